@@ -1,0 +1,35 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Widgets Svg Pdf Network NetworkAuth Bluetooth SerialPort
+  Multimedia MultimediaWidgets Test LinguistTools)
+find_package(PkgConfig REQUIRED)
+# Only OpenCV's core and imgproc are installed (their -dev packages ship no
+# CMake config), so the two libraries are found directly.
+find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+foreach(_m core imgproc)
+  find_library(OPENCV_${_m}_LIBRARY opencv_${_m} REQUIRED)
+  if(NOT TARGET OpenCV::${_m})
+    add_library(OpenCV::${_m} UNKNOWN IMPORTED)
+    set_target_properties(OpenCV::${_m} PROPERTIES
+      IMPORTED_LOCATION "${OPENCV_${_m}_LIBRARY}"
+      INTERFACE_INCLUDE_DIRECTORIES "${OPENCV_INCLUDE_DIR}")
+  endif()
+endforeach()
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(LibXml2 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(ZXing REQUIRED)
+find_package(Cups REQUIRED)
+pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET lzo2)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+find_library(ZINT_LIBRARY zint REQUIRED)
+if(NOT TARGET Zint::Zint)
+  add_library(Zint::Zint UNKNOWN IMPORTED)
+  set_target_properties(Zint::Zint PROPERTIES
+    IMPORTED_LOCATION "${ZINT_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
+endif()

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs every Debian package needed to build, run and test Tabrino.
+# Idempotent: packages already present are skipped by apt-get.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config clang-14 libclang-rt-14-dev
+  # Qt 6.4
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n qt6-svg-dev qt6-pdf-dev qt6-connectivity-dev qt6-serialport-dev
+  qt6-networkauth-dev qt6-multimedia-dev qtkeychain-qt6-dev libqt6opengl6-dev
+  qt6-qpa-plugins libgl-dev
+  # libraries the program calls
+  libopencv-core-dev libopencv-imgproc-dev liblzo2-dev zlib1g-dev libminizip-dev
+  libxml2-dev libqrencode-dev libusb-1.0-0-dev libfreexl-dev libzxing-dev libzint-dev
+  libicu-dev libcups2-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
+  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core locales
+)
+
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO=sudo
+else
+  SUDO=
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A comma-decimal locale: the file and number tests run once under it.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi
+
+# USB printers can be opened without root.
+rules_src="$(cd "$(dirname "$0")/.." && pwd)/resources/udev/60-tabrino-printers.rules"
+if [ -f "$rules_src" ] && [ -d /etc/udev/rules.d ]; then
+  if ! cmp -s "$rules_src" /etc/udev/rules.d/60-tabrino-printers.rules 2>/dev/null; then
+    $SUDO install -m 644 "$rules_src" /etc/udev/rules.d/60-tabrino-printers.rules
+    command -v udevadm >/dev/null && $SUDO udevadm control --reload-rules 2>/dev/null || true
+  fi
+fi

@@ -1,0 +1,15 @@
+#include "app/widgets/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabrino"));
+    QApplication::setOrganizationName(QStringLiteral("Tabrino"));
+    QApplication::setApplicationVersion(QStringLiteral(TABRINO_VERSION));
+
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class WdLabel;
+class Product;
+class QObject;
+
+// The application-wide context: the label being edited, the connected
+// printer, the interface language and the unit conversions every view uses.
+// It belongs to the main thread; shared() may be called from any thread.
+class MenuHelper {
+public:
+    static MenuHelper &shared();
+
+    // The label document of the selected page (not owned; the page clears it
+    // before the label goes away).
+    WdLabel *editLabel() const { return m_editLabel; }
+    void setEditLabel(WdLabel *label) { m_editLabel = label; }
+
+    const std::shared_ptr<Product> &connectDevice() const { return m_connectDevice; }
+    void setConnectDevice(std::shared_ptr<Product> device) { m_connectDevice = std::move(device); }
+
+    const QString &appLanguage() const { return m_appLanguage; }
+    void setAppLanguage(const QString &language) { m_appLanguage = language; }
+
+    // Lengths shown in millimetres (else inches); YES until set.
+    bool isMmUnit() const;
+    void setIsMmUnit(bool mm);
+
+    bool isPrinting() const { return m_isPrinting; }
+    void setIsPrinting(bool printing) { m_isPrinting = printing; }
+
+    // Screen resolution used for every on-screen length: the constant 100.
+    int getDpi() const { return 100; }
+
+    // Conversions, evaluated left to right so results match to the last bit.
+    double toPixelFromPoint(double x) const;
+    static double MMFromInches(double x);
+    static double InchesFromMM(double x);
+    double ToMMFromPoint(double x) const;
+    static double ToPointFromMM(double x);
+
+    // Interface-language tests: whether appLanguage begins with the code.
+    static bool isCNLanguage();
+    static bool isENGLanguage();
+    static bool isDELanguage();
+    static bool isSPLanguage();
+    static bool isFRLanguage();
+    static bool isRULanguage();
+    static bool isPLLanguage();
+    static bool isRoLanguage();
+    static bool isJapaneseLanguage();
+    static bool isItalianoLanguage();
+    static bool isPortugueseLanguage();
+    static bool isCzechLanguage();
+    static bool isDEOrSPLanguage();
+
+    // Single precision 25.4 widened to double, as every length conversion uses.
+    static constexpr double kMMPerInch = double(25.4f);
+
+private:
+    MenuHelper() = default;
+    static bool languageBeginsWith(const char *code);
+
+    WdLabel *m_editLabel = nullptr;
+    std::shared_ptr<Product> m_connectDevice;
+    QString m_appLanguage;
+    bool m_isPrinting = false;
+    bool m_isMmUnit = true;
+};

@@ -1,0 +1,19 @@
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    // Widgets are tested without a screen unless a test program asks for X.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEnv::setUpProcessHome();
+
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabrino"));
+    QApplication::setOrganizationName(QStringLiteral("Tabrino"));
+    return RUN_ALL_TESTS();
+}
