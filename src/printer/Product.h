@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+class BlePeripheral;
 class DeviceObject;
 class QDataStream;
-class QObject;
 
 // One printer: a model of the cloud catalogue and, while it is attached or
 // connected, the live printer (USB location and handle, Bluetooth peripheral,
@@ -145,9 +145,9 @@ public:
     // 0 ready, 1 out of paper, 2 cover open.
     qint64 pinterStatus() const { return m_pinterStatus; }
     void setPinterStatus(qint64 v) { m_pinterStatus = v; }
-    // The Bluetooth LE link's object for the live connection (the link decides its type).
-    const std::shared_ptr<QObject> &peripheral() const { return m_peripheral; }
-    void setPeripheral(std::shared_ptr<QObject> v) { m_peripheral = std::move(v); }
+    // The peripheral of the live Bluetooth LE connection.
+    const std::shared_ptr<BlePeripheral> &peripheral() const { return m_peripheral; }
+    void setPeripheral(std::shared_ptr<BlePeripheral> v) { m_peripheral = std::move(v); }
     // Code of the roll's RFID tag last read, five decimal digits.
     const Text &RFID() const { return m_RFID; }
     void setRFID(Text v) { m_RFID = std::move(v); }
@@ -193,7 +193,7 @@ private:
     QVariant m_darknessArray;
     qint64 m_pinterStatus = 0;
     Text m_bluetoothName;
-    std::shared_ptr<QObject> m_peripheral;
+    std::shared_ptr<BlePeripheral> m_peripheral;
     Text m_RFID;
 };
 
