@@ -1,0 +1,459 @@
+#include "render/raster/LLOpenCVWrapper.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// BT.601 luma in 14-bit fixed point, rounded: the same integers OpenCV's
+// 8-bit RGB-to-gray conversion uses.
+constexpr uint32_t kR2Y = 4899;
+constexpr uint32_t kG2Y = 9617;
+constexpr uint32_t kB2Y = 1868;
+
+inline uint8_t luma(uint32_t r, uint32_t g, uint32_t b)
+{
+    return uint8_t((r * kR2Y + g * kG2Y + b * kB2Y + 8192) >> 14);
+}
+
+// round(x / 255) for x in 0..65025.
+inline uint32_t div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+bool usable(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const qint64 w = image.width();
+    const qint64 h = image.height();
+    return w > 0 && h > 0 && w <= LLOpenCVWrapper::kMaxSide && h <= LLOpenCVWrapper::kMaxSide
+           && w * h <= LLOpenCVWrapper::kMaxPixels;
+}
+
+// Reads gray rows of any image, composited onto white paper: a transparent
+// pixel is paper, not ink.
+class GrayReader {
+public:
+    explicit GrayReader(const QImage &in)
+    {
+        switch (in.format()) {
+        case QImage::Format_Grayscale8:
+            m_image = in;
+            m_kind = Kind::Gray8;
+            break;
+        case QImage::Format_RGB32:
+            m_image = in;
+            m_kind = Kind::Rgb32;
+            break;
+        case QImage::Format_ARGB32:
+            m_image = in;
+            m_kind = Kind::Argb32;
+            break;
+        case QImage::Format_ARGB32_Premultiplied:
+            m_image = in;
+            m_kind = Kind::Argb32Pre;
+            break;
+        case QImage::Format_Grayscale16:
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+            m_image = in.convertToFormat(QImage::Format_Grayscale8);
+            m_kind = Kind::Gray8;
+            break;
+        default:
+            if (in.hasAlphaChannel()) {
+                m_image = in.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                m_kind = Kind::Argb32Pre;
+            } else {
+                m_image = in.convertToFormat(QImage::Format_RGB32);
+                m_kind = Kind::Rgb32;
+            }
+            break;
+        }
+        m_width = m_image.width();
+    }
+
+    bool ok() const { return !m_image.isNull(); }
+    bool isGray() const { return m_kind == Kind::Gray8; }
+    const uint8_t *grayScanLine(int y) const { return m_image.constScanLine(y); }
+
+    // Writes the gray values of row y into out (width bytes).
+    void row(int y, uint8_t *out) const
+    {
+        const uint8_t *line = m_image.constScanLine(y);
+        const int w = m_width;
+        switch (m_kind) {
+        case Kind::Gray8:
+            std::memcpy(out, line, size_t(w));
+            break;
+        case Kind::Rgb32: {
+            const auto *px = reinterpret_cast<const uint32_t *>(line);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = px[x];
+                out[x] = luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            }
+            break;
+        }
+        case Kind::Argb32Pre: {
+            const auto *px = reinterpret_cast<const uint32_t *>(line);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = px[x];
+                // Premultiplied colour over white: c + (255 - a).
+                const uint32_t paper = 255 - (p >> 24);
+                const uint32_t r = std::min<uint32_t>(((p >> 16) & 0xFF) + paper, 255);
+                const uint32_t g = std::min<uint32_t>(((p >> 8) & 0xFF) + paper, 255);
+                const uint32_t b = std::min<uint32_t>((p & 0xFF) + paper, 255);
+                out[x] = luma(r, g, b);
+            }
+            break;
+        }
+        case Kind::Argb32: {
+            const auto *px = reinterpret_cast<const uint32_t *>(line);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = px[x];
+                const uint32_t a = p >> 24;
+                if (a == 255) {
+                    out[x] = luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+                    continue;
+                }
+                const uint32_t paper = 255 * (255 - a);
+                out[x] = luma(div255(((p >> 16) & 0xFF) * a + paper), div255(((p >> 8) & 0xFF) * a + paper),
+                              div255((p & 0xFF) * a + paper));
+            }
+            break;
+        }
+        }
+    }
+
+private:
+    enum class Kind { Gray8, Rgb32, Argb32, Argb32Pre };
+    QImage m_image;
+    Kind m_kind = Kind::Gray8;
+    int m_width = 0;
+};
+
+// Bit order within a byte reversed: movemask puts the first pixel in bit 0,
+// rasters want it in bit 7.
+constexpr std::array<uint8_t, 256> makeReverseTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        int r = 0;
+        for (int b = 0; b < 8; ++b)
+            if (i & (1 << b))
+                r |= 0x80 >> b;
+        t[size_t(i)] = uint8_t(r);
+    }
+    return t;
+}
+constexpr std::array<uint8_t, 256> kReverse = makeReverseTable();
+
+enum class Bit { WhiteFrom127, BlackTo126, WhiteAbove174 };
+
+template<Bit B>
+inline bool bitOf(uint8_t g)
+{
+    if constexpr (B == Bit::WhiteFrom127)
+        return g >= 127;
+    else if constexpr (B == Bit::BlackTo126)
+        return g <= 126;
+    else
+        return g > 174;
+}
+
+// Packs one gray row into `bytes` bytes; pixels past the right edge give 0 bits.
+template<Bit B>
+void packRow(const uint8_t *g, int w, int bytes, uint8_t *out)
+{
+    const int whole = std::min(bytes, w / 8);
+    int b = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels at a time: the bit is set where max(g, t) == g, i.e. g >= t.
+    const __m128i thr = _mm_set1_epi8(char(B == Bit::WhiteFrom127 ? 127 : B == Bit::BlackTo126 ? 127 : 175));
+    for (; b + 2 <= whole; b += 2) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(g + 8 * b));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, thr), v)));
+        if constexpr (B == Bit::BlackTo126)
+            mask = ~mask;
+        out[b] = kReverse[mask & 0xFF];
+        out[b + 1] = kReverse[(mask >> 8) & 0xFF];
+    }
+#endif
+    for (; b < whole; ++b) {
+        const uint8_t *p = g + 8 * b;
+        unsigned byte = 0;
+        for (int k = 0; k < 8; ++k)
+            byte = (byte << 1) | unsigned(bitOf<B>(p[k]));
+        out[b] = uint8_t(byte);
+    }
+    for (; b < bytes; ++b) {
+        unsigned byte = 0;
+        for (int k = 0; k < 8; ++k) {
+            const int x = 8 * b + k;
+            byte = (byte << 1) | unsigned(x < w && bitOf<B>(g[x]));
+        }
+        out[b] = uint8_t(byte);
+    }
+}
+
+int desktopBytes(int w)
+{
+    return w / 8;
+}
+
+int smallLabelBytes(int w)
+{
+    return (w + 7) / 8;
+}
+
+template<Bit B>
+QByteArray thresholdRaster(const QImage &image, int (*bytesPerRow)(int))
+{
+    if (!usable(image))
+        return {};
+    const GrayReader reader(image);
+    if (!reader.ok())
+        return {};
+    const int w = image.width();
+    const int h = image.height();
+    const int bpr = bytesPerRow(w);
+    if (bpr <= 0)
+        return {};
+    QByteArray out(qsizetype(bpr) * h, Qt::Uninitialized);
+    auto *dst = reinterpret_cast<uint8_t *>(out.data());
+    // One row buffer per call, plus 16 bytes so the wide loads never leave it.
+    std::vector<uint8_t> row(reader.isGray() ? 0 : size_t(w) + 16);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t *g;
+        if (reader.isGray()) {
+            g = reader.grayScanLine(y);
+        } else {
+            reader.row(y, row.data());
+            g = row.data();
+        }
+        packRow<B>(g, w, bpr, dst + qsizetype(y) * bpr);
+    }
+    return out;
+}
+
+// The whole image as one gray matrix, composited onto white.
+cv::Mat grayMatrix(const QImage &image)
+{
+    const GrayReader reader(image);
+    if (!reader.ok())
+        return {};
+    cv::Mat gray(image.height(), image.width(), CV_8UC1);
+    for (int y = 0; y < gray.rows; ++y)
+        reader.row(y, gray.ptr<uint8_t>(y));
+    return gray;
+}
+
+cv::Mat sharpened(const cv::Mat &gray)
+{
+    static const float kKernel[9] = {0, -1, 0, -1, 5, -1, 0, -1, 0};
+    const cv::Mat kernel(3, 3, CV_32F, const_cast<float *>(kKernel));
+    cv::Mat out;
+    cv::filter2D(gray, out, -1, kernel, cv::Point(-1, -1), 0, cv::BORDER_DEFAULT);
+    return out;
+}
+
+// The four shares e * w / 42 (w = 8, 4, 2, 1), truncated toward zero, for every error.
+struct Shares {
+    int16_t s8, s4, s2, s1;
+};
+constexpr std::array<Shares, 255> makeShareTable()
+{
+    std::array<Shares, 255> t{};
+    for (int e = -127; e <= 127; ++e)
+        t[size_t(e + 127)] = {int16_t(e * 8 / 42), int16_t(e * 4 / 42), int16_t(e * 2 / 42), int16_t(e / 42)};
+    return t;
+}
+constexpr std::array<Shares, 255> kShares = makeShareTable();
+
+inline uint8_t addClamped(uint8_t p, int s)
+{
+    const int v = int(p) + s;
+    return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+inline int addClampedInt(int p, int s)
+{
+    const int v = p + s;
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+// Shares to one row below, columns x-2..x+2, those within 0..w-1.
+inline void spreadBelow(uint8_t *r, int x, int w, int edge, int centre, int near)
+{
+    if (x >= 2 && x + 2 < w) {
+        r[x - 2] = addClamped(r[x - 2], edge);
+        r[x - 1] = addClamped(r[x - 1], near);
+        r[x] = addClamped(r[x], centre);
+        r[x + 1] = addClamped(r[x + 1], near);
+        r[x + 2] = addClamped(r[x + 2], edge);
+        return;
+    }
+    if (x >= 2)
+        r[x - 2] = addClamped(r[x - 2], edge);
+    if (x >= 1)
+        r[x - 1] = addClamped(r[x - 1], near);
+    r[x] = addClamped(r[x], centre);
+    if (x + 1 < w)
+        r[x + 1] = addClamped(r[x + 1], near);
+    if (x + 2 < w)
+        r[x + 2] = addClamped(r[x + 2], edge);
+}
+
+// One row of Stucki diffusion: rows below receive shares only when they exist.
+template<int RowsBelow>
+void stuckiRow(uint8_t *r0, uint8_t *r1, uint8_t *r2, int w)
+{
+    // The two pixels to the right live in registers; only this row's pixels change them.
+    int cur = r0[0];
+    int n1 = w > 1 ? r0[1] : 0;
+    int n2 = w > 2 ? r0[2] : 0;
+    for (int x = 0; x < w; ++x) {
+        const int out = cur >= 128 ? 255 : 0;
+        r0[x] = uint8_t(out);
+        const int e = cur - out;
+        if (e != 0) {
+            const Shares &s = kShares[size_t(e + 127)];
+            if (x + 1 < w) {
+                n1 = addClampedInt(n1, s.s8);
+                if (x + 2 < w)
+                    n2 = addClampedInt(n2, s.s4);
+            }
+            if constexpr (RowsBelow >= 1)
+                spreadBelow(r1, x, w, s.s2, s.s8, s.s4);
+            if constexpr (RowsBelow >= 2)
+                spreadBelow(r2, x, w, s.s1, s.s4, s.s2);
+        }
+        cur = n1;
+        n1 = n2;
+        n2 = x + 3 < w ? r0[x + 3] : 0;
+    }
+}
+
+// In-place Stucki error diffusion of an 8-bit gray matrix: rows top to
+// bottom, left to right, threshold 128, shares clamped as they are added.
+void stucki(cv::Mat &m)
+{
+    const int w = m.cols;
+    const int h = m.rows;
+    for (int y = 0; y < h; ++y) {
+        uint8_t *r0 = m.ptr<uint8_t>(y);
+        if (y + 2 < h)
+            stuckiRow<2>(r0, m.ptr<uint8_t>(y + 1), m.ptr<uint8_t>(y + 2), w);
+        else if (y + 1 < h)
+            stuckiRow<1>(r0, m.ptr<uint8_t>(y + 1), nullptr, w);
+        else
+            stuckiRow<0>(r0, nullptr, nullptr, w);
+    }
+}
+
+cv::Mat dithered(const QImage &image)
+{
+    if (!usable(image))
+        return {};
+    cv::Mat gray = grayMatrix(image);
+    if (gray.empty())
+        return {};
+    cv::Mat m = sharpened(gray);
+    gray.release();
+    stucki(m);
+    return m;
+}
+
+template<Bit B>
+QByteArray packMatrix(const cv::Mat &m, int bpr)
+{
+    if (m.empty() || bpr <= 0)
+        return {};
+    QByteArray out(qsizetype(bpr) * m.rows, Qt::Uninitialized);
+    auto *dst = reinterpret_cast<uint8_t *>(out.data());
+    for (int y = 0; y < m.rows; ++y)
+        packRow<B>(m.ptr<uint8_t>(y), m.cols, bpr, dst + qsizetype(y) * bpr);
+    return out;
+}
+
+} // namespace
+
+QByteArray LLOpenCVWrapper::getForTSPLPrintWith(const QImage &image)
+{
+    return thresholdRaster<Bit::WhiteFrom127>(image, desktopBytes);
+}
+
+QByteArray LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(const QImage &image)
+{
+    return thresholdRaster<Bit::BlackTo126>(image, smallLabelBytes);
+}
+
+QByteArray LLOpenCVWrapper::getSmallPrinterForStuckiDitheringV2(const QImage &image)
+{
+    const cv::Mat m = dithered(image);
+    return packMatrix<Bit::BlackTo126>(m, smallLabelBytes(m.cols));
+}
+
+QImage LLOpenCVWrapper::stuckiDithering(const QImage &image)
+{
+    const cv::Mat m = dithered(image);
+    if (m.empty())
+        return {};
+    QImage out(m.cols, m.rows, QImage::Format_Grayscale8);
+    if (out.isNull())
+        return {};
+    for (int y = 0; y < m.rows; ++y)
+        std::memcpy(out.scanLine(y), m.ptr<uint8_t>(y), size_t(m.cols));
+    return out;
+}
+
+QByteArray LLOpenCVWrapper::stuckiDitheringV2(const QImage &image)
+{
+    const cv::Mat m = dithered(image);
+    return packMatrix<Bit::WhiteAbove174>(m, desktopBytes(m.cols));
+}
+
+QImage LLOpenCVWrapper::convertWhiteToTransparentWithOpenCV(const QImage &image)
+{
+    if (!usable(image))
+        return {};
+    // Opaque colours over white paper, then white becomes see-through.
+    const QImage src = image.hasAlphaChannel()
+                           ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           : image.convertToFormat(QImage::Format_RGB32);
+    if (src.isNull())
+        return {};
+    QImage out(src.width(), src.height(), QImage::Format_ARGB32);
+    if (out.isNull())
+        return {};
+    const bool premultiplied = src.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *in = reinterpret_cast<const uint32_t *>(src.constScanLine(y));
+        auto *dst = reinterpret_cast<uint32_t *>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            uint32_t p = in[x];
+            if (premultiplied) {
+                const uint32_t paper = 255 - (p >> 24);
+                const uint32_t r = std::min<uint32_t>(((p >> 16) & 0xFF) + paper, 255);
+                const uint32_t g = std::min<uint32_t>(((p >> 8) & 0xFF) + paper, 255);
+                const uint32_t b = std::min<uint32_t>((p & 0xFF) + paper, 255);
+                p = (r << 16) | (g << 8) | b;
+            }
+            const uint32_t rgb = p & 0x00FFFFFFu;
+            dst[x] = rgb == 0x00FFFFFFu ? rgb : (0xFF000000u | rgb);
+        }
+    }
+    return out;
+}
