@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -15,10 +16,11 @@ class MenuHelper {
 public:
     static MenuHelper &shared();
 
-    // The label document of the selected page (not owned; the page clears it
-    // before the label goes away).
-    WdLabel *editLabel() const { return m_editLabel; }
-    void setEditLabel(WdLabel *label) { m_editLabel = label; }
+    // The label document of the selected page, or null on the start page.
+    // Not owned; it reads null again by itself once the label is destroyed.
+    // (Defined with the label, in document/MenuHelperEditLabel.cpp.)
+    WdLabel *editLabel() const;
+    void setEditLabel(WdLabel *label);
 
     const std::shared_ptr<Product> &connectDevice() const { return m_connectDevice; }
     void setConnectDevice(std::shared_ptr<Product> device) { m_connectDevice = std::move(device); }
@@ -65,7 +67,7 @@ private:
     MenuHelper() = default;
     static bool languageBeginsWith(const char *code);
 
-    WdLabel *m_editLabel = nullptr;
+    QPointer<QObject> m_editLabel;
     std::shared_ptr<Product> m_connectDevice;
     QString m_appLanguage;
     bool m_isPrinting = false;
