@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Bounded, thread-safe cache of code module lists and code images, keyed by
+// symbology, size, colour and content, so each content is encoded once while
+// drawing. Least recently used entries go first once the byte budget is
+// spent; contents that make no symbol are remembered too.
+class CodeImageCache {
+public:
+    static constexpr qsizetype kDefaultMaxBytes = qsizetype(128) * 1024 * 1024;
+
+    explicit CodeImageCache(qsizetype maxBytes = kDefaultMaxBytes);
+
+    // The process-wide cache the renderer uses.
+    static CodeImageCache &shared();
+
+    // DzBarcode::barcodeArrayWithString, cached.
+    std::optional<QStringList> barcodeArray(const QString &text, qint64 encodeMode);
+    // DzBarcode::QRCodeWithString, cached.
+    QImage codeImage(const QString &text, double width, double height, qint64 encodingType,
+                     const std::optional<QColor> &contentColor = std::nullopt);
+
+    void clear();
+    void setMaxBytes(qsizetype bytes);
+    qsizetype maxBytes() const;
+    // Bytes held now (images, module lists and keys, estimated).
+    qsizetype totalBytes() const;
+    qsizetype count() const;
+
+private:
+    struct Entry {
+        std::optional<QStringList> modules;
+        QImage image;
+    };
+    static qsizetype costOf(const QString &key, const Entry &e);
+    bool lookup(const QString &key, Entry &out) const;
+    void store(const QString &key, const Entry &e);
+
+    mutable QMutex m_mutex;
+    QCache<QString, Entry> m_cache;
+};
