@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source> 文件 </source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source> 编辑 </source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source> 帮助 </source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>导入PDF</source>
+        <translation>PDF importieren</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>退出 Tabrino</source>
+        <translation>Tabrino beenden</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>删除对象</source>
+        <translation>Objekte löschen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>适应设计区域</source>
+        <translation>An Designbereich anpassen</translation>
+    </message>
+    <message>
+        <source>标尺和引导线</source>
+        <translation>Lineale und Hilfslinien</translation>
+    </message>
+    <message>
+        <source>显示标尺</source>
+        <translation>Lineale anzeigen</translation>
+    </message>
+    <message>
+        <source>显示引导线</source>
+        <translation>Hilfslinien anzeigen</translation>
+    </message>
+    <message>
+        <source>度量单位</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>英制（英寸）</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>公制（毫米）</source>
+        <translation>Metrisch (Millimeter)</translation>
+    </message>
+    <message>
+        <source>帮助内容</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>使用技巧</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>新标签</source>
+        <translation>Neues Etikett</translation>
+    </message>
+    <message>
+        <source>设计标签</source>
+        <translation>Etiketten gestalten</translation>
+    </message>
+    <message>
+        <source>产品说明书</source>
+        <translation>Bedienungsanleitung</translation>
+    </message>
+    <message>
+        <source>教程视频</source>
+        <translation>Video-Anleitungen</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于 Tabrino</source>
+        <translation>Über Tabrino</translation>
+    </message>
+    <message>
+        <source>是否保存当前文件 ?</source>
+        <translation>Aktuelle Datei speichern?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

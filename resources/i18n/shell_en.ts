@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source> 文件 </source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source> 编辑 </source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source> 帮助 </source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>导入PDF</source>
+        <translation>Import PDF</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>退出 Tabrino</source>
+        <translation>Quit Tabrino</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>删除对象</source>
+        <translation>Delete Objects</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>适应设计区域</source>
+        <translation>Fit to Design Area</translation>
+    </message>
+    <message>
+        <source>标尺和引导线</source>
+        <translation>Rulers and Guides</translation>
+    </message>
+    <message>
+        <source>显示标尺</source>
+        <translation>Show Rulers</translation>
+    </message>
+    <message>
+        <source>显示引导线</source>
+        <translation>Show Guides</translation>
+    </message>
+    <message>
+        <source>度量单位</source>
+        <translation>Units of Measure</translation>
+    </message>
+    <message>
+        <source>英制（英寸）</source>
+        <translation>Imperial (inches)</translation>
+    </message>
+    <message>
+        <source>公制（毫米）</source>
+        <translation>Metric (millimetres)</translation>
+    </message>
+    <message>
+        <source>帮助内容</source>
+        <translation>Help Contents</translation>
+    </message>
+    <message>
+        <source>使用技巧</source>
+        <translation>Quick Tips</translation>
+    </message>
+    <message>
+        <source>新标签</source>
+        <translation>New Label</translation>
+    </message>
+    <message>
+        <source>设计标签</source>
+        <translation>Design Labels</translation>
+    </message>
+    <message>
+        <source>产品说明书</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>教程视频</source>
+        <translation>Tutorial Videos</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于 Tabrino</source>
+        <translation>About Tabrino</translation>
+    </message>
+    <message>
+        <source>是否保存当前文件 ?</source>
+        <translation>Save the current file?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

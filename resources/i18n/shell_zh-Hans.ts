@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source> 文件 </source>
+        <translation> 文件 </translation>
+    </message>
+    <message>
+        <source> 编辑 </source>
+        <translation> 编辑 </translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source> 帮助 </source>
+        <translation> 帮助 </translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>导入PDF</source>
+        <translation>导入PDF</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>退出 Tabrino</source>
+        <translation>退出 Tabrino</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>删除对象</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>适应设计区域</source>
+        <translation>适应设计区域</translation>
+    </message>
+    <message>
+        <source>标尺和引导线</source>
+        <translation>标尺和引导线</translation>
+    </message>
+    <message>
+        <source>显示标尺</source>
+        <translation>显示标尺</translation>
+    </message>
+    <message>
+        <source>显示引导线</source>
+        <translation>显示引导线</translation>
+    </message>
+    <message>
+        <source>度量单位</source>
+        <translation>度量单位</translation>
+    </message>
+    <message>
+        <source>英制（英寸）</source>
+        <translation>英制（英寸）</translation>
+    </message>
+    <message>
+        <source>公制（毫米）</source>
+        <translation>公制（毫米）</translation>
+    </message>
+    <message>
+        <source>帮助内容</source>
+        <translation>帮助内容</translation>
+    </message>
+    <message>
+        <source>使用技巧</source>
+        <translation>使用技巧</translation>
+    </message>
+    <message>
+        <source>新标签</source>
+        <translation>新标签</translation>
+    </message>
+    <message>
+        <source>设计标签</source>
+        <translation>设计标签</translation>
+    </message>
+    <message>
+        <source>产品说明书</source>
+        <translation>产品说明书</translation>
+    </message>
+    <message>
+        <source>教程视频</source>
+        <translation>教程视频</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>关于 Tabrino</source>
+        <translation>关于 Tabrino</translation>
+    </message>
+    <message>
+        <source>是否保存当前文件 ?</source>
+        <translation>是否保存当前文件 ?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+// The store of archived lists: one file per list in the documents folder,
+// "<name>.bin", holding a header (magic, format version, stream version, a
+// kind text, payload length and digest) and a QDataStream payload. A file
+// that is missing, empty, truncated, altered or of another kind reads as
+// nothing; writes are atomic.
+class CBArchiver {
+public:
+    static CBArchiver &shared();
+
+    // "<documents>/<name>.bin".
+    QString getPathWithFileName(const QString &name) const;
+
+    // A QVariant graph (maps, lists, texts, numbers, and registered types
+    // with stream operators).
+    bool writeObj(const QVariant &object, const QString &name) const;
+    // Nothing (an invalid QVariant) when the file is missing or unreadable.
+    QVariant readFromFileName(const QString &name) const;
+    // The copy shipped with the program (":/data/<name>.bin").
+    QVariant readBundleFromFileName(const QString &name) const;
+    // false when there is no file; else whether it could be removed.
+    bool deleteFromFileName(const QString &name) const;
+
+    // Any type with QDataStream operators, tagged with its type name so a
+    // file of another type is not misread.
+    template <class T>
+    bool writeObject(const T &object, const QString &name) const
+    {
+        return writePayload(name, kindOf<T>(), [&](QDataStream &s) { s << object; });
+    }
+    template <class T>
+    std::optional<T> readObject(const QString &name) const
+    {
+        return readTyped<T>(getPathWithFileName(name));
+    }
+    template <class T>
+    std::optional<T> readBundleObject(const QString &name) const
+    {
+        return readTyped<T>(bundlePath(name));
+    }
+
+    // The raw form, for callers that stream several values.
+    using Writer = std::function<void(QDataStream &)>;
+    using Reader = std::function<bool(QDataStream &)>;
+    bool writePayload(const QString &name, const QString &kind, const Writer &write) const;
+    // Calls `read` on the payload of a valid file of `kind`; true when the
+    // file was valid, `read` returned true and the stream had no error.
+    bool readPayloadFromFile(const QString &path, const QString &kind, const Reader &read) const;
+
+    static constexpr quint16 kFormatVersion = 1;
+
+private:
+    CBArchiver() = default;
+    static QString bundlePath(const QString &name);
+    template <class T>
+    static QString kindOf()
+    {
+        return QString::fromLatin1(QMetaType::fromType<T>().name());
+    }
+    template <class T>
+    std::optional<T> readTyped(const QString &path) const
+    {
+        T value{};
+        const bool ok = readPayloadFromFile(path, kindOf<T>(), [&](QDataStream &s) {
+            s >> value;
+            return true;
+        });
+        if (!ok)
+            return std::nullopt;
+        return value;
+    }
+};

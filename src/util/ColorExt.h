@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+// Colours from and to the "#rrggbb" texts the interface and label files use.
+namespace Color {
+
+// Skips the first character (whatever it is), reads the following
+// hexadecimal digits and takes their lowest 24 bits as red, green, blue;
+// black when there are none. A null text gives an invalid colour.
+QColor colorWithHex(const QString &hex);
+QColor colorWithHex(const QString &hex, qreal alpha);
+// "#rrggbb" in lower case, components rounded half away from zero.
+QString hexString(const QColor &color);
+// background + g × (foreground − background) per channel, absolute value
+// capped at 1, alpha 1. `gradient` is a number or a decimal text; without
+// one the foreground comes back.
+QColor getGradientColorWithBackgroundColor(const QColor &background, const QColor &foreground,
+                                           const QVariant &gradient);
+// The fraction that blends the background into `gradientColor`: the given
+// colour's alpha for a transparent background under an opaque foreground,
+// 1 when the two colours have the same red, green and blue, else the largest
+// per-channel fraction (channels where both colours agree are left out).
+float getGradientValueWithGradientColor(const QColor &gradientColor, const QColor &background,
+                                        const QColor &foreground);
+
+} // namespace Color

@@ -1,0 +1,109 @@
+#include "util/FontExt.h"
+
+#include "util/StringExt.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex g_mutex;
+QHash<QString, QString> &cache()
+{
+    static QHash<QString, QString> c;
+    return c;
+}
+
+QFont sized(const QString &family, qreal size)
+{
+    QFont f(family);
+    if (size > 0)
+        f.setPointSizeF(size);
+    return f;
+}
+
+} // namespace
+
+namespace Font {
+
+QHash<QString, QString> fontDictionary()
+{
+    QMutexLocker lock(&g_mutex);
+    return cache();
+}
+
+bool hasFamily(const QString &family)
+{
+    if (family.isEmpty())
+        return false;
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+QFont initWithFontFileName(const QString &name, const QString &extension, const QString &folder,
+                           qreal size, bool *found)
+{
+    if (found)
+        *found = true;
+    if (!name.isEmpty() && hasFamily(name))
+        return sized(name, size);
+    QString cached;
+    {
+        QMutexLocker lock(&g_mutex);
+        cached = cache().value(name);
+    }
+    if (hasFamily(cached))
+        return sized(cached, size);
+    const QString path = String::pathAddExtension(String::pathAddComponent(folder, name), extension);
+    const std::optional<QString> family = fontNameWithPath(path);
+    if (family && !family->isEmpty() && hasFamily(*family))
+        return sized(*family, size);
+    if (found && !name.isEmpty())
+        *found = false;
+    QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (size > 0)
+        system.setPointSizeF(size);
+    return system;
+}
+
+std::optional<QString> fontNameWithPath(const QString &path)
+{
+    if (!String::isExistDire(path))
+        return QStringLiteral("");
+    const QString full = String::fullDocumentPath(path);
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    const QString family = families.value(0);
+    {
+        QMutexLocker lock(&g_mutex);
+        cache().insert(String::fileNameWithoutExtension(full), family);
+    }
+    if (family.isEmpty())
+        return std::nullopt;
+    return family;
+}
+
+QFont getItalicFont(const QFont &font)
+{
+    const QStringList styles = QFontDatabase::styles(font.family());
+    bool hasItalic = false;
+    for (const QString &s : styles) {
+        if (s.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+            || s.contains(QLatin1String("Oblique"), Qt::CaseInsensitive)) {
+            hasItalic = true;
+            break;
+        }
+    }
+    if (!hasItalic)
+        return font;
+    QFont italic = font;
+    italic.setItalic(true);
+    return italic;
+}
+
+} // namespace Font
