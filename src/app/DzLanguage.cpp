@@ -187,8 +187,11 @@ void DzLanguage::setBundle(const std::optional<QString> &folder)
 
 void DzLanguage::unloadTables()
 {
+    // At process exit the application object may already be gone.
+    const bool appAlive = QCoreApplication::instance() != nullptr;
     for (QTranslator *t : std::as_const(m_translators)) {
-        QCoreApplication::removeTranslator(t);
+        if (appAlive)
+            QCoreApplication::removeTranslator(t);
         delete t;
     }
     m_translators.clear();
