@@ -191,20 +191,31 @@ QString xmlValue(QStringView s)
 {
     QString out;
     out.reserve(s.size() + s.size() / 8);
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i].unicode();
         switch (u) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        case u'\'': out += QLatin1String("&apos;"); break;
-        default:
-            // XML 1.0 has no way to write these, not even as references.
-            if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
-                break;
-            out += c;
+        case u'&': out += QLatin1String("&amp;"); continue;
+        case u'<': out += QLatin1String("&lt;"); continue;
+        case u'>': out += QLatin1String("&gt;"); continue;
+        case u'"': out += QLatin1String("&quot;"); continue;
+        case u'\'': out += QLatin1String("&apos;"); continue;
+        case u'\t': case u'\n': case u'\r': out += QChar(u); continue;
+        default: break;
         }
+        // XML 1.0 has no way to write these, not even as references.
+        if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
+                out += QChar(u);
+                out += s[++i];
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(u))
+            continue;
+        out += QChar(u);
     }
     return out;
 }

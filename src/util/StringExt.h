@@ -67,7 +67,8 @@ QString stringWithExcelColumn(int column);
 
 // Escapes & < > " ' and drops the characters XML 1.0 does not allow
 // (control characters other than tab, line feed and carriage return, and
-// U+FFFE/U+FFFF), so the written file always parses again.
+// U+FFFE/U+FFFF, unpaired surrogates), so the written file always parses
+// again.
 QString xmlValue(QStringView s);
 
 // ---- input validation ----

@@ -96,6 +96,9 @@ TEST(StringExt, XmlValueEscapesAndDropsIllegalCharacters)
     // Characters XML cannot carry are dropped; tab, line feed and CR stay.
     const QString raw = QStringLiteral("a") + QChar(0x01) + QChar(0x0B) + QStringLiteral("\t\n\r") + QChar(0xFFFF) + QStringLiteral("文");
     EXPECT_EQ(String::xmlValue(raw), QStringLiteral("a\t\n\r文"));
+    // A lone surrogate cannot be written either; a pair stays.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(String::xmlValue(QString(emoji[0]) + QStringLiteral("x") + emoji + QString(emoji[1])), QStringLiteral("x") + emoji);
 }
 
 TEST(StringExt, Validators)
