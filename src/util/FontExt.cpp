@@ -74,7 +74,9 @@ std::optional<QString> fontNameWithPath(const QString &path)
         return QStringLiteral("");
     const QString full = String::fullDocumentPath(path);
     QFile file(full);
-    if (!file.open(QIODevice::ReadOnly))
+    // Font files are a few megabytes (large CJK collections some tens).
+    constexpr qint64 kMaxFontFile = qint64(128) * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFontFile)
         return std::nullopt;
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
