@@ -343,3 +343,18 @@ QDataStream &operator>>(QDataStream &in, Product &product)
     product.setIsDesktopPrinter(isDesktop(product.vid(), product.pid()));
     return in;
 }
+
+QDataStream &operator<<(QDataStream &out, const std::shared_ptr<Product> &product)
+{
+    if (product)
+        return out << *product;
+    return out << QVariantMap();
+}
+
+QDataStream &operator>>(QDataStream &in, std::shared_ptr<Product> &product)
+{
+    auto p = std::make_shared<Product>();
+    in >> *p;
+    product = in.status() == QDataStream::Ok ? std::move(p) : nullptr;
+    return in;
+}

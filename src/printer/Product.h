@@ -198,5 +198,11 @@ private:
 };
 
 // Archiving of the catalogue fields (keyed, so older and newer archives read).
+// A failed read leaves the record as it was and the stream's status set.
 QDataStream &operator<<(QDataStream &out, const Product &product);
 QDataStream &operator>>(QDataStream &in, Product &product);
+// The shared form, so catalogue lists (QList<std::shared_ptr<Product>>) go
+// through CBArchiver as they are. Reading makes a new record; a null record
+// is written as an empty one.
+QDataStream &operator<<(QDataStream &out, const std::shared_ptr<Product> &product);
+QDataStream &operator>>(QDataStream &in, std::shared_ptr<Product> &product);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace {
 
@@ -58,11 +59,7 @@ void putLE32(uint8_t *p, quint32 v)
     p[3] = uint8_t(v >> 24);
 }
 
-} // namespace
-
-namespace Data {
-
-std::optional<QByteArray> minilzoPackageData(const QByteArray &data)
+std::optional<QByteArray> packBlocks(const QByteArray &data)
 {
     if (!lzoReady())
         return std::nullopt;
@@ -90,7 +87,7 @@ std::optional<QByteArray> minilzoPackageData(const QByteArray &data)
     return out;
 }
 
-std::optional<QByteArray> ll_minilzoEnCode(const QByteArray &data)
+std::optional<QByteArray> compressWhole(const QByteArray &data)
 {
     if (!lzoReady())
         return std::nullopt;
@@ -104,6 +101,30 @@ std::optional<QByteArray> ll_minilzoEnCode(const QByteArray &data)
         return std::nullopt;
     out.truncate(c);
     return out;
+}
+
+} // namespace
+
+namespace Data {
+
+std::optional<QByteArray> minilzoPackageData(const QByteArray &data)
+{
+    try {
+        return packBlocks(data);
+    } catch (const std::bad_alloc &) {
+        qWarning("raster packing: out of memory");
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> ll_minilzoEnCode(const QByteArray &data)
+{
+    try {
+        return compressWhole(data);
+    } catch (const std::bad_alloc &) {
+        qWarning("raster compression: out of memory");
+        return std::nullopt;
+    }
 }
 
 std::optional<QByteArray> ll_minilzoDeCode(const QByteArray &data, qsizetype limit)

@@ -1,5 +1,7 @@
 #include "render/raster/LLOpenCVWrapper.h"
 
+#include <QtGlobal>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -7,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -388,72 +391,99 @@ QByteArray packMatrix(const cv::Mat &m, int bpr)
     return out;
 }
 
+// Runs one conversion; running out of memory on a large page gives an empty
+// result instead of ending the program.
+template<typename R, typename F>
+R guarded(F &&f)
+{
+    try {
+        return f();
+    } catch (const std::bad_alloc &) {
+        qWarning("raster conversion: out of memory");
+    } catch (const cv::Exception &e) {
+        qWarning("raster conversion failed: %s", e.what());
+    }
+    return R();
+}
+
 } // namespace
 
 QByteArray LLOpenCVWrapper::getForTSPLPrintWith(const QImage &image)
 {
-    return thresholdRaster<Bit::WhiteFrom127>(image, desktopBytes);
+    return guarded<QByteArray>([&]() -> QByteArray {
+        return thresholdRaster<Bit::WhiteFrom127>(image, desktopBytes);
+    });
 }
 
 QByteArray LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(const QImage &image)
 {
-    return thresholdRaster<Bit::BlackTo126>(image, smallLabelBytes);
+    return guarded<QByteArray>([&]() -> QByteArray {
+        return thresholdRaster<Bit::BlackTo126>(image, smallLabelBytes);
+    });
 }
 
 QByteArray LLOpenCVWrapper::getSmallPrinterForStuckiDitheringV2(const QImage &image)
 {
-    const cv::Mat m = dithered(image);
-    return packMatrix<Bit::BlackTo126>(m, smallLabelBytes(m.cols));
+    return guarded<QByteArray>([&]() -> QByteArray {
+        const cv::Mat m = dithered(image);
+        return packMatrix<Bit::BlackTo126>(m, smallLabelBytes(m.cols));
+    });
 }
 
 QImage LLOpenCVWrapper::stuckiDithering(const QImage &image)
 {
-    const cv::Mat m = dithered(image);
-    if (m.empty())
-        return {};
-    QImage out(m.cols, m.rows, QImage::Format_Grayscale8);
-    if (out.isNull())
-        return {};
-    for (int y = 0; y < m.rows; ++y)
-        std::memcpy(out.scanLine(y), m.ptr<uint8_t>(y), size_t(m.cols));
-    return out;
+    return guarded<QImage>([&]() -> QImage {
+        const cv::Mat m = dithered(image);
+        if (m.empty())
+            return {};
+        QImage out(m.cols, m.rows, QImage::Format_Grayscale8);
+        if (out.isNull())
+            return {};
+        for (int y = 0; y < m.rows; ++y)
+            std::memcpy(out.scanLine(y), m.ptr<uint8_t>(y), size_t(m.cols));
+        return out;
+    });
 }
 
 QByteArray LLOpenCVWrapper::stuckiDitheringV2(const QImage &image)
 {
-    const cv::Mat m = dithered(image);
-    return packMatrix<Bit::WhiteAbove174>(m, desktopBytes(m.cols));
+    return guarded<QByteArray>([&]() -> QByteArray {
+        const cv::Mat m = dithered(image);
+        return packMatrix<Bit::WhiteAbove174>(m, desktopBytes(m.cols));
+    });
 }
 
 QImage LLOpenCVWrapper::convertWhiteToTransparentWithOpenCV(const QImage &image)
 {
-    if (!usable(image))
-        return {};
-    // Opaque colours over white paper, then white becomes see-through.
-    const QImage src = image.hasAlphaChannel()
-                           ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                           : image.convertToFormat(QImage::Format_RGB32);
-    if (src.isNull())
-        return {};
-    QImage out(src.width(), src.height(), QImage::Format_ARGB32);
-    if (out.isNull())
-        return {};
-    const bool premultiplied = src.format() == QImage::Format_ARGB32_Premultiplied;
-    for (int y = 0; y < src.height(); ++y) {
-        const auto *in = reinterpret_cast<const uint32_t *>(src.constScanLine(y));
-        auto *dst = reinterpret_cast<uint32_t *>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            uint32_t p = in[x];
-            if (premultiplied) {
-                const uint32_t paper = 255 - (p >> 24);
-                const uint32_t r = std::min<uint32_t>(((p >> 16) & 0xFF) + paper, 255);
-                const uint32_t g = std::min<uint32_t>(((p >> 8) & 0xFF) + paper, 255);
-                const uint32_t b = std::min<uint32_t>((p & 0xFF) + paper, 255);
-                p = (r << 16) | (g << 8) | b;
+    return guarded<QImage>([&]() -> QImage {
+        if (!usable(image))
+            return {};
+        // Opaque colours over white paper, then white becomes see-through.
+        const QImage src = image.hasAlphaChannel()
+                               ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               : image.convertToFormat(QImage::Format_RGB32);
+        if (src.isNull())
+            return {};
+        QImage out(src.width(), src.height(), QImage::Format_ARGB32);
+        if (out.isNull())
+            return {};
+        const bool premultiplied = src.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; y < src.height(); ++y) {
+            const auto *in = reinterpret_cast<const uint32_t *>(src.constScanLine(y));
+            auto *dst = reinterpret_cast<uint32_t *>(out.scanLine(y));
+            for (int x = 0; x < src.width(); ++x) {
+                uint32_t p = in[x];
+                if (premultiplied) {
+                    const uint32_t paper = 255 - (p >> 24);
+                    const uint32_t r = std::min<uint32_t>(((p >> 16) & 0xFF) + paper, 255);
+                    const uint32_t g = std::min<uint32_t>(((p >> 8) & 0xFF) + paper, 255);
+                    const uint32_t b = std::min<uint32_t>((p & 0xFF) + paper, 255);
+                    p = (r << 16) | (g << 8) | b;
+                }
+                const uint32_t rgb = p & 0x00FFFFFFu;
+                dst[x] = rgb == 0x00FFFFFFu ? rgb : (0xFF000000u | rgb);
             }
-            const uint32_t rgb = p & 0x00FFFFFFu;
-            dst[x] = rgb == 0x00FFFFFFu ? rgb : (0xFF000000u | rgb);
         }
-    }
-    return out;
+        return out;
+    });
 }
