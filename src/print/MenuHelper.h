@@ -1,8 +1,15 @@
 #pragma once
 
+#include "print/system/PrinterInfo.h"
+
+#include <QList>
+#include <QSizeF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <memory>
 
 class WdLabel;
@@ -72,4 +79,44 @@ private:
     QString m_appLanguage;
     bool m_isPrinting = false;
     bool m_isMmUnit = true;
+
+    // ---- System printing and the USB printer model lookup ----
+    // (defined in print/system/MenuHelperSystemPrint.cpp)
+public:
+    // The print server's queues found by the last driver check, in its order.
+    const QList<PrinterInfo> &printerInfoArray() const { return m_printerInfoArray; }
+    void setPrinterInfoArray(const QList<PrinterInfo> &queues) { m_printerInfoArray = queues; }
+    // Size of the print file's page in points, set when the page images are written.
+    QSizeF pageSize() const { return m_pageSize; }
+    void setPageSize(const QSizeF &size) { m_pageSize = size; }
+    // The print dialog's shake switch.
+    bool isShakePrint() const { return m_isShakePrint; }
+    void setIsShakePrint(bool shake) { m_isShakePrint = shake; }
+    // The queue chosen for the connected printer (read only; the queue choice sets it).
+    const std::optional<PrinterInfo> &currentPrintInfo() const { return m_currentPrintInfo; }
+
+    // Sends the print file (a name in the temporary folder, or a path) over
+    // Bluetooth LE or to the print server. Answers whether a road took the
+    // job; every failure is shown as a warning.
+    bool printPanelDidEnd(QObject *window, void *contextInfo, const QString &printImageName,
+                          int printCount);
+    // Chooses the queue of the connected printer among printerInfoArray.
+    void preparePrint();
+    // Re-reads the server's queues and chooses again; YES when the server
+    // lists a queue and one belongs to the connected printer.
+    bool checkIsInstallDriver();
+    static QStringList driverWhiteList();
+    // Model name of the USB printer at a location id, handed to the block on
+    // the main thread (empty text when none was found).
+    static void getUsbDeviceIDWithLocationID(quint32 locationID,
+                                             std::function<void(const QString &)> callBack);
+    // Whether the connected printer takes the extended driver options (runs
+    // a driver check).
+    static bool shouldShowPrintFeature();
+
+private:
+    QList<PrinterInfo> m_printerInfoArray;
+    std::optional<PrinterInfo> m_currentPrintInfo;
+    QSizeF m_pageSize;
+    bool m_isShakePrint = false;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One queue as the print server lists it.
+struct CupsQueue {
+    QString name;
+    QString makeAndModel;
+    QString deviceUri;
+    // IPP printer-state: 3 idle, 4 processing, 5 stopped.
+    int state = 3;
+    bool acceptingJobs = true;
+};
+
+using JobOptions = QList<QPair<QString, QString>>;
+
+// The few print-server requests the program makes, on libcups. Every call
+// opens its own connection, so the object may be used from any thread.
+class CupsPrintSystem {
+public:
+    static constexpr int kPrinterStopped = 5;
+
+    // `server`: "host:port", a local socket path, or empty for the
+    // configured default (CUPS_SERVER, client.conf).
+    explicit CupsPrintSystem(QString server = {});
+
+    QString server() const;
+
+    // Every queue, in the order the server lists them; nullopt (and the
+    // server's message) when the server cannot be asked.
+    std::optional<QList<CupsQueue>> printerList(QString *error = nullptr) const;
+    // The document formats the queue accepts with its driver.
+    std::optional<QStringList> documentFormats(const QString &queue, QString *error = nullptr) const;
+    // Submits the file as one job with the options, each sent as its own
+    // attribute. Returns the job id, or 0 with the server's message.
+    int printFile(const QString &queue, const QString &path, const QString &title,
+                  const QString &mimeType, const JobOptions &options,
+                  QString *error = nullptr) const;
+
+private:
+    QString m_server;
+};

@@ -1,0 +1,151 @@
+// The system printing road, the driver check and the USB model lookup of the
+// app context.
+#include "print/MenuHelper.h"
+
+#include "platform/Paths.h"
+#include "print/system/CupsPrintSystem.h"
+#include "print/system/DriverOptions.h"
+#include "print/system/PrintQueueChooser.h"
+#include "print/system/SystemPrintHooks.h"
+#include "print/system/SystemPrintRoad.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/Product.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtDebug>
+
+namespace {
+
+void logLine(const QString &line)
+{
+    if (const auto &hook = SystemPrintHooks::shared().log)
+        hook(line);
+}
+
+void alert(const QString &title, const QString &message)
+{
+    if (const auto &hook = SystemPrintHooks::shared().showAlert)
+        hook(title, message);
+    else
+        qWarning().noquote() << title << message;
+}
+
+ConnectedPrinter connectedPrinter(const Product &product)
+{
+    ConnectedPrinter printer;
+    printer.productName = product.productName().value_or(QString());
+    printer.driverName = product.driverName().value_or(QString());
+    printer.trueDriverName = product.getTrueDriverName().value_or(QString());
+    printer.hardwareId = product.hardwareId().value_or(QString());
+    return printer;
+}
+
+QString printFilePath(const QString &printImageName)
+{
+    if (QFileInfo(printImageName).isAbsolute())
+        return printImageName;
+    return QDir(Paths::temporaryFolder()).filePath(printImageName);
+}
+
+} // namespace
+
+QStringList MenuHelper::driverWhiteList()
+{
+    return PrintQueueChooser::driverWhiteList();
+}
+
+void MenuHelper::preparePrint()
+{
+    if (!m_connectDevice)
+        return;
+    const auto &attached = SystemPrintHooks::shared().attachedDeviceUris;
+    m_currentPrintInfo = PrintQueueChooser::choose(m_printerInfoArray,
+                                                   connectedPrinter(*m_connectDevice),
+                                                   attached ? attached() : QStringList(), logLine);
+}
+
+bool MenuHelper::checkIsInstallDriver()
+{
+    QString error;
+    const auto queues = CupsPrintSystem().printerList(&error);
+    if (!queues)
+        logLine(QStringLiteral("print server: %1").arg(error));
+    m_printerInfoArray.clear();
+    for (const CupsQueue &queue : queues.value_or(QList<CupsQueue>()))
+        m_printerInfoArray.append(PrinterInfo(queue.name, queue.makeAndModel, queue.deviceUri));
+    preparePrint();
+    return !m_printerInfoArray.isEmpty() && m_currentPrintInfo.has_value();
+}
+
+bool MenuHelper::shouldShowPrintFeature()
+{
+    MenuHelper &helper = shared();
+    helper.checkIsInstallDriver();
+    const auto &device = helper.m_connectDevice;
+    return !(device && device->productName().value_or(QString()).startsWith(QLatin1String("KRVA")));
+}
+
+void MenuHelper::getUsbDeviceIDWithLocationID(quint32 locationID,
+                                              std::function<void(const QString &)> callBack)
+{
+    UsbModelLookup::lookUp(locationID, std::move(callBack));
+}
+
+bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageName, int printCount)
+{
+    SystemPrintHooks &hooks = SystemPrintHooks::shared();
+    if (hooks.printWithBLE && hooks.printWithBLE(printImageName, printCount))
+        return true;
+
+    if (hooks.releaseUsbPrinter)
+        hooks.releaseUsbPrinter();
+    if (hooks.recordDeviceUse)
+        hooks.recordDeviceUse();
+    preparePrint();
+
+    SystemPrintRoad::Request request;
+    request.filePath = printFilePath(printImageName);
+    request.copies = printCount;
+    request.pageSize = m_pageSize;
+    const QSize imageSize = QImageReader(request.filePath).size();
+    logLine(QString::asprintf("---printImageName:--- w %f h %f----_pageSize  w %f h %f \n",
+                          double(qMax(0, imageSize.width())), double(qMax(0, imageSize.height())),
+                          m_pageSize.width(), m_pageSize.height()));
+
+    const CupsPrintSystem server;
+    const auto queues = server.printerList().value_or(QList<CupsQueue>());
+    const std::optional<PrinterInfo> queue = m_currentPrintInfo;
+    if (!queue) {
+        QStringList names, models;
+        for (const CupsQueue &q : queues)
+            names.append(q.name);
+        for (const PrinterInfo &info : m_printerInfoArray)
+            models.append(info.model());
+        SystemPrintRoad::Result result;
+        result.outcome = SystemPrintRoad::Outcome::NoQueue;
+        result.detail = SystemPrintRoad::queueListText(names, models);
+        alert(SystemPrintRoad::failureTitle(), SystemPrintRoad::failureMessage(result));
+        return false;
+    }
+
+    // The options depend on the print feature test, which also runs a driver check.
+    DriverOptionSettings settings =
+        hooks.driverSettings ? hooks.driverSettings() : DriverOptionSettings();
+    if (m_connectDevice) {
+        settings.productName = m_connectDevice->productName().value_or(QString());
+        settings.isRotate180 = m_connectDevice->isRotate180();
+    }
+    settings.isShakePrint = m_isShakePrint;
+    settings.showPrintFeature = shouldShowPrintFeature();
+    request.driverOptions = DriverOptions::build(settings);
+
+    // A stopped queue still takes the job; it prints when the queue is resumed.
+    const SystemPrintRoad::Result result = SystemPrintRoad::print(server, queue, request);
+    if (!result.printed()) {
+        alert(SystemPrintRoad::failureTitle(), SystemPrintRoad::failureMessage(result));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "print/system/PrintQueueChooser.h"
+
+#include <QSet>
+
+namespace {
+
+enum class Match { Exactly, Contains };
+
+struct ModelRule {
+    const char *productName;
+    const char *model;
+    Match match;
+    bool takeAll;
+};
+
+// Generic-driver printers whose queues carry their own model names.
+constexpr ModelRule kModelRules[] = {
+    {"HB-395S", "Presko HB-395S", Match::Exactly, false},
+    {"HB390-BT", "HB-390-BT", Match::Contains, true},
+    {"LabelPrinter393BT", "Label Printer393-BT", Match::Contains, false},
+    {"HB390", "HB-390", Match::Contains, false},
+    {"LabelPrinter393", "Label Printer393", Match::Contains, false},
+    {"KSWW034", "Brenyx-KSWW034", Match::Contains, false},
+};
+
+QString beforeQuery(const QString &uri, bool *hasQuery)
+{
+    const int q = uri.indexOf(QLatin1Char('?'));
+    *hasQuery = q >= 0;
+    return q >= 0 ? uri.left(q) : uri;
+}
+
+QString uriText(const PrinterInfo &info)
+{
+    return info.uri();
+}
+
+} // namespace
+
+namespace PrintQueueChooser {
+
+QStringList driverWhiteList()
+{
+    return {QStringLiteral("Label Printer"), QStringLiteral("J237"),
+            QStringLiteral("Label Printer-BT"), QStringLiteral("HB-395S")};
+}
+
+QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
+                              const Log &log)
+{
+    QList<PrinterInfo> found;
+    if (printer.trueDriverName == kGenericDriverName) {
+        const ModelRule *rule = nullptr;
+        for (const ModelRule &r : kModelRules) {
+            if (printer.productName == QLatin1String(r.productName)) {
+                rule = &r;
+                break;
+            }
+        }
+        const QStringList whiteList = driverWhiteList();
+        for (const PrinterInfo &info : queues) {
+            bool matches;
+            if (rule) {
+                const QString model = QString::fromUtf8(rule->model);
+                matches = rule->match == Match::Exactly ? info.model() == model
+                                                        : info.model().contains(model);
+            } else {
+                matches = whiteList.contains(info.model());
+            }
+            if (!matches)
+                continue;
+            found.append(info);
+            if (!rule || !rule->takeAll)
+                break;
+        }
+        return found;
+    }
+
+    // An empty name or serial would match every queue: such a rule is skipped.
+    for (const PrinterInfo &info : queues) {
+        const bool byName = !printer.driverName.isEmpty() && info.printerID() == printer.driverName;
+        const bool byModel =
+            !printer.trueDriverName.isEmpty() && info.model().contains(printer.trueDriverName);
+        const bool bySerial = !printer.hardwareId.isEmpty() && info.serial() == printer.hardwareId;
+        if (byName || byModel || bySerial) {
+            found.append(info);
+            if (log)
+                log(QStringLiteral("[marr addObject:info];:printerID %1").arg(info.printerID()));
+        }
+    }
+    return found;
+}
+
+std::optional<PrinterInfo> choose(const QList<PrinterInfo> &queues,
+                                  const ConnectedPrinter &printer,
+                                  const QStringList &attachedUris, const Log &log)
+{
+    const QList<PrinterInfo> all = candidates(queues, printer, log);
+    if (all.isEmpty())
+        return std::nullopt;
+
+    QList<PrinterInfo> remaining = all;
+    QSet<QString> addresses;
+    for (const PrinterInfo &info : all)
+        addresses.insert(uriText(info));
+    if (addresses.size() >= 2) {
+        for (const QString &attached : attachedUris) {
+            if (attached.isEmpty())
+                continue;
+            bool attachedHasQuery = false;
+            const QString attachedBase = beforeQuery(attached, &attachedHasQuery);
+            remaining.removeIf([&](const PrinterInfo &info) {
+                const QString uri = uriText(info);
+                bool hasQuery = false;
+                const QString base = beforeQuery(uri, &hasQuery);
+                return hasQuery && attachedHasQuery && base == attachedBase
+                       && !attached.contains(uri);
+            });
+        }
+    }
+    const PrinterInfo chosen = remaining.isEmpty() ? all.last() : remaining.last();
+    if (log)
+        log(QStringLiteral("_currentPrintInfo:printerID %1").arg(chosen.printerID()));
+    return chosen;
+}
+
+} // namespace PrintQueueChooser

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "print/system/PrinterInfo.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// What the queue choice needs of the connected printer. Empty texts are
+// absent values.
+struct ConnectedPrinter {
+    QString productName;
+    QString driverName;     // the queue name the driver installs
+    QString trueDriverName; // the driver's model name; "LABEL PRINTER." for the generic driver
+    QString hardwareId;     // serial number carried in the queue's device address
+};
+
+// Finds the print queue that belongs to the connected printer.
+namespace PrintQueueChooser {
+
+// Model names the generic driver is installed under.
+QStringList driverWhiteList();
+inline const QString kGenericDriverName = QStringLiteral("LABEL PRINTER.");
+
+using Log = std::function<void(const QString &)>;
+
+// Every queue of `queues` that belongs to the printer, in list order.
+QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
+                              const Log &log = {});
+// The chosen queue: the last candidate, after dropping those at another
+// socket of the same USB path when the candidates sit at several addresses
+// and `attachedUris` (the device addresses attached now) tells them apart.
+std::optional<PrinterInfo> choose(const QList<PrinterInfo> &queues,
+                                  const ConnectedPrinter &printer,
+                                  const QStringList &attachedUris, const Log &log = {});
+
+} // namespace PrintQueueChooser

@@ -1,0 +1,7 @@
+#include "print/system/SystemPrintHooks.h"
+
+SystemPrintHooks &SystemPrintHooks::shared()
+{
+    static SystemPrintHooks hooks;
+    return hooks;
+}

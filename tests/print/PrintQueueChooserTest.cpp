@@ -1,0 +1,116 @@
+#include "print/system/PrintQueueChooser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PrinterInfo queue(const char *name, const char *model, const char *uri)
+{
+    return PrinterInfo(QString::fromUtf8(name), QString::fromUtf8(model), QString::fromUtf8(uri));
+}
+
+ConnectedPrinter generic(const char *productName)
+{
+    return {QString::fromUtf8(productName), QString(), PrintQueueChooser::kGenericDriverName, QString()};
+}
+
+QString chosenName(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
+                   const QStringList &attached = {})
+{
+    const auto chosen = PrintQueueChooser::choose(queues, printer, attached);
+    return chosen ? chosen->printerID() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST(PrinterInfo, SerialFromDeviceAddress)
+{
+    EXPECT_EQ(queue("a", "m", "usb://Maker/Model?serial=ABC123").serial(), "ABC123");
+    EXPECT_EQ(queue("a", "m", "usb://Maker/Model").serial(), "");
+    const auto items = PrinterInfo::paramerWithURL(QUrl("usb://M/X?serial=S%201&interface=1&flag"));
+    EXPECT_EQ(items.value("serial"), "S 1");
+    EXPECT_EQ(items.value("interface"), "1");
+    EXPECT_FALSE(items.contains("flag"));
+    EXPECT_TRUE(PrinterInfo::paramerWithURL(QUrl("usb://M/X")).isEmpty());
+}
+
+TEST(PrintQueueChooser, GenericDriverPerModelTable)
+{
+    const QList<PrinterInfo> queues{
+        queue("office", "HP LaserJet", "ipp://office/"),
+        queue("bt1", "Presko HB-390-BT", "usb://Presko/HB-390-BT?serial=1"),
+        queue("bt2", "Presko HB-390-BT v2", "usb://Presko/HB-390-BT?serial=1"),
+        queue("hb390a", "Presko HB-390", "usb://Presko/HB-390?serial=2"),
+        queue("hb390b", "Presko HB-390 second", "usb://Presko/HB-390?serial=3"),
+        queue("395exact", "Presko HB-395S", "usb://Presko/HB-395S"),
+        queue("j237x", "J237 X", "usb://Maker/J237X"),
+        queue("j237", "J237", "usb://Maker/J237"),
+        queue("j237again", "J237", "usb://Maker/J237?serial=9"),
+    };
+    // HB390-BT takes every match and the later one wins.
+    EXPECT_EQ(PrintQueueChooser::candidates(queues, generic("HB390-BT")).size(), 2);
+    EXPECT_EQ(chosenName(queues, generic("HB390-BT")), "bt2");
+    // The others stop at the first match ("HB-390" is also part of "HB-390-BT").
+    EXPECT_EQ(chosenName(queues, generic("HB390")), "bt1");
+    EXPECT_EQ(chosenName(queues, generic("HB-395S")), "395exact");
+    // Not in the table: a queue whose model is exactly a white-list name.
+    EXPECT_EQ(chosenName(queues, generic("Z9")), "j237");
+    EXPECT_EQ(chosenName({queue("j237x", "J237 X", "usb://M/J")}, generic("Z9")), "<none>");
+    EXPECT_EQ(chosenName(queues, generic("KSWW034")), "<none>");
+}
+
+TEST(PrintQueueChooser, OwnDriverMatchesByNameModelOrSerial)
+{
+    const ConnectedPrinter printer{"J917BT", "J917_Queue", "Label Maker J917", "SN77"};
+    const QList<PrinterInfo> queues{
+        queue("J917_Queue", "other", "usb://A/B?serial=1"),
+        queue("q2", "Vendor Label Maker J917 v1", "usb://A/C?serial=2"),
+        queue("q3", "unrelated", "usb://A/D?serial=SN77"),
+        queue("q4", "unrelated", "usb://A/E?serial=4"),
+    };
+    QStringList log;
+    const auto found = PrintQueueChooser::candidates(queues, printer,
+                                                     [&](const QString &l) { log << l; });
+    ASSERT_EQ(found.size(), 3);
+    EXPECT_EQ(log.first(), "[marr addObject:info];:printerID J917_Queue");
+}
+
+TEST(PrintQueueChooser, ThreeQueuesBySerialAtOneAddressTakeTheLast)
+{
+    const ConnectedPrinter printer{"P1", QString(), "Driver P", "SN5"};
+    const QList<PrinterInfo> queues{queue("a", "x", "usb://M/P?serial=SN5"),
+                                    queue("b", "y", "usb://M/P?serial=SN5"),
+                                    queue("c", "z", "usb://M/P?serial=SN5")};
+    QStringList log;
+    const auto chosen = PrintQueueChooser::choose(queues, printer, {}, [&](const QString &l) { log << l; });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->printerID(), "c");
+    EXPECT_EQ(log.size(), 4);
+    EXPECT_EQ(log.last(), "_currentPrintInfo:printerID c");
+}
+
+TEST(PrintQueueChooser, EmptyKeysMatchNothing)
+{
+    const QList<PrinterInfo> queues{queue("office", "HP LaserJet", "ipp://office/"),
+                                    queue("plain", "", "usb://M/P")};
+    EXPECT_EQ(chosenName(queues, ConnectedPrinter{"P", "", "", ""}), "<none>");
+    EXPECT_EQ(chosenName(queues, ConnectedPrinter{"P", "", "Unknown", ""}), "<none>");
+}
+
+TEST(PrintQueueChooser, AttachedAddressPicksAmongSockets)
+{
+    const ConnectedPrinter printer{"P1", QString(), "Driver P", QString()};
+    const QList<PrinterInfo> queues{queue("first", "Driver P", "usb://M/P?serial=A"),
+                                    queue("second", "Driver P", "usb://M/P?serial=B"),
+                                    queue("net", "Driver P", "ipp://host/p")};
+    // Without attached printers the last candidate wins.
+    EXPECT_EQ(chosenName(queues, printer), "net");
+    // The attached printer at serial A drops the other socket of the same path;
+    // the network queue has no query and stays.
+    EXPECT_EQ(chosenName(queues, printer, {"usb://M/P?serial=A"}), "net");
+    EXPECT_EQ(chosenName(queues.mid(0, 2), printer, {"usb://M/P?serial=A"}), "first");
+    EXPECT_EQ(chosenName(queues.mid(0, 2), printer, {"", "usb://M/P?serial=B"}), "second");
+    // Both dropped: the last of all candidates.
+    EXPECT_EQ(chosenName(queues.mid(0, 2), printer, {"usb://M/P?serial=A", "usb://M/P?serial=B"}),
+              "second");
+}
