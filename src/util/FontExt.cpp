@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 
@@ -15,6 +16,22 @@ QHash<QString, QString> &cache()
 {
     static QHash<QString, QString> c;
     return c;
+}
+
+// Installed and registered families, lower case. Asking the font database
+// for its whole list on every text element would be slow; the list changes
+// only when this process registers a font.
+QSet<QString> &familySet()
+{
+    static QSet<QString> families;
+    return families;
+}
+bool g_familiesLoaded = false;
+
+void forgetFamilies()
+{
+    QMutexLocker lock(&g_mutex);
+    g_familiesLoaded = false;
 }
 
 QFont sized(const QString &family, qreal size)
@@ -39,7 +56,14 @@ bool hasFamily(const QString &family)
 {
     if (family.isEmpty())
         return false;
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    QMutexLocker lock(&g_mutex);
+    if (!g_familiesLoaded) {
+        familySet().clear();
+        for (const QString &f : QFontDatabase::families())
+            familySet().insert(f.toLower());
+        g_familiesLoaded = true;
+    }
+    return familySet().contains(family.toLower());
 }
 
 QFont initWithFontFileName(const QString &name, const QString &extension, const QString &folder,
@@ -79,6 +103,8 @@ std::optional<QString> fontNameWithPath(const QString &path)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFontFile)
         return std::nullopt;
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    if (id >= 0)
+        forgetFamilies();
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     const QString family = families.value(0);
     {

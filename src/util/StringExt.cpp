@@ -57,12 +57,6 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
 }
 
-bool wholeMatch(const QString &pattern, const QString &text)
-{
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    return re.match(text).hasMatch();
-}
-
 QMutex g_lookupMutex;
 String::CellLookup g_lookup;
 
@@ -259,14 +253,15 @@ bool mh_isContainChinese(const QString &s)
 
 bool mh_isValidMobile(const QString &s)
 {
-    static const char *const patterns[] = {
-        R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)",
-        R"(^1(34[0-8]|3[5-9]|47|5[0127-9]|8[23478]|198)\d{8}$)",
-        R"(^1((99|33|49|53|7[37]|8[019]|199))\d{8}$)",
-        R"(^1((3[0-2]|45|5[56]|166|7[56]|8[56]))\d{8}$)",
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral(R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)"))),
+        QRegularExpression(QRegularExpression::anchoredPattern(
+            QStringLiteral(R"(^1(34[0-8]|3[5-9]|47|5[0127-9]|8[23478]|198)\d{8}$)"))),
+        QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral(R"(^1((99|33|49|53|7[37]|8[019]|199))\d{8}$)"))),
+        QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral(R"(^1((3[0-2]|45|5[56]|166|7[56]|8[56]))\d{8}$)"))),
     };
-    for (const char *p : patterns) {
-        if (wholeMatch(QString::fromLatin1(p), s))
+    for (const QRegularExpression &re : patterns) {
+        if (re.match(s).hasMatch())
             return true;
     }
     // Other numbering plans: eleven ASCII digits. Letters are not a number.
@@ -281,7 +276,9 @@ bool mh_isValidMobile(const QString &s)
 
 bool mh_isValidateEmail(const QString &s)
 {
-    return wholeMatch(QStringLiteral(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,4})"), s);
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,4})")));
+    return re.match(s).hasMatch();
 }
 
 QString dataPlaceholder(int column)
