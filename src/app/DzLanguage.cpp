@@ -196,6 +196,7 @@ void DzLanguage::unloadTables()
     }
     m_translators.clear();
     m_loadedFolder.clear();
+    m_loadedTables.clear();
 }
 
 void DzLanguage::loadTables()
@@ -235,8 +236,10 @@ void DzLanguage::loadTables()
     tables.sort();
     for (const QString &path : std::as_const(tables)) {
         auto t = std::make_unique<QTranslator>();
-        if (t->load(path))
+        if (t->load(path)) {
             install(std::move(t));
+            m_loadedTables.append(path);
+        }
     }
 }
 

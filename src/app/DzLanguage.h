@@ -41,6 +41,8 @@ public:
     void setBundle(const std::optional<QString> &folder);
     // The folder whose tables are loaded now.
     QString loadedFolder() const { return m_loadedFolder; }
+    // The program's tables loaded now (resource paths).
+    const QStringList &loadedTables() const { return m_loadedTables; }
 
     // The twelve codes and their folders ("zh" → "zh-Hans", "pt" → "pt-PT").
     static QStringList languageCodes();
@@ -68,5 +70,6 @@ private:
     QString m_language;
     std::optional<QString> m_bundle;
     QString m_loadedFolder;
+    QStringList m_loadedTables;
     QList<QTranslator *> m_translators;
 };

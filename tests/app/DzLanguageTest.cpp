@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +189,22 @@ TEST_F(DzLanguageTest, QtOwnTablesFollowTheLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     DzLanguage::setLanguage(QStringLiteral("en"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+TEST_F(DzLanguageTest, EveryAreaTableOfTheFolderIsLoaded)
+{
+    store(QStringLiteral("en"));
+    QStringList expected;
+    QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*_en.qm")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        expected.append(it.next());
+    expected.sort();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(DzLanguage::shared().loadedTables(), expected);
+    for (const QString &path : expected)
+        EXPECT_TRUE(path.endsWith(QLatin1String("_en.qm"))) << path.toStdString();
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const QString &p) { return p.endsWith(QLatin1String("/shell_en.qm")); }));
 }
 
 TEST(DzLanguageCatalogue, TwelveLanguages)
