@@ -99,7 +99,9 @@ TEST_F(UsbModelLookupTest, FallsBackToThePrintServersQueueForTheSerialNumber)
     UsbModelLookup::setSerialReader([](quint32 location) {
         return location == 7 ? QStringLiteral("SN42") : QString();
     });
-    const CupsPrintSystem cups(server.address());
+    server.makeDefault(); // the lookup's background thread gets the same server
+    EXPECT_EQ(CupsPrintSystem().server(), server.address());
+    const CupsPrintSystem cups(CupsPrintSystem().server());
     EXPECT_EQ(UsbModelLookup::modelName(7, cups), "Label Printer-BT");
     EXPECT_EQ(UsbModelLookup::modelName(8, cups), ""); // no serial: an empty serial matches nothing
 }

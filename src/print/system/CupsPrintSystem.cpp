@@ -89,7 +89,14 @@ CupsPrintSystem::CupsPrintSystem(QString server) : m_server(std::move(server)) {
 
 QString CupsPrintSystem::server() const
 {
-    return m_server.isEmpty() ? QString::fromUtf8(cupsServer()) : m_server;
+    if (!m_server.isEmpty())
+        return m_server;
+    QString host = QString::fromUtf8(cupsServer());
+    if (host.startsWith(QLatin1Char('/')))
+        return host;
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return host + QLatin1Char(':') + QString::number(ippPort());
 }
 
 std::optional<QList<CupsQueue>> CupsPrintSystem::printerList(QString *error) const

@@ -28,6 +28,7 @@ public:
     // configured default (CUPS_SERVER, client.conf).
     explicit CupsPrintSystem(QString server = {});
 
+    // The server asked: "host:port" or a local socket path.
     QString server() const;
 
     // Every queue, in the order the server lists them; nullopt (and the

@@ -1,0 +1,75 @@
+#include "print/system/widgets/AddPrinterWarning.h"
+
+#include "print/MenuHelper.h"
+#include "print/system/CupsPrintSystem.h"
+#include "printer/Product.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+std::function<void(const QUrl &)> &opener()
+{
+    static std::function<void(const QUrl &)> f;
+    return f;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Localizable", text);
+}
+
+} // namespace
+
+QUrl AddPrinterWarning::settingsUrl()
+{
+    const QString server = CupsPrintSystem().server();
+    // A local socket means the server on this machine, whose pages are on port 631.
+    if (server.isEmpty() || server.startsWith(QLatin1Char('/')))
+        return QUrl(QStringLiteral("http://localhost:631/admin"));
+    QUrl url(QStringLiteral("http://") + server);
+    if (!url.isValid() || url.host().isEmpty())
+        return QUrl(QStringLiteral("http://localhost:631/admin"));
+    if (url.port() < 0)
+        url.setPort(631);
+    url.setPath(QStringLiteral("/admin"));
+    return url;
+}
+
+void AddPrinterWarning::setOpener(std::function<void(const QUrl &)> f)
+{
+    opener() = std::move(f);
+}
+
+QMessageBox *AddPrinterWarning::showWaringTipsInWidows(QWidget *window)
+{
+    if (!window)
+        window = QApplication::activeWindow();
+    const auto &device = MenuHelper::shared().connectDevice();
+    const QString productName = device ? device->productName().value_or(QString()) : QString();
+
+    auto *box = new QMessageBox(window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(QStringLiteral("%1-%2").arg(tr("添加打印机"), productName));
+    box->setInformativeText(
+        tr("请在“系统偏好设置-打印机与扫描仪” 点击(+)按钮添加打印机, 或者重新插拔打印机USB"));
+    QPushButton *settings = box->addButton(tr("前往设置"), QMessageBox::AcceptRole);
+    box->addButton(tr("取消"), QMessageBox::RejectRole);
+    box->setDefaultButton(settings);
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [settings](QAbstractButton *button) {
+        if (button != settings)
+            return;
+        const QUrl url = settingsUrl();
+        if (opener())
+            opener()(url);
+        else
+            QDesktopServices::openUrl(url);
+    });
+    box->open();
+    return box;
+}
