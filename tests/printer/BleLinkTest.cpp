@@ -315,3 +315,41 @@ TEST_F(BleLinkTest, DefaultDelaysAreThePrintersOwn)
     EXPECT_EQ(t.queryDelayMs, 1000);
     EXPECT_EQ(t.linkCheckDelayMs, 4000);
 }
+
+TEST_F(BleLinkTest, LateDropOfAReplacedLinkLeavesTheNewLinkAlone)
+{
+    auto second = model(QStringLiteral("SL-30"), QStringLiteral("XY"), QStringLiteral("2"));
+    catalogue = {smallModel, second};
+    sim::SimBlePrinter &first = addPrinter(Personality::SmallLabel, QStringLiteral("SL-1"));
+    sim::SimBlePrinter &next = central->addPrinter(Personality::SmallLabel, QStringLiteral("XY-1"),
+                                                   QByteArray::fromHex("010203040506"));
+    ASSERT_TRUE(connectAndUnlock(first));
+    link->connectToPeripheral(next.peripheral());
+    ASSERT_TRUE(sim::runUntil([&] { return !link->lockSendData() && link->xxCredit() == 5; }));
+    link->setIsPrinting(true);
+
+    // The radio reports the old link's end only now.
+    link->centralDidDisconnect(first.peripheral(), QString());
+    EXPECT_FALSE(link->lockSendData());
+    EXPECT_EQ(link->xxCredit(), 5);
+    EXPECT_TRUE(link->isPrinting());
+    EXPECT_TRUE(second->deviceIsConnected());
+}
+
+TEST(QtBleCentral, WithoutARadioNothingBreaks)
+{
+    // The machines that build this have no Bluetooth adapter: the link must
+    // come up, say so, and let every call pass without effect.
+    auto central = std::make_unique<QtBleCentral>();
+    QtBleCentral *qt = central.get();
+    BLEHelper link(std::move(central));
+    EXPECT_NE(qt->state(), BleCentralState::PoweredOn);
+    link.startScan();
+    link.stopScan();
+    auto ghost = std::make_shared<BlePeripheral>(QStringLiteral("00:11:22:33:44:55"), QStringLiteral("SL-1"));
+    link.connectToPeripheral(ghost);
+    link.writeCmdBy(QByteArrayLiteral("SSSGETPAPER\r\n"));
+    link.disConnectToPeripheral(ghost);
+    sim::runFor(50);
+    EXPECT_TRUE(link.lockSendData());
+}

@@ -1,11 +1,12 @@
 #include "printer/ble/BLEHelper.h"
 
+#include "app/DzLanguage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
+#include "print/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/ble/QtBleCentral.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
@@ -58,6 +59,9 @@ BLEHelper::BLEHelper(std::unique_ptr<BleCentral> central, QObject *parent) : QOb
         log(QStringLiteral("No send credit from the printer; sending given up"));
         abortSends();
     });
+    // The app context's connected printer until the application wires the rest.
+    m_services.connectDevice = [] { return MenuHelper::shared().connectDevice(); };
+    m_services.setConnectDevice = [](std::shared_ptr<Product> p) { MenuHelper::shared().setConnectDevice(std::move(p)); };
     if (!central)
         central = std::make_unique<QtBleCentral>();
     setCentralManager(std::move(central));
@@ -107,7 +111,7 @@ void BLEHelper::postNotice(const char *name)
 
 QString BLEHelper::localized(const char *key) const
 {
-    return QCoreApplication::translate("Localizable", key);
+    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
 }
 
 void BLEHelper::alert(const char *messageKey)
@@ -327,9 +331,12 @@ void BLEHelper::centralDidConnect(const BlePeripheralPtr &peripheral)
 void BLEHelper::centralDidDisconnect(const BlePeripheralPtr &peripheral, const QString &)
 {
     qCDebug(lcBle) << "didDisconnectPeripheral";
-    // A late report of a link already replaced by a newer connect leaves the
-    // newer link's values alone.
-    const bool currentLink = !m_myPeripheral || m_myPeripheral == peripheral;
+    // A late report of a link that a newer connect already replaced (and
+    // whose printer it already marked) must not touch the newer link.
+    if (m_myPeripheral && m_myPeripheral != peripheral) {
+        postNotice(kRemoveNotice);
+        return;
+    }
     const auto usbSelected = m_services.usbSelectedDeviceObj ? m_services.usbSelectedDeviceObj() : nullptr;
     if (!(usbSelected && usbSelected->deviceIsConnected() && peripheralOf(usbSelected) == peripheral)) {
         if (m_selectedDeviceObj)
@@ -338,10 +345,9 @@ void BLEHelper::centralDidDisconnect(const BlePeripheralPtr &peripheral, const Q
         m_isPrinting = false;
         postNotice(kPrintStatusNotice);
     }
-    if (currentLink) {
-        resetLinkValues();
-        abortSends();
-    }
+    resetLinkValues();
+    // What was still queued or in flight is lost with the link.
+    abortSends();
 }
 
 void BLEHelper::peripheralDidDiscoverServices(const BlePeripheralPtr &peripheral,
@@ -541,6 +547,14 @@ void BLEHelper::sendData(const QByteArray &buffer)
 
 void BLEHelper::sendPrintData(const QByteArray &buffer, int printPageIndex, PrintDoneBlock callBack)
 {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, buffer, printPageIndex, callBack = std::move(callBack)]() mutable {
+                sendPrintData(buffer, printPageIndex, std::move(callBack));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_printDoneCallBack = std::move(callBack);
     m_printPageIndex = printPageIndex;
     const quint64 page = m_nextPage++;
