@@ -51,6 +51,24 @@ const QImage &label300()
     return img;
 }
 
+// Every pixel mid-gray with noise: no area where the error is zero.
+const QImage &photo300()
+{
+    static const QImage img = [] {
+        QImage p(1181, 1772, QImage::Format_RGB32);
+        std::mt19937 rng(2);
+        for (int y = 0; y < p.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(p.scanLine(y));
+            for (int x = 0; x < p.width(); ++x) {
+                const int v = 64 + int(rng() % 128);
+                row[x] = qRgb(v, v, v);
+            }
+        }
+        return p;
+    }();
+    return img;
+}
+
 const QImage &smallLabel()
 {
     static const QImage img = labelImage(384, 600);
@@ -146,5 +164,6 @@ BENCHMARK_CAPTURE(BM_ThresholdGray8, label_1181x1772, &label300())->Unit(benchma
 BENCHMARK_CAPTURE(BM_ThresholdSmallLabel, small_384x600, &smallLabel())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StuckiSmallLabel, label_1181x1772, &label300())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StuckiSmallLabel, small_384x600, &smallLabel())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StuckiSmallLabel, photo_1181x1772, &photo300())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StuckiImage, label_1181x1772, &label300())->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LzoPackLabelRaster)->Unit(benchmark::kMillisecond);

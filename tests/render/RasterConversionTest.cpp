@@ -169,6 +169,39 @@ TEST(RasterThreshold, ColourToGrayMatchesOpenCVLuma)
     EXPECT_EQ(LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(orange), bytes({0x00}));
 }
 
+TEST(RasterThreshold, TranslucentColoursAreLaidOnPaperBeforeGray)
+{
+    // Random colours and alphas, in both ARGB forms, against the gray worked
+    // out here: colour over white, then BT.601 luma rounded.
+    const int w = 53, h = 9;
+    QImage straight(w, h, QImage::Format_ARGB32);
+    QImage expected(w, h, QImage::Format_Grayscale8);
+    std::mt19937 rng(11);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = int(rng() % 256), r = int(rng() % 256), g = int(rng() % 256), b = int(rng() % 256);
+            straight.setPixel(x, y, qRgba(r, g, b, a));
+            auto over = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+            expected.scanLine(y)[x] = uchar((over(r) * 4899 + over(g) * 9617 + over(b) * 1868 + 8192) >> 14);
+        }
+    const QImage pre = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage want = LLOpenCVWrapper::stuckiDithering(expected);
+    EXPECT_EQ(LLOpenCVWrapper::stuckiDithering(straight), want);
+    // Premultiplied pixels are laid on white as stored: colour + (255 - alpha).
+    const QImage got = LLOpenCVWrapper::stuckiDithering(pre);
+    ASSERT_FALSE(got.isNull());
+    QImage preGray(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb raw = reinterpret_cast<const QRgb *>(pre.constScanLine(y))[x];
+            const int paper = 255 - qAlpha(raw);
+            auto over = [paper](int c) { return std::min(c + paper, 255); };
+            preGray.scanLine(y)[x] =
+                uchar((over(qRed(raw)) * 4899 + over(qGreen(raw)) * 9617 + over(qBlue(raw)) * 1868 + 8192) >> 14);
+        }
+    EXPECT_EQ(got, LLOpenCVWrapper::stuckiDithering(preGray));
+}
+
 TEST(RasterThreshold, TransparentAreasArePaper)
 {
     for (QImage::Format f : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888}) {

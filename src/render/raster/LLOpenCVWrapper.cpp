@@ -36,6 +36,45 @@ inline uint32_t div255(uint32_t x)
     return (x + (x >> 8)) >> 8;
 }
 
+#if defined(__SSE2__)
+// Luma of 4 pixels 0xAARRGGBB (premultiplied ones first laid on white), as
+// 32-bit lanes, with the same integers as luma().
+template<bool Premultiplied>
+inline __m128i luma4(__m128i px)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (Premultiplied) {
+        const __m128i paper = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(px, 24));
+        const __m128i rgb = _mm_or_si128(paper, _mm_or_si128(_mm_slli_epi32(paper, 8), _mm_slli_epi32(paper, 16)));
+        px = _mm_adds_epu8(px, rgb);
+    }
+    // Bytes in memory: B, G, R, A.
+    const __m128i coef = _mm_set_epi16(0, short(kR2Y), short(kG2Y), short(kB2Y), 0, short(kR2Y), short(kG2Y),
+                                       short(kB2Y));
+    const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi8(px, zero), coef);
+    const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi8(px, zero), coef);
+    // Each pixel is the sum of two neighbouring lanes.
+    const __m128i sumLo = _mm_shuffle_epi32(_mm_add_epi32(lo, _mm_srli_epi64(lo, 32)), _MM_SHUFFLE(3, 1, 2, 0));
+    const __m128i sumHi = _mm_shuffle_epi32(_mm_add_epi32(hi, _mm_srli_epi64(hi, 32)), _MM_SHUFFLE(3, 1, 2, 0));
+    const __m128i sum = _mm_unpacklo_epi64(sumLo, sumHi);
+    return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(8192)), 14);
+}
+
+// Eight pixels at a time; returns how many pixels were done.
+template<bool Premultiplied>
+int lumaRowSse2(const uint32_t *px, int w, uint8_t *out)
+{
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m128i a = luma4<Premultiplied>(_mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x)));
+        const __m128i b = luma4<Premultiplied>(_mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x + 4)));
+        const __m128i words = _mm_packs_epi32(a, b);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(words, words));
+    }
+    return x;
+}
+#endif
+
 bool usable(const QImage &image)
 {
     if (image.isNull())
@@ -103,7 +142,11 @@ public:
             break;
         case Kind::Rgb32: {
             const auto *px = reinterpret_cast<const uint32_t *>(line);
-            for (int x = 0; x < w; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            x = lumaRowSse2<false>(px, w, out);
+#endif
+            for (; x < w; ++x) {
                 const uint32_t p = px[x];
                 out[x] = luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
             }
@@ -111,7 +154,11 @@ public:
         }
         case Kind::Argb32Pre: {
             const auto *px = reinterpret_cast<const uint32_t *>(line);
-            for (int x = 0; x < w; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            x = lumaRowSse2<true>(px, w, out);
+#endif
+            for (; x < w; ++x) {
                 const uint32_t p = px[x];
                 // Premultiplied colour over white: c + (255 - a).
                 const uint32_t paper = 255 - (p >> 24);
@@ -272,98 +319,136 @@ cv::Mat sharpened(const cv::Mat &gray)
     return out;
 }
 
-// The four shares e * w / 42 (w = 8, 4, 2, 1), truncated toward zero, for every error.
-struct Shares {
-    int16_t s8, s4, s2, s1;
+// For every pixel value: the output (0 or 255) and the four shares
+// e * w / 42 (w = 8, 4, 2, 1) of its error, truncated toward zero.
+struct Step {
+    int16_t out, s8, s4, s2, s1;
 };
-constexpr std::array<Shares, 255> makeShareTable()
+constexpr std::array<Step, 256> makeStepTable()
 {
-    std::array<Shares, 255> t{};
-    for (int e = -127; e <= 127; ++e)
-        t[size_t(e + 127)] = {int16_t(e * 8 / 42), int16_t(e * 4 / 42), int16_t(e * 2 / 42), int16_t(e / 42)};
+    std::array<Step, 256> t{};
+    for (int v = 0; v < 256; ++v) {
+        const int out = v >= 128 ? 255 : 0;
+        const int e = v - out;
+        t[size_t(v)] = {int16_t(out), int16_t(e * 8 / 42), int16_t(e * 4 / 42), int16_t(e * 2 / 42),
+                        int16_t(e / 42)};
+    }
     return t;
 }
-constexpr std::array<Shares, 255> kShares = makeShareTable();
+constexpr std::array<Step, 256> kSteps = makeStepTable();
 
-inline uint8_t addClamped(uint8_t p, int s)
-{
-    const int v = int(p) + s;
-    return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
-
-inline int addClampedInt(int p, int s)
+inline int addClamped(int p, int s)
 {
     const int v = p + s;
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 
-// Shares to one row below, columns x-2..x+2, those within 0..w-1.
-inline void spreadBelow(uint8_t *r, int x, int w, int edge, int centre, int near)
-{
-    if (x >= 2 && x + 2 < w) {
-        r[x - 2] = addClamped(r[x - 2], edge);
-        r[x - 1] = addClamped(r[x - 1], near);
-        r[x] = addClamped(r[x], centre);
-        r[x + 1] = addClamped(r[x + 1], near);
-        r[x + 2] = addClamped(r[x + 2], edge);
-        return;
+// Stucki error diffusion, in place on an 8-bit gray matrix: rows top to
+// bottom, left to right, threshold 128, each share clamped to 0..255 as it is
+// added. Each row is done in two steps that give the same result as visiting
+// pixel by pixel: the row itself, which is sequential, recording every
+// pixel's shares; then the two rows below, where every pixel takes its five
+// shares in the order the pixels above were visited, independent of its
+// neighbours, so that step runs eight pixels at a time.
+class Stucki {
+public:
+    explicit Stucki(int width)
+        : m_w(width), m_stride(size_t(width) + 2 * kPad)
+    {
+        // Zero padding on both sides: shares from outside the row are no shares.
+        m_shares.assign(4 * m_stride, 0);
     }
-    if (x >= 2)
-        r[x - 2] = addClamped(r[x - 2], edge);
-    if (x >= 1)
-        r[x - 1] = addClamped(r[x - 1], near);
-    r[x] = addClamped(r[x], centre);
-    if (x + 1 < w)
-        r[x + 1] = addClamped(r[x + 1], near);
-    if (x + 2 < w)
-        r[x + 2] = addClamped(r[x + 2], edge);
-}
 
-// One row of Stucki diffusion: rows below receive shares only when they exist.
-template<int RowsBelow>
-void stuckiRow(uint8_t *r0, uint8_t *r1, uint8_t *r2, int w)
-{
-    // The two pixels to the right live in registers; only this row's pixels change them.
-    int cur = r0[0];
-    int n1 = w > 1 ? r0[1] : 0;
-    int n2 = w > 2 ? r0[2] : 0;
-    for (int x = 0; x < w; ++x) {
-        const int out = cur >= 128 ? 255 : 0;
-        r0[x] = uint8_t(out);
-        const int e = cur - out;
-        if (e != 0) {
-            const Shares &s = kShares[size_t(e + 127)];
-            if (x + 1 < w) {
-                n1 = addClampedInt(n1, s.s8);
-                if (x + 2 < w)
-                    n2 = addClampedInt(n2, s.s4);
-            }
-            if constexpr (RowsBelow >= 1)
-                spreadBelow(r1, x, w, s.s2, s.s8, s.s4);
-            if constexpr (RowsBelow >= 2)
-                spreadBelow(r2, x, w, s.s1, s.s4, s.s2);
+    void run(cv::Mat &m)
+    {
+        for (int y = 0; y < m.rows; ++y) {
+            uint8_t *r0 = m.ptr<uint8_t>(y);
+            diffuseRow(r0);
+            if (y + 1 < m.rows)
+                spreadBelow(m.ptr<uint8_t>(y + 1), share(2), share(4), share(8));
+            if (y + 2 < m.rows)
+                spreadBelow(m.ptr<uint8_t>(y + 2), share(1), share(2), share(4));
         }
-        cur = n1;
-        n1 = n2;
-        n2 = x + 3 < w ? r0[x + 3] : 0;
     }
-}
 
-// In-place Stucki error diffusion of an 8-bit gray matrix: rows top to
-// bottom, left to right, threshold 128, shares clamped as they are added.
+private:
+    static constexpr size_t kPad = 8;
+
+    // Shares of weight 8, 4, 2, 1 of the pixel at x are share(w)[x].
+    int16_t *share(int weight)
+    {
+        const size_t lane = weight == 8 ? 0 : weight == 4 ? 1 : weight == 2 ? 2 : 3;
+        return m_shares.data() + lane * m_stride + kPad;
+    }
+
+    void diffuseRow(uint8_t *r0)
+    {
+        const int w = m_w;
+        int16_t *s8 = share(8), *s4 = share(4), *s2 = share(2), *s1 = share(1);
+        // Only this row's pixels change the two to the right: they stay in registers.
+        int cur = r0[0];
+        int n1 = w > 1 ? r0[1] : 0;
+        int n2 = w > 2 ? r0[2] : 0;
+        for (int x = 0; x < w; ++x) {
+            const Step &s = kSteps[size_t(cur)];
+            r0[x] = uint8_t(s.out);
+            s8[x] = s.s8;
+            s4[x] = s.s4;
+            s2[x] = s.s2;
+            s1[x] = s.s1;
+            // Shares past the row's end land in values that are never stored.
+            n1 = addClamped(n1, s.s8);
+            n2 = addClamped(n2, s.s4);
+            cur = n1;
+            n1 = n2;
+            n2 = x + 3 < w ? r0[x + 3] : 0;
+        }
+    }
+
+    // Pixel j of a row below takes, in order, the edge share of j - 2, the
+    // near share of j - 1, the centre share of j, near of j + 1, edge of j + 2.
+    void spreadBelow(uint8_t *r, const int16_t *edge, const int16_t *near, const int16_t *centre) const
+    {
+        const int w = m_w;
+        int j = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i top = _mm_set1_epi16(255);
+        auto step = [&](__m128i v, const int16_t *src) {
+            v = _mm_add_epi16(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(src)));
+            return _mm_min_epi16(_mm_max_epi16(v, zero), top);
+        };
+        for (; j + 8 <= w; j += 8) {
+            __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(r + j)), zero);
+            v = step(v, edge + j - 2);
+            v = step(v, near + j - 1);
+            v = step(v, centre + j);
+            v = step(v, near + j + 1);
+            v = step(v, edge + j + 2);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(r + j), _mm_packus_epi16(v, v));
+        }
+#endif
+        for (; j < w; ++j) {
+            int v = r[j];
+            v = addClamped(v, edge[j - 2]);
+            v = addClamped(v, near[j - 1]);
+            v = addClamped(v, centre[j]);
+            v = addClamped(v, near[j + 1]);
+            v = addClamped(v, edge[j + 2]);
+            r[j] = uint8_t(v);
+        }
+    }
+
+    int m_w;
+    size_t m_stride;
+    std::vector<int16_t> m_shares;
+};
+
 void stucki(cv::Mat &m)
 {
-    const int w = m.cols;
-    const int h = m.rows;
-    for (int y = 0; y < h; ++y) {
-        uint8_t *r0 = m.ptr<uint8_t>(y);
-        if (y + 2 < h)
-            stuckiRow<2>(r0, m.ptr<uint8_t>(y + 1), m.ptr<uint8_t>(y + 2), w);
-        else if (y + 1 < h)
-            stuckiRow<1>(r0, m.ptr<uint8_t>(y + 1), nullptr, w);
-        else
-            stuckiRow<0>(r0, nullptr, nullptr, w);
-    }
+    if (m.empty())
+        return;
+    Stucki(m.cols).run(m);
 }
 
 cv::Mat dithered(const QImage &image)
