@@ -2,6 +2,7 @@
 #include "print/system/SystemPrintHooks.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/cups/CupsTestServer.h"
+#include "support/usb/FakeUsbBackend.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,4 +105,17 @@ TEST_F(UsbModelLookupTest, FallsBackToThePrintServersQueueForTheSerialNumber)
     const CupsPrintSystem cups(CupsPrintSystem().server());
     EXPECT_EQ(UsbModelLookup::modelName(7, cups), "Label Printer-BT");
     EXPECT_EQ(UsbModelLookup::modelName(8, cups), ""); // no serial: an empty serial matches nothing
+}
+
+TEST_F(UsbModelLookupTest, AsksTheUsbLayerByDefault)
+{
+    FakeUsbScope usb;
+    auto printer = usb.backend().addDevice(0x2E3C, 0x5750, 0x01200000);
+    printer->setDeviceIdReply(QByteArray("MFG:Maker;CMD:TSPL;MDL:HB-390;CLS:PRINTER;"));
+    auto silent = usb.backend().addDevice(0x2E3C, 0x5750, 0x01300000);
+    silent->setDeviceIdReply(std::nullopt);
+    const CupsPrintSystem unreachable("127.0.0.1:1");
+    EXPECT_EQ(UsbModelLookup::modelName(0x01200000, unreachable), "HB-390");
+    EXPECT_EQ(UsbModelLookup::modelName(0x01300000, unreachable), "");
+    EXPECT_EQ(UsbModelLookup::modelName(0x01400000, unreachable), ""); // nothing there
 }

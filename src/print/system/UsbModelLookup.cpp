@@ -3,6 +3,7 @@
 #include "platform/SerialQueue.h"
 #include "print/system/Ieee1284DeviceId.h"
 #include "print/system/SystemPrintHooks.h"
+#include "printer/usb/UsbBackend.h"
 
 #include <QMutex>
 #include <QThreadPool>
@@ -32,7 +33,9 @@ std::optional<QByteArray> readDeviceId(quint32 locationId)
         QMutexLocker lock(&config().mutex);
         reader = config().deviceIdReader;
     }
-    return reader ? reader(locationId) : std::nullopt;
+    if (reader)
+        return reader(locationId);
+    return UsbBackend::shared()->deviceId(locationId);
 }
 
 QString readSerial(quint32 locationId)
@@ -42,7 +45,10 @@ QString readSerial(quint32 locationId)
         QMutexLocker lock(&config().mutex);
         reader = config().serialReader;
     }
-    return reader ? reader(locationId) : QString();
+    if (reader)
+        return reader(locationId);
+    const auto device = UsbBackend::shared()->deviceAt(locationId);
+    return device ? device->info().serial : QString();
 }
 
 void sleepMs(int ms)

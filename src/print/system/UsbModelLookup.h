@@ -17,8 +17,8 @@ public:
     // The USB serial-number string of the device at a location id.
     using SerialReader = std::function<QString(quint32 locationId)>;
 
-    // Installed at start-up by the USB layer (tests install their own);
-    // without them nothing is read.
+    // Replace the USB layer's GET_DEVICE_ID and serial number (an empty
+    // function goes back to it).
     static void setDeviceIdReader(DeviceIdReader reader);
     static void setSerialReader(SerialReader reader);
     // The waits before the first read and before the second try.
