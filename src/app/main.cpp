@@ -1,3 +1,4 @@
+#include "app/DzLanguage.h"
 #include "app/widgets/MainWindow.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tabrino"));
     QApplication::setOrganizationName(QStringLiteral("Tabrino"));
     QApplication::setApplicationVersion(QStringLiteral(TABRINO_VERSION));
+
+    DzLanguage::setUpLanguages();
 
     MainWindow window;
     window.show();
