@@ -8,6 +8,8 @@
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/cups/CupsTestServer.h"
+#include "support/usb/FakeUsbBackend.h"
+#include "printer/usb/DeviceObject.h"
 
 #include <QDir>
 #include <cups/cups.h>
@@ -366,4 +368,24 @@ TEST_F(SystemPrintCups, KrvaPrinterSendsOnlyTheBasicOptions)
     EXPECT_EQ(o.value("AfterPrint"), "none");
     for (const char *absent : {"Darkness", "GapOffset", "AdjustHoriaontal", "zePrintRate", "GapHeight"})
         EXPECT_FALSE(o.contains(absent)) << absent;
+}
+
+TEST_F(SystemPrintCups, OpenUsbLinkIsClosedBeforeTheServerGetsTheJob)
+{
+    FakeUsbScope usb;
+    auto device = usb.backend().addDevice(0x2E3C, 0x5750, 0x01200000);
+    ASSERT_EQ(device->open(), kIOReturnSuccess);
+    ASSERT_EQ(device->claimInterface(0), kIOReturnSuccess);
+    auto link = std::make_shared<DeviceObject>();
+    link->setDev(device);
+    link->setInterfaceNumber(0);
+    link->setIsOpen(true);
+    addQueue("J237", "usb://Maker/J237?serial=7", "J237");
+    connect("Z9", "LABEL PRINTER.")->setUsbObject(link);
+    writeJpeg("previewImage1.jpg");
+    ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
+    ASSERT_TRUE(MenuHelper::shared().printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_FALSE(device->isClaimed(0));
+    EXPECT_TRUE(server.waitForJob(1));
 }

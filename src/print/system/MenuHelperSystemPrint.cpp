@@ -10,6 +10,8 @@
 #include "print/system/SystemPrintRoad.h"
 #include "print/system/UsbModelLookup.h"
 #include "printer/Product.h"
+#include "printer/usb/DeviceObject.h"
+#include "printer/usb/UsbMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,8 +101,13 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     if (hooks.printWithBLE && hooks.printWithBLE(printImageName, printCount))
         return true;
 
-    if (hooks.releaseUsbPrinter)
+    // The print server's USB backend cannot claim a printer we hold open.
+    if (hooks.releaseUsbPrinter) {
         hooks.releaseUsbPrinter();
+    } else if (m_connectDevice && m_connectDevice->usbObject()
+               && m_connectDevice->usbObject()->isOpen()) {
+        UsbMonitor::sharedUsbMonitorManager().closeDevice();
+    }
     if (hooks.recordDeviceUse)
         hooks.recordDeviceUse();
     preparePrint();

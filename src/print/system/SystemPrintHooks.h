@@ -15,7 +15,8 @@ struct SystemPrintHooks {
     // Takes the print over Bluetooth LE when the selected printer is
     // connected in Bluetooth mode; answers whether it did.
     std::function<bool(const QString &printImageName, int printCount)> printWithBLE;
-    // Frees the printer's USB interface so the print server's backend can claim it.
+    // Frees the printer's USB interface so the print server's backend can
+    // claim it. Unset: the USB monitor closes the connected printer's open device.
     std::function<void()> releaseUsbPrinter;
     // Usage statistics: the connected printer was used.
     std::function<void()> recordDeviceUse;
