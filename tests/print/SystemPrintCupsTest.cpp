@@ -313,6 +313,14 @@ TEST_F(SystemPrintCups, RefusedOrFailedJobsAreReported)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts[0].message.contains("missing.jpg"));
     EXPECT_EQ(server.jobCount(), 0);
+
+    // The chosen queue was removed after the driver check.
+    alerts.clear();
+    ASSERT_TRUE(server.removeQueue("J237b", &error)) << error.toStdString();
+    EXPECT_FALSE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].title, "失败");
+    EXPECT_EQ(server.jobCount(), 0);
 }
 
 TEST_F(SystemPrintCups, BluetoothRoadTakesThePrintFirst)

@@ -78,7 +78,7 @@ SystemPrintRoad::Result SystemPrintRoad::print(const CupsPrintSystem &server,
     QString error;
     const std::optional<QStringList> formats = server.documentFormats(result.queue, &error);
     if (!formats) {
-        result.outcome = Outcome::ServerUnavailable;
+        result.outcome = Outcome::QueueUnavailable;
         result.detail = error;
         return result;
     }
@@ -121,7 +121,7 @@ QString SystemPrintRoad::failureMessage(const Result &result)
         return {};
     case Outcome::NoQueue:
         return tr("请安装驱动/连接打印机...") + result.detail;
-    case Outcome::ServerUnavailable:
+    case Outcome::QueueUnavailable:
     case Outcome::FormatRefused:
     case Outcome::SubmitFailed:
         break;

@@ -16,7 +16,7 @@ public:
     enum class Outcome {
         Submitted,         // the server took the job
         NoQueue,           // no queue belongs to the connected printer
-        ServerUnavailable, // the server cannot be asked
+        QueueUnavailable,  // the server cannot be reached or no longer has the queue
         FormatRefused,     // the queue does not take this kind of file
         SubmitFailed,      // the server refused the job, or the file is missing
     };

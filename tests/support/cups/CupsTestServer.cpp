@@ -275,6 +275,11 @@ bool CupsTestServer::disableQueue(const QString &name, QString *error)
     return runTool(QStringLiteral("cupsdisable"), {name}, error);
 }
 
+bool CupsTestServer::removeQueue(const QString &name, QString *error)
+{
+    return runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name}, error);
+}
+
 bool CupsTestServer::rejectJobs(const QString &name, QString *error)
 {
     return runTool(QStringLiteral("cupsreject"), {name}, error);

@@ -51,6 +51,7 @@ public:
     bool addQueue(const QString &name, const QString &deviceUri, const QString &makeAndModel,
                   QString *error = nullptr, const QString &ppdPath = {});
     bool disableQueue(const QString &name, QString *error = nullptr);
+    bool removeQueue(const QString &name, QString *error = nullptr);
     bool rejectJobs(const QString &name, QString *error = nullptr);
 
     // The project's label printer description (resources/cups).
