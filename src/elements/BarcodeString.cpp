@@ -1,5 +1,7 @@
 #include "elements/BarcodeString.h"
 
+#include "util/StringExt.h"
+
 #include <algorithm>
 
 namespace {
@@ -344,32 +346,6 @@ QString barcodeTextWithString(const std::optional<QString> &text, qint64 encodeM
     case 7: return QStringLiteral("12345670");
     default: return QStringLiteral("1234567890");
     }
-}
-
-bool mh_isValidCharacterOrNumber(const QString &text)
-{
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
-            return false;
-    }
-    return true;
-}
-
-bool mh_isPureDigitCharacters(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (!QChar::isDigit(cp))
-            return false;
-    }
-    return true;
 }
 
 QString stringWithCode39(const QString &text)

@@ -47,11 +47,6 @@ QString stringByReplaceOnIndex(const QString &text, qsizetype index,
 // when the content is empty or absent.
 QString barcodeTextWithString(const std::optional<QString> &text, qint64 encodeMode);
 
-// ASCII letters and digits only (the empty text passes).
-bool mh_isValidCharacterOrNumber(const QString &text);
-// Not empty, and decimal digits of any script only.
-bool mh_isPureDigitCharacters(const QString &text);
-
 // Older helpers kept with the rules above.
 QString stringWithCode39(const QString &text);
 QString stringByCheckingZero(const QString &text);

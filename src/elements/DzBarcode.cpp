@@ -8,6 +8,7 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -106,10 +107,10 @@ QImage monoImage(const ZXing::BitMatrix &m, QRgb light, QRgb dark)
     if (image.isNull())
         return {};
     image.setColorTable({light, dark});
-    image.fill(0);
     const int w = m.width();
     for (int y = 0; y < m.height(); ++y) {
         uchar *line = image.scanLine(y);
+        memset(line, 0, size_t(image.bytesPerLine())); // padding too, so rows compare byte-wise
         int x = 0;
         // Eight pixels to a byte, most significant bit first.
         for (; x + 8 <= w; x += 8) {

@@ -9,6 +9,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -57,7 +58,8 @@ QImage QRCodeGenerator::hanxinQrImageForString(const QString &text, double image
 
     QImage image(modules * scale, rows * scale, QImage::Format_Mono);
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    image.fill(0);
+    for (int y = 0; y < image.height(); ++y)
+        memset(image.scanLine(y), 0, size_t(image.bytesPerLine()));
     // Sample the bitmap at module centres, whatever pixel size zint chose.
     const int bw = symbol->bitmap_width;
     const int bh = symbol->bitmap_height;

@@ -1,4 +1,5 @@
 #include "elements/BarcodeString.h"
+#include "util/StringExt.h"
 
 #include <gtest/gtest.h>
 

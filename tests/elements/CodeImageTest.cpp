@@ -6,6 +6,7 @@
 #include "elements/QRCodeGenerator.h"
 
 #include <QColor>
+#include <cstring>
 #include <numeric>
 #include <gtest/gtest.h>
 
@@ -325,4 +326,35 @@ TEST(CodeImage, LibqrencodeSquareImage)
     ASSERT_TRUE(read.valid);
     EXPECT_EQ(read.bytes, QByteArray("hello"));
     EXPECT_TRUE(QRCodeGenerator::qrImageForString(QString(), 100).isNull());
+}
+
+TEST(CodeImage, Pdf417KeepsLevelTwoAndRowsFourModulesHigh)
+{
+    const QImage img = DzBarcode::QRCodeWithString(u"hello world"_qs, 1500, 1500, 2);
+    ASSERT_FALSE(img.isNull());
+    const auto read = CodeImageDecode::decode(img, BarcodeFormat::PDF417);
+    ASSERT_TRUE(read.valid);
+    EXPECT_EQ(read.ecLevel, u"2");
+    // Narrowest bar or space of the top row: one module.
+    int module = img.width();
+    int run = 0;
+    for (int x = 0; x <= img.width(); ++x) {
+        if (x < img.width() && x > 0 && img.pixel(x, 0) == img.pixel(x - 1, 0)) {
+            ++run;
+            continue;
+        }
+        if (x > 0)
+            module = std::min(module, run);
+        run = 1;
+    }
+    // Every row of the symbol is a band of identical pixel rows.
+    int band = 1;
+    for (int y = 1; y <= img.height(); ++y) {
+        if (y < img.height() && memcmp(img.constScanLine(y), img.constScanLine(y - 1), size_t(img.bytesPerLine())) == 0) {
+            ++band;
+            continue;
+        }
+        EXPECT_EQ(band, 4 * module) << "row ending at " << y;
+        band = 1;
+    }
 }
