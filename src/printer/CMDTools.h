@@ -86,7 +86,7 @@ public:
     // Whether a restore reply says the printer restored its settings.
     static bool restoreSucceeded(const QByteArray &reply);
 
-    static constexpr int kMaxSensorChunks = 16;
+    static constexpr int kMaxSensorChunks = 5;
     static constexpr int kSensorChunkDelayMs = 2000;
 
 private:

@@ -359,13 +359,16 @@ IOReturn UsbMonitor::WriteSync(const std::shared_ptr<DeviceObject> &device, cons
     const quint32 packet = device->maxPacketSizeOut();
     if (packet == 0 || size <= packet)
         return WriteAsync(device, buffer, size);
-    for (quint32 offset = 0; offset < size; offset += packet) {
-        const quint32 length = std::min(packet, size - offset);
-        const IOReturn result = writeChunk(device, buffer + offset, length);
-        if (result != kIOReturnSuccess)
-            return result;
-    }
-    return kIOReturnSuccess;
+    // One trip to the worker for the whole job; writeChunk runs inline there.
+    return onWorker([&] {
+        for (quint32 offset = 0; offset < size; offset += packet) {
+            const quint32 length = std::min(packet, size - offset);
+            const IOReturn result = writeChunk(device, buffer + offset, length);
+            if (result != kIOReturnSuccess)
+                return result;
+        }
+        return kIOReturnSuccess;
+    });
 }
 
 IOReturn UsbMonitor::WriteAsync(const std::shared_ptr<DeviceObject> &device, const char *buffer,
