@@ -1,5 +1,7 @@
 #include "print/MenuHelper.h"
 
+#include "document/settings/WdConfigHelper.h"
+
 MenuHelper &MenuHelper::shared()
 {
     // Function-local statics are created exactly once, also under concurrent first calls.
@@ -9,12 +11,32 @@ MenuHelper &MenuHelper::shared()
 
 bool MenuHelper::isMmUnit() const
 {
-    return m_isMmUnit;
+    return WdConfigHelper::isMmUnit();
 }
 
 void MenuHelper::setIsMmUnit(bool mm)
 {
-    m_isMmUnit = mm;
+    WdConfigHelper::setIsMmUnit(mm);
+}
+
+bool MenuHelper::isDisplayIndictor() const
+{
+    return WdConfigHelper::isDisplayIndictor();
+}
+
+void MenuHelper::setIsDisplayIndictor(bool show)
+{
+    WdConfigHelper::setisDisplayIndictor(show);
+}
+
+bool MenuHelper::isDisplayGuideLine() const
+{
+    return WdConfigHelper::isDisplayGuideLine();
+}
+
+void MenuHelper::setIsDisplayGuideLine(bool show)
+{
+    WdConfigHelper::setIsDisplayGuideLine(show);
 }
 
 double MenuHelper::toPixelFromPoint(double x) const

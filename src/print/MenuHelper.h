@@ -35,9 +35,17 @@ public:
     const QString &appLanguage() const { return m_appLanguage; }
     void setAppLanguage(const QString &language) { m_appLanguage = language; }
 
-    // Lengths shown in millimetres (else inches); YES until set.
+    // View options kept in the preferences ("isMmUnit", "isDisplayIndictor",
+    // "isDisplayGuideLine"); each YES until set, each change stored at once.
+    // Lengths shown in millimetres (else inches).
     bool isMmUnit() const;
     void setIsMmUnit(bool mm);
+    // The canvas shows the paper-out direction indicator.
+    bool isDisplayIndictor() const;
+    void setIsDisplayIndictor(bool show);
+    // Alignment guide lines are drawn.
+    bool isDisplayGuideLine() const;
+    void setIsDisplayGuideLine(bool show);
 
     bool isPrinting() const { return m_isPrinting; }
     void setIsPrinting(bool printing) { m_isPrinting = printing; }
@@ -78,7 +86,6 @@ private:
     std::shared_ptr<Product> m_connectDevice;
     QString m_appLanguage;
     bool m_isPrinting = false;
-    bool m_isMmUnit = true;
 
     // ---- System printing and the USB printer model lookup ----
     // (defined in print/system/MenuHelperSystemPrint.cpp)
