@@ -257,6 +257,18 @@ TEST_F(SystemPrintCups, NoMatchingQueueWarnsAndPrintsNothing)
     EXPECT_EQ(server.jobCount(), 0);
 }
 
+TEST_F(SystemPrintCups, QueueNameOutsideAscii)
+{
+    addQueue("Étiquette-J237", "usb://Maker/J237?serial=7", "J237");
+    connect("Z9", "LABEL PRINTER.");
+    writeJpeg("previewImage1.jpg");
+    MenuHelper &m = MenuHelper::shared();
+    ASSERT_TRUE(m.checkIsInstallDriver());
+    EXPECT_EQ(m.currentPrintInfo()->printerID(), "Étiquette-J237");
+    ASSERT_TRUE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
+    EXPECT_TRUE(server.waitForJob(1));
+}
+
 TEST_F(SystemPrintCups, StoppedQueueStillReceivesTheJob)
 {
     addQueue("J237", "usb://Maker/J237?serial=7", "J237");

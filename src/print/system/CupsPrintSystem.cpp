@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <cups/cups.h>
 #include <memory>
 
@@ -197,7 +198,7 @@ int CupsPrintSystem::printFile(const QString &queue, const QString &path, const 
         count = cupsAddOption(key.toUtf8().constData(), value.toUtf8().constData(), count,
                               &cupsOptions);
 
-    const QByteArray resource = "/printers/" + queue.toUtf8();
+    const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue);
     ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  printerUri(queue).constData());
