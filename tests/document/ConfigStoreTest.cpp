@@ -275,6 +275,15 @@ TEST(ConfigStore, StoreRoundTripAndWriteFailures)
     EXPECT_FALSE(DzCache(home + QStringLiteral("/other.plist")).cacheDt().contains("k"));
     EXPECT_TRUE(DzCache(QString()).cacheDt().isEmpty());
 
+    // Two stores open at once keep each other's keys.
+    DzCache first(home + QStringLiteral("/other.plist"));
+    DzCache second(home + QStringLiteral("/other.plist"));
+    first.setDocumentValue(QStringLiteral("1"), QStringLiteral("/data/a.xlsx"));
+    second.setDocumentValue(QStringLiteral("2"), QStringLiteral("isMirror"));
+    const QVariantMap both = DzCache(home + QStringLiteral("/other.plist")).cacheDt();
+    EXPECT_EQ(both.value("/data/a.xlsx"), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(both.value("isMirror"), QVariant(QStringLiteral("2")));
+
     // A store whose folder cannot be written reports it once, keeps the old file.
     int reported = 0;
     DzCache::setWriteFailureHandler([&](const QString &) { ++reported; });

@@ -15,6 +15,10 @@ Q_LOGGING_CATEGORY(lcPreferences, "tabrino.preferences")
 namespace {
 
 QMutex g_handlerMutex;
+// Serialises read-change-write of preference files within the process, so
+// two stores open at the same time (a preference setter and the spreadsheet
+// cache, say) never drop each other's keys.
+QMutex g_fileMutex;
 std::function<void(const QString &)> g_writeFailureHandler;
 std::atomic<bool> g_writeFailureShown{false};
 
@@ -138,6 +142,13 @@ DzCache::DzCache(const QString &documentPath)
 
 bool DzCache::setDocumentValue(const QVariant &value, const QString &key)
 {
+    QMutexLocker fileLock(&g_fileMutex);
+    // Start from the file as it is now: another store may have written since
+    // this one was opened.
+    if (!m_cachePath.isEmpty()) {
+        if (auto root = PropertyList::readFile(m_cachePath); root && root->typeId() == QMetaType::QVariantMap)
+            m_cacheDt = root->toMap();
+    }
     if (value.isValid())
         m_cacheDt.insert(key, value);
     else
@@ -148,6 +159,7 @@ bool DzCache::setDocumentValue(const QVariant &value, const QString &key)
     if (PropertyList::writeFile(m_cachePath, QVariant(m_cacheDt), &error))
         return true;
     qCWarning(lcPreferences) << "could not write" << m_cachePath << error;
+    fileLock.unlock();
     std::function<void(const QString &)> handler;
     {
         QMutexLocker lock(&g_handlerMutex);

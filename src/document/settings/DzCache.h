@@ -26,7 +26,8 @@ public:
     const QString &cachePath() const { return m_cachePath; }
 
     // Sets the key (an invalid value removes it) and writes the whole
-    // dictionary. Answers whether the file was written; a failure is logged
+    // dictionary, taking in first what other stores wrote since this one was
+    // opened. Answers whether the file was written; a failure is logged
     // and reported once per run through the write-failure handler.
     bool setDocumentValue(const QVariant &value, const QString &key);
     // The stored value; an absent key is stored with the default first
