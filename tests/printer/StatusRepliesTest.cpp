@@ -6,6 +6,7 @@
 #include "printer/usb/IOTools.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -122,7 +123,29 @@ TEST_F(UsbTest, CommandLayerNeverSendsTheFactoryRestore)
     EXPECT_EQ(query(record, restore).innerState(), ReceiveDataInfo::kFailState);
     EXPECT_EQ(IOTools::defaultQueryInfoWithDeviceObject(record, restore).innerState(),
               ReceiveDataInfo::kFailState);
+    const CMDInfo smuggled = CMDInfo::getInfoByCMD(QByteArray("SSSGETSN\r\nSSSRESTORE\r\n"));
+    EXPECT_EQ(IOTools::r_sendCMDWithDeviceObject(record, smuggled), kIOReturnNotPermitted);
+    std::optional<ReceiveDataInfo> async;
+    IOTools::queryInfoAsync(record, restore, [&](ReceiveDataInfo r) { async = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return async.has_value(); }, 5000));
+    EXPECT_EQ(async->innerState(), ReceiveDataInfo::kFailState);
     EXPECT_EQ(device->writeCount(), 0);
+}
+
+TEST_F(UsbTest, AsynchronousQueryAnswersOnTheMainThread)
+{
+    auto record = openPrinter();
+    ASSERT_TRUE(record);
+    std::optional<ReceiveDataInfo> reply;
+    bool onMain = false;
+    IOTools::queryInfoAsync(record, kCommTest, [&](ReceiveDataInfo r) {
+        reply = r;
+        onMain = QThread::currentThread() == qApp->thread();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 5000));
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(reply->data(), QByteArray("SSSCOMMTEST:OK\r\n"));
+    EXPECT_NE(device->transfers().front().thread, std::this_thread::get_id());
 }
 
 TEST_F(UsbTest, ReplyHoldingSSSMarksThePrinterAndIsHandedOnUnchanged)

@@ -20,7 +20,12 @@ IOReturn readReply(const std::shared_ptr<DeviceObject> &device, QByteArray *byte
 
 bool IOTools::isFactoryRestore(const CMDInfo &cmd)
 {
-    return cmd.data().trimmed().startsWith("SSSRESTORE");
+    // Any line of the bytes: a restore must not ride along behind a query.
+    for (const QByteArray &line : cmd.data().split('\n')) {
+        if (line.trimmed().startsWith("SSSRESTORE"))
+            return true;
+    }
+    return false;
 }
 
 ReceiveDataInfo IOTools::exchange(const std::shared_ptr<DeviceObject> &device, const CMDInfo &cmd)
