@@ -2,6 +2,7 @@
 
 #include "platform/PropertyList.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <list>
 #include <unordered_map>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcPreferences, "tabrino.preferences")
 
@@ -129,6 +132,37 @@ qint64 measuredCost(const std::any &object, qint64 given)
     return 1024;
 }
 
+// Identifies one version of the file: every atomic write makes a new file
+// (a new inode), so an unchanged stamp means nobody wrote in between.
+DzCache::FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The last version of a file this process read or wrote, so that opening a
+// store on an unchanged file needs no parsing (guarded by g_fileMutex).
+struct LastVersion {
+    QString path;
+    DzCache::FileStamp stamp;
+    QVariantMap content;
+};
+LastVersion g_last;
+
+QVariantMap readLocked(const QString &path, const DzCache::FileStamp &stamp)
+{
+    if (stamp.inode >= 0 && g_last.path == path && g_last.stamp == stamp)
+        return g_last.content;
+    QVariantMap content;
+    if (auto root = PropertyList::readFile(path); root && root->typeId() == QMetaType::QVariantMap)
+        content = root->toMap();
+    if (stamp.inode >= 0)
+        g_last = {path, stamp, content};
+    return content;
+}
+
 } // namespace
 
 DzCache::DzCache(const QString &documentPath)
@@ -136,8 +170,9 @@ DzCache::DzCache(const QString &documentPath)
     if (documentPath.isEmpty())
         return;
     m_cachePath = documentPath;
-    if (auto root = PropertyList::readFile(documentPath); root && root->typeId() == QMetaType::QVariantMap)
-        m_cacheDt = root->toMap();
+    QMutexLocker fileLock(&g_fileMutex);
+    m_stamp = stampOf(documentPath);
+    m_cacheDt = readLocked(documentPath, m_stamp);
 }
 
 bool DzCache::setDocumentValue(const QVariant &value, const QString &key)
@@ -146,8 +181,11 @@ bool DzCache::setDocumentValue(const QVariant &value, const QString &key)
     // Start from the file as it is now: another store may have written since
     // this one was opened.
     if (!m_cachePath.isEmpty()) {
-        if (auto root = PropertyList::readFile(m_cachePath); root && root->typeId() == QMetaType::QVariantMap)
-            m_cacheDt = root->toMap();
+        const FileStamp now = stampOf(m_cachePath);
+        if (!(now == m_stamp)) {
+            m_stamp = now;
+            m_cacheDt = readLocked(m_cachePath, now);
+        }
     }
     if (value.isValid())
         m_cacheDt.insert(key, value);
@@ -156,8 +194,13 @@ bool DzCache::setDocumentValue(const QVariant &value, const QString &key)
     if (m_cachePath.isEmpty())
         return false;
     QString error;
-    if (PropertyList::writeFile(m_cachePath, QVariant(m_cacheDt), &error))
+    if (PropertyList::writeFile(m_cachePath, QVariant(m_cacheDt), &error)) {
+        m_stamp = stampOf(m_cachePath);
+        if (m_stamp.inode >= 0)
+            g_last = {m_cachePath, m_stamp, m_cacheDt};
         return true;
+    }
+    m_stamp = {};
     qCWarning(lcPreferences) << "could not write" << m_cachePath << error;
     fileLock.unlock();
     std::function<void(const QString &)> handler;

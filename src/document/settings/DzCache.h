@@ -54,7 +54,13 @@ public:
     static void cleanAllTempObjects();
     static int tempObjectCount();
 
+    struct FileStamp {
+        qint64 inode = -1, size = -1, mtimeNs = -1;
+        bool operator==(const FileStamp &) const = default;
+    };
+
 private:
     QVariantMap m_cacheDt;
+    FileStamp m_stamp;
     QString m_cachePath;
 };
