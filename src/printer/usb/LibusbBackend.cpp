@@ -123,7 +123,6 @@ public:
             m_handle = nullptr;
             return Usb::fromLibusbError(rc);
         }
-        libusb_set_auto_detach_kernel_driver(m_handle, 1);
         // Without sysfs the strings come from the device itself.
         if (m_info.name.isEmpty())
             m_info.name = stringDescriptor(m_productIndex);
@@ -137,9 +136,13 @@ public:
         std::lock_guard lock(m_mutex);
         if (!m_handle)
             return;
-        for (int number : m_claimed)
+        for (int number : m_claimed) {
             libusb_release_interface(m_handle, number);
+            if (m_detached.count(number))
+                libusb_attach_kernel_driver(m_handle, number);
+        }
         m_claimed.clear();
+        m_detached.clear();
         libusb_close(m_handle);
         m_handle = nullptr;
     }
@@ -194,10 +197,24 @@ public:
             return kIOReturnNoDevice;
         if (m_claimed.count(number))
             return kIOReturnSuccess;
+        // The kernel printer driver may hold the interface: borrow it, and
+        // give it back on release.
+        bool detached = false;
+        if (libusb_kernel_driver_active(m_handle, number) == 1) {
+            const int rc = libusb_detach_kernel_driver(m_handle, number);
+            if (rc != LIBUSB_SUCCESS && rc != LIBUSB_ERROR_NOT_FOUND)
+                return Usb::fromLibusbError(rc);
+            detached = rc == LIBUSB_SUCCESS;
+        }
         const int rc = libusb_claim_interface(m_handle, number);
-        if (rc != LIBUSB_SUCCESS)
+        if (rc != LIBUSB_SUCCESS) {
+            if (detached)
+                libusb_attach_kernel_driver(m_handle, number);
             return Usb::fromLibusbError(rc);
+        }
         m_claimed.insert(number);
+        if (detached)
+            m_detached.insert(number);
         return kIOReturnSuccess;
     }
 
@@ -208,6 +225,8 @@ public:
             return;
         libusb_release_interface(m_handle, number);
         m_claimed.erase(number);
+        if (m_detached.erase(number))
+            libusb_attach_kernel_driver(m_handle, number);
     }
 
     IOReturn bulkWrite(quint8 endpoint, const char *data, int length, int timeoutMs,
@@ -319,6 +338,7 @@ private:
     uint8_t m_serialIndex = 0;
     int m_configValue = 1;
     std::set<int> m_claimed;
+    std::set<int> m_detached;
 };
 
 } // namespace
