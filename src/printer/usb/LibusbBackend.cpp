@@ -7,6 +7,7 @@
 #include <libusb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -260,7 +261,7 @@ public:
         if (!m_sysfsPath.isEmpty()) {
             const QString path = QStringLiteral("%1:%2.%3/ieee1284_id")
                                      .arg(m_sysfsPath)
-                                     .arg(m_configValue)
+                                     .arg(m_configValue.load())
                                      .arg(printer->number);
             QFile file(path);
             if (file.open(QIODevice::ReadOnly)) {
@@ -336,7 +337,7 @@ private:
     QString m_sysfsPath;
     uint8_t m_productIndex = 0;
     uint8_t m_serialIndex = 0;
-    int m_configValue = 1;
+    std::atomic<int> m_configValue{1};
     std::set<int> m_claimed;
     std::set<int> m_detached;
 };
