@@ -1,49 +1,32 @@
 #pragma once
 
-#include "document/DzUndo.h"
-#include "document/WdObject.h"
+#include "render/WdDrawLabel.h"
 
-#include <QList>
-#include <QVariantMap>
-#include <functional>
 #include <memory>
-#include <optional>
 
-class UndoManager;
-
-// The label document. For now it holds its name and its undo history; the
-// label layers come next.
-class WdLabel : public WdObject {
+// The label document: creation of new labels and the first change handler
+// of every observed key of the label.
+class WdLabel : public WdDrawLabel {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QString> labelName READ labelName WRITE setLabelName)
-    Q_PROPERTY(bool openGroup READ openGroup WRITE setOpenGroup)
 public:
     explicit WdLabel(QObject *parent = nullptr);
     ~WdLabel() override;
 
-    const std::optional<QString> &labelName() const { return m_labelName; }
-    void setLabelName(const std::optional<QString> &v);
+    // A new empty label (sizes in mm; paper kind see GapType). Its set-up
+    // runs last, so none of these assignments runs a change handler.
+    static std::unique_ptr<WdLabel> initWithName(const QString &name, const QString &sizeName, double width,
+                                                 double height, qint64 masksToBoundsType, qint64 gapType,
+                                                 bool isPrintHorizontal);
 
-    // Undo state: the history (made on first use), the group being built,
-    // the object lists the steps refer to, the explicit-group flag and the
-    // block run whenever the history may have changed.
-    UndoManager *undoManagerMain();
-    DzUndo::ObjectList &dzUndoArr() { return m_dzUndoArr; }
-    QList<QVariantMap> &dzUndoArr22() { return m_dzUndoArr22; }
-    QList<DzUndo::ObjectList> &saveArray() { return m_saveArray; }
-    bool openGroup() const { return m_openGroup; }
-    void setOpenGroup(bool v) { m_openGroup = v; }
-    const std::function<void()> &didChangedActionBlock() const { return m_didChangedActionBlock; }
-    void setDidChangedActionBlock(std::function<void()> block) { m_didChangedActionBlock = std::move(block); }
+    void initClassTypeAndAddObserver() override;
+    // Redraws (or recomputes the record count for "dataSheet", or takes over
+    // the layer order for "sortArray"), runs the label-changed block, then
+    // hands the change to the layers below.
+    void observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,
+                                void *context) override;
+    // Labels keep their blocks.
+    void clean() override {}
 
-    bool isKeptAliveByUndo() const override { return false; }
-
-private:
-    std::optional<QString> m_labelName;
-    std::unique_ptr<UndoManager> m_undoManagerMain;
-    DzUndo::ObjectList m_dzUndoArr;
-    QList<QVariantMap> m_dzUndoArr22;
-    QList<DzUndo::ObjectList> m_saveArray;
-    bool m_openGroup = false;
-    std::function<void()> m_didChangedActionBlock;
+protected:
+    std::function<QString(const QString &)> pdfPieceFilter() const override;
 };

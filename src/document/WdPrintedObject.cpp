@@ -1,0 +1,200 @@
+#include "document/WdPrintedObject.h"
+
+#include "document/WdLabel.h"
+#include "document/WdRectObject.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
+#include "print/MenuHelper.h"
+
+#include <QDateTime>
+
+namespace {
+
+void run(const WdPrintedObject::Block &block)
+{
+    if (block) {
+        const WdPrintedObject::Block copy = block; // the block may replace itself
+        copy();
+    }
+}
+
+bool isCounter(const WdObject &o)
+{
+    return (o.classType() & ClassType::Counter) != 0;
+}
+
+bool isAddress(const WdObject &o)
+{
+    return (o.classType() & ClassType::Address) != 0;
+}
+
+} // namespace
+
+WdPrintedObject::WdPrintedObject(QObject *parent)
+    : WdObject(parent)
+{
+    setObjectId(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+}
+
+WdPrintedObject::~WdPrintedObject() = default;
+
+void WdPrintedObject::setNeedChangeLabel(bool v)
+{
+    setAndNotify(m_needChangeLabel, v, QStringLiteral("needChangeLabel"));
+}
+
+WdLabel *WdPrintedObject::label() const
+{
+    return static_cast<WdLabel *>(m_label.data());
+}
+
+void WdPrintedObject::setLabel(WdLabel *label)
+{
+    m_label = label;
+    didChangeValueForKey(QStringLiteral("label"));
+}
+
+void WdPrintedObject::setIsLocked(bool v)
+{
+    setAndNotify(m_isLocked, v, QStringLiteral("isLocked"));
+}
+
+void WdPrintedObject::setIsSelected(bool v)
+{
+    setAndNotify(m_isSelected, v, QStringLiteral("isSelected"));
+}
+
+void WdPrintedObject::setIsCreated(bool v)
+{
+    setAndNotify(m_isCreated, v, QStringLiteral("isCreated"));
+}
+
+void WdPrintedObject::setIsGroupSingleSelected(bool v)
+{
+    setAndNotify(m_isGroupSingleSelected, v, QStringLiteral("isGroupSingleSelected"));
+}
+
+void WdPrintedObject::setFgGradientValue(float v)
+{
+    setAndNotify(m_fgGradientValue, v, QStringLiteral("fgGradientValue"));
+}
+
+void WdPrintedObject::setBgGradientValue(float v)
+{
+    setAndNotify(m_bgGradientValue, v, QStringLiteral("bgGradientValue"));
+}
+
+void WdPrintedObject::didCreatedHandler(Block created, Block destroyed, Block moved, Block changed)
+{
+    m_createdBlock = std::move(created);
+    m_destroyedBlock = std::move(destroyed);
+    m_movedBlock = std::move(moved);
+    m_changedBlock = std::move(changed);
+}
+
+void WdPrintedObject::didOutlineCreatedHandler(Block created, Block changed, Block destroyed)
+{
+    m_outlineCreatedBlock = std::move(created);
+    m_outlineChangedBlock = std::move(changed);
+    m_outlineDestroyedBlock = std::move(destroyed);
+}
+
+void WdPrintedObject::runMovedBlock() const
+{
+    run(m_movedBlock);
+}
+
+void WdPrintedObject::initClassTypeAndAddObserver()
+{
+    WdObject::initClassTypeAndAddObserver();
+    setClassType(classType() | ClassType::Printed);
+    for (const char *key : {"isCreated", "isSelected", "isLocked", "isGroupSingleSelected"})
+        addObserverForKeyPath(QString::fromLatin1(key));
+}
+
+void WdPrintedObject::observeValueForKeyPath(const QString &keyPath, QObject *object,
+                                             const QVariantMap &change, void *context)
+{
+    const bool created = keyPath == QLatin1String("isCreated");
+    if (keyPath != QLatin1String("isSelected")) {
+        if (created) {
+            if (m_isCreated) {
+                run(m_createdBlock);
+                run(m_outlineCreatedBlock);
+            } else {
+                run(m_destroyedBlock);
+                run(m_outlineDestroyedBlock);
+            }
+        }
+        run(m_changedBlock);
+        run(m_outlineChangedBlock);
+    }
+    if (created) {
+        if (isCounter(*this) || isAddress(*this))
+            updateCounterAndAddressBookkeeping();
+        if (WdLabel *edited = MenuHelper::shared().editLabel())
+            edited->autoChangeLabel(true);
+    }
+    WdObject::observeValueForKeyPath(keyPath, object, change, context);
+}
+
+void WdPrintedObject::updateCounterAndAddressBookkeeping()
+{
+    WdLabel *label = MenuHelper::shared().editLabel();
+    if (!label)
+        return;
+    bool createdCounter = false;
+    QList<WdObject *> createdAddresses;
+    int addressCount = 0;
+    // A copy: the handlers below may change the list.
+    const auto children = label->children_();
+    for (const auto &child : children) {
+        if (!child)
+            continue;
+        if (isCounter(*child) && child->isCreated())
+            createdCounter = true;
+        if (isAddress(*child)) {
+            ++addressCount;
+            if (child->isCreated())
+                createdAddresses.append(child.get());
+        }
+    }
+    label->setIsCotainCounterObj(createdCounter || isCounter(*this));
+    label->checkMaxPage();
+
+    if (!createdAddresses.isEmpty()) {
+        label->setIsCotainAddressObj(true);
+        WdObject *key = nullptr;
+        for (WdObject *a : createdAddresses) {
+            if (a->valueForKey(QStringLiteral("isKeyAddress")).toBool()) {
+                key = a;
+                break;
+            }
+        }
+        if (key) {
+            for (WdObject *a : createdAddresses) {
+                if (a == key)
+                    continue;
+                a->setValueForKey(false, QStringLiteral("isKeyAddress"));
+                a->setValueForKey(QString(), QStringLiteral("contactGroupId"));
+                a->setValueForKey(QString(), QStringLiteral("contacts"));
+            }
+        } else {
+            WdObject *first = createdAddresses.first();
+            first->setValueForKey(true, QStringLiteral("isKeyAddress"));
+            QMetaObject::invokeMethod(first, "setAddressID");
+            if (addressCount >= 2)
+                first->setValueForKey(QString(), QStringLiteral("contacts"));
+        }
+        label->checkMaxPage();
+        return;
+    }
+
+    label->setIsCotainAddressObj(false);
+    if (!label->isCotainCounterObj())
+        label->checkMaxPage();
+    label->setMaxPageNumber(1);
+    label->checkMaxPage();
+    label->runDidChangedMaxPageBlock();
+    NotificationCenter::shared().post(QStringLiteral("NoAddressObjNotic"));
+}
