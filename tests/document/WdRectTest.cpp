@@ -1,4 +1,6 @@
+#include "document/WdLabel.h"
 #include "document/WdRect.h"
+#include "print/MenuHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +87,18 @@ TEST(WdRect, PointRotationAndSinglePrecisionBounds)
     EXPECT_EQ(box->x(), 0.10000000149011612);
     EXPECT_EQ(box->y(), double(0.2f));
     EXPECT_EQ(box->width(), double(1.1f) - double(0.1f));
+}
+
+TEST(WdRect, RotateHandleKeepsItsScreenSizeAtEveryZoom)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("N"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    QObject view;
+    view.setProperty("scale", 100 * 2.0 / 25.4); // zoom 2 at 100 DPI
+    label->setLabelView(&view);
+    MenuHelper::shared().setEditLabel(label.get());
+    const WdRect r(0, 20, 10, 4);
+    expectRect(r.rotateButtonRect(), 5 - 2.25, 20 - 6, 4.5, 6);
+    view.setProperty("scale", 0.0); // not laid out yet: zoom 1
+    expectRect(r.rotateButtonRect(), 0.5, 8, 9, 12);
+    MenuHelper::shared().setEditLabel(nullptr);
 }
