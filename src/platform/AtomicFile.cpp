@@ -31,6 +31,14 @@ bool write(const QString &path, const QByteArray &data, QString *error)
         f.cancelWriting();
         return false;
     }
+    // QSaveFile::commit() can miss a write cut short at the final flush and
+    // rename a truncated file over the good one: flush first.
+    if (!f.flush()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
     if (!f.commit()) {
         if (error)
             *error = f.errorString();
