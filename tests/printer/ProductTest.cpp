@@ -1,3 +1,6 @@
+#include "document/WdLabel.h"
+#include "new_label/KVPaperInfo.h"
+#include "print/MenuHelper.h"
 #include "printer/FiveZLTool.h"
 #include "printer/Product.h"
 
@@ -287,4 +290,37 @@ TEST(FiveZLTool, OffsetFromStripWidthAndPaperMargin)
         EXPECT_DOUBLE_EQ(FiveZLTool::getFixedOffset(&p, c.left, c.right), c.fixedOffset);
     }
     EXPECT_EQ(FiveZLTool::getFixedOffset(nullptr, 1, 1), 0);
+}
+
+TEST(FiveZLTool, ConnectedPrinterAndEditedLabel)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("N"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    auto paper = std::make_shared<KVPaperInfo>();
+    paper->setLeftBlank(1.5);
+    paper->setRightBlank(4);
+    label->setPaperInfo(paper);
+    auto printer = std::make_shared<Product>();
+    printer->setPrintingMode(QStringLiteral("1"));
+    printer->setInvalidPrint(QStringLiteral("3"));
+
+    MenuHelper &context = MenuHelper::shared();
+    EXPECT_EQ(FiveZLTool::getFixedOffset(), 0); // nothing connected
+    context.setConnectDevice(printer);
+    context.setEditLabel(label.get());
+    EXPECT_DOUBLE_EQ(FiveZLTool::getFixedOffset(), 1.5);
+    printer->setPrintingMode(QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(FiveZLTool::GetInvalidPaperSizeByPrinter(), -1);
+    EXPECT_EQ(FiveZLTool::getFixedOffset(), 0);
+
+    // Another label than the edited one uses its own margins.
+    auto other = WdLabel::initWithName(QStringLiteral("O"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    auto otherPaper = std::make_shared<KVPaperInfo>();
+    otherPaper->setRightBlank(0.5);
+    other->setPaperInfo(otherPaper);
+    EXPECT_DOUBLE_EQ(FiveZLTool::getFixedOffset(printer.get(), other.get()), 2.5);
+
+    // No edited label: margins 0.
+    context.setEditLabel(nullptr);
+    EXPECT_DOUBLE_EQ(FiveZLTool::getFixedOffset(), 3);
+    context.setConnectDevice(nullptr);
 }
