@@ -1,6 +1,7 @@
 #include "elements/CodeImageCache.h"
 
 #include "elements/DzBarcode.h"
+#include "elements/DzMultiFormatWriter.h"
 
 #include <QMutexLocker>
 
@@ -35,8 +36,8 @@ QImage CodeImageCache::codeImage(const QString &text, double width, double heigh
                                : QStringLiteral("-");
     const QString key = QStringLiteral("Q%1\x1f%2\x1f%3\x1f%4\x1f")
                             .arg(encodingType)
-                            .arg(int(width))
-                            .arg(int(height))
+                            .arg(DzMultiFormatWriter::clampedSide(width))
+                            .arg(DzMultiFormatWriter::clampedSide(height))
                             .arg(colour)
                         + text;
     Entry e;

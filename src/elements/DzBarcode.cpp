@@ -181,7 +181,8 @@ QImage DzBarcode::QRCodeWithString(const QString &text, double width, double hei
         return image;
     }
     const std::optional<ZXing::BitMatrix> m =
-        DzMultiFormatWriter::encodeQRCode(unicode2ISO88591(text), int(width), int(height), nullptr, encodingType);
+        DzMultiFormatWriter::encodeQRCode(unicode2ISO88591(text), DzMultiFormatWriter::clampedSide(width),
+                                          DzMultiFormatWriter::clampedSide(height), nullptr, encodingType);
     if (!m)
         return {};
     return monoImage(*m, qRgb(255, 255, 255), dark);

@@ -20,6 +20,13 @@ int clampSide(int v)
 
 } // namespace
 
+int DzMultiFormatWriter::clampedSide(double side)
+{
+    if (!(side > 0))
+        return 0;
+    return side >= kMaxSide ? kMaxSide : int(side);
+}
+
 std::optional<ZXing::BitMatrix> DzMultiFormatWriter::encodeQRCode(const QString &text, int width,
                                                                   int height, QString *error,
                                                                   qint64 encodingType)

@@ -29,4 +29,6 @@ public:
     // Largest side accepted for a requested image; larger requests are
     // clamped so that no request can allocate without bound.
     static constexpr int kMaxSide = 4096;
+    // A requested side as whole pixels within 0 to kMaxSide (0 for NaN).
+    static int clampedSide(double side);
 };

@@ -53,7 +53,7 @@ QImage QRCodeGenerator::hanxinQrImageForString(const QString &text, double image
     const int rows = symbol->rows;
     if (modules <= 0 || rows <= 0)
         return {};
-    const int side = std::clamp(int(imageSize), 0, DzMultiFormatWriter::kMaxSide);
+    const int side = DzMultiFormatWriter::clampedSide(imageSize);
     const int scale = std::max(1, side / std::max(modules, rows));
 
     QImage image(modules * scale, rows * scale, QImage::Format_Mono);
@@ -89,7 +89,7 @@ QImage QRCodeGenerator::qrImageForString(const QString &text, double imageSize)
         QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1));
     if (!code || code->width <= 0)
         return {};
-    const int side = std::clamp(int(imageSize), 0, DzMultiFormatWriter::kMaxSide);
+    const int side = DzMultiFormatWriter::clampedSide(imageSize);
     if (side <= 0)
         return {};
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -6,6 +6,7 @@
 #include "elements/QRCodeGenerator.h"
 
 #include <QColor>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <gtest/gtest.h>
@@ -235,6 +236,11 @@ TEST(CodeImage, ImpossibleTwoDimensionalCodesGiveNoImage)
     const QImage huge = DzBarcode::QRCodeWithString(u"123"_qs, 1e9, 1e9, 0);
     ASSERT_FALSE(huge.isNull());
     EXPECT_LE(huge.width(), DzMultiFormatWriter::kMaxSide);
+    // Sizes that are no sizes give the natural size, one pixel per module.
+    for (double side : {std::nan(""), -5.0, 0.0}) {
+        EXPECT_EQ(DzBarcode::QRCodeWithString(u"123"_qs, side, side, 0).width(), 21);
+        EXPECT_EQ(DzBarcode::QRCodeWithString(u"123"_qs, side, side, 1).isNull(), false);
+    }
 }
 
 TEST(CodeImage, ContentColourReplacesBlack)
