@@ -88,6 +88,11 @@ void WdFileLabel::setDocumentWriter(DocumentWriter writer)
     documentWriter() = std::move(writer);
 }
 
+bool WdFileLabel::hasDocumentWriter()
+{
+    return bool(documentWriter());
+}
+
 std::optional<QString> WdFileLabel::documentText() const
 {
     const DocumentWriter &writer = documentWriter();

@@ -10,8 +10,11 @@
 
 class DzExcel;
 class DzPDF;
-class DzAddress;
 class SerialQueue;
+namespace Records {
+class DzAddress;
+}
+using DzAddress = Records::DzAddress;
 
 // The label's file layer: where its companion files live, its document
 // version, how it was opened, its embedded data sources, and saving.
@@ -77,6 +80,7 @@ public:
     virtual std::optional<QString> documentText() const;
     // The writer documentText() uses until the top layer provides its own.
     static void setDocumentWriter(DocumentWriter writer);
+    static bool hasDocumentWriter();
 
 protected:
     // Turns one piece of the PDF list into its final text (page pictures

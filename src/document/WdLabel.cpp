@@ -2,9 +2,17 @@
 
 #include "util/StringExt.h"
 
+#include <mutex>
+
 WdLabel::WdLabel(QObject *parent)
     : WdDrawLabel(parent)
 {
+    // Render copies go through the label's file text unless another copier was set.
+    static std::once_flag copierOnce;
+    std::call_once(copierOnce, [] {
+        if (!hasRenderCopier())
+            setRenderCopier([](const WdLabel &label) { return label.copyThroughText(); });
+    });
 }
 
 WdLabel::~WdLabel() = default;

@@ -27,6 +27,31 @@ public:
     // Labels keep their blocks.
     void clean() override {}
 
+    // ---- label file (defined with the file format in document/file/) ----
+    // The root record of the label file (the page and element records in it).
+    std::shared_ptr<Records::Record> info() const override;
+    // The document text of the label file: the root record, then the data
+    // table and contacts blocks; without the PDF page list.
+    QString infoText() const;
+    // The PDF page list text with the root's closing line, handed to the
+    // block once on the main thread.
+    void getPdfListInfo(std::function<void(const QString &)> block) override;
+    // info(), unless a writer was installed for the label layers.
+    std::optional<QString> documentText() const override;
+    // Reads a label file; null when it cannot be read, is not a label file
+    // or has a version this program does not read (the reason in `error`).
+    static std::unique_ptr<WdLabel> initWithPath(const QString &path, QString *error = nullptr);
+    // An independent label made through the label's own file text (for
+    // rendering on another thread); null when the text does not read back.
+    std::unique_ptr<WdLabel> copyThroughText() const;
+    // The black-mark gap height the label's file carries (whole mm, 0 none).
+    // Kept per label, so one file's value never reaches another label.
+    int gapHeight() const { return m_gapHeight; }
+    void setGapHeight(int v) { m_gapHeight = v; }
+
 protected:
     std::function<QString(const QString &)> pdfPieceFilter() const override;
+
+private:
+    int m_gapHeight = 0;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class DzXMLElement;
+class WdLabel;
+
+// Builds a label from a label file. Two layouts exist: the older one
+// (version "1.2" or no version) and the newer one ("1.3" to "1.8"); any
+// other version is not read. Label files are outside input: sizes and
+// counts that no real label has are clamped, and a reason is given for
+// every file that is refused.
+namespace LabelFileReader {
+
+enum class Layout { Older, Newer, Unsupported };
+// The one place that decides which versions are read, and how.
+Layout layoutForVersion(const std::optional<QString> &version);
+
+// Larger files are refused before they are read into memory.
+constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// Elements beyond this many in one page are skipped.
+constexpr int kMaxElements = 20000;
+// Sheet layouts: rows and columns of labels on one sheet.
+constexpr int kMaxSheetRowsOrColumns = 500;
+
+// Reads the file at `path`; null with the reason in `error` when it cannot
+// be read, is not a label file or has a version that is not read.
+std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error = nullptr);
+// The same for file bytes; `fileName` is the file's name without folder and extension.
+std::unique_ptr<WdLabel> labelWithData(const QByteArray &data, const QString &fileName, QString *error = nullptr);
+// The same for a parsed file.
+std::unique_ptr<WdLabel> labelWithRoot(const DzXMLElement &root, const QString &fileName, QString *error = nullptr);
+
+} // namespace LabelFileReader

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class WdLabel;
+
+namespace Records {
+class KVLabel;
+class PDFList;
+}
+
+// Writes a label as the text of its label file: the root record with the
+// page and one record per created element, then the data table and contacts
+// blocks; and, separately, the PDF page list the save appends.
+namespace LabelFileWriter {
+
+// The root record of a label.
+std::shared_ptr<Records::KVLabel> rootRecord(const WdLabel &label);
+// The whole document text (ends with "</KVLabel>" and CR LF).
+QString documentText(const WdLabel &label);
+// The page list of the label's PDF pages as the save writes it: the read
+// page list itself, the style document's pages rendered as Base64 PNG, or
+// one page per page entry of the PDF import; an empty list without any.
+std::shared_ptr<Records::PDFList> pdfList(const WdLabel &label);
+// The PDF list text followed by the root's closing line, handed to `block`
+// once on the main thread. A read page list is written on a worker thread.
+void pdfListInfo(const WdLabel &label, std::function<void(const QString &)> block);
+
+} // namespace LabelFileWriter
