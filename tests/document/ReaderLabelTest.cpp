@@ -1,0 +1,283 @@
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/WdPDF.h"
+#include "document/file/DataTable.h"
+#include "document/file/DzAddress.h"
+#include "document/file/DzPDF.h"
+#include "document/file/ElementReaderRegistry.h"
+#include "document/file/LabelFileReader.h"
+#include "document/file/PDFList.h"
+#include "document/file/PDFObj.h"
+#include "new_label/KVPaperInfo.h"
+#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using LabelFileReader::labelWithData;
+
+namespace {
+
+QByteArray file(const QByteArray &versionAttr, const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<KVLabel" + versionAttr + ">" + body
+           + "</KVLabel>";
+}
+
+QByteArray lineRecord(const char *id)
+{
+    return QByteArray("<Line><x>1</x><y>1</y><width>10</width><height>2</height><id>") + id + "</id></Line>";
+}
+
+QByteArray threeLines()
+{
+    return "<contents><WdPage><contents>" + lineRecord("A") + lineRecord("B") + lineRecord("C")
+           + "</contents></WdPage></contents>";
+}
+
+QStringList ids(const WdLabel &label)
+{
+    QStringList out;
+    for (const auto &e : label.children_())
+        out << e->groupID().value_or(QString());
+    return out;
+}
+
+} // namespace
+
+TEST(ReaderLabel, VersionGate)
+{
+    using LabelFileReader::Layout;
+    using LabelFileReader::layoutForVersion;
+    EXPECT_EQ(layoutForVersion(std::nullopt), Layout::Older);
+    EXPECT_EQ(layoutForVersion(QStringLiteral("1.2")), Layout::Older);
+    for (const char *v : {"1.3", "1.4", "1.5", "1.6", "1.7", "1.8"})
+        EXPECT_EQ(layoutForVersion(QString::fromLatin1(v)), Layout::Newer) << v;
+    for (const char *v : {"1.9", "1.0", "2", "", "1.60", " 1.6", "abc"})
+        EXPECT_EQ(layoutForVersion(QString::fromLatin1(v)), Layout::Unsupported) << v;
+
+    QString error;
+    EXPECT_FALSE(labelWithData(file(" version=\"1.9\"", threeLines()), QStringLiteral("f"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("1.9")));
+
+    auto newer = labelWithData(file(" version=\"1.8\"", threeLines()), QStringLiteral("f"));
+    ASSERT_TRUE(newer);
+    EXPECT_EQ(ids(*newer), (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(newer->version(), QStringLiteral("1.8"));
+
+    // 1.3 files hold their elements the other way round; a data block after
+    // the contents changes nothing about that.
+    auto old13 = labelWithData(file(" version=\"1.3\"", threeLines()
+                                                        + "<DataTable><Columns><DataColumn>x</DataColumn></Columns>"
+                                                          "<Rows></Rows></DataTable>"),
+                               QStringLiteral("f"));
+    ASSERT_TRUE(old13);
+    EXPECT_EQ(ids(*old13), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(old13->excel());
+
+    // Without a version: the older layout, which ignores the blocks.
+    auto older = labelWithData(file("", threeLines()
+                                            + "<DataTable><Columns><DataColumn>x</DataColumn></Columns></DataTable>"
+                                              "<DzAddress><Contacts/></DzAddress><paperType>1</paperType>"),
+                               QStringLiteral("f"));
+    ASSERT_TRUE(older);
+    EXPECT_EQ(ids(*older), (QStringList{"C", "B", "A"}));
+    EXPECT_FALSE(older->excel());
+    EXPECT_FALSE(older->address());
+    EXPECT_EQ(older->gapType(), 0);
+    EXPECT_EQ(older->fileName(), QStringLiteral("f"));
+    EXPECT_EQ(older->fileDire(), QStringLiteral("Local"));
+    EXPECT_EQ(older->classType(), 0x8u);
+}
+
+TEST(ReaderLabel, BadInputIsRefusedWithAReason)
+{
+    struct Case {
+        const char *what;
+        QByteArray data;
+        const char *reason;
+    };
+    const QList<Case> cases{
+        {"empty", QByteArray(), "damaged"},
+        {"truncated", file(" version=\"1.6\"", threeLines()).left(120), "damaged"},
+        {"not xml", "hello", "damaged"},
+        {"other root", "<plist version=\"1.0\"><dict/></plist>", "not a label file"},
+        {"version garbage", file(" version=\"x.y\"", ""), "version"},
+    };
+    for (const Case &c : cases) {
+        QString error;
+        EXPECT_FALSE(labelWithData(c.data, QStringLiteral("bad"), &error)) << c.what;
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.what << ": " << error.toStdString();
+    }
+
+    const QString home = TestEnv::freshHome();
+    QString error;
+    EXPECT_FALSE(WdLabel::initWithPath(home + QStringLiteral("/missing.kvl"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReaderLabel, AbsurdCountsAreClamped)
+{
+    // A sheet of a billion labels and a huge contacts id stay harmless.
+    const QByteArray sheet = file(" version=\"1.6\"",
+                                  "<paperType>2</paperType><contents><WdPage><columnCount>2000000000</columnCount>"
+                                  "<rowCount>-5</rowCount><templateWidth>10</templateWidth>"
+                                  "<templateHeight>10</templateHeight></WdPage></contents>");
+    auto label = labelWithData(sheet, QStringLiteral("s"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->multiLineInfo());
+    EXPECT_EQ(label->multiLineInfo()->columnCount(), LabelFileReader::kMaxSheetRowsOrColumns);
+    EXPECT_EQ(label->multiLineInfo()->rowCount(), 0);
+    EXPECT_EQ(label->maxPageNumber(), 0);
+
+    // More pages than a label may hold are cut.
+    QByteArray pages;
+    for (qsizetype i = 0; i < DzPDF::kMaxPages + 5; ++i)
+        pages += "<PDFObj><content>p</content></PDFObj>";
+    auto many = labelWithData(file(" version=\"1.6\"", "<PDFList><lists>" + pages + "</lists></PDFList>"),
+                              QStringLiteral("p"));
+    ASSERT_TRUE(many);
+    ASSERT_TRUE(many->pdf());
+    EXPECT_EQ(many->pdf()->pdfList()->pageCount(), DzPDF::kMaxPages);
+    EXPECT_EQ(many->maxPageNumber(), DzPDF::kMaxPages);
+}
+
+TEST(ReaderLabel, RootValuesAndPaperColours)
+{
+    auto label = labelWithData(
+        file(" version=\"1.6\"",
+             "<labelName>L</labelName><labelWidth>50.5</labelWidth><labelHeight>30</labelHeight>"
+             "<paperType>7</paperType><isRotate180>1</isRotate180><leftBlank>2.25</leftBlank>"
+             "<backgroundColor>#123456</backgroundColor><paperBackground>#FFFFFF</paperBackground>"
+             "<paperForeground>#FFFFFF</paperForeground>"
+             "<contents><WdPage><borderDisplay>1</borderDisplay><lockMovement>1</lockMovement>"
+             "<bgImage>bg</bgImage><group>1,2</group></WdPage></contents>"),
+        QStringLiteral("r"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->labelName(), QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(label->labelWidth(), 50.5);
+    EXPECT_DOUBLE_EQ(label->tranLabelWidth(), 50.5);
+    EXPECT_EQ(label->gapType(), 0);
+    EXPECT_TRUE(label->isRotate180());
+    EXPECT_DOUBLE_EQ(label->paperInfo()->leftBlank(), 2.25);
+    EXPECT_EQ(label->paperInfo()->backgroundColor(), QStringLiteral("#123456"));
+    EXPECT_EQ(label->paperForeground(), QStringLiteral("#000000"));
+    EXPECT_TRUE(label->borderDisplay());
+    EXPECT_TRUE(label->isLocked());
+    EXPECT_EQ(label->background(), QStringLiteral("bg"));
+    EXPECT_EQ(label->group(), QStringLiteral("1,2"));
+
+    auto lower = labelWithData(file(" version=\"1.6\"", "<paperBackground>#ffffff</paperBackground>"
+                                                        "<paperForeground>#ffffff</paperForeground>"),
+                               QStringLiteral("r"));
+    ASSERT_TRUE(lower);
+    EXPECT_EQ(lower->paperForeground(), QStringLiteral("#ffffff"));
+    // A file without paper colours leaves them absent.
+    auto none = labelWithData(file(" version=\"1.6\"", ""), QStringLiteral("r"));
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->paperBackground().has_value());
+}
+
+TEST(ReaderLabel, DataTableBindsTextsAndCodesOnly)
+{
+    const QByteArray body =
+        "<contents><WdPage><contents>"
+        "<Text><x>1</x><y>1</y><width>10</width><height>5</height><content>t</content></Text>"
+        "<Barcode><x>1</x><y>1</y><width>30</width><height>10</height><content>123</content></Barcode>"
+        "<Qrcode><x>1</x><y>1</y><width>10</width><height>10</height><content>q</content></Qrcode>"
+        "<Image><x>1</x><y>1</y><width>10</width><height>10</height><content>NULL</content></Image>"
+        "</contents></WdPage></contents>"
+        "<DataTable><Columns><DataColumn>列1</DataColumn><DataColumn>列2</DataColumn></Columns>"
+        "<Rows><DataRow><Value>a</Value><Value>b</Value></DataRow><DataRow><Value>c</Value><Value/></DataRow>"
+        "<DataRow><Value>e</Value><Value>f</Value></DataRow></Rows></DataTable>";
+    auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("d"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->excel());
+    EXPECT_FALSE(label->excel()->isUseFirstRowForTitle());
+    EXPECT_EQ(label->dataSheet(), 1);
+    EXPECT_EQ(label->maxPageNumber(), 3);
+    QMap<QByteArray, int> types;
+    for (const auto &e : label->contentChildren())
+        types[e->metaObject()->className()] = e->contentType();
+    EXPECT_EQ(types.value("WdText"), 2);
+    EXPECT_EQ(types.value("WdBarcode"), 2);
+    EXPECT_EQ(types.value("WdQRCode"), 2);
+    EXPECT_EQ(types.value("WdImage"), 0);
+    // The table read is the one written again, empty cell included.
+    EXPECT_TRUE(label->infoText().contains(QStringLiteral("<Value>c</Value>\r\n                <Value></Value>")));
+}
+
+TEST(ReaderLabel, ContactsBlockAlwaysHoldsOneGroup)
+{
+    auto label = labelWithData(file(" version=\"1.6\"", "<DzAddress><Other/></DzAddress>"), QStringLiteral("c"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->address());
+    EXPECT_EQ(label->address()->Contacts->size(), 1);
+    EXPECT_TRUE(label->isKvlContainAddress());
+    EXPECT_EQ(label->currentPageNumber(), 1);
+}
+
+TEST(ReaderLabel, TemplatesAndUnknownKindsAreSkipped)
+{
+    const QByteArray body = "<contents><WdPage><contents>" + lineRecord("A")
+                            + "<Line><id>T</id><isTemplate>1</isTemplate></Line>"
+                              "<Gizmo><id>G</id></Gizmo><Table><rows>99999</rows></Table>"
+                            + lineRecord("B") + "</contents></WdPage></contents>";
+    auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("t"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(ids(*label), (QStringList{"B", "A"}));
+
+    // A kind registered later is read through the registry.
+    ElementReaderRegistry::registerReader(
+        QStringLiteral("Gizmo"),
+        [](const DzXMLElement &e, const ElementReaderRegistry::Context &c) -> std::shared_ptr<WdRectObject> {
+            auto pdf = WdPDF::initWithElement(e, c.fileName);
+            pdf->setContent(c.version);
+            return pdf;
+        },
+        {});
+    auto again = labelWithData(file(" version=\"1.7\"", body), QStringLiteral("t"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ids(*again), (QStringList{"B", "G", "A"}));
+    ASSERT_EQ(again->contentChildren().size(), 1);
+    EXPECT_EQ(again->contentChildren().first()->content(), QStringLiteral("1.7"));
+    ElementReaderRegistry::reset();
+    auto reset = labelWithData(file(" version=\"1.7\"", body), QStringLiteral("t"));
+    EXPECT_EQ(ids(*reset), (QStringList{"B", "A"}));
+}
+
+TEST(ReaderLabel, OlderLayoutCollectsPagesFromEveryPdfRecord)
+{
+    QByteArray pages;
+    for (const char *c : {"p1", "p2", "p3"})
+        pages += QByteArray("<WdPage><contents><PDF><width>20</width><content>") + c
+                 + "</content></PDF></contents></WdPage>";
+    auto label = labelWithData(file(" version=\"1.2\"", "<contents>" + pages + "</contents>"), QStringLiteral("o"));
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->children_().size(), 1);
+    EXPECT_TRUE(qobject_cast<WdPDF *>(label->children_().first().get()));
+    ASSERT_TRUE(label->pdf());
+    const auto list = label->pdf()->pdfList()->pages();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[2]->content, QStringLiteral("p3"));
+    EXPECT_EQ(label->maxPageNumber(), 3);
+    EXPECT_EQ(label->currentPageNumber(), 1);
+}
+
+TEST(ReaderLabel, PdfListGivesEveryPdfElementTheFirstPage)
+{
+    const QByteArray body = "<contents><WdPage><contents><PDF><width>20</width></PDF><PDF/></contents></WdPage>"
+                            "</contents><PDFList><lists><PDFObj><content>first</content></PDFObj>"
+                            "<PDFObj><content>second</content><content>third</content></PDFObj>"
+                            "<Other><content>no</content></Other></lists></PDFList>";
+    auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("p"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->pdf());
+    EXPECT_EQ(label->pdf()->pdfList()->pageCount(), 3);
+    EXPECT_EQ(label->maxPageNumber(), 3);
+    ASSERT_EQ(label->children_().size(), 2);
+    for (const auto &e : label->children_())
+        EXPECT_EQ(qobject_cast<WdPDF *>(e.get())->content(), QStringLiteral("first"));
+}
