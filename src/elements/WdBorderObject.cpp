@@ -278,7 +278,10 @@ void WdBorderObject::attachLabelEdge()
 void WdBorderObject::detachLabelEdge()
 {
     QList<Change> changes;
-    if (const WdPropertyLabel *l = edgeLabel(); l && rect()) {
+    // A border read from a file has no earlier rectangle (it is not
+    // stored): it keeps its own rather than shrinking to nothing.
+    const bool hasEarlier = m_oldW > 0 && m_oldH > 0;
+    if (const WdPropertyLabel *l = edgeLabel(); l && rect() && hasEarlier) {
         // Still covering the label, as attached or as fitted since: the
         // rectangle before attaching comes back.
         const WdRect drawn(0, 0, l->trueLabelWidth(), l->trueLabelHeight());

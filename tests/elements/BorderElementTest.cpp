@@ -319,6 +319,17 @@ TEST_F(BorderElementTest, EdgeBorderFollowsTheLabel)
     endEvent();
     EXPECT_EQ(boundsOf(*edge), QRectF(5, 5, 10, 10));
 
+    // Attached in a file read back: no earlier rectangle is known, so
+    // detaching keeps the whole-label rectangle instead of an empty one.
+    const WdBorderObjectPtr fromFile = read(xmlOf(*edge));
+    fromFile->setRect(WdRect::rectWithX(0, 0, 60, 40));
+    fromFile->setIsAttachLabelEdge(true);
+    label->addChild(fromFile);
+    fromFile->detachLabelEdge();
+    endEvent();
+    EXPECT_EQ(boundsOf(*fromFile), QRectF(0, 0, 60, 40));
+    EXPECT_FALSE(fromFile->isAttachLabelEdge());
+
     // A free border does not follow.
     const WdBorderObjectPtr free = borderAt(5, 5, 10, 10);
     label->addChild(free);
