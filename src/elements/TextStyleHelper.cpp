@@ -27,8 +27,11 @@ bool isSystemFont(const QString &family)
     return family == TextStyleHelper::systemFontName();
 }
 
-// The three attribute-run walks share the location rule: placeholder
+// The three attribute-run walks share the position rule: placeholder
 // positions count a tag as one character, shown positions as its title.
+// (A tag's item in placeholder positions covers the tag alone; were it as
+// long as the title, reapplying the list would style the characters after
+// the tag as well.)
 template <class Item>
 QString walkRuns(bool isExcel, const AttributedText &text, Item item)
 {
@@ -38,7 +41,7 @@ QString walkRuns(bool isExcel, const AttributedText &text, Item item)
     for (const AttributedText::Run &run : text.runs()) {
         const bool tag = AttributedText::isTag(run.format);
         const QString title = tag ? AttributedText::tagTitle(run.format) : QString();
-        const qsizetype length = tag ? title.size() : run.length;
+        const qsizetype length = tag && !isExcel ? title.size() : run.length;
         const qint32 location = isExcel ? qint32(run.location) : qint32(run.location + titles - tags);
         item(out, run, location, length);
         if (tag) {

@@ -27,7 +27,8 @@ public:
     static QFont defaultFont(double pointSize);
 
     // Run lists of a styled text in the editor's form: isExcel picks
-    // placeholder positions, else shown positions.
+    // placeholder positions (a tag is one character), else shown positions
+    // (a tag spans the text it shows).
     static QString featchTextFormatByIsExcel(bool isExcel, const AttributedText &textStorage);
     static QString featchFontSizeFormatByIsExcel(bool isExcel, const AttributedText &textStorage);
     static QString featchFontNameFormatByIsExcel(bool isExcel, const AttributedText &textStorage);

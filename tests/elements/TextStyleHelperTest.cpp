@@ -80,18 +80,19 @@ TEST(TextStyleRuns, TagsCountAsTitleInShownPositions)
     EXPECT_EQ(TextStyleHelper::featchFontSizeFormatByIsExcel(false, text),
               u"0,1,10.00,.AppleSystemUIFont;1,5,10.00,.AppleSystemUIFont;6,1,10.00,.AppleSystemUIFont;"_qs);
 
-    // A bold tag alone spans its title in both schemes.
+    // A bold tag alone spans its title when shown, its one character in
+    // placeholder positions.
     AttributedText tag(QString(), TextStyleHelper::defaultFont(10));
     tag.appendTag(QStringLiteral("Bob"), bold());
     EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(false, tag), u"0,3,1,0,0;"_qs);
-    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, tag), u"0,3,1,0,0;"_qs);
+    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, tag), u"0,1,1,0,0;"_qs);
 
     // Two neighbouring tags with equal formats stay two runs.
     AttributedText two(QString(), TextStyleHelper::defaultFont(10));
     two.appendTag(QStringLiteral("xy"), bold());
     two.appendTag(QStringLiteral("xy"), bold());
     EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(false, two), u"0,2,1,0,0;2,2,1,0,0;"_qs);
-    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, two), u"0,2,1,0,0;1,2,1,0,0;"_qs);
+    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, two), u"0,1,1,0,0;1,1,1,0,0;"_qs);
 }
 
 TEST(TextStyleRuns, PlaceholdersInThreeCountings)
@@ -151,8 +152,12 @@ TEST(TextStyleRuns, ShownListsForTheCurrentRecord)
     EXPECT_EQ(storage.string(), u"Hi "_qs + QChar(AttributedText::TagCharacter) + u"!"_qs);
     EXPECT_EQ(AttributedText::tagTitle(storage.attributesAt(3)), u"Alice"_qs);
     EXPECT_TRUE(AttributedText::isBold(storage.attributesAt(3)));
-    // A tag spans its title in placeholder positions too.
-    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, storage), u"3,5,1,0,0;"_qs);
+    // Written back in placeholder positions, the lists are what went in:
+    // the tag's style does not spread to the "!" after it.
+    EXPECT_EQ(TextStyleHelper::featchTextFormatByIsExcel(true, storage), u"3,1,1,0,0;"_qs);
+    const AttributedText again2 = TextStyleHelper::makeTextStorageWithTextDataFormat(
+        text, TextStyleHelper::featchTextFormatByIsExcel(true, storage) + u"&&"_qs, cells(u"Alice"_qs), 1);
+    EXPECT_FALSE(AttributedText::isBold(again2.attributesAt(4)));
     EXPECT_TRUE(TextStyleHelper::makeTextStorageWithTextDataFormat(text, u"&&"_qs, cells(u"A"_qs), 1).isEmpty());
 }
 
