@@ -77,7 +77,7 @@ TEST(PdfElement, ReaderStartsFromTheBaseDefaults)
     EXPECT_TRUE(full->isLocked());
     EXPECT_EQ(full->lineType(), 2);
     EXPECT_EQ(full->borderColor(), QStringLiteral("#ff0000"));
-    EXPECT_DOUBLE_EQ(full->borderHeight(), double(0.1f));
+    EXPECT_DOUBLE_EQ(full->borderHeight(), 0.1);
     EXPECT_TRUE(full->borderDisplay());
     EXPECT_TRUE(full->antiColor());
     EXPECT_EQ(full->content(), QStringLiteral("c"));

@@ -1,0 +1,216 @@
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/WdPDF.h"
+#include "document/file/Contact.h"
+#include "document/file/ContactGroup.h"
+#include "document/file/DzAddress.h"
+#include "document/file/DzPDF.h"
+#include "document/file/PDFList.h"
+#include "document/file/PDFObj.h"
+#include "elements/WdBarcode.h"
+#include "elements/WdBorderObject.h"
+#include "elements/WdImage.h"
+#include "elements/WdLine.h"
+#include "elements/WdQRCode.h"
+#include "elements/WdRectangle.h"
+#include "elements/WdText.h"
+#include "print/MenuHelper.h"
+#include "support/TestEnv.h"
+#include "util/ImageExt.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool saveAndWait(WdLabel &label, const QString &path)
+{
+    auto done = std::make_shared<int>(0);
+    auto ok = std::make_shared<bool>(false);
+    label.saveInfoToPath(path, [done, ok](bool success, const QString &) {
+        ++*done;
+        *ok = success;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (*done == 0 && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return *done == 1 && *ok;
+}
+
+std::string firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+    for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i)
+        if (la.value(i) != lb.value(i))
+            return "line " + std::to_string(i + 1) + ": \"" + la.value(i).left(120).toStdString() + "\" vs \""
+                   + lb.value(i).left(120).toStdString() + "\"";
+    return "none";
+}
+
+// Differences between two documents other than numbers that agree in
+// single precision; empty when there are none.
+std::string singlePrecisionDifferences(const QByteArray &a, const QByteArray &b)
+{
+    // Empty fields are left out: a reader may make an absent text empty.
+    static const QRegularExpression emptyField(QStringLiteral("^ *<(\\w+)></\\1>\r$"));
+    auto lines = [](const QByteArray &doc) {
+        QList<QByteArray> out;
+        for (const QByteArray &l : doc.split('\n'))
+            if (!emptyField.match(QString::fromUtf8(l)).hasMatch())
+                out << l;
+        return out;
+    };
+    const QList<QByteArray> la = lines(a), lb = lines(b);
+    if (la.size() != lb.size())
+        return "different line counts";
+    std::string out;
+    for (qsizetype i = 0; i < la.size(); ++i) {
+        if (la[i] == lb[i])
+            continue;
+        const qsizetype sa = la[i].indexOf('>'), sb = lb[i].indexOf('>');
+        const qsizetype ea = la[i].indexOf('<', sa), eb = lb[i].indexOf('<', sb);
+        bool okA = false, okB = false;
+        const float va = la[i].mid(sa + 1, ea - sa - 1).toFloat(&okA);
+        const float vb = lb[i].mid(sb + 1, eb - sb - 1).toFloat(&okB);
+        if (la[i].left(sa) == lb[i].left(sb) && okA && okB && va == vb)
+            continue;
+        out += la[i].toStdString() + " | " + lb[i].toStdString() + "\n";
+    }
+    return out;
+}
+
+QString pngBase64(int n)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(n * 60, 255, 200));
+    return Image::toBase64(image);
+}
+
+template <class T>
+std::shared_ptr<T> placed(std::shared_ptr<T> e, double x, double y, double w, double h, const char *id)
+{
+    e->setIsCreated(true);
+    e->setRect(WdRect::rectWithX(x, y, w, h));
+    e->setTranRect(e->rect());
+    e->setGroupID(QString::fromLatin1(id));
+    return e;
+}
+
+// A label with every element kind there is, a data table, a contacts block
+// and three PDF pages.
+std::unique_ptr<WdLabel> fullLabel()
+{
+    auto label = WdLabel::initWithName(QStringLiteral("Full & <label>"), QStringLiteral("60x40"), 60, 40, 0, 0, false);
+    label->setBorderDisplay(true);
+    label->setGroup(QStringLiteral("101,102"));
+    label->setGapHeight(3);
+
+    auto text = placed(std::make_shared<WdText>(), 2, 2, 30, 6, "101");
+    text->setContent(QStringLiteral("Hello \"world\" & 'you'\nline 2"));
+    label->addChild(text);
+    auto barcode = placed(std::make_shared<WdBarcode>(), 2, 10, 40, 12, "102");
+    barcode->setContent(QStringLiteral("12345678"));
+    label->addChild(barcode);
+    auto qr = placed(std::make_shared<WdQRCode>(), 40, 2, 15, 15, "103");
+    qr->setContent(QStringLiteral("https://example.org/?a=1&b=2"));
+    label->addChild(qr);
+    auto image = placed(std::make_shared<WdImage>(), 5, 20, 10, 8, "104");
+    image->setContent(pngBase64(1));
+    label->addChild(image);
+    auto line = placed(std::make_shared<WdLine>(), 1, 30, 50, 1, "105");
+    label->addChild(line);
+    auto rectangle = placed(std::make_shared<WdRectangle>(), 30, 25, 12, 8, "106");
+    label->addChild(rectangle);
+    auto border = placed(std::make_shared<WdBorderObject>(), 1, 1, 58, 38, "107");
+    label->addChild(border);
+    auto pdf = placed(std::make_shared<WdPDF>(), 20, 5, 30, 20, "108");
+    pdf->setOrientation(90);
+    pdf->setBorderDisplay(true);
+    label->addChild(pdf);
+
+    auto excel = std::make_shared<DzExcel>();
+    excel->setIsUseFirstRowForTitle(true);
+    excel->setSheetRows({{QStringLiteral("name"), QStringLiteral("code")},
+                         {QStringLiteral("a<b"), QStringLiteral("1")},
+                         {QString(), QStringLiteral("2")},
+                         {QStringLiteral("c\nd"), QString()}});
+    label->setExcel(excel);
+
+    auto address = std::make_shared<Records::DzAddress>();
+    auto group = std::make_shared<Records::ContactGroup>();
+    group->ID = 7;
+    group->Name = QStringLiteral("Friends");
+    auto contact = std::make_shared<Records::Contact>();
+    contact->idField = 1;
+    contact->Name = QStringLiteral("Ann, 1 Road");
+    group->List = Records::List{Records::item(contact)};
+    address->Contacts->append(Records::item(group));
+    label->setAddress(address);
+
+    auto list = std::make_shared<Records::PDFList>();
+    for (int i = 0; i < 3; ++i) {
+        auto page = std::make_shared<Records::PDFObj>();
+        page->content = pngBase64(i + 2);
+        list->lists->append(Records::item(page));
+    }
+    auto pages = std::make_shared<DzPDF>();
+    pages->setPdfList(list);
+    label->setPdf(pages);
+    return label;
+}
+
+} // namespace
+
+TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
+{
+    const QString home = TestEnv::freshHome();
+    auto label = fullLabel();
+    MenuHelper::shared().setEditLabel(label.get());
+    const QString first = home + QStringLiteral("/first.kvl");
+    ASSERT_TRUE(saveAndWait(*label, first));
+    const QByteArray written = readAll(first);
+    for (const char *kind : {"<Text>", "<Barcode>", "<Qrcode>", "<Image>", "<Line>", "<Rectangle>", "<ImgBorder>",
+                             "<PDF>", "<DataTable>", "<DzAddress>", "<PDFList>"})
+        EXPECT_TRUE(written.contains(kind)) << kind;
+    EXPECT_EQ(written.count("<PDFObj>"), 3);
+    EXPECT_TRUE(written.contains("    <GapHeight>3</GapHeight>\r\n"));
+
+    QString error;
+    auto read = WdLabel::initWithPath(first, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    MenuHelper::shared().setEditLabel(read.get());
+    EXPECT_EQ(read->children_().size(), label->children_().size());
+    const QString second = home + QStringLiteral("/second.kvl");
+    ASSERT_TRUE(saveAndWait(*read, second));
+    const QByteArray again = readAll(second);
+    if (qEnvironmentVariableIsSet("TABRINO_KEEP_ROUNDTRIP")) {
+        QFile::copy(first, QStringLiteral("/tmp/roundtrip-1.kvl"));
+        QFile::copy(second, QStringLiteral("/tmp/roundtrip-2.kvl"));
+    }
+    // Some kinds read a few numbers in single precision, as the file format
+    // has them do, and some read absent texts as empty ones: a value written
+    // for the first time may come back rounded to single precision or as an
+    // empty field, and nothing else may change.
+    EXPECT_EQ(singlePrecisionDifferences(written, again), "") << firstDifference(again, written);
+
+    // From then on the file is stable to the byte.
+    auto third = WdLabel::initWithPath(second, &error);
+    ASSERT_TRUE(third) << error.toStdString();
+    MenuHelper::shared().setEditLabel(third.get());
+    const QString last = home + QStringLiteral("/third.kvl");
+    ASSERT_TRUE(saveAndWait(*third, last));
+    const QByteArray stable = readAll(last);
+    EXPECT_TRUE(stable == again) << firstDifference(stable, again);
+    MenuHelper::shared().setEditLabel(nullptr);
+}
