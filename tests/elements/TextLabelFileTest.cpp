@@ -1,0 +1,77 @@
+#include "document/WdLabel.h"
+#include "document/file/LabelFileReader.h"
+#include "document/file/LabelFileWriter.h"
+#include "elements/WdText.h"
+#include "print/MenuHelper.h"
+#include "support/TestEnv.h"
+#include "util/StringExt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+WdTextPtr firstText(const WdLabel &label)
+{
+    for (const auto &child : label.children_())
+        if (auto text = std::dynamic_pointer_cast<WdText>(child))
+            return text;
+    return nullptr;
+}
+
+} // namespace
+
+// A text goes through a whole label file and back, read by the label reader.
+TEST(TextLabelFile, TextSurvivesSaveAndOpen)
+{
+    TestEnv::freshHome();
+    auto label = WdLabel::initWithName(u"T"_qs, u"S"_qs, 60, 40, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+
+    auto text = std::make_shared<WdText>();
+    label->addChild(text);
+    text->setIsCreated(true);
+    text->setContent(u"a&b <c>"_qs);
+    text->setFontName(u"PingFang SC"_qs); // not installed here
+    text->setOrientation(90);
+    text->setLineSpace(3);
+    text->setHorAlignment(WdFontObject::Right);
+    text->setTextDataFormat(String::dataPlaceholder(3));
+    text->setGroupID(u"2150000000"_qs);
+
+    const QString document = LabelFileWriter::documentText(*label);
+    EXPECT_TRUE(document.contains(u"<fontName>PingFang SC</fontName>"_qs));
+    EXPECT_TRUE(document.contains(u"<textDataFormat>$[([*data_2*])]</textDataFormat>"_qs));
+    MenuHelper::shared().setEditLabel(nullptr);
+
+    QString error;
+    const auto back = LabelFileReader::labelWithData(document.toUtf8(), u"T"_qs, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    const WdTextPtr read = firstText(*back);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->content(), u"a&b <c>"_qs);
+    EXPECT_EQ(read->fontName(), u"PingFang SC"_qs);
+    EXPECT_EQ(read->orientation(), 90);
+    EXPECT_EQ(read->lineSpace(), 3);
+    EXPECT_EQ(read->horAlignment(), WdFontObject::Right);
+    EXPECT_EQ(read->textDataFormat(), String::dataPlaceholder(3));
+    EXPECT_EQ(read->groupID(), u"2150000000"_qs);
+    const QRectF a = read->rect()->bounds(), b = text->rect()->bounds();
+    EXPECT_NEAR(a.x(), b.x(), 0.001);
+    EXPECT_NEAR(a.y(), b.y(), 0.001);
+    EXPECT_NEAR(a.width(), b.width(), 0.001);
+    EXPECT_NEAR(a.height(), b.height(), 0.001);
+
+    // Saved again, the element's record stays as it is (once the frame width
+    // has been through the file's single precision).
+    const auto textRecord = [](const QString &doc) {
+        return doc.section(u"<Text>"_qs, 1).section(u"</Text>"_qs, 0, 0).toStdString();
+    };
+    const QString second = LabelFileWriter::documentText(*back);
+    EXPECT_NE(second.indexOf(u"<borderHeight>0.7055555582046509</borderHeight>"_qs), -1);
+    const auto third = LabelFileReader::labelWithData(second.toUtf8(), u"T"_qs, &error);
+    ASSERT_TRUE(third) << error.toStdString();
+    EXPECT_EQ(textRecord(LabelFileWriter::documentText(*third)), textRecord(second));
+    QString firstWithSinglePrecision = document;
+    firstWithSinglePrecision.replace(u"0.7055555449591742"_qs, u"0.7055555582046509"_qs);
+    EXPECT_EQ(textRecord(second), textRecord(firstWithSinglePrecision));
+}
