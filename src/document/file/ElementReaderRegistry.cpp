@@ -4,11 +4,13 @@
 #include "document/file/DzXMLElement.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 
 #include <QHash>
 #include <mutex>
@@ -108,7 +110,10 @@ void registerBuiltInElementReaders()
         return WdPDF::initWithElement(e, c.fileName);
     };
     ElementReaderRegistry::registerReader(QStringLiteral("PDF"), pdf, pdf);
-    // Not built yet: "Time"/"DateTime" (WdTime), "Counter" (WdCounter),
+    registerVersioned<WdTime>(QStringLiteral("DateTime"));
+    registerVersioned<WdTime>(QStringLiteral("Time"));
+    registerVersioned<WdCounter>(QStringLiteral("Counter"));
+    // Not built yet:
     // "Table" (WdTable), "Address" (WdAddress). Add them here as
-    // registerVersioned<WdTime>(...) etc. when they exist.
+    // registerVersioned<...>(...) when they exist.
 }
