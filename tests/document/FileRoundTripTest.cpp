@@ -9,11 +9,13 @@
 #include "document/file/PDFObj.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 #include "print/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/ImageExt.h"
@@ -134,6 +136,10 @@ std::unique_ptr<WdLabel> fullLabel()
     label->addChild(rectangle);
     auto border = placed(std::make_shared<WdBorderObject>(), 1, 1, 58, 38, "107");
     label->addChild(border);
+    auto counter = placed(std::make_shared<WdCounter>(), 2, 32, 20, 5, "109");
+    label->addChild(counter);
+    auto time = placed(std::make_shared<WdTime>(), 25, 32, 30, 5, "110");
+    label->addChild(time);
     auto pdf = placed(std::make_shared<WdPDF>(), 20, 5, 30, 20, "108");
     pdf->setOrientation(90);
     pdf->setBorderDisplay(true);
@@ -181,7 +187,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     ASSERT_TRUE(saveAndWait(*label, first));
     const QByteArray written = readAll(first);
     for (const char *kind : {"<Text>", "<Barcode>", "<Qrcode>", "<Image>", "<Line>", "<Rectangle>", "<ImgBorder>",
-                             "<PDF>", "<DataTable>", "<DzAddress>", "<PDFList>"})
+                             "<PDF>", "<Counter>", "<DateTime>", "<DataTable>", "<DzAddress>", "<PDFList>"})
         EXPECT_TRUE(written.contains(kind)) << kind;
     EXPECT_EQ(written.count("<PDFObj>"), 3);
     EXPECT_TRUE(written.contains("    <GapHeight>3</GapHeight>\r\n"));

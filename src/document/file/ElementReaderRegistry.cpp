@@ -5,11 +5,13 @@
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
+#include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 #include "elements/WdTime.h"
 
 #include <QHash>
@@ -105,6 +107,8 @@ void registerBuiltInElementReaders()
     ElementReaderRegistry::registerReader(QStringLiteral("Logo"), image, image);
     registerPlain<WdLine>(QStringLiteral("Line"), true);
     registerPlain<WdRectangle>(QStringLiteral("Rectangle"), true);
+    // Cells of newer files are read with the file's version and origin, as free texts are.
+    registerVersioned<WdTable>(QStringLiteral("Table"));
     registerPlain<WdBorderObject>(QStringLiteral("ImgBorder"), false);
     const ElementReaderRegistry::Reader pdf = [](const DzXMLElement &e, const Ctx &c) -> std::shared_ptr<WdRectObject> {
         return WdPDF::initWithElement(e, c.fileName);
@@ -114,6 +118,6 @@ void registerBuiltInElementReaders()
     registerVersioned<WdTime>(QStringLiteral("Time"));
     registerVersioned<WdCounter>(QStringLiteral("Counter"));
     // Not built yet:
-    // "Table" (WdTable), "Address" (WdAddress). Add them here as
+    // "Address" (WdAddress). Add them here as
     // registerVersioned<...>(...) when they exist.
 }

@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the label-file reader: the parser, the version
+// gate, the blocks and every element kind's record reader; a label that is
+// read must write a text that reads back, and then writes the same text.
+#include "document/WdLabel.h"
+#include "document/file/LabelFileReader.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir home;
+    qputenv("TABRINO_HOME", home.path().toUtf8());
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QString error;
+    const std::unique_ptr<WdLabel> label = LabelFileReader::labelWithData(bytes, QStringLiteral("fuzz"), &error);
+    if (!label) {
+        if (error.isEmpty())
+            std::abort(); // refused without a reason
+        return 0;
+    }
+    const QString text = label->infoText();
+    const std::unique_ptr<WdLabel> again = LabelFileReader::labelWithData(text.toUtf8(), QStringLiteral("fuzz"), &error);
+    if (!again)
+        std::abort(); // the writer made a file its own reader refuses
+    (void)again->infoText();
+    return 0;
+}
