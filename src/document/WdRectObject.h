@@ -2,6 +2,7 @@
 
 #include "document/WdPrintedObject.h"
 #include "document/WdRect.h"
+#include "document/WdTableLine.h"
 
 #include <optional>
 
@@ -126,6 +127,23 @@ public:
     void initClassTypeAndAddObserver() override;
     void observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,
                                 void *context) override;
+
+    // ---- hit testing (WdRectObjectHitTest.cpp) ----
+    // Points in label mm; containment is inclusive.
+    // Handle codes: 0 left, 1 right, 2 top, 3 bottom, 4 top-left,
+    // 5 bottom-left, 6 top-right, 7 bottom-right, 8 data-column button, 9 rotate.
+    enum Handle { HandleLeft = 0, HandleRight, HandleTop, HandleBottom, HandleTopLeft, HandleBottomLeft,
+                  HandleTopRight, HandleBottomRight, HandleDataColumn, HandleRotate };
+    // Whether a created element is hit: its unrotated rectangle grown by 1 mm.
+    bool selectedByPoint(QPointF point) const;
+    // Which control of the selected element is under the point (code written
+    // to `tapPosition`). Brings rect back to tranRect first (except for data
+    // cells of a table): the one change a hit test makes.
+    bool extendedByPoint(QPointF point, int *tapPosition);
+    // Whether dragging a handle to the point keeps the minimum size.
+    bool enableDrag(QPointF point, int dragPosition) const;
+    // Which grid line of a table is under the point.
+    bool extendedTableLineByPoint(QPointF point, WdTableLine *line) const;
 
 private:
     float m_oldOrientation = 0;

@@ -14,6 +14,7 @@
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
+#include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
 #include "print/MenuHelper.h"
@@ -140,6 +141,8 @@ std::unique_ptr<WdLabel> fullLabel()
     label->addChild(counter);
     auto time = placed(std::make_shared<WdTime>(), 25, 32, 30, 5, "110");
     label->addChild(time);
+    auto table = placed(std::make_shared<WdTable>(), 30, 10, 26, 11.5, "111");
+    label->addChild(table);
     auto pdf = placed(std::make_shared<WdPDF>(), 20, 5, 30, 20, "108");
     pdf->setOrientation(90);
     pdf->setBorderDisplay(true);
@@ -187,7 +190,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     ASSERT_TRUE(saveAndWait(*label, first));
     const QByteArray written = readAll(first);
     for (const char *kind : {"<Text>", "<Barcode>", "<Qrcode>", "<Image>", "<Line>", "<Rectangle>", "<ImgBorder>",
-                             "<PDF>", "<Counter>", "<DateTime>", "<DataTable>", "<DzAddress>", "<PDFList>"})
+                             "<PDF>", "<Counter>", "<DateTime>", "<Table>", "<DataTable>", "<DzAddress>", "<PDFList>"})
         EXPECT_TRUE(written.contains(kind)) << kind;
     EXPECT_EQ(written.count("<PDFObj>"), 3);
     EXPECT_TRUE(written.contains("    <GapHeight>3</GapHeight>\r\n"));

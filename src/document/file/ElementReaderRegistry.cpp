@@ -5,13 +5,12 @@
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
-#include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
+#include "elements/WdTable.h"
 #include "elements/WdText.h"
-#include "elements/WdTime.h"
 #include "elements/WdTime.h"
 
 #include <QHash>
@@ -117,7 +116,6 @@ void registerBuiltInElementReaders()
     registerVersioned<WdTime>(QStringLiteral("DateTime"));
     registerVersioned<WdTime>(QStringLiteral("Time"));
     registerVersioned<WdCounter>(QStringLiteral("Counter"));
-    // Not built yet:
-    // "Address" (WdAddress). Add them here as
-    // registerVersioned<...>(...) when they exist.
+    // Not built yet: "Address" (WdAddress), read in the newer layout only:
+    //   ElementReaderRegistry::registerReader("Address", <versioned reader>, {});
 }

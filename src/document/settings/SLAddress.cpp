@@ -1,0 +1,8 @@
+#include "document/settings/SLAddress.h"
+
+SLAddress::SLAddress()
+{
+}
+
+SLAddress::~SLAddress() = default;
+

@@ -1,0 +1,43 @@
+#pragma once
+
+class SLText;
+class SLBarcode;
+class SLQRCode;
+class SLRectangle;
+class SLLine;
+class SLTable;
+class SLBorder;
+class WdText;
+class WdBarcode;
+class WdQRCode;
+class WdRectangle;
+class WdLine;
+class WdTable;
+class WdBorderObject;
+
+// What the element factory copies from a panel's settings into a new
+// element, after the element's own initialiser and before the label adopts
+// it. Whether the edited label has a spreadsheet decides the data binding.
+namespace SLApply {
+
+// The text part that counters, date/time and address elements share with
+// texts: wrapping and sizing, spacing, colours, frame, font, alignment,
+// orientation, dash code, style flags and the inverted-colour flag.
+void textPart(const SLText &settings, WdText &element);
+// A new text: the text part plus content, stretching, paragraph indent;
+// oldContent and textDataFormat become the content, or "Label" without one.
+void text(const SLText &settings, WdText &element);
+void barcode(const SLBarcode &settings, WdBarcode &element);
+void qrCode(const SLQRCode &settings, WdQRCode &element);
+// Not the fill flag (bgAlpha): a new shape is never filled by the panel's choice.
+void shape(const SLRectangle &settings, WdRectangle &element);
+void line(const SLLine &settings, WdLine &element);
+// Counts, lines and their colour and dash code, the row-height and
+// column-width lists ("%.2f" entries) in both their committed and drawn
+// forms, then the cells.
+void table(const SLTable &settings, WdTable &element);
+// Orientation and the attachment flag; an attached border covers the whole
+// drawn label of the edited label.
+void border(const SLBorder &settings, WdBorderObject &element);
+
+} // namespace SLApply

@@ -1,0 +1,34 @@
+#pragma once
+#include "document/WdObject.h"
+
+#include <optional>
+
+// The border picker's settings for new decorative borders.
+class SLBorder : public WdObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant logoModel READ logoModel WRITE setLogoModel)
+    Q_PROPERTY(double scale READ scale WRITE setScale)
+    Q_PROPERTY(bool isAttachLabelEdge READ isAttachLabelEdge WRITE setIsAttachLabelEdge)
+    Q_PROPERTY(int orientation READ orientation WRITE setOrientation)
+public:
+    // Every property empty.
+    SLBorder();
+    ~SLBorder() override;
+
+    // The picture item of the border library chosen last (empty until one is chosen).
+    const QVariant &logoModel() const { return m_logoModel; }
+    void setLogoModel(const QVariant &v);
+    double scale() const { return m_scale; }
+    void setScale(double v);
+    bool isAttachLabelEdge() const { return m_isAttachLabelEdge; }
+    void setIsAttachLabelEdge(bool v);
+    // Degrees.
+    int orientation() const { return m_orientation; }
+    void setOrientation(int v);
+
+private:
+    QVariant m_logoModel;
+    double m_scale = 0;
+    bool m_isAttachLabelEdge = false;
+    int m_orientation = 0;
+};

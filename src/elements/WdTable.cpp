@@ -1,0 +1,505 @@
+#include "elements/WdTable.h"
+
+#include "canvas/GuideLineTool.h"
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/file/DzXMLElement.h"
+#include "document/file/Table.h"
+#include "document/settings/SLTable.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
+#include "platform/SerialQueue.h"
+#include "print/MenuHelper.h"
+
+#include <QPointer>
+#include <QSet>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// Row and column of a well-formed key, or nullopt.
+std::optional<std::pair<int, int>> keyNumbers(const QString &key)
+{
+    const QStringList parts = key.split(u'_');
+    if (parts.size() != 3 || parts.at(0) != u"cell")
+        return std::nullopt;
+    return std::make_pair(String::intValue(parts.at(1)), String::intValue(parts.at(2)));
+}
+
+QString fixed3(double v)
+{
+    return Number::fixed(std::isfinite(v) ? v : 0.0, 3);
+}
+
+} // namespace
+
+bool TableCellKeyLess::operator()(const QString &a, const QString &b) const
+{
+    const auto na = keyNumbers(a);
+    const auto nb = keyNumbers(b);
+    if (na && nb) {
+        if (*na != *nb)
+            return *na < *nb;
+        return a < b; // "cell_01_1" and "cell_1_1" stay apart
+    }
+    if (na != nb)
+        return na.has_value(); // well-formed keys first
+    return a < b;
+}
+
+// ---- construction ----
+
+WdTable::WdTable(QObject *parent)
+    : WdRectObject(parent)
+{
+    setLineWidth(1.0);
+    setBorderColor(QStringLiteral("#000000"));
+}
+
+WdTable::WdTable(BaseInit, QObject *parent)
+    : WdRectObject(parent)
+{
+}
+
+WdTable::~WdTable()
+{
+    for (const QString &key : observedKeys())
+        removeObserverForKeyPath(key);
+    if (m_cellDt)
+        m_cellDt->clear();
+    m_cellDt.reset();
+}
+
+const QStringList &WdTable::observedKeys()
+{
+    static const QStringList keys{QStringLiteral("lineWidth"),   QStringLiteral("rows"),
+                                  QStringLiteral("cols"),        QStringLiteral("rowHeight"),
+                                  QStringLiteral("colWidth"),    QStringLiteral("group"),
+                                  QStringLiteral("borderColor"), QStringLiteral("tempCellDt"),
+                                  QStringLiteral("tranColWidth"), QStringLiteral("tranRowHeight")};
+    return keys;
+}
+
+void WdTable::setTempCellDt(const WdTableCellDict &v) { setAndNotify(m_tempCellDt, v, QStringLiteral("tempCellDt")); }
+void WdTable::setCellDt(const WdTableCellDict &v) { setAndNotify(m_cellDt, v, QStringLiteral("cellDt")); }
+void WdTable::setGroup(const std::optional<QString> &v) { setAndNotify(m_group, v, QStringLiteral("group")); }
+void WdTable::setColWidth(const std::optional<QString> &v) { setAndNotify(m_colWidth, v, QStringLiteral("colWidth")); }
+void WdTable::setRowHeight(const std::optional<QString> &v) { setAndNotify(m_rowHeight, v, QStringLiteral("rowHeight")); }
+void WdTable::setTranColWidth(const std::optional<QString> &v) { setAndNotify(m_tranColWidth, v, QStringLiteral("tranColWidth")); }
+void WdTable::setTranRowHeight(const std::optional<QString> &v) { setAndNotify(m_tranRowHeight, v, QStringLiteral("tranRowHeight")); }
+void WdTable::setCols(int v) { setAndNotify(m_cols, v, QStringLiteral("cols")); }
+void WdTable::setRows(int v) { setAndNotify(m_rows, v, QStringLiteral("rows")); }
+void WdTable::setLineWidth(double v) { setAndNotify(m_lineWidth, v, QStringLiteral("lineWidth")); }
+void WdTable::setBorderColor(const std::optional<QString> &v) { setAndNotify(m_borderColor, v, QStringLiteral("borderColor")); }
+
+const WdTableCellDict &WdTable::cellDt()
+{
+    if (!m_cellDt)
+        m_cellDt = std::make_shared<WdTableCellMap>();
+    return m_cellDt;
+}
+
+// ---- cells ----
+
+QString WdTable::cellKey(int row, int col)
+{
+    return QStringLiteral("cell_%1_%2").arg(row).arg(col);
+}
+
+int WdTable::rowOfKey(const QString &key)
+{
+    return String::intValue(key.section(u'_', 1, 1));
+}
+
+int WdTable::colOfKey(const QString &key)
+{
+    return String::intValue(key.section(u'_', 2, 2));
+}
+
+WdTextPtr WdTable::cellWithRow(int row, int col)
+{
+    const WdTableCellDict &cells = cellDt();
+    const auto it = cells->find(cellKey(row, col));
+    if (it == cells->end() || !it->second)
+        return nullptr;
+    it->second->setRow(row);
+    it->second->setCol(col);
+    return it->second;
+}
+
+void WdTable::addCell(const WdTextPtr &cell, int row, int col)
+{
+    if (!cell)
+        return;
+    const WdTableCellDict &cells = cellDt();
+    cell->setIsLocked(true);
+    cell->setParentTable(this);
+    cell->initClassTypeAndAddObserver();
+    (*cells)[cellKey(row, col)] = cell;
+    if (WdLabel *own = label())
+        own->addChild(cell);
+}
+
+WdTextPtr WdTable::makeEmptyCell(int row, int col)
+{
+    auto cell = std::make_shared<WdText>();
+    cell->setHorAlignment(WdFontObject::Center);
+    cell->setVerAlignment(1);
+    cell->setFontHeight(44.0);
+    cell->setContent(QString());
+    cell->setRow(row);
+    cell->setCol(col);
+    const WdLabel *edited = MenuHelper::shared().editLabel();
+    if (edited && edited->excel()) {
+        cell->setContentType(WdContentObject::Data);
+        const QString shown = cell->content().value_or(QStringLiteral(" "));
+        cell->setOldContent(shown);
+        cell->setTextDataFormat(shown);
+    }
+    return cell;
+}
+
+void WdTable::suppCells()
+{
+    // The counts are read again after each row: adopting a cell may run handlers.
+    for (int r = 1; r <= std::min(m_rows, kMaxRows); ++r) {
+        for (int c = 1; c <= std::min(m_cols, kMaxCols); ++c) {
+            if (!cellWithRow(r, c))
+                addCell(makeEmptyCell(r, c), r, c);
+        }
+    }
+}
+
+// ---- geometry ----
+
+QList<float> WdTable::listValues(const std::optional<QString> &list)
+{
+    QList<float> values;
+    if (!list || list->isEmpty())
+        return values;
+    for (const QString &entry : list->split(u','))
+        values.append(String::floatValue(entry));
+    return values;
+}
+
+QString WdTable::rescaledList(const QStringList &entries, double available)
+{
+    double sum = 0;
+    QList<float> values;
+    for (const QString &entry : entries) {
+        values.append(String::floatValue(entry));
+        sum += double(values.last());
+    }
+    QStringList out;
+    const bool proportional = sum > 0 && std::isfinite(sum);
+    for (float v : values) {
+        // A list that sums to nothing cannot keep proportions: share equally.
+        const double share = proportional ? available * double(v) / sum : available / double(values.size());
+        out.append(fixed3(share));
+    }
+    return out.join(u',');
+}
+
+void WdTable::rescaleToRect()
+{
+    const WdRectPtr &r = rect();
+    if (!r)
+        return;
+    const double L = m_lineWidth;
+    if (m_rowHeight && !m_rowHeight->isEmpty())
+        setRowHeight(rescaledList(m_rowHeight->split(u','), r->height() - (m_rows + 1) * L));
+    if (m_colWidth && !m_colWidth->isEmpty())
+        setColWidth(rescaledList(m_colWidth->split(u','), r->width() - (m_cols + 1) * L));
+}
+
+void WdTable::resetRect()
+{
+    WdRectObject::resetRect();
+    const WdPropertyLabel *own = label();
+    if (!own)
+        own = MenuHelper::shared().editLabel();
+    double x = own ? own->printX() : 0.0;
+    double y = own ? own->printY() : 0.0;
+    if (!SLTable::isSmallLabelPrinter()) {
+        x += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
+        y += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
+    }
+    const double L = m_lineWidth;
+    const QList<float> heights = listValues(m_rowHeight);
+    const QList<float> widths = listValues(m_colWidth);
+    double h = L, w = L;
+    for (float v : heights)
+        h += double(v) + L;
+    for (float v : widths)
+        w += double(v) + L;
+    const WdRectPtr r = WdRect::rectWithX(x, y, w, h);
+    setRect(r);
+    setTranRect(r);
+}
+
+double WdTable::minWidth() const
+{
+    if (SLTable::isSmallLabelPrinter())
+        return 0.0;
+    return m_cols * 5.0 + m_lineWidth * (m_cols + 1);
+}
+
+double WdTable::minHeight() const
+{
+    if (SLTable::isSmallLabelPrinter())
+        return 0.0;
+    return m_rows * 5.0 + m_lineWidth * (m_rows + 1);
+}
+
+// ---- observation ----
+
+void WdTable::initClassTypeAndAddObserver()
+{
+    WdRectObject::initClassTypeAndAddObserver();
+    setClassType(classType() | ClassType::Table);
+    for (const QString &key : observedKeys())
+        addObserverForKeyPath(key);
+}
+
+void WdTable::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,
+                                     void *context)
+{
+    if (keyPath == u"rect") {
+        rescaleToRect();
+    } else if (keyPath == u"rowHeight") {
+        committedListChanged(true);
+    } else if (keyPath == u"colWidth") {
+        committedListChanged(false);
+    } else if (keyPath == u"rows" || keyPath == u"cols") {
+        const WdLabel *edited = MenuHelper::shared().editLabel();
+        const bool horizontal = keyPath == u"cols";
+        if (edited && edited->gapType() == WdPropertyLabel::ContinuousPaper
+            && edited->isPrintHorizontal() == horizontal)
+            refitContinuousLabel(horizontal);
+    } else if (keyPath == u"tempCellDt") {
+        applyCellDictionary(m_tempCellDt);
+    }
+    WdRectObject::observeValueForKeyPath(keyPath, object, change, context);
+}
+
+void WdTable::committedListChanged(bool rowsList)
+{
+    const std::optional<QString> &committed = rowsList ? m_rowHeight : m_colWidth;
+    const std::optional<QString> &drawn = rowsList ? m_tranRowHeight : m_tranColWidth;
+    if (drawn == committed)
+        return;
+    if (rowsList)
+        setTranRowHeight(m_rowHeight);
+    else
+        setTranColWidth(m_colWidth);
+    const WdLabel *edited = MenuHelper::shared().editLabel();
+    if (!edited || edited->gapType() != WdPropertyLabel::ContinuousPaper)
+        return;
+    const bool horizontal = !rowsList;
+    if (edited->isPrintHorizontal() != horizontal)
+        return;
+    // Later, once the edit that changed the list has settled.
+    QPointer<WdTable> self(this);
+    MainQueue::after(110, [self, horizontal] {
+        if (self)
+            self->refitContinuousLabel(horizontal);
+    });
+}
+
+void WdTable::refitContinuousLabel(bool horizontal)
+{
+    WdLabel *edited = MenuHelper::shared().editLabel();
+    if (!edited)
+        return;
+    const KoviRect box = GuideLineTool::GetSelectedFrameBounds(edited->children_());
+    const double length = horizontal ? edited->printX() + double(box.Left) + box.Size.width() + 1
+                                     : edited->printY() + double(box.Top) + box.Size.height() + 1;
+    if (length == edited->labelHeight())
+        return;
+    edited->editLabelWithValue(length, QStringLiteral("labelHeight"));
+    NotificationCenter::shared().post(QStringLiteral("kDidChangeLabelHeightNotic"));
+}
+
+// ---- copy ----
+
+std::shared_ptr<WdTable> WdTable::copy() const
+{
+    auto c = std::make_shared<WdTable>();
+    c->setIsCreated(false);
+    c->setIsLocked(false);
+    c->setOrientation(orientation());
+    c->setContainerRect(containerRect());
+    c->setTranContainerRect(tranContainerRect());
+    c->setRelativeRect(relativeRect());
+    c->setGroupRect(groupRect());
+    c->setTranGroupRect(tranGroupRect());
+    c->setGroupRelativeRect(groupRelativeRect());
+    if (const WdRectPtr &r = rect()) {
+        const WdRectPtr moved = WdRect::rectWithX(r->x() + 1, r->y() + 1, r->width(), r->height());
+        c->setRect(moved);
+        c->setTranRect(moved);
+    }
+    c->setLineWidth(m_lineWidth);
+    c->setRows(m_rows);
+    c->setCols(m_cols);
+    c->setRowHeight(m_rowHeight);
+    c->setColWidth(m_colWidth);
+    c->setGroup(m_group);
+    c->setBorderColor(m_borderColor);
+    c->setLineType(lineType());
+    c->setLabel(label());
+    c->setTranColWidth(m_colWidth);
+    c->setTranRowHeight(m_rowHeight);
+    if (m_cellDt) {
+        for (const auto &[key, cell] : *m_cellDt) {
+            if (cell)
+                c->addCell(cell->copy(), rowOfKey(key), colOfKey(key));
+        }
+    }
+    c->setTempCellDt(std::make_shared<WdTableCellMap>(*c->cellDt()));
+    c->setOldCopyGroupID(oldCopyGroupID() ? oldCopyGroupID() : groupID());
+    return c;
+}
+
+// ---- file ----
+
+std::shared_ptr<Records::Record> WdTable::info() const
+{
+    auto r = std::make_shared<Records::Table>();
+    r->lockMovement = Records::lockYesNo(isLocked());
+    r->orientation = Records::degrees(orientation());
+    const WdRect box = rect() ? *rect() : WdRect();
+    r->x = Records::dec3(box.x());
+    r->y = Records::dec3(box.y());
+    r->width = Records::dec3(box.width());
+    r->height = Records::dec3(box.height());
+    r->lineWidth = Records::dec3(m_lineWidth);
+    r->borderColor = m_borderColor;
+    r->lineType = lineType();
+    r->rows = QString::number(m_rows);
+    r->cols = QString::number(m_cols);
+    r->rowHeight = m_rowHeight;
+    r->colWidth = m_colWidth;
+    r->group = m_group;
+    r->groupID = groupID();
+    // Every position writes a cell: a missing one as the empty cell the
+    // table would supply there (the writer does not change the table).
+    Records::List cells;
+    for (int row = 1; row <= std::min(m_rows, kMaxRows); ++row) {
+        for (int col = 1; col <= std::min(m_cols, kMaxCols); ++col) {
+            WdTextPtr cell;
+            if (m_cellDt) {
+                const auto it = m_cellDt->find(cellKey(row, col));
+                if (it != m_cellDt->end())
+                    cell = it->second;
+            }
+            if (!cell)
+                cell = makeEmptyCell(row, col);
+            if (auto record = cell->info())
+                cells.append(Records::ListItem(std::move(record)));
+        }
+    }
+    r->Cells = std::move(cells);
+    return r;
+}
+
+std::shared_ptr<WdTable> WdTable::initWithElement(const DzXMLElement &element)
+{
+    return read(element, false, false, QString());
+}
+
+std::shared_ptr<WdTable> WdTable::initWithElement(const DzXMLElement &element, bool isWindowsLabel,
+                                                  const QString &version)
+{
+    return read(element, true, isWindowsLabel, version);
+}
+
+std::shared_ptr<WdTable> WdTable::read(const DzXMLElement &element, bool versioned, bool isWindowsLabel,
+                                       const QString &version)
+{
+    auto t = std::make_shared<WdTable>(BaseInit{});
+    double x = 0, y = 0, w = 0, h = 0;
+    QList<WdTextPtr> cells;
+    bool anyChild = false;
+    for (const DzXMLElement::Ptr &child : element.children()) {
+        if (!child)
+            continue;
+        anyChild = true;
+        const QString &name = child->name();
+        const std::optional<QString> &text = child->text();
+        if (name == u"lockMovement") {
+            t->setIsLocked(Records::flagOf(text));
+        } else if (name == u"orientation") {
+            t->setOrientation(float(Records::intOf(text)));
+        } else if (name == u"x") {
+            x = Records::floatOf(text);
+        } else if (name == u"y") {
+            y = Records::floatOf(text);
+        } else if (name == u"width") {
+            w = Records::floatOf(text);
+        } else if (name == u"height") {
+            h = Records::floatOf(text);
+        } else if (name == u"borderColor") {
+            t->setBorderColor(text);
+        } else if (name == u"lineType") {
+            t->setLineType(Records::integerOf(text));
+        } else if (name == u"lineWidth") {
+            t->setLineWidth(Records::floatOf(text));
+        } else if (name == u"rows") {
+            t->setRows(Records::intOf(text));
+        } else if (name == u"cols") {
+            t->setCols(Records::intOf(text));
+        } else if (name == u"rowHeight") {
+            t->setRowHeight(text ? text : std::optional<QString>(QStringLiteral("15.000,15.000")));
+        } else if (name == u"colWidth") {
+            t->setColWidth(text ? text : std::optional<QString>(QStringLiteral("18.000,18.000,18.000")));
+        } else if (name == u"group") {
+            t->setGroup(text);
+        } else if (name == u"groupID" || name == u"id") {
+            t->setGroupID(text);
+        } else if (name == u"isTemplate") {
+            t->setIsTemplate(Records::flagOf(text));
+        } else if (name == u"Cells") {
+            cells.clear();
+            for (const DzXMLElement::Ptr &cellElement : child->children()) {
+                if (!cellElement || cellElement->name() != u"Text")
+                    continue;
+                WdTextPtr cell = versioned ? WdText::initWithElement(*cellElement, isWindowsLabel, version)
+                                           : WdText::initWithElement(*cellElement);
+                if (!cell)
+                    continue;
+                if (cell->content() == u"Label")
+                    cell->setContent(QString());
+                cells.append(cell);
+            }
+        }
+    }
+    // A table beyond the bounds would make millions of cells: not read.
+    if (t->rows() > kMaxRows || t->cols() > kMaxCols)
+        return nullptr;
+    if (anyChild)
+        t->setIsCreated(true);
+    if (!t->groupID() || t->groupID()->isEmpty())
+        t->setGroupID(WdRectObject::makeGroupID());
+    const WdRectPtr r = WdRect::rectWithX(x, y, w == 0 ? 26.0 : w, h == 0 ? 11.5 : h);
+    t->setRect(r);
+    t->setTranRect(r);
+    // Row by row; a position past the end of a short list gets no cell here
+    // (one cell object never serves two positions) and is supplied later.
+    for (int row = 1; row <= t->rows(); ++row) {
+        for (int col = 1; col <= t->cols(); ++col) {
+            const qsizetype index = qsizetype(row - 1) * t->cols() + (col - 1);
+            if (index >= cells.size())
+                continue;
+            const WdTextPtr &cell = cells.at(index);
+            cell->setRow(row);
+            cell->setCol(col);
+            t->addCell(cell, row, col);
+        }
+    }
+    t->setTranColWidth(t->colWidth());
+    t->setTranRowHeight(t->rowHeight());
+    t->setTempCellDt(std::make_shared<WdTableCellMap>(*t->cellDt()));
+    return t;
+}
