@@ -1,4 +1,4 @@
-// A label holding one element of every kind, with values other than the
+// A label holding one element of every kind (but the address element), with values other than the
 // defaults: written, read back and written again, it gives the same bytes.
 
 #include "document/WdLabel.h"
@@ -6,12 +6,14 @@
 #include "document/settings/SLTable.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 #include "print/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/ImageExt.h"
@@ -33,12 +35,13 @@ std::shared_ptr<T> added(WdLabel &label, std::shared_ptr<T> element, const QRect
     return element;
 }
 
+// Elements of exactly that class (counters and dates are texts too).
 template <class T>
 int countOf(const WdLabel &label)
 {
     int n = 0;
     for (const auto &child : label.children_())
-        n += std::dynamic_pointer_cast<T>(child) ? 1 : 0;
+        n += child && child->metaObject() == &T::staticMetaObject ? 1 : 0;
     return n;
 }
 
@@ -127,6 +130,21 @@ TEST(TableEveryKindRoundTrip, LabelWithEveryKindWritesTheSameBytesAfterReading)
     table->cellWithRow(2, 3)->setContent(u"x"_qs);
     table->cellWithRow(2, 3)->setFontStyleIsitalics(true);
 
+    const auto counter = added(*label, std::make_shared<WdCounter>(), QRectF(2, 45, 20, 8));
+    counter->setStart(u"007"_qs);
+    counter->setIncrement(u"5"_qs);
+    counter->setPrefix(u"No. "_qs);
+    counter->setShowPrefix(true);
+    counter->setShowLeadingZeros(true);
+    counter->setLeadingZerosCount(u"3"_qs);
+
+    const auto time = added(*label, std::make_shared<WdTime>(), QRectF(30, 45, 30, 8));
+    time->setDateFormat(u"yyyy-MM-dd"_qs);
+    time->setTimeFormat(u"HH:mm"_qs);
+    time->setDisplayTime(false);
+    time->setSuffix(u" h"_qs);
+    time->setDisplaySuffix(true);
+
     const auto border = added(*label, std::make_shared<WdBorderObject>(), QRectF(1, 1, 98, 78));
     border->setScale(0.75);
     border->setType(2);
@@ -153,8 +171,11 @@ TEST(TableEveryKindRoundTrip, LabelWithEveryKindWritesTheSameBytesAfterReading)
     EXPECT_EQ(countOf<WdRectangle>(*back), 1);
     EXPECT_EQ(countOf<WdTable>(*back), 1);
     EXPECT_EQ(countOf<WdBorderObject>(*back), 1);
+    EXPECT_EQ(countOf<WdCounter>(*back), 1);
+    EXPECT_EQ(countOf<WdTime>(*back), 1);
     // The table's cells are in the table's record, not separate texts.
     EXPECT_EQ(countOf<WdText>(*back), 1);
+    EXPECT_EQ(back->children_().size(), 10);
     for (const auto &child : back->children_()) {
         if (auto t = std::dynamic_pointer_cast<WdTable>(child)) {
             EXPECT_EQ(t->cellWithRow(2, 3)->content(), u"x"_qs);
