@@ -15,11 +15,13 @@
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 #include "print/MenuHelper.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
@@ -324,4 +326,46 @@ TEST_F(DefaultsTest, FactoryTakesGraphicAndCodeSettings)
     EXPECT_TRUE(border.isAttachLabelEdge());
     ASSERT_TRUE(border.rect());
     EXPECT_EQ(border.rect()->bounds(), QRectF(0, 0, 80, 60));
+}
+
+TEST_F(DefaultsTest, FactoryTakesCounterAndDateSettings)
+{
+    SLCounter counterSettings;
+    counterSettings.setFontName(u"Serif"_qs);
+    counterSettings.setStart(u"10"_qs);
+    counterSettings.setShowPrefix(true);
+    counterSettings.setPrefix(u"A-"_qs);
+    counterSettings.setPage(u"5"_qs);
+    counterSettings.setContent(u"not taken"_qs);
+    label->setCurrentPageNumber(7);
+    WdCounter counter;
+    counter.setSuffix(u"kept"_qs);
+    SLApply::counter(counterSettings, counter);
+    EXPECT_EQ(counter.fontName(), u"Serif"_qs);
+    EXPECT_EQ(counter.start(), u"10"_qs);
+    EXPECT_EQ(counter.prefix(), u"A-"_qs);
+    EXPECT_TRUE(counter.showPrefix());
+    EXPECT_EQ(counter.suffix(), u"kept"_qs); // an unset text is not taken
+    EXPECT_EQ(counter.page(), u"5"_qs);
+    EXPECT_EQ(counter.contentType(), WdContentObject::Serial);
+    EXPECT_EQ(label->currentPageNumber(), 5); // back to the last record the counter has
+
+    label->setCurrentPageNumber(3);
+    WdCounter later;
+    SLApply::counter(counterSettings, later);
+    EXPECT_EQ(label->currentPageNumber(), 3);
+
+    SLTime timeSettings;
+    timeSettings.setDateFormat(u"yyyy"_qs);
+    timeSettings.setDisplayTime(false);
+    timeSettings.setHourOffset(1);
+    WdTime time;
+    time.setMinuteOffset(4);
+    SLApply::time(timeSettings, time);
+    EXPECT_EQ(time.dateFormat(), u"yyyy"_qs);
+    EXPECT_FALSE(time.displayTime());
+    EXPECT_EQ(time.hourOffset(), 1);
+    EXPECT_EQ(time.minuteOffset(), 4);
+    ASSERT_TRUE(time.content());
+    EXPECT_EQ(time.content()->size(), 4); // the year, worked out at once
 }

@@ -4,18 +4,22 @@
 #include "document/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
+#include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
 #include "document/settings/SLRectangle.h"
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"
+#include "document/settings/SLTime.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
 #include "platform/NumberText.h"
 #include "print/MenuHelper.h"
 
@@ -78,6 +82,61 @@ void text(const SLText &s, WdText &e)
     e.setTextDataFormat(shown);
     if (editedLabelHasData())
         e.setContentType(WdContentObject::Data);
+}
+
+void counter(const SLCounter &s, WdCounter &e)
+{
+    textPart(s, e);
+    if (s.prefix())
+        e.setPrefix(s.prefix());
+    if (s.suffix())
+        e.setSuffix(s.suffix());
+    if (s.leadingZerosCount())
+        e.setLeadingZerosCount(s.leadingZerosCount());
+    if (s.start())
+        e.setStart(s.start());
+    if (s.increment())
+        e.setIncrement(s.increment());
+    if (s.page()) {
+        e.setPage(s.page());
+        WdLabel *edited = MenuHelper::shared().editLabel();
+        const int pages = String::intValue(*s.page());
+        if (edited && pages >= 1 && pages < edited->currentPageNumber())
+            edited->setCurrentPageNumber(pages);
+    }
+    e.setShowPrefix(s.showPrefix());
+    e.setShowSuffix(s.showSuffix());
+    e.setShowLeadingZeros(s.showLeadingZeros());
+    e.setContentType(WdContentObject::Serial);
+}
+
+void time(const SLTime &s, WdTime &e)
+{
+    textPart(s, e);
+    if (s.dateOffset() != 0)
+        e.setDateOffset(s.dateOffset());
+    if (s.hourOffset() != 0)
+        e.setHourOffset(s.hourOffset());
+    if (s.minuteOffset() != 0)
+        e.setMinuteOffset(s.minuteOffset());
+    if (s.secondOffset() != 0)
+        e.setSecondOffset(s.secondOffset());
+    if (s.timeFormat())
+        e.setTimeFormat(s.timeFormat());
+    if (s.dateFormat())
+        e.setDateFormat(s.dateFormat());
+    if (s.prefix())
+        e.setPrefix(s.prefix());
+    if (s.suffix())
+        e.setSuffix(s.suffix());
+    e.setDisplayTime(s.displayTime());
+    e.setDisplayDate(s.displayDate());
+    e.setDisplayDateAndTimeChange(s.displayDateAndTimeChange());
+    e.setDisplayPrefix(s.displayPrefix());
+    e.setDisplaySuffix(s.displaySuffix());
+    e.setDisplayCustomTimeFormat(s.displayCustomTimeFormat());
+    e.setCusttomFormat(s.custtomFormat());
+    e.refreshTime();
 }
 
 void barcode(const SLBarcode &s, WdBarcode &e)

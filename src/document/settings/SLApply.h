@@ -7,6 +7,8 @@ class SLRectangle;
 class SLLine;
 class SLTable;
 class SLBorder;
+class SLCounter;
+class SLTime;
 class WdText;
 class WdBarcode;
 class WdQRCode;
@@ -14,6 +16,8 @@ class WdRectangle;
 class WdLine;
 class WdTable;
 class WdBorderObject;
+class WdCounter;
+class WdTime;
 
 // What the element factory copies from a panel's settings into a new
 // element, after the element's own initialiser and before the label adopts
@@ -27,6 +31,15 @@ void textPart(const SLText &settings, WdText &element);
 // A new text: the text part plus content, stretching, paragraph indent;
 // oldContent and textDataFormat become the content, or "Label" without one.
 void text(const SLText &settings, WdText &element);
+// A new counter: the text part, then each numbering text that is set, then
+// the three show flags; counts from the element's own numbering
+// (contentType 1). A page count below the edited label's current record
+// takes the label back to that record.
+void counter(const SLCounter &settings, WdCounter &element);
+// A new date/time element: the text part, the offsets that are not 0, the
+// patterns and affixes that are set, the display flags and the custom
+// pattern; then its shown text is worked out.
+void time(const SLTime &settings, WdTime &element);
 void barcode(const SLBarcode &settings, WdBarcode &element);
 void qrCode(const SLQRCode &settings, WdQRCode &element);
 // Not the fill flag (bgAlpha): a new shape is never filled by the panel's choice.
