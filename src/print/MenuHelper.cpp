@@ -1,11 +1,26 @@
 #include "print/MenuHelper.h"
 
 #include "document/settings/WdConfigHelper.h"
+#include "print/system/SystemPrintHooks.h"
 
 MenuHelper &MenuHelper::shared()
 {
     // Function-local statics are created exactly once, also under concurrent first calls.
     static MenuHelper instance;
+    static const bool bleRoadWired = [] {
+        // The system printing road hands a print to Bluetooth LE first.
+        SystemPrintHooks &hooks = SystemPrintHooks::shared();
+        if (!hooks.printWithBLE) {
+            hooks.printWithBLE = [](const QString &printImageName, int printCount) {
+                if (!bleRoadAvailable())
+                    return false;
+                shared().printWithBLE(printImageName, printCount);
+                return true;
+            };
+        }
+        return true;
+    }();
+    (void)bleRoadWired;
     return instance;
 }
 

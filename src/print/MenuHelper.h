@@ -2,11 +2,16 @@
 
 #include "print/system/PrinterInfo.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
+#include <QMutex>
+#include <QRectF>
 #include <QSizeF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -15,6 +20,8 @@
 class WdLabel;
 class Product;
 class QObject;
+class PrintPdfDocument;
+class SerialQueue;
 
 // The application-wide context: the label being edited, the connected
 // printer, the interface language and the unit conversions every view uses.
@@ -126,4 +133,181 @@ private:
     std::optional<PrinterInfo> m_currentPrintInfo;
     QSizeF m_pageSize;
     bool m_isShakePrint = false;
+
+    // ---- App context: shared state and services ----
+    // (defined in print/context/MenuHelperContext.cpp)
+public:
+    // A printer firmware update is running.
+    bool isUpdateing() const { return m_isUpdateing; }
+    void setIsUpdateing(bool v) { m_isUpdateing = v; }
+    // The network is unreachable.
+    bool isNoNetWork() const { return m_isNoNetWork; }
+    void setIsNoNetWork(bool v) { m_isNoNetWork = v; }
+    // Interface objects, held weakly: each reads null once its object is gone.
+    QObject *kvTabVC() const { return m_kvTabVC.data(); }
+    void setKvTabVC(QObject *v) { m_kvTabVC = v; }
+    // The top bar of the selected page; the zoom steps call its
+    // Q_INVOKABLE reloadWithScalTime(double).
+    QObject *topBarView() const { return m_topBarView.data(); }
+    void setTopBarView(QObject *v) { m_topBarView = v; }
+    QObject *leftSideBarView() const { return m_leftSideBarView.data(); }
+    void setLeftSideBarView(QObject *v) { m_leftSideBarView = v; }
+    QObject *RightView() const { return m_rightView.data(); }
+    void setRightView(QObject *v) { m_rightView = v; }
+    QObject *rightSideBarView() const { return m_rightSideBarView.data(); }
+    void setRightSideBarView(QObject *v) { m_rightSideBarView = v; }
+    QObject *addTextBtn() const { return m_addTextBtn.data(); }
+    void setAddTextBtn(QObject *v) { m_addTextBtn = v; }
+    QObject *textStyleSegment() const { return m_textStyleSegment.data(); }
+    void setTextStyleSegment(QObject *v) { m_textStyleSegment = v; }
+    QObject *fontSizeView() const { return m_fontSizeView.data(); }
+    void setFontSizeView(QObject *v) { m_fontSizeView = v; }
+    QObject *autoSizeSwitch() const { return m_autoSizeSwitch.data(); }
+    void setAutoSizeSwitch(QObject *v) { m_autoSizeSwitch = v; }
+    QObject *fontmenuView() const { return m_fontmenuView.data(); }
+    void setFontmenuView(QObject *v) { m_fontmenuView = v; }
+    QObject *otlineTitleLabel() const { return m_otlineTitleLabel.data(); }
+    void setOtlineTitleLabel(QObject *v) { m_otlineTitleLabel = v; }
+    // The single main window; read and written under a lock (any thread).
+    QObject *mainWindow() const;
+    void setMainWindow(QObject *window);
+
+    // Guide lines drawn last (mm) and the snap distance (mm).
+    double guideLineX() const { return m_guideLineX; }
+    void setGuideLineX(double v) { m_guideLineX = v; }
+    double guideLineY() const { return m_guideLineY; }
+    void setGuideLineY(double v) { m_guideLineY = v; }
+    double minDelta() const { return m_minDelta; }
+    void setMinDelta(double v) { m_minDelta = v; }
+
+    // Refreshes the layer outline of the right bar.
+    const std::function<void()> &reloadChildLayout() const { return m_reloadChildLayout; }
+    void setReloadChildLayout(std::function<void()> block) { m_reloadChildLayout = std::move(block); }
+    bool rightBarIsOpen() const { return m_rightBarIsOpen; }
+    void setRightBarIsOpen(bool v) { m_rightBarIsOpen = v; }
+    bool isConnectAnyDevice() const { return m_isConnectAnyDevice; }
+    void setIsConnectAnyDevice(bool v) { m_isConnectAnyDevice = v; }
+    bool isPropertyTextViewEnable() const { return m_isPropertyTextViewEnable; }
+    void setIsPropertyTextViewEnable(bool v) { m_isPropertyTextViewEnable = v; }
+    QRectF clipMainImageRect() const { return m_clipMainImageRect; }
+    void setClipMainImageRect(const QRectF &v) { m_clipMainImageRect = v; }
+    QRectF selectionImageRect() const { return m_selectionImageRect; }
+    void setSelectionImageRect(const QRectF &v) { m_selectionImageRect = v; }
+    const QString &access_token() const { return m_accessToken; }
+    void setAccess_token(const QString &v) { m_accessToken = v; }
+
+    // Memo of automatic text sizes; made on the first read after it was
+    // emptied (setTextFontCacheDict(std::nullopt)).
+    QVariantHash &textFontCacheDict();
+    void setTextFontCacheDict(std::optional<QVariantHash> dict) { m_textFontCacheDict = std::move(dict); }
+    // Serial numbers gathered by the USB watcher (made on first read).
+    QStringList &snNumbersArray();
+    void setSnNumbersArray(std::optional<QStringList> v) { m_snNumbersArray = std::move(v); }
+    // Bytes of a printer reply being gathered (made on first read).
+    QByteArray &blePrinterInfoData();
+    void setBlePrinterInfoData(std::optional<QByteArray> v) { m_blePrinterInfoData = std::move(v); }
+
+    // The application's short version.
+    static QString getLocalversion();
+    // Whole seconds since 1970 as text, rounded to the nearest second.
+    static QString gs_getCurrentTimeBySecond();
+    // One zoom step of the edited label's canvas (its editor's "scaleTimes"):
+    // in by 0.1 below 4.9, out by 0.1 above 0.2.
+    void enLargeAction();
+    void reduceAction();
+    // A text (or a table cell) of the edited label is being edited in place.
+    bool hasInEditObj() const;
+    // A picture on the clipboard: image data, or a local picture file named
+    // there. Remote addresses are never fetched.
+    QImage getPasteboardImage() const;
+    // Printer models connected before, oldest first; a name is kept once.
+    void saveRecentlyConnectedDevice(const QString &productName);
+    QStringList getRecentlyConnectedDevice() const;
+
+private:
+    bool m_isUpdateing = false;
+    bool m_isNoNetWork = false;
+    QPointer<QObject> m_kvTabVC, m_topBarView, m_leftSideBarView, m_rightView, m_rightSideBarView,
+        m_addTextBtn, m_textStyleSegment, m_fontSizeView, m_autoSizeSwitch, m_fontmenuView,
+        m_otlineTitleLabel;
+    mutable QMutex m_mainWindowLock;
+    QPointer<QObject> m_mainWindow;
+    double m_guideLineX = 0;
+    double m_guideLineY = 0;
+    double m_minDelta = 0;
+    std::function<void()> m_reloadChildLayout;
+    bool m_rightBarIsOpen = false;
+    bool m_isConnectAnyDevice = false;
+    bool m_isPropertyTextViewEnable = false;
+    QRectF m_clipMainImageRect;
+    QRectF m_selectionImageRect;
+    QString m_accessToken;
+    std::optional<QVariantHash> m_textFontCacheDict;
+    std::optional<QStringList> m_snNumbersArray;
+    std::optional<QByteArray> m_blePrinterInfoData;
+
+    // ---- Print dispatch: page images, page choice, joined PDF ----
+    // (defined in print/dispatch/MenuHelperPrintDispatch.cpp)
+public:
+    // File names of the page images of the last rendering, by mirror variant.
+    const QStringList &printImageNames() const { return m_printImageNames; }
+    const QStringList &printMirrorImageNames() const { return m_printMirrorImageNames; }
+    const QStringList &printVerMirrorImageNames() const { return m_printVerMirrorImageNames; }
+    const QStringList &printHorVerMirrorImageNames() const { return m_printHorVerMirrorImageNames; }
+
+    // Renders every page (record) of the edited label to its print image in
+    // the temporary folder, on a serial queue from a copy of the label; the
+    // block runs once on the main thread after the last page. isPrinting is
+    // YES meanwhile and NO afterwards, also when the rendering fails.
+    void savePdfPrintImages(bool isPrintHorizontal, qint64 masksToBoundsType, bool isMirror, bool isVerMirror,
+                            std::function<void()> callBack);
+    // Turns, mirrors and writes one print image under `imageName`; sets
+    // pageSize. False when it could not be written. Any thread for the
+    // writing; the settings are read from the context.
+    bool saveImage(const QImage &image, const QString &imageName, bool isPrintHorizontal,
+                   qint64 masksToBoundsType, bool isMirror, bool isVerMirror);
+    // Picks the page images for the range, copies and collation and hands
+    // the file on (printPanelDidEnd). A page list that selects no page is
+    // refused with a warning and nothing is sent.
+    void printImageWithCount(int count, qint64 printRangeType, bool isOneByOne, int currentIndex,
+                             const QString &oneToNStr, bool isMirror, bool isVerMirror);
+    // Joins pages 1 … maxCount of the variant, each printCount times in a
+    // row, into the variant's PDF; its file name.
+    QString getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, bool isVerMirror, int printCount);
+
+private:
+    void appendPrintImageName(bool isMirror, bool isVerMirror, const QString &name);
+    void refusePrint(const QString &message);
+    void finishRendering(quint64 generation);
+
+    QStringList m_printImageNames;
+    QStringList m_printMirrorImageNames;
+    QStringList m_printVerMirrorImageNames;
+    QStringList m_printHorVerMirrorImageNames;
+    std::shared_ptr<SerialQueue> m_renderQueue;
+    std::shared_ptr<std::atomic<quint64>> m_renderGeneration = std::make_shared<std::atomic<quint64>>(0);
+
+    // ---- Text-command job and the Bluetooth LE road ----
+    // (defined in print/dispatch/MenuHelperBlePrint.cpp)
+public:
+    // The desktop printers' job for one page image (one pixel a dot) from
+    // the connected printer, the edited label and the darkness preference;
+    // nothing when the raster cannot be made or packed.
+    std::optional<QByteArray> getSendDataBy(const QImage &image, int printCount);
+    std::optional<QByteArray> getBitMapData(const QImage &image, bool packaging);
+    // Sends a print file of the temporary folder (".jpg" page image or
+    // ".pdf" document) to the printer selected on the Bluetooth side.
+    // Returns at once; the flags and "SLBLEPrintStatusChangeNotic" tell the end.
+    void printWithBLE(const QString &printImageName, int printCount);
+    // Sends page `pageIndex` of a document to a desktop printer, and the
+    // next page when the printer reports this one done.
+    void printWithPdf(const QString &printImageName, int printCount, int pageIndex,
+                      std::shared_ptr<PrintPdfDocument> document, bool isUsbMode);
+    // The desktop page image: the picture redrawn at the label's printed
+    // size in printer dots (7.9 dots a millimetre at 203 dpi), less the
+    // unprintable margin of the 5ZL, 527 and 557 models.
+    QImage bleDesktopPageImage(const QImage &source);
+    // The printer selected on the Bluetooth side takes the print now.
+    static bool bleRoadAvailable();
 };
+

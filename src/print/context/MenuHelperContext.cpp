@@ -1,0 +1,168 @@
+// Shared state and small services of the app context.
+#include "print/MenuHelper.h"
+
+#include "document/WdContentObject.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QMutexLocker>
+#include <QUrl>
+#include <cmath>
+
+QObject *MenuHelper::mainWindow() const
+{
+    QMutexLocker lock(&m_mainWindowLock);
+    return m_mainWindow.data();
+}
+
+void MenuHelper::setMainWindow(QObject *window)
+{
+    QMutexLocker lock(&m_mainWindowLock);
+    m_mainWindow = window;
+}
+
+QVariantHash &MenuHelper::textFontCacheDict()
+{
+    if (!m_textFontCacheDict)
+        m_textFontCacheDict.emplace();
+    return *m_textFontCacheDict;
+}
+
+QStringList &MenuHelper::snNumbersArray()
+{
+    if (!m_snNumbersArray)
+        m_snNumbersArray.emplace();
+    return *m_snNumbersArray;
+}
+
+QByteArray &MenuHelper::blePrinterInfoData()
+{
+    if (!m_blePrinterInfoData)
+        m_blePrinterInfoData.emplace();
+    return *m_blePrinterInfoData;
+}
+
+QString MenuHelper::getLocalversion()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+QString MenuHelper::gs_getCurrentTimeBySecond()
+{
+    const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    return QString::number(std::round(seconds), 'f', 0);
+}
+
+namespace {
+
+// The canvas editor of the edited label, whose "scaleTimes" is the zoom.
+QObject *labelEditorOf(WdLabel *label)
+{
+    return label ? label->labelEditor() : nullptr;
+}
+
+void showScale(QObject *topBar, double scale)
+{
+    if (topBar)
+        QMetaObject::invokeMethod(topBar, "reloadWithScalTime", Q_ARG(double, scale));
+}
+
+} // namespace
+
+void MenuHelper::enLargeAction()
+{
+    QObject *editor = labelEditorOf(editLabel());
+    if (!editor)
+        return;
+    const double s = editor->property("scaleTimes").toDouble();
+    if (!(s < 4.9))
+        return;
+    editor->setProperty("scaleTimes", s + 0.1);
+    showScale(topBarView(), editor->property("scaleTimes").toDouble());
+}
+
+void MenuHelper::reduceAction()
+{
+    QObject *editor = labelEditorOf(editLabel());
+    if (!editor)
+        return;
+    const double s = editor->property("scaleTimes").toDouble();
+    if (!(s > 0.2))
+        return;
+    editor->setProperty("scaleTimes", s - 0.1);
+    showScale(topBarView(), editor->property("scaleTimes").toDouble());
+}
+
+bool MenuHelper::hasInEditObj() const
+{
+    const WdLabel *label = editLabel();
+    if (!label)
+        return false;
+    for (const auto &element : label->children_()) {
+        if (!element)
+            continue;
+        if (element->inherits("WdText")) {
+            const auto *text = qobject_cast<const WdContentObject *>(element.get());
+            if (text && text->isEdit())
+                return true;
+        } else if (element->inherits("WdTable")) {
+            // The table answers for its cells.
+            bool editing = false;
+            if (QMetaObject::invokeMethod(element.get(), "hasEditingCell", Qt::DirectConnection,
+                                          Q_RETURN_ARG(bool, editing))
+                && editing)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage MenuHelper::getPasteboardImage() const
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return {};
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    if (data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (!image.isNull())
+            return image;
+    }
+    // Only local picture files: a text on the clipboard never makes us
+    // fetch anything from the network.
+    QList<QUrl> urls = data->urls();
+    if (urls.isEmpty() && data->hasText())
+        urls << QUrl(data->text().trimmed());
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QFileInfo info(url.toLocalFile());
+        if (!info.isFile())
+            continue;
+        QImageReader reader(info.filePath());
+        reader.setAllocationLimit(256);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+void MenuHelper::saveRecentlyConnectedDevice(const QString &productName)
+{
+    WdConfigHelper::addRecentlyConnectedDevice(productName);
+}
+
+QStringList MenuHelper::getRecentlyConnectedDevice() const
+{
+    return WdConfigHelper::recentlyConnectedDevice();
+}

@@ -1,0 +1,284 @@
+// The text-command job of the desktop printers and the Bluetooth LE print
+// road of the app context.
+#include "print/MenuHelper.h"
+
+#include "app/DzLanguage.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "new_label/KVPaperInfo.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
+#include "platform/SerialQueue.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/PrintPdfDocument.h"
+#include "print/dispatch/TextCommandJob.h"
+#include "printer/Product.h"
+#include "printer/SmallLabelPrinterTool.h"
+#include "printer/ble/BLEHelper.h"
+
+#include <QPainter>
+#include <QtDebug>
+
+namespace {
+
+QString localized(const char *key)
+{
+    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
+}
+
+void logLine(const QString &line)
+{
+    if (const auto &log = PrintDispatchHooks::shared().log)
+        log(line);
+}
+
+void showAlert(const QString &title, const QString &message)
+{
+    const auto &hook = PrintDispatchHooks::shared().showAlert;
+    if (hook)
+        hook(title, message, localized("确定"));
+    else
+        qWarning().noquote() << title << message;
+}
+
+void postPrintStatus()
+{
+    NotificationCenter::shared().post(QStringLiteral("SLBLEPrintStatusChangeNotic"));
+}
+
+void setLinkPrinting(bool printing)
+{
+    BLEHelper::shared().setIsPrinting(printing);
+    postPrintStatus();
+}
+
+const char *statusAlertKey(qint64 status)
+{
+    switch (status) {
+    case 1:
+        return "请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。";
+    case 2:
+        return "纸仓盖已打开";
+    case 3:
+        return "打印机错误";
+    default:
+        return nullptr;
+    }
+}
+
+// The printer's trouble shown a moment later, after the status notice was handled.
+void showStatusAlertLater(qint64 status)
+{
+    const char *key = statusAlertKey(status);
+    if (!key)
+        return;
+    MainQueue::after(PrintDispatchHooks::shared().statusAlertDelayMs,
+                     [key] { showAlert(QString(), localized(key)); });
+}
+
+// A page that did not print is said, not passed over as a finished print.
+void showPageFailed(int pageNumber)
+{
+    QString message = localized("打印失败");
+    if (pageNumber > 0)
+        message += QStringLiteral(" (%1)").arg(pageNumber);
+    showAlert(QString(), message);
+}
+
+// Ends a Bluetooth print: both printing flags cleared and the notice posted.
+void endPrint()
+{
+    MenuHelper::shared().setIsPrinting(false);
+    setLinkPrinting(false);
+}
+
+bool isPdf(const QString &name)
+{
+    return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+int wholeDots(double v)
+{
+    // Products such as 30 × 7.9 land a hair below the whole number.
+    if (!(v > 0) || v > 65535)
+        return 0;
+    return int(v + 1e-6);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text-command job
+
+std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
+{
+    TextCommandJob::Settings settings;
+    if (m_connectDevice) {
+        settings.productDpi = m_connectDevice->productDpi();
+        settings.getMode = m_connectDevice->getMode().value_or(QString());
+    }
+    if (const WdLabel *label = editLabel()) {
+        settings.labelWidth = label->labelWidth();
+        settings.labelHeight = label->labelHeight();
+        settings.gapType = label->gapType();
+    }
+    settings.darkness = WdConfigHelper::defaultSystemDarkness();
+    logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
+    return TextCommandJob::build(image, printCount, settings);
+}
+
+std::optional<QByteArray> MenuHelper::getBitMapData(const QImage &image, bool packaging)
+{
+    return TextCommandJob::bitmapData(image, packaging);
+}
+
+// ---------------------------------------------------------------- Bluetooth LE road
+
+bool MenuHelper::bleRoadAvailable()
+{
+    const std::shared_ptr<Product> &printer = BLEHelper::shared().selectedDeviceObj();
+    return printer && printer->deviceIsConnected() && printer->isBLEMode();
+}
+
+QImage MenuHelper::bleDesktopPageImage(const QImage &source)
+{
+    const WdLabel *label = editLabel();
+    if (source.isNull() || !label)
+        return {};
+    double W = label->tranLabelWidth();
+    double H = label->tranLabelHeight();
+    if (const std::shared_ptr<Product> &printer = m_connectDevice) {
+        if (String::intValue(printer->invalidPrint().value_or(QString())) == 0)
+            printer->setInvalidPrint(QStringLiteral("3"));
+        const QString model = printer->productName().value_or(QString());
+        if (model == QLatin1String("5ZL") || model.startsWith(QLatin1String("527")) || model == QLatin1String("557")) {
+            const auto paper = label->paperInfo();
+            const double T =
+                (String::doubleValue(printer->invalidPrint().value_or(QString())) - (paper ? paper->rightBlank() : 0)) * 2;
+            if (label->isPrintHorizontal())
+                H -= T;
+            else
+                W -= T;
+        }
+    }
+    qint64 dpi = 0;
+    if (const auto &selected = BLEHelper::shared().selectedDeviceObj())
+        dpi = selected->productDpi();
+    if (dpi <= 0)
+        dpi = 203;
+    const double scale = dpi == 203 ? 7.9 : dpi / 25.4;
+    const int w = wholeDots(W * scale), h = wholeDots(H * scale);
+    if (w == 0 || h == 0)
+        return {};
+    QImage page(w, h, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, w, h), source);
+    p.end();
+    return page;
+}
+
+void MenuHelper::printWithBLE(const QString &printImageName, int printCount)
+{
+    BLEHelper &link = BLEHelper::shared();
+    const std::shared_ptr<Product> printer = link.selectedDeviceObj();
+    const QString path = PrintImageFiles::path(printImageName);
+
+    if (!BLEHelper::isDesktopPrinter(printer.get())) {
+        const bool w817bt = printer && printer->productName().value_or(QString()) == QLatin1String("W817BT");
+        setLinkPrinting(true);
+        if (isPdf(printImageName)) {
+            // These send every page themselves.
+            if (w817bt)
+                SmallLabelPrinterTool::printWithW817BTPdfPath(path, printCount, false);
+            else
+                SmallLabelPrinterTool::printWithPdfPath(path, printCount, 0, false);
+            return;
+        }
+        const QImage image = PrintImageFiles::load(printImageName);
+        const QByteArray job = image.isNull() ? QByteArray()
+                               : w817bt       ? SmallLabelPrinterTool::printW817bt(image, printCount, true)
+                                              : SmallLabelPrinterTool::print(image, printCount);
+        if (job.isEmpty() && printCount > 0) {
+            endPrint();
+            showPageFailed(1);
+            return;
+        }
+        logLine(QStringLiteral("---sendPrintData-----data %1--- \n").arg(job.size()));
+        link.sendPrintData(job, 0, [](int result, int) {
+            endPrint();
+            if (result == -1)
+                showPageFailed(1);
+        });
+        return;
+    }
+
+    // Desktop printers: trouble the printer reported earlier stops the print
+    // before anything is sent; trouble reported while sending ends it.
+    link.setBleStatusChangeCallBack([](const std::shared_ptr<Product> &record) {
+        if (!BLEHelper::shared().isPrinting())
+            return;
+        setLinkPrinting(false);
+        showStatusAlertLater(record ? record->pinterStatus() : 0);
+    });
+    const qint64 status = printer ? printer->pinterStatus() : 0;
+    if (status == 1 || status == 2 || status == 3) {
+        setLinkPrinting(false);
+        showStatusAlertLater(status);
+        return;
+    }
+    setLinkPrinting(true);
+
+    if (isPdf(printImageName)) {
+        auto document = std::make_shared<PrintPdfDocument>(path, printCount);
+        printWithPdf(printImageName, 1, 0, std::move(document), false);
+        return;
+    }
+    const QImage page = bleDesktopPageImage(PrintImageFiles::load(printImageName));
+    const std::optional<QByteArray> job = page.isNull() ? std::nullopt : getSendDataBy(page, printCount);
+    if (!job) {
+        endPrint();
+        showPageFailed(1);
+        return;
+    }
+    link.sendPrintData(*job, 0, [](int result, int) {
+        endPrint();
+        if (result == -1)
+            showPageFailed(1);
+    });
+}
+
+void MenuHelper::printWithPdf(const QString &printImageName, int printCount, int pageIndex,
+                              std::shared_ptr<PrintPdfDocument> document, bool isUsbMode)
+{
+    const WdLabel *label = editLabel();
+    const double side = label ? label->tranLabelWidth() * 44 : 0;
+    const QImage page = document ? bleDesktopPageImage(document->pageImage(pageIndex, side)) : QImage();
+    if (page.width() == 0) {
+        // No such page: the document is done. Nothing at all is a failure.
+        endPrint();
+        if (pageIndex == 0)
+            showPageFailed(0);
+        return;
+    }
+    const std::optional<QByteArray> job = getSendDataBy(page, printCount);
+    if (!job) {
+        endPrint();
+        showPageFailed(pageIndex + 1);
+        return;
+    }
+    setLinkPrinting(true);
+    BLEHelper::shared().sendPrintData(
+        *job, pageIndex, [this, printImageName, printCount, pageIndex, document, isUsbMode](int next, int) {
+            setLinkPrinting(false);
+            if (next != -1 && next < document->pageCount()) {
+                // The next page only once the printer reported this one done.
+                printWithPdf(printImageName, printCount, next, document, isUsbMode);
+                return;
+            }
+            MenuHelper::shared().setIsPrinting(false);
+            if (next == -1)
+                showPageFailed(pageIndex + 1);
+        });
+}

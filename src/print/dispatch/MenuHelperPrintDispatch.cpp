@@ -1,0 +1,211 @@
+// Print dispatch of the app context: the page images of a print, the pages
+// a print takes, and the joined document handed to the print roads.
+#include "print/MenuHelper.h"
+
+#include "app/DzLanguage.h"
+#include "document/WdLabel.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/PrintPagePicker.h"
+#include "printer/ble/BLEHelper.h"
+
+#include <QtDebug>
+
+std::unique_ptr<PrintPageSource> makeLabelPageSource(WdLabel &label);
+
+namespace {
+
+QString localized(const char *key)
+{
+    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
+}
+
+void logLine(const QString &line)
+{
+    if (const auto &log = PrintDispatchHooks::shared().log)
+        log(line);
+    else
+        qDebug().noquote() << line;
+}
+
+int sheetRows(const WdLabel &label)
+{
+    if (const auto &hook = PrintDispatchHooks::shared().sheetRowCount)
+        return hook(label);
+    const QVariant rows = label.property("maxRow");
+    return rows.isValid() ? rows.toInt() : 1;
+}
+
+} // namespace
+
+void MenuHelper::appendPrintImageName(bool isMirror, bool isVerMirror, const QString &name)
+{
+    if (isMirror && isVerMirror)
+        m_printHorVerMirrorImageNames.append(name);
+    else if (isMirror)
+        m_printMirrorImageNames.append(name);
+    else if (isVerMirror)
+        m_printVerMirrorImageNames.append(name);
+    else
+        m_printImageNames.append(name);
+}
+
+bool MenuHelper::saveImage(const QImage &image, const QString &imageName, bool, qint64 masksToBoundsType,
+                           bool isMirror, bool isVerMirror)
+{
+    const PrintImageFiles::WriteSettings settings =
+        PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
+    const std::optional<QSizeF> size = PrintImageFiles::write(image, imageName, settings);
+    if (!size) {
+        logLine(QStringLiteral("print image not written: %1").arg(imageName));
+        return false;
+    }
+    m_pageSize = *size;
+    return true;
+}
+
+void MenuHelper::finishRendering(quint64 generation)
+{
+    if (m_renderGeneration->load() != generation)
+        return;
+    setIsPrinting(false);
+}
+
+void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirror, bool isVerMirror,
+                                    std::function<void()> callBack)
+{
+    m_printImageNames = {};
+    m_printMirrorImageNames = {};
+    m_printVerMirrorImageNames = {};
+    m_printHorVerMirrorImageNames = {};
+    // A newer rendering makes the pages of an older one void.
+    const quint64 generation = ++*m_renderGeneration;
+    const std::shared_ptr<std::atomic<quint64>> current = m_renderGeneration;
+    setIsPrinting(true);
+
+    WdLabel *label = editLabel();
+    std::shared_ptr<PrintPageSource> source;
+    if (label) {
+        const auto &make = PrintDispatchHooks::shared().makePageSource;
+        source = make ? make(*label) : makeLabelPageSource(*label);
+    }
+    if (!source) {
+        // Nothing can be drawn: the caller still hears the end, and the flag is cleared.
+        MainQueue::async([this, generation, callBack] {
+            if (m_renderGeneration->load() != generation)
+                return;
+            if (callBack)
+                callBack();
+            finishRendering(generation);
+        });
+        return;
+    }
+
+    const int maxPage = label->maxPageNumber();
+    const PrintImageFiles::WriteSettings settings =
+        PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
+    if (!m_renderQueue)
+        m_renderQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
+
+    for (int page = 1; page <= maxPage; ++page) {
+        m_renderQueue->async([this, source, page, settings, generation, current] {
+            if (current->load() != generation)
+                return;
+            const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
+            const std::optional<QSizeF> size = PrintImageFiles::write(source->pageImage(page), name, settings);
+            MainQueue::async([this, name, size, settings, generation] {
+                if (m_renderGeneration->load() != generation)
+                    return;
+                if (!size) {
+                    logLine(QStringLiteral("print image not written: %1").arg(name));
+                    return;
+                }
+                m_pageSize = *size;
+                appendPrintImageName(settings.isMirror, settings.isVerMirror, name);
+            });
+        });
+    }
+    m_renderQueue->async([this, generation, callBack]() mutable {
+        MainQueue::async([this, generation, callBack] {
+            if (m_renderGeneration->load() != generation)
+                return;
+            if (callBack)
+                callBack();
+            finishRendering(generation);
+        });
+    });
+    // The source (and the label copy in it) ends with the last page task on the queue.
+    source.reset();
+}
+
+void MenuHelper::refusePrint(const QString &message)
+{
+    setIsPrinting(false);
+    if (BLEHelper::shared().isPrinting())
+        BLEHelper::shared().setIsPrinting(false);
+    // The print dialog makes its Print button usable again on this notice.
+    NotificationCenter::shared().post(QStringLiteral("SLBLEPrintStatusChangeNotic"));
+    if (message.isEmpty())
+        return;
+    if (const auto &alert = PrintDispatchHooks::shared().showAlert)
+        alert(QString(), message, localized("确定"));
+    else
+        qWarning().noquote() << message;
+}
+
+void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOneByOne, int currentIndex,
+                                     const QString &oneToNStr, bool isMirror, bool isVerMirror)
+{
+    const WdLabel *label = editLabel();
+    PrintPagePicker::Request request;
+    request.maxPageNumber = label ? label->maxPageNumber() : 1;
+    request.maxRow = label ? sheetRows(*label) : 0;
+    request.gapType = label ? label->gapType() : 0;
+    request.copies = qBound(1, count, 499);
+    request.printRangeType = printRangeType;
+    request.isOneByOne = isOneByOne;
+    request.currentIndex = currentIndex;
+    request.oneToNStr = oneToNStr;
+    request.isMirror = isMirror;
+    request.isVerMirror = isVerMirror;
+    const PrintPagePicker::Choice choice = PrintPagePicker::choose(request);
+
+    QString fileName;
+    switch (choice.kind) {
+    case PrintPagePicker::Choice::Kind::EmptyList:
+        refusePrint(localized("输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）"));
+        return;
+    case PrintPagePicker::Choice::Kind::Nothing:
+        refusePrint(QString());
+        return;
+    case PrintPagePicker::Choice::Kind::Image:
+        fileName = choice.images.value(0);
+        break;
+    case PrintPagePicker::Choice::Kind::Pdf: {
+        fileName = PrintImageFiles::pdfName(isMirror, isVerMirror);
+        const std::optional<int> pages = PrintImageFiles::join(choice.images, fileName);
+        if (!pages || *pages == 0) {
+            // No page image to print: the pages were not rendered, or the folder is not writable.
+            refusePrint(localized("打印失败"));
+            return;
+        }
+        break;
+    }
+    }
+    if (!printPanelDidEnd(nullptr, nullptr, fileName, choice.count))
+        refusePrint(QString());
+}
+
+QString MenuHelper::getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, bool isVerMirror, int printCount)
+{
+    QStringList names;
+    for (quint64 page = 1; page <= maxCount; ++page)
+        for (int k = 0; k < printCount; ++k)
+            names << PrintImageFiles::imageName(isMirror, isVerMirror, qint64(page));
+    const QString pdf = PrintImageFiles::pdfName(isMirror, isVerMirror);
+    if (!PrintImageFiles::join(names, pdf))
+        logLine(QStringLiteral("print document not written: %1").arg(pdf));
+    return pdf;
+}

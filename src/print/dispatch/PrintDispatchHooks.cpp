@@ -1,0 +1,7 @@
+#include "print/dispatch/PrintDispatchHooks.h"
+
+PrintDispatchHooks &PrintDispatchHooks::shared()
+{
+    static PrintDispatchHooks hooks;
+    return hooks;
+}

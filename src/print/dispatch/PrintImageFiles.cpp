@@ -1,0 +1,191 @@
+#include "print/dispatch/PrintImageFiles.h"
+
+#include "document/WdLabel.h"
+#include "platform/Paths.h"
+#include "print/MenuHelper.h"
+#include "printer/ConsumableInfo.h"
+#include "printer/Product.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTransform>
+#include <cmath>
+
+namespace PrintImageFiles {
+
+namespace {
+
+const char *variantStem(bool isMirror, bool isVerMirror)
+{
+    if (isMirror && isVerMirror)
+        return "previewHorVerMirrorImage";
+    if (isMirror)
+        return "previewMirrorImage";
+    if (isVerMirror)
+        return "previewVerMirrorImage";
+    return "previewImage";
+}
+
+// Pictures larger than this are not read back (a broken file cannot make us
+// allocate without bound).
+constexpr int kMaxReadMB = 512;
+
+} // namespace
+
+QString imageName(bool isMirror, bool isVerMirror, qint64 number)
+{
+    return QString::fromLatin1(variantStem(isMirror, isVerMirror)) + QString::number(number) + QStringLiteral(".jpg");
+}
+
+QString pdfName(bool isMirror, bool isVerMirror)
+{
+    return QString::fromLatin1(variantStem(isMirror, isVerMirror)) + QStringLiteral("1.pdf");
+}
+
+QString path(const QString &fileName)
+{
+    return QDir(Paths::temporaryFolder()).filePath(fileName);
+}
+
+WriteSettings currentWriteSettings(bool isMirror, bool isVerMirror, qint64 masksToBoundsType)
+{
+    WriteSettings s;
+    s.isMirror = isMirror;
+    s.isVerMirror = isVerMirror;
+    s.masksToBoundsType = masksToBoundsType;
+    const MenuHelper &helper = MenuHelper::shared();
+    const std::shared_ptr<Product> &printer = helper.connectDevice();
+    const WdLabel *label = helper.editLabel();
+    // Labels of PDF pages are written at the printer's resolution; a printer
+    // record without one (none connected) must not give a zero resolution.
+    if (label && label->pdf() && printer && printer->productDpi() > 0)
+        s.dpi = int(printer->productDpi());
+    if (label) {
+        s.labelHorizontal = label->isPrintHorizontal();
+        s.isRotate180 = label->isRotate180();
+        const QString model = printer ? printer->productName().value_or(QString()) : QString();
+        const auto roll = label->consumableInfo();
+        s.coatingMirror = (model == QLatin1String("J917BT") || model == QLatin1String("W817BT")) && roll
+                          && roll->coatingType() == 1;
+    }
+    return s;
+}
+
+QImage transformed(const QImage &image, const WriteSettings &s)
+{
+    QImage out = image;
+    if (s.isVerMirror)
+        out = out.mirrored(false, true);
+    if (s.isMirror)
+        out = out.mirrored(true, false);
+    if (s.labelHorizontal)
+        out = out.transformed(QTransform().rotate(90));
+    if (s.coatingMirror)
+        out = out.mirrored(true, false);
+    if (s.isRotate180)
+        out = out.transformed(QTransform().rotate(-180));
+    return out;
+}
+
+std::optional<QSizeF> write(const QImage &image, const QString &fileName, const WriteSettings &s)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QImage out = transformed(image, s);
+    const int dpi = s.dpi > 0 ? s.dpi : 300;
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    out.setDotsPerMeterX(dotsPerMeter);
+    out.setDotsPerMeterY(dotsPerMeter);
+    const bool round = s.masksToBoundsType == 2 || s.masksToBoundsType == 3;
+    if (!round && out.hasAlphaChannel()) {
+        // JPEG has no transparency: transparent parts are paper.
+        QImage flat(out.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        flat.setDotsPerMeterX(dotsPerMeter);
+        flat.setDotsPerMeterY(dotsPerMeter);
+        QPainter p(&flat);
+        p.drawImage(0, 0, out);
+        p.end();
+        out = flat;
+    }
+    QSaveFile file(path(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    QImageWriter writer(&file, round ? "png" : "jpg");
+    if (!round)
+        writer.setQuality(100);
+    if (!writer.write(out) || !file.commit())
+        return std::nullopt;
+    return QSizeF(out.width() * 72.0 / dpi, out.height() * 72.0 / dpi);
+}
+
+QImage load(const QString &fileName)
+{
+    QImageReader reader(path(fileName));
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kMaxReadMB);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        flat.setDotsPerMeterX(image.dotsPerMeterX());
+        flat.setDotsPerMeterY(image.dotsPerMeterY());
+        QPainter p(&flat);
+        p.drawImage(0, 0, image);
+        p.end();
+        image = flat;
+    }
+    return image;
+}
+
+std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName)
+{
+    QSaveFile file(path(pdfFileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Tabrino"));
+        QPainter painter;
+        int res = 0;
+        for (const QString &name : imageNames) {
+            const QImage image = load(name);
+            if (image.isNull())
+                continue;
+            double dpi = image.dotsPerMeterX() * 0.0254;
+            if (!(dpi >= 50 && dpi <= 2400))
+                dpi = 300;
+            const QSizeF points(image.width() * 72.0 / dpi, image.height() * 72.0 / dpi);
+            writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+            if (pages == 0) {
+                // The resolution is fixed before painting starts: the first page's.
+                res = int(std::lround(dpi));
+                writer.setResolution(res);
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                if (!painter.begin(&writer))
+                    return std::nullopt;
+            } else if (!writer.newPage()) {
+                return std::nullopt;
+            }
+            painter.drawImage(QRectF(0, 0, points.width() * res / 72.0, points.height() * res / 72.0), image);
+            ++pages;
+        }
+        if (painter.isActive())
+            painter.end();
+    }
+    // A document without pages is still a document (written by its own end).
+    if (!file.commit())
+        return std::nullopt;
+    return pages;
+}
+
+} // namespace PrintImageFiles

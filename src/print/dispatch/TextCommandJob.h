@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The print job of the desktop label printers: a few CR LF text lines that
+// set up the label, one BITMAP block carrying the page as LZO-packed 1-bit
+// rows, and the PRINT line. Built from explicit settings so it can run on
+// any thread; MenuHelper::getSendDataBy fills the settings from the context.
+class TextCommandJob {
+public:
+    struct Settings {
+        qint64 productDpi = 0;   // below 300 (0 included): SIZE from the image's pixels
+        QString getMode;         // "4": block-packed raster; anything else: one stream
+        double labelWidth = 0;   // mm, for SIZE at 300 dpi and above
+        double labelHeight = 0;
+        qint64 gapType = 0;      // 0 gaps, 1 continuous, 2 sheet layout, 3 black marks
+        QString darkness;        // the darkness preference text
+    };
+
+    // The compressors of the raster. Unset members use the LZO packers;
+    // tests put failing ones in.
+    struct Packers {
+        std::function<std::optional<QByteArray>(const QByteArray &)> blocks; // mode "4"
+        std::function<std::optional<QByteArray>(const QByteArray &)> stream; // mode "3"
+    };
+    static void setPackers(Packers packers);
+
+    // The DENSITY value: the preference's leading whole number, 11 for 0.
+    static int density(const QString &darkness);
+    // The gap line with its CR LF, or nothing for sheet layouts and unknown kinds.
+    static QByteArray gapLine(qint64 gapType);
+    // The 1-bit rows: floor(width / 8) bytes a row, one row a pixel row, bit 1 = white.
+    static QByteArray raster(const QImage &image);
+    // The BITMAP header and the packed raster, without the closing CR LF.
+    // nullopt when the raster cannot be made or packed: no broken raster is
+    // ever handed on.
+    static std::optional<QByteArray> bitmapData(const QImage &image, bool packaging);
+    // The whole job for one page image (one pixel a printer dot) and copy count.
+    static std::optional<QByteArray> build(const QImage &image, int printCount, const Settings &settings);
+};

@@ -1,0 +1,258 @@
+#include "BleRoadTestFixture.h"
+#include "PrintJobTestSupport.h"
+
+#include "app/DzLanguage.h"
+#include "new_label/KVPaperInfo.h"
+#include "print/dispatch/PrintPagePicker.h"
+
+namespace {
+
+QByteArray joined(const QList<QByteArray> &writes)
+{
+    QByteArray all;
+    for (const QByteArray &w : writes)
+        all += w;
+    return all;
+}
+
+} // namespace
+
+// A page image to a desktop printer: the job reaches the printer byte for
+// byte, and the printer decodes the page of the worked example from it.
+TEST_F(BleRoadTest, DesktopImageJobReachesThePrinterByteForByte)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    ASSERT_EQ(BLEHelper::shared().selectedDeviceObj(), desktopModel);
+    ASSERT_EQ(MenuHelper::shared().connectDevice(), desktopModel);
+    ASSERT_EQ(desktopModel->getMode(), QStringLiteral("4"));
+    writePicture(QStringLiteral("previewImage1.jpg"), 2);
+    MenuHelper::shared().setIsPrinting(true);
+
+    const QImage page = MenuHelper::shared().bleDesktopPageImage(PrintImageFiles::load(QStringLiteral("previewImage1.jpg")));
+    ASSERT_EQ(page.size(), QSize(316, 237));
+    const std::optional<QByteArray> expected = MenuHelper::shared().getSendDataBy(page, 2);
+    ASSERT_TRUE(expected);
+
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 2);
+    EXPECT_TRUE(BLEHelper::shared().isPrinting());
+    ASSERT_TRUE(printEnded());
+    EXPECT_EQ(joined(printer.writes()), *expected);
+    ASSERT_EQ(printer.pages().size(), 1);
+    EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join('\n').toStdString();
+    const sim::SimPage &got = printer.pages().first();
+    EXPECT_EQ(got.header, (QStringList{"SIZE 39 mm,29 mm", "DENSITY 11", "GAP 4.6 mm,0 mm", "OFFSET 0 mm",
+                                       "DIRECTION 0,0", "CLS"}));
+    EXPECT_EQ(got.bitmapMode, QStringLiteral("4"));
+    EXPECT_EQ(got.widthBytes, 39);
+    EXPECT_EQ(got.height, 237);
+    EXPECT_EQ(got.copies, 2);
+    EXPECT_EQ(got.rows, printtest::expectedDesktopRaster(page));
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    EXPECT_GE(statusNotices, 2);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(BleRoadTest, DesktopPdfGoesPageByPageInCollatedCopies)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    printer.pageReportDelayMs = 120;
+    QList<qint64> jobStarts;
+    QElapsedTimer clock;
+    clock.start();
+    printer.onCommand = [&](const QString &line) {
+        if (line.startsWith(QLatin1String("SIZE")))
+            jobStarts << clock.elapsed();
+    };
+    for (int n = 1; n <= 3; ++n)
+        writePicture(QStringLiteral("previewImage%1.jpg").arg(n), 2 * n);
+    ASSERT_EQ(PrintImageFiles::join({"previewImage1.jpg", "previewImage2.jpg", "previewImage3.jpg"},
+                                    QStringLiteral("previewImage1.pdf")),
+              3);
+
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 2);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 6 && !BLEHelper::shared().isPrinting(); }, 10000));
+    sim::runFor(200);
+    ASSERT_EQ(printer.pages().size(), 6);
+    EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join('\n').toStdString();
+    // Each page's mark: the column of blocks left white.
+    QList<int> marks;
+    for (const sim::SimPage &p : printer.pages()) {
+        EXPECT_EQ(p.copies, 1);
+        EXPECT_EQ(p.widthBytes, 39);
+        EXPECT_EQ(p.height, 237);
+        int mark = -1;
+        for (int m = 0; m < 8 && mark < 0; m += 2) {
+            const int x = m * 316 / 8 + 10; // inside block column m, first block row
+            if (!p.isDot(x, 10))
+                mark = m;
+        }
+        marks << mark;
+    }
+    EXPECT_EQ(marks, (QList<int>{2, 4, 6, 2, 4, 6}));
+    // Every job only after the printer reported the one before done.
+    ASSERT_EQ(jobStarts.size(), 6);
+    for (int i = 1; i < jobStarts.size(); ++i)
+        EXPECT_GE(jobStarts[i] - jobStarts[i - 1], 110) << i;
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(BleRoadTest, FailedPageStopsTheDocumentAndIsReported)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    int sizes = 0;
+    printer.onCommand = [&](const QString &line) {
+        if (line.startsWith(QLatin1String("SIZE")) && ++sizes == 2)
+            printer.pageReport = sim::SimBlePrinter::PageReport::Pause;
+    };
+    for (int n = 1; n <= 3; ++n)
+        writePicture(QStringLiteral("previewImage%1.jpg").arg(n), n);
+    ASSERT_TRUE(PrintImageFiles::join({"previewImage1.jpg", "previewImage2.jpg", "previewImage3.jpg"},
+                                      QStringLiteral("previewImage1.pdf")));
+    MenuHelper::shared().setIsPrinting(true);
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 2);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 2 && !BLEHelper::shared().isPrinting(); }, 5000));
+    sim::runFor(1000);
+    EXPECT_EQ(printer.pages().size(), 2);
+    EXPECT_EQ(sizes, 2);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].contains(QStringLiteral("(2)")));
+}
+
+TEST_F(BleRoadTest, PrinterTroubleStopsThePrintBeforeAnythingIsSent)
+{
+    struct Case {
+        qint64 status;
+        const char *key;
+    };
+    const Case cases[] = {
+        {1, "请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。"},
+        {2, "纸仓盖已打开"},
+        {3, "打印机错误"},
+    };
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    writePicture(QStringLiteral("previewImage1.jpg"), 1);
+    for (const Case &c : cases) {
+        alerts.clear();
+        printer.clearRecords();
+        desktopModel->setPinterStatus(c.status);
+        const int notices = statusNotices;
+        MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 1);
+        EXPECT_FALSE(BLEHelper::shared().isPrinting());
+        EXPECT_GT(statusNotices, notices);
+        EXPECT_TRUE(alerts.isEmpty()) << "the warning follows a moment later";
+        ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty(); }, 2000));
+        EXPECT_EQ(alerts.first(), DzLanguage::stringForKey(QString::fromUtf8(c.key), QStringLiteral("Localizable")));
+        sim::runFor(100);
+        EXPECT_TRUE(printer.writes().isEmpty());
+    }
+}
+
+TEST_F(BleRoadTest, LidOpenedWhilePrintingEndsThePrint)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    printer.pageReport = sim::SimBlePrinter::PageReport::None;
+    writePicture(QStringLiteral("previewImage1.jpg"), 1);
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 1);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1; }));
+    EXPECT_TRUE(BLEHelper::shared().isPrinting());
+    printer.sendText(QStringLiteral("SSSGETCAP:OPEN\r\n"));
+    ASSERT_TRUE(sim::runUntil([] { return !BLEHelper::shared().isPrinting(); }, 500));
+    ASSERT_TRUE(sim::runUntil([&] { return alerts.contains(DzLanguage::stringForKey(QStringLiteral("纸仓盖已打开"))); }, 2000));
+}
+
+TEST_F(BleRoadTest, DesktopPageSizeRule)
+{
+    auto selected = model(QStringLiteral("DT-0"), QStringLiteral("DT"), QStringLiteral("1"), 0);
+    BLEHelper::shared().setSelectedDeviceObj(selected);
+    MenuHelper::shared().setConnectDevice(selected);
+    selected->setInvalidPrint(QString());
+    const QImage source = labelPicture(1);
+
+    // No resolution: 203 dpi at 7.9 dots a millimetre.
+    EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(source).size(), QSize(316, 237));
+    EXPECT_EQ(selected->invalidPrint(), QStringLiteral("3"));
+
+    selected->setProductDpi(300);
+    EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(source).size(), QSize(472, 354));
+
+    // The 557 loses its unprintable margin: (3 - 1.5) x 2 = 3 mm.
+    selected->setProductDpi(203);
+    selected->setProductName(QStringLiteral("557"));
+    selected->setInvalidPrint(QStringLiteral("0"));
+    label->setTranLabelWidth(50);
+    auto paper = std::make_shared<KVPaperInfo>();
+    paper->setRightBlank(1.5);
+    label->setPaperInfo(paper);
+    EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(source).size(), QSize(int(47 * 7.9 + 1e-6), 237));
+    EXPECT_EQ(selected->invalidPrint(), QStringLiteral("3"));
+    label->setIsPrintHorizontal(true);
+    EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(source).size(), QSize(395, 213));
+    // Other models keep the whole label.
+    selected->setProductName(QStringLiteral("DT-0"));
+    EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(source).size(), QSize(395, 237));
+}
+
+TEST_F(BleRoadTest, SmallLabelImageJob)
+{
+    sim::SimBlePrinter &printer = connect(Personality::SmallLabel, QStringLiteral("SL-1"));
+    ASSERT_EQ(BLEHelper::shared().selectedDeviceObj(), smallModel);
+    writePicture(QStringLiteral("previewImage1.jpg"), 3);
+    const QByteArray expected =
+        SmallLabelPrinterTool::print(PrintImageFiles::load(QStringLiteral("previewImage1.jpg")), 2);
+    ASSERT_FALSE(expected.isEmpty());
+    MenuHelper::shared().setIsPrinting(true);
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 2);
+    ASSERT_TRUE(printEnded());
+    EXPECT_EQ(joined(printer.writes()), expected);
+    ASSERT_EQ(printer.pages().size(), 2);
+    EXPECT_EQ(printer.pages()[0].copies, 2);
+    EXPECT_EQ(printer.pages()[0].width(), 320); // 40 mm at 203 dpi: 319 dots in 40 bytes
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+
+    // The W817BT takes its own job, the last label with the long feed.
+    smallModel->setProductName(QStringLiteral("W817BT"));
+    printer.clearRecords();
+    const QByteArray w817 =
+        SmallLabelPrinterTool::printW817bt(PrintImageFiles::load(QStringLiteral("previewImage1.jpg")), 2, true);
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 2);
+    ASSERT_TRUE(printEnded());
+    EXPECT_EQ(joined(printer.writes()), w817);
+    ASSERT_EQ(printer.pages().size(), 2);
+    EXPECT_LT(printer.pages()[0].height, printer.pages()[1].height);
+}
+
+TEST_F(BleRoadTest, SmallLabelPdfSendsEveryPageOfEveryCopy)
+{
+    sim::SimBlePrinter &printer = connect(Personality::SmallLabel, QStringLiteral("SL-1"));
+    for (int n = 1; n <= 2; ++n)
+        writePicture(QStringLiteral("previewImage%1.jpg").arg(n), n);
+    ASSERT_TRUE(PrintImageFiles::join({"previewImage1.jpg", "previewImage2.jpg"}, QStringLiteral("previewImage1.pdf")));
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 2);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 4; }, 5000));
+    ASSERT_TRUE(printEnded());
+    for (const sim::SimPage &p : printer.pages())
+        EXPECT_EQ(p.copies, 1);
+    EXPECT_TRUE(printer.errors().isEmpty());
+}
+
+// The whole road: dispatcher, road chooser and Bluetooth link.
+TEST_F(BleRoadTest, DispatchToTheConnectedPrinter)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    label->setMaxPageNumber(3);
+    for (int n = 1; n <= 3; ++n)
+        writePicture(QStringLiteral("previewImage%1.jpg").arg(n), n);
+    MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("3,1"), false, false);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 2 && !BLEHelper::shared().isPrinting(); }, 5000));
+    sim::runFor(100);
+    EXPECT_EQ(printer.pages().size(), 2);
+
+    // Nothing selected: refused before anything reaches the printer.
+    printer.clearRecords();
+    MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("5-3"), false, false);
+    sim::runFor(100);
+    EXPECT_TRUE(printer.writes().isEmpty());
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_FALSE(BLEHelper::shared().isPrinting());
+}

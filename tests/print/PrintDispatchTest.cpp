@@ -1,0 +1,337 @@
+#include "document/WdLabel.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
+#include "platform/SerialQueue.h"
+#include "print/MenuHelper.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/PrintPagePicker.h"
+#include "print/system/SystemPrintHooks.h"
+#include "support/TestEnv.h"
+#include "support/sim/SimBleCentral.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPdfDocument>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintPageList, ParsesItemsRangesAndCommas)
+{
+    struct Case {
+        QString text;
+        QList<int> pages;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1-3,5-6"), {1, 2, 3, 5, 6}},
+        {QStringLiteral("5-3"), {}},
+        {QStringLiteral("2,2"), {2, 2}},
+        {QStringLiteral("1-2，4"), {1, 2, 4}},
+        {QStringLiteral("1,2，4"), {1, 2}},
+        {QStringLiteral("1-5,9,13"), {1, 2, 3, 4, 5, 9, 13}},
+        {QStringLiteral("3"), {3}},
+        {QStringLiteral("0"), {0}},
+        {QStringLiteral("7,1-2"), {7, 1, 2}},
+        {QString(), {0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PrintPagePicker::pagesFromText(c.text), c.pages) << c.text.toStdString();
+    // A huge range is cut at the limit instead of growing without bound.
+    EXPECT_EQ(PrintPagePicker::pagesFromText(QStringLiteral("1-999999999"), 4), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(PrintPagePicker::pagesFromText(QStringLiteral("2,99"), 10), (QList<int>{2}));
+}
+
+// The pages of a print: what is handed on to the print roads.
+class PrintDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        Paths::resetForTesting();
+        label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
+        MenuHelper::shared().setEditLabel(label.get());
+        savedRoad = SystemPrintHooks::shared().printWithBLE;
+        SystemPrintHooks::shared().printWithBLE = [this](const QString &name, int count) {
+            handed.append({name, count});
+            return true;
+        };
+        PrintDispatchHooks::shared().showAlert = [this](const QString &, const QString &message, const QString &) {
+            alerts << message;
+        };
+        token = NotificationCenter::shared().addObserver(QStringLiteral("SLBLEPrintStatusChangeNotic"),
+                                                         [this](const Notification &) { ++statusNotices; });
+    }
+    void TearDown() override
+    {
+        NotificationCenter::shared().removeObserver(token);
+        SystemPrintHooks::shared().printWithBLE = savedRoad;
+        PrintDispatchHooks::shared() = PrintDispatchHooks();
+        MenuHelper::shared().setEditLabel(nullptr);
+    }
+
+    // Page N is (100 + 30 N) pixels wide, so a joined document tells its pages apart.
+    void renderPages(int count, bool mirror = false, bool verMirror = false)
+    {
+        PrintImageFiles::WriteSettings s;
+        s.isMirror = mirror;
+        s.isVerMirror = verMirror;
+        for (int n = 1; n <= count; ++n) {
+            QImage img(100 + 30 * n, 50, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            ASSERT_TRUE(PrintImageFiles::write(img, PrintImageFiles::imageName(mirror, verMirror, n), s));
+        }
+    }
+
+    // The pages of the joined document, by their widths.
+    static QList<int> pdfPages(const QString &name)
+    {
+        QPdfDocument doc;
+        doc.load(PrintImageFiles::path(name));
+        QList<int> pages;
+        for (int i = 0; i < doc.pageCount(); ++i)
+            pages << qRound((doc.pagePointSize(i).width() * 300 / 72.0 - 100) / 30);
+        return pages;
+    }
+
+    struct Handed {
+        QString name;
+        int count;
+    };
+    std::unique_ptr<WdLabel> label;
+    std::function<bool(const QString &, int)> savedRoad;
+    QList<Handed> handed;
+    QStringList alerts;
+    int statusNotices = 0;
+    NotificationCenter::Token token = 0;
+};
+
+TEST_F(PrintDispatchTest, CopiesAndCollation)
+{
+    label->setMaxPageNumber(3);
+    renderPages(3);
+    MenuHelper &helper = MenuHelper::shared();
+
+    helper.printImageWithCount(2, 0, true, 1, QString(), false, false);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0].name, QStringLiteral("previewImage1.pdf"));
+    EXPECT_EQ(handed[0].count, 2);
+    EXPECT_EQ(pdfPages(handed[0].name), (QList<int>{1, 2, 3}));
+
+    helper.printImageWithCount(2, 0, false, 1, QString(), false, false);
+    EXPECT_EQ(handed[1].count, 1);
+    EXPECT_EQ(pdfPages(handed[1].name), (QList<int>{1, 1, 2, 2, 3, 3}));
+
+    helper.printImageWithCount(4, 1, false, 2, QStringLiteral("1-3"), false, false);
+    EXPECT_EQ(handed[2].name, QStringLiteral("previewImage2.jpg"));
+    EXPECT_EQ(handed[2].count, 4);
+
+    // Page lists: collated repeats the whole list; not collated repeats each page in a row.
+    helper.printImageWithCount(2, 2, true, 1, QStringLiteral("3,1"), false, false);
+    EXPECT_EQ(handed[3].count, 1);
+    EXPECT_EQ(pdfPages(handed[3].name), (QList<int>{3, 1, 3, 1}));
+    helper.printImageWithCount(2, 2, false, 1, QStringLiteral("3,1"), false, false);
+    EXPECT_EQ(handed[4].count, 1);
+    EXPECT_EQ(pdfPages(handed[4].name), (QList<int>{3, 3, 1, 1}));
+    // Pages beyond the label are left out.
+    helper.printImageWithCount(1, 2, true, 1, QStringLiteral("2-9"), false, false);
+    EXPECT_EQ(pdfPages(handed[5].name), (QList<int>{2, 3}));
+
+    // An unknown range type prints nothing.
+    helper.printImageWithCount(1, 7, true, 1, QString(), false, false);
+    EXPECT_EQ(handed.size(), 6);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(PrintDispatchTest, PageListThatSelectsNothingIsRefused)
+{
+    label->setMaxPageNumber(5);
+    renderPages(5);
+    MenuHelper::shared().setIsPrinting(true);
+    for (const QString &list : {QStringLiteral("0"), QStringLiteral("5-3"), QString(), QStringLiteral("-"),
+                                QStringLiteral("9")}) {
+        const int notices = statusNotices;
+        MenuHelper::shared().printImageWithCount(1, 2, true, 1, list, false, false);
+        EXPECT_TRUE(handed.isEmpty()) << list.toStdString();
+        EXPECT_GT(statusNotices, notices) << "the Print button is released";
+        EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    }
+    ASSERT_EQ(alerts.size(), 5);
+    EXPECT_TRUE(alerts[0].contains(QStringLiteral("1-5")));
+    EXPECT_FALSE(QFileInfo::exists(PrintImageFiles::path(QStringLiteral("previewImage1.pdf"))));
+
+    // A five-page label with the list 2: page 2 once.
+    MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("2"), false, false);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(pdfPages(handed[0].name), (QList<int>{2}));
+}
+
+TEST_F(PrintDispatchTest, OnePageSheetRowsAndMirrors)
+{
+    renderPages(1);
+    // A one-page label prints its page for any list that names a page.
+    MenuHelper::shared().printImageWithCount(3, 2, true, 1, QStringLiteral("3"), false, false);
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0].name, QStringLiteral("previewImage1.jpg"));
+    EXPECT_EQ(handed[0].count, 3);
+    MenuHelper::shared().printImageWithCount(3, 2, true, 1, QStringLiteral("0"), false, false);
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(alerts.size(), 1);
+
+    // Sheet layout: every row once, the copies with the file, whatever the range.
+    label->setGapType(2);
+    label->setMaxPageNumber(9);
+    PrintDispatchHooks::shared().sheetRowCount = [](const WdLabel &) { return 4; };
+    renderPages(4, true, true);
+    for (qint64 range : {0, 1, 2}) {
+        MenuHelper::shared().printImageWithCount(3, range, false, 2, QStringLiteral("2"), true, true);
+        EXPECT_EQ(handed.last().name, QStringLiteral("previewHorVerMirrorImage1.pdf"));
+        EXPECT_EQ(handed.last().count, 3);
+        EXPECT_EQ(pdfPages(handed.last().name), (QList<int>{1, 2, 3, 4}));
+    }
+    EXPECT_TRUE(QFileInfo::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage4.jpg"))));
+
+    struct Variant {
+        bool mirror, ver;
+        const char *image;
+        const char *pdf;
+    };
+    for (const Variant &v : {Variant{false, false, "previewImage7.jpg", "previewImage1.pdf"},
+                             Variant{true, false, "previewMirrorImage7.jpg", "previewMirrorImage1.pdf"},
+                             Variant{false, true, "previewVerMirrorImage7.jpg", "previewVerMirrorImage1.pdf"},
+                             Variant{true, true, "previewHorVerMirrorImage7.jpg", "previewHorVerMirrorImage1.pdf"}}) {
+        EXPECT_EQ(PrintImageFiles::imageName(v.mirror, v.ver, 7), QLatin1String(v.image));
+        EXPECT_EQ(PrintImageFiles::pdfName(v.mirror, v.ver), QLatin1String(v.pdf));
+    }
+}
+
+TEST_F(PrintDispatchTest, PrintFilesStayInThePrivateFolder)
+{
+    renderPages(1);
+    const QString folder = Paths::temporaryFolder();
+    EXPECT_EQ(QFileInfo(PrintImageFiles::path(QStringLiteral("previewImage1.jpg"))).absolutePath(),
+              QFileInfo(folder).absoluteFilePath());
+    EXPECT_EQ(QFile::permissions(folder) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFileDevice::Permissions());
+    EXPECT_NE(QFileInfo(folder).absoluteFilePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+}
+
+TEST(PrintImageWrite, MirrorsTurnsAndPageSize)
+{
+    TestEnv::freshHome();
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setPixel(0, 0, qRgb(0, 0, 0)); // a dot at the top left
+    PrintImageFiles::WriteSettings s;
+    s.isMirror = true;
+    QImage out = PrintImageFiles::transformed(img, s);
+    EXPECT_EQ(qGray(out.pixel(29, 0)), 0);
+    s.isVerMirror = true;
+    out = PrintImageFiles::transformed(img, s);
+    EXPECT_EQ(qGray(out.pixel(29, 19)), 0);
+    s = {};
+    s.labelHorizontal = true;
+    out = PrintImageFiles::transformed(img, s);
+    EXPECT_EQ(out.size(), QSize(20, 30));
+    EXPECT_EQ(qGray(out.pixel(19, 0)), 0);
+    s.isRotate180 = true;
+    out = PrintImageFiles::transformed(img, s);
+    EXPECT_EQ(qGray(out.pixel(0, 29)), 0);
+
+    s = {};
+    s.dpi = 300;
+    const auto size = PrintImageFiles::write(QImage(600, 300, QImage::Format_RGB32), QStringLiteral("p.jpg"), s);
+    ASSERT_TRUE(size);
+    EXPECT_DOUBLE_EQ(size->width(), 144.0);
+    EXPECT_DOUBLE_EQ(size->height(), 72.0);
+    EXPECT_EQ(QImageReader(PrintImageFiles::path(QStringLiteral("p.jpg"))).format(), QByteArray("jpeg"));
+    EXPECT_FALSE(PrintImageFiles::write(QImage(), QStringLiteral("q.jpg"), s));
+}
+
+// A page source that draws page N as a picture N pixels high, off the main thread.
+class CountingSource : public PrintPageSource {
+public:
+    explicit CountingSource(std::atomic<int> *offMain) : m_offMain(offMain) {}
+    QImage pageImage(int page) override
+    {
+        if (!MainQueue::isMainThread())
+            ++*m_offMain;
+        if (page == 6)
+            return {}; // a page that cannot be drawn
+        QImage img(40, page, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    }
+    std::atomic<int> *m_offMain;
+};
+
+TEST_F(PrintDispatchTest, RecordRoadRendersEveryRecordAndEndsCleanly)
+{
+    label->setMaxPageNumber(10);
+    label->setCurrentPageNumber(4);
+    std::atomic<int> offMain{0};
+    PrintDispatchHooks::shared().makePageSource = [&](WdLabel &) {
+        return std::make_unique<CountingSource>(&offMain);
+    };
+    int calls = 0;
+    bool onMain = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] {
+        ++calls;
+        onMain = MainQueue::isMainThread();
+    });
+    EXPECT_TRUE(MenuHelper::shared().isPrinting());
+    ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }, 10000));
+    sim::runFor(50);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(offMain.load(), 10);
+    QStringList expected;
+    for (int n = 1; n <= 10; ++n)
+        if (n != 6)
+            expected << QStringLiteral("previewImage%1.jpg").arg(n);
+    EXPECT_EQ(MenuHelper::shared().printImageNames(), expected);
+    EXPECT_TRUE(MenuHelper::shared().printMirrorImageNames().isEmpty());
+    EXPECT_EQ(label->currentPageNumber(), 4);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    EXPECT_NEAR(MenuHelper::shared().pageSize().height(), 10 * 72.0 / 300, 1e-9);
+
+    // A label that cannot be drawn at all still ends the rendering.
+    PrintDispatchHooks::shared().makePageSource = [](WdLabel &) { return std::unique_ptr<PrintPageSource>(); };
+    calls = 0;
+    MenuHelper::shared().savePdfPrintImages(false, 0, true, false, [&] { ++calls; });
+    ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }));
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    EXPECT_TRUE(MenuHelper::shared().printImageNames().isEmpty());
+}
+
+// The real renderer: a copy of the label drawn record by record at 300 dpi.
+TEST_F(PrintDispatchTest, RecordRoadDrawsTheLabelCopy)
+{
+    label->setMaxPageNumber(3);
+    label->setCurrentPageNumber(2);
+    QList<int> paged;
+    std::mutex m;
+    PrintDispatchHooks::shared().recordPager = [&](WdLabel &copy, int page) {
+        EXPECT_NE(&copy, label.get());
+        std::lock_guard lock(m);
+        paged << page;
+        copy.setCurrentPageNumber(page);
+    };
+    bool done = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, true, [&] { done = true; });
+    ASSERT_TRUE(sim::runUntil([&] { return done; }, 20000));
+    EXPECT_EQ(paged, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(MenuHelper::shared().printVerMirrorImageNames(),
+              (QStringList{QStringLiteral("previewVerMirrorImage1.jpg"), QStringLiteral("previewVerMirrorImage2.jpg"),
+                           QStringLiteral("previewVerMirrorImage3.jpg")}));
+    const QImage page = PrintImageFiles::load(QStringLiteral("previewVerMirrorImage2.jpg"));
+    EXPECT_NEAR(page.width(), 40 * 300 / 25.4, 2);
+    EXPECT_NEAR(page.height(), 30 * 300 / 25.4, 2);
+    EXPECT_EQ(label->currentPageNumber(), 2);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+}
+
+} // namespace
