@@ -18,13 +18,17 @@
 
 namespace {
 
-// Row and column of a well-formed key, or nullopt.
-std::optional<std::pair<int, int>> keyNumbers(const QString &key)
+// Row and column of a well-formed key "cell_<row>_<col>", or nullopt.
+// Parsed in place: the dictionary compares keys often.
+std::optional<std::pair<int, int>> keyNumbers(QStringView key)
 {
-    const QStringList parts = key.split(u'_');
-    if (parts.size() != 3 || parts.at(0) != u"cell")
+    if (!key.startsWith(u"cell_"))
         return std::nullopt;
-    return std::make_pair(String::intValue(parts.at(1)), String::intValue(parts.at(2)));
+    const QStringView rest = key.mid(5);
+    const qsizetype sep = rest.indexOf(u'_');
+    if (sep < 0 || rest.indexOf(u'_', sep + 1) >= 0)
+        return std::nullopt;
+    return std::make_pair(String::intValue(rest.left(sep)), String::intValue(rest.mid(sep + 1)));
 }
 
 QString fixed3(double v)

@@ -14,6 +14,7 @@
 #include "support/TestEnv.h"
 
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -346,6 +347,19 @@ TEST_F(TableTest, AddingRowsLengthensAContinuousLabel)
     const WdTablePtr other = adoptedTable(u"10,20"_qs, u"18,18"_qs);
     other->addTableRowsToTheTail(1);
     EXPECT_EQ(label->labelHeight(), 60.0);
+}
+
+TEST_F(TableTest, ResizingRowsRefitsAContinuousLabelShortlyAfter)
+{
+    useLabel(80, 60, WdPropertyLabel::ContinuousPaper);
+    const WdTablePtr t = adoptedTable(u"10,20"_qs, u"18,18"_qs);
+    const WdRect r = *t->rect();
+    t->setRect(WdRect::rectWithX(r.x(), r.y(), r.width(), 93));
+    EXPECT_EQ(t->tranRowHeight(), u"30.000,60.000"_qs);
+    const double expected = label->printY() + r.y() + 93 + 1;
+    EXPECT_NE(label->labelHeight(), expected); // not at once
+    QTest::qWait(300);
+    EXPECT_DOUBLE_EQ(label->labelHeight(), expected);
 }
 
 // ---- structure edits ----
