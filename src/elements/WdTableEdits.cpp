@@ -104,6 +104,8 @@ void WdTable::recordEdit(const QString &newGroup, const WdTableCellDict &dict)
 
 void WdTable::addTableRowWithRowIndex(int a)
 {
+    if (m_rows >= kMaxRows)
+        return;
     const QString group = insertedGroup(m_group, a, true);
     const WdTableCellMap &cells = *cellDt();
     auto d = std::make_shared<WdTableCellMap>(cells);
@@ -123,6 +125,8 @@ void WdTable::addTableRowWithRowIndex(int a)
 
 void WdTable::addTableColWithColIndex(int a)
 {
+    if (m_cols >= kMaxCols)
+        return;
     const QString group = insertedGroup(m_group, a, false);
     const WdTableCellMap &cells = *cellDt();
     auto d = std::make_shared<WdTableCellMap>(cells);

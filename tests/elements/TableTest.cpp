@@ -514,6 +514,8 @@ TEST_F(TableTest, AppendingRowsAddsCellsAndCopiesTheLastHeight)
     // Appending stops at the largest table.
     t->addTableRowsToTheTail(1000000);
     EXPECT_EQ(t->rows(), WdTable::kMaxRows);
+    t->addTableRowWithRowIndex(1);
+    EXPECT_EQ(t->rows(), WdTable::kMaxRows);
 }
 
 TEST_F(TableTest, CellUnderAPoint)
