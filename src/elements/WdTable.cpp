@@ -469,6 +469,9 @@ std::shared_ptr<WdTable> WdTable::read(const DzXMLElement &element, bool version
             for (const DzXMLElement::Ptr &cellElement : child->children()) {
                 if (!cellElement || cellElement->name() != u"Text")
                     continue;
+                // No table can place more cells than the largest one has.
+                if (cells.size() >= qsizetype(kMaxRows) * kMaxCols)
+                    break;
                 WdTextPtr cell = versioned ? WdText::initWithElement(*cellElement, isWindowsLabel, version)
                                            : WdText::initWithElement(*cellElement);
                 if (!cell)
