@@ -281,3 +281,22 @@ TEST(ReaderLabel, PdfListGivesEveryPdfElementTheFirstPage)
     for (const auto &e : label->children_())
         EXPECT_EQ(qobject_cast<WdPDF *>(e.get())->content(), QStringLiteral("first"));
 }
+
+TEST(ReaderLabel, ElementReadersSeeTheOtherPlatformFlagAsReadSoFar)
+{
+    QList<bool> seen;
+    ElementReaderRegistry::registerReader(
+        QStringLiteral("Probe"),
+        [&seen](const DzXMLElement &e, const ElementReaderRegistry::Context &c) -> std::shared_ptr<WdRectObject> {
+            seen << c.isWindowsLabel;
+            return WdPDF::initWithElement(e, c.fileName);
+        },
+        {});
+    const QByteArray page = "<contents><WdPage><contents><Probe/></contents></WdPage></contents>";
+    auto before = labelWithData(file(" version=\"1.6\"", "<paperDesc>x</paperDesc>" + page), QStringLiteral("w"));
+    auto after = labelWithData(file(" version=\"1.6\"", page + "<paperDesc/>"), QStringLiteral("w"));
+    ElementReaderRegistry::reset();
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(seen, (QList<bool>{true, false}));
+    EXPECT_TRUE(after->isWindowsLabel());
+}
