@@ -132,6 +132,17 @@ TEST(ReaderLabel, AbsurdCountsAreClamped)
     EXPECT_EQ(label->multiLineInfo()->rowCount(), 0);
     EXPECT_EQ(label->maxPageNumber(), 0);
 
+    // Sizes no label has.
+    auto huge = labelWithData(file(" version=\"1.6\"", "<labelWidth>1e300</labelWidth><labelHeight>-4</labelHeight>"),
+                              QStringLiteral("h"));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->labelWidth(), LabelFileReader::kMaxLabelSizeMM);
+    EXPECT_EQ(huge->tranLabelWidth(), LabelFileReader::kMaxLabelSizeMM);
+    EXPECT_EQ(huge->labelHeight(), 0.0);
+    auto endless = labelWithData(file("", "<labelWidth>1e999</labelWidth>"), QStringLiteral("h"));
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->labelWidth(), 0.0);
+
     // More pages than a label may hold are cut.
     QByteArray pages;
     for (qsizetype i = 0; i < DzPDF::kMaxPages + 5; ++i)

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cmath>
 
 namespace LabelFileReader {
 
@@ -58,6 +59,16 @@ int clampCount(int value, int max, const QString &what, const QString &fileName)
         return value;
     qCWarning(lcReader) << "label file" << fileName << ":" << what << value << "is out of range; clamped";
     return std::clamp(value, 0, max);
+}
+
+// Label sizes in millimetres: no label is longer than ten metres, and
+// the drawing allocates by the size.
+double clampSize(double value, const char *what, const QString &fileName)
+{
+    if (std::isfinite(value) && value >= 0 && value <= kMaxLabelSizeMM)
+        return value;
+    qCWarning(lcReader) << "label file" << fileName << ":" << what << value << "is out of range; clamped";
+    return std::isfinite(value) ? std::clamp(value, 0.0, kMaxLabelSizeMM) : 0.0;
 }
 
 class Reader {
@@ -157,10 +168,10 @@ void Reader::readNewer(const DzXMLElement &root)
         } else if (n == u"paperForeground") {
             m_label.setPaperForeground(t);
         } else if (n == u"labelWidth") {
-            m_label.setLabelWidth(Records::doubleOf(t));
+            m_label.setLabelWidth(clampSize(Records::doubleOf(t), "labelWidth", m_fileName));
             m_label.setTranLabelWidth(m_label.labelWidth());
         } else if (n == u"labelHeight") {
-            m_label.setLabelHeight(Records::doubleOf(t));
+            m_label.setLabelHeight(clampSize(Records::doubleOf(t), "labelHeight", m_fileName));
             m_label.setTranLabelHeight(m_label.labelHeight());
         } else if (n == u"paperDesc") {
             m_label.setIsWindowsLabel(true);
@@ -219,8 +230,8 @@ void Reader::readNewerPage(const DzXMLElement &pageElement)
         layout->setPaddingWidth(page->paddingWidth);
         layout->setPaddingHeight(page->paddingHeight);
         layout->setIsCustomTemplateSize(page->isCustomTemplateSize);
-        layout->setTemplateWidth(page->templateWidth);
-        layout->setTemplateHeight(page->templateHeight);
+        layout->setTemplateWidth(clampSize(page->templateWidth, "templateWidth", m_fileName));
+        layout->setTemplateHeight(clampSize(page->templateHeight, "templateHeight", m_fileName));
         m_label.setMultiLineInfo(layout);
     }
     m_label.setGroup(page->group);
@@ -354,10 +365,10 @@ void Reader::readOlder(const DzXMLElement &root)
         } else if (n == u"paperName") {
             m_label.setPaperName(t);
         } else if (n == u"labelWidth") {
-            m_label.setLabelWidth(Records::doubleOf(t));
+            m_label.setLabelWidth(clampSize(Records::doubleOf(t), "labelWidth", m_fileName));
             m_label.setTranLabelWidth(m_label.labelWidth());
         } else if (n == u"labelHeight") {
-            m_label.setLabelHeight(Records::doubleOf(t));
+            m_label.setLabelHeight(clampSize(Records::doubleOf(t), "labelHeight", m_fileName));
             m_label.setTranLabelHeight(m_label.labelHeight());
         } else if (n == u"paperDesc") {
             m_label.setIsWindowsLabel(true);

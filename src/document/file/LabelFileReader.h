@@ -23,6 +23,8 @@ Layout layoutForVersion(const std::optional<QString> &version);
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 // Elements beyond this many in one page are skipped.
 constexpr int kMaxElements = 20000;
+// Label sizes (mm) beyond this, negative or not finite are clamped.
+constexpr double kMaxLabelSizeMM = 10000.0;
 // Sheet layouts: rows and columns of labels on one sheet.
 constexpr int kMaxSheetRowsOrColumns = 500;
 
