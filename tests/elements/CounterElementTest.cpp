@@ -1,4 +1,5 @@
 #include "app/DzLanguage.h"
+#include "document/KeyValue.h"
 #include "document/WdLabel.h"
 #include "document/file/Counter.h"
 #include "document/file/DzXML.h"
@@ -191,6 +192,8 @@ TEST_F(CounterElementTest, PageCountHidesOnLaterRecordsAndMarksTheLabel)
     EXPECT_TRUE(limited->isHidden());
     limited->setPage(u"0"_qs);
     EXPECT_FALSE(limited->isHidden());
+    // The label's bookkeeping reads the page count by name, as text.
+    EXPECT_EQ(KeyValue::text(limited->valueForKey(u"page"_qs)), u"0"_qs);
     EXPECT_TRUE(WdCounter::isHiddenOnRecord(u"abc"_qs, 4) == false);
     EXPECT_TRUE(WdCounter::isHiddenOnRecord(std::nullopt, 4) == false);
 }
