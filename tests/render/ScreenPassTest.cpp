@@ -177,6 +177,7 @@ TEST_F(ScreenPassTest, ThumbnailsFitThe54By33Box)
 
 TEST_F(ScreenPassTest, GuideLinesWhileDraggingSeveralElements)
 {
+    ScopedDrawing quiet(ClassType::Shape, [](ElementDrawContext &) {});
     auto label = makeLabel(40, 30);
     addBox(*label, 2, 2, 5, 5, ClassType::Shape);
     addBox(*label, 12, 2, 5, 5, ClassType::Shape);
