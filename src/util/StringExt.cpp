@@ -223,9 +223,7 @@ bool mh_isContainChinese(const QString &s)
     return false;
 }
 
-// Weak while the barcode text rules still carry an identical copy of the two
-// character-class tests; the strong copy wins at link time.
-[[gnu::weak]] bool mh_isPureDigitCharacters(const QString &s)
+bool mh_isPureDigitCharacters(const QString &s)
 {
     if (s.isEmpty())
         return false;
@@ -241,7 +239,7 @@ bool mh_isContainChinese(const QString &s)
     return true;
 }
 
-[[gnu::weak]] bool mh_isValidCharacterOrNumber(const QString &s)
+bool mh_isValidCharacterOrNumber(const QString &s)
 {
     for (QChar c : s) {
         const char16_t u = c.unicode();

@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "document/settings/WdConfigHelper.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 
@@ -34,6 +35,8 @@ QString freshHome()
     qputenv("TABRINO_HOME", home.toUtf8());
     Paths::resetForTesting();
     UserDefaults::standard().reload();
+    // Preferences are remembered once per run; a fresh home is a new run.
+    WdConfigHelper::resetForTesting();
     return home;
 }
 
