@@ -1,7 +1,8 @@
+#include "render/CodeShapeElementDrawings.h"
 #include "render/ElementDrawing.h"
 
 // Registers the drawings of 1D barcodes, 2D codes, lines, shapes and border artwork.
-// Until they are drawn here those elements draw nothing.
-void registerCodeAndShapeDrawings(ElementDrawRegistry &)
+void registerCodeAndShapeDrawings(ElementDrawRegistry &registry)
 {
+    CodeShapeElementDrawings::registerDrawings(registry);
 }

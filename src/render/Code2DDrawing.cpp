@@ -1,0 +1,48 @@
+#include "render/Code2DDrawing.h"
+
+#include "elements/CodeImageCache.h"
+#include "elements/DzBarcode.h"
+
+#include <QPainter>
+
+QImage Code2DDrawing::codeImage(const QString &text, qint64 encodingType, bool isCover,
+                                const std::optional<QColor> &contentColor)
+{
+    if (text.isEmpty())
+        return {};
+    if (isCover)
+        return DzBarcode::QRCodeWithString(text, kGenerationSide, kGenerationSide, encodingType, QColor(Qt::black));
+    return CodeImageCache::shared().codeImage(text, kGenerationSide, kGenerationSide, encodingType, contentColor);
+}
+
+bool Code2DDrawing::drawQRCodeWithText(QPainter &painter, const QString &text, double x, double y, double width,
+                                       double height, double, double, qint64 encodingType, bool isCover,
+                                       const std::optional<QColor> &contentColor, bool crisp)
+{
+    const QImage image = codeImage(text, encodingType, isCover, contentColor);
+    if (image.isNull())
+        return false;
+    drawFitted(painter, image, x, y, width, height, crisp);
+    return true;
+}
+
+void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x, double y, double width,
+                               double height, bool crisp)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return;
+    const double iw = image.width();
+    const double ih = image.height();
+    double dw = width;
+    double dh = ih * width / iw;
+    if (dh > height) {
+        dw = iw * height / ih;
+        dh = height;
+    }
+    if (dw <= 0 || dh <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !crisp);
+    painter.drawImage(QRectF(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh), image);
+    painter.restore();
+}
