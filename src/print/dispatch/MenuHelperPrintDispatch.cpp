@@ -11,6 +11,7 @@
 #include "print/dispatch/PrintPagePicker.h"
 #include "printer/ble/BLEHelper.h"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 std::unique_ptr<PrintPageSource> makeLabelPageSource(WdLabel &label);
@@ -106,8 +107,12 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     const int maxPage = label->maxPageNumber();
     const PrintImageFiles::WriteSettings settings =
         PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
-    if (!m_renderQueue)
+    if (!m_renderQueue) {
         m_renderQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
+        // The queue's thread ends with the application, not after it.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { m_renderQueue.reset(); });
+    }
 
     for (int page = 1; page <= maxPage; ++page) {
         m_renderQueue->async([this, source, page, settings, generation, current] {

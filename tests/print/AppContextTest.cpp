@@ -1,0 +1,176 @@
+#include "document/WdLabel.h"
+#include "elements/WdText.h"
+#include "print/MenuHelper.h"
+#include "support/TestEnv.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+// Stand-ins for the canvas editor and the top bar of a document page.
+class ZoomEditorProbe : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double scaleTimes READ scaleTimes WRITE setScaleTimes)
+public:
+    double scaleTimes() const { return m_scale; }
+    void setScaleTimes(double v) { m_scale = v; }
+
+private:
+    double m_scale = 1;
+};
+
+class TopBarProbe : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void reloadWithScalTime(double scale) { shown << scale; }
+    QList<double> shown;
+};
+
+TEST(AppContext, UnitConversionsToTheLastBit)
+{
+    MenuHelper &h = MenuHelper::shared();
+    EXPECT_EQ(h.getDpi(), 100);
+    EXPECT_EQ(MenuHelper::ToPointFromMM(25.399999618530273), 72.0);
+    EXPECT_NEAR(h.ToMMFromPoint(72.0), 25.399999618530273, 1e-14);
+    EXPECT_EQ(h.toPixelFromPoint(72.0), 100.0);
+    EXPECT_EQ(MenuHelper::MMFromInches(1.0), 25.399999618530273);
+    EXPECT_NE(MenuHelper::MMFromInches(1.0), 25.4);
+    EXPECT_NEAR(h.toPixelFromPoint(MenuHelper::ToPointFromMM(40)), 157.48, 0.01);
+}
+
+TEST(AppContext, LanguageTests)
+{
+    MenuHelper &h = MenuHelper::shared();
+    const QString saved = h.appLanguage();
+    h.setAppLanguage(QStringLiteral("pt-BR"));
+    EXPECT_TRUE(MenuHelper::isPortugueseLanguage());
+    EXPECT_FALSE(MenuHelper::isDEOrSPLanguage());
+    h.setAppLanguage(QStringLiteral("pl-PL"));
+    EXPECT_TRUE(MenuHelper::isPLLanguage());
+    EXPECT_TRUE(MenuHelper::isDEOrSPLanguage());
+    h.setAppLanguage(QString());
+    EXPECT_FALSE(MenuHelper::isCNLanguage());
+    h.setAppLanguage(saved);
+}
+
+TEST(AppContext, ZoomStepsStopAtTheirLimits)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    ZoomEditorProbe editor;
+    TopBarProbe bar;
+    label->setLabelEditor(&editor);
+    MenuHelper &h = MenuHelper::shared();
+    h.setEditLabel(label.get());
+    h.setTopBarView(&bar);
+
+    editor.setScaleTimes(4.85);
+    h.enLargeAction();
+    EXPECT_NEAR(editor.scaleTimes(), 4.95, 1e-12);
+    h.enLargeAction();
+    EXPECT_NEAR(editor.scaleTimes(), 4.95, 1e-12);
+    editor.setScaleTimes(4.9);
+    h.enLargeAction();
+    EXPECT_EQ(editor.scaleTimes(), 4.9);
+    ASSERT_EQ(bar.shown.size(), 1);
+    EXPECT_NEAR(bar.shown[0], 4.95, 1e-12);
+
+    editor.setScaleTimes(0.3);
+    h.reduceAction();
+    EXPECT_NEAR(editor.scaleTimes(), 0.2, 1e-12);
+    const double atLimit = editor.scaleTimes();
+    h.reduceAction();
+    EXPECT_EQ(editor.scaleTimes(), atLimit > 0.2 ? atLimit - 0.1 : atLimit);
+    EXPECT_GE(bar.shown.size(), 2);
+
+    // No top bar, no editor: nothing happens.
+    h.setTopBarView(nullptr);
+    label->setLabelEditor(nullptr);
+    h.enLargeAction();
+    h.setEditLabel(nullptr);
+    h.reduceAction();
+}
+
+TEST(AppContext, InPlaceEditingTest)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    MenuHelper &h = MenuHelper::shared();
+    h.setEditLabel(label.get());
+    EXPECT_FALSE(h.hasInEditObj());
+    auto text = std::make_shared<WdText>();
+    label->addChild(text, true);
+    EXPECT_FALSE(h.hasInEditObj());
+    text->setIsEdit(true);
+    EXPECT_TRUE(h.hasInEditObj());
+    h.setEditLabel(nullptr);
+    EXPECT_FALSE(h.hasInEditObj());
+}
+
+TEST(AppContext, PasteboardImageOnlyFromLocalFiles)
+{
+    TestEnv::freshHome();
+    MenuHelper &h = MenuHelper::shared();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    clipboard->setImage(red);
+    EXPECT_EQ(h.getPasteboardImage().size(), QSize(8, 6));
+
+    const QString file = QDir(TestEnv::freshHome()).filePath(QStringLiteral("pic.png"));
+    ASSERT_TRUE(red.save(file));
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(file)});
+    clipboard->setMimeData(data);
+    EXPECT_EQ(h.getPasteboardImage().size(), QSize(8, 6));
+
+    clipboard->setText(QUrl::fromLocalFile(file).toString());
+    EXPECT_EQ(h.getPasteboardImage().size(), QSize(8, 6));
+
+    // A web address is never fetched; plain text is no picture.
+    clipboard->setText(QStringLiteral("https://127.0.0.1:9/pic.png"));
+    EXPECT_TRUE(h.getPasteboardImage().isNull());
+    clipboard->setText(QStringLiteral("just some words"));
+    EXPECT_TRUE(h.getPasteboardImage().isNull());
+    clipboard->clear();
+}
+
+TEST(AppContext, StoredListsLazyCollectionsAndTime)
+{
+    TestEnv::freshHome();
+    MenuHelper &h = MenuHelper::shared();
+    h.saveRecentlyConnectedDevice(QStringLiteral("DT-100"));
+    h.saveRecentlyConnectedDevice(QStringLiteral("SL-20"));
+    h.saveRecentlyConnectedDevice(QStringLiteral("DT-100"));
+    EXPECT_EQ(h.getRecentlyConnectedDevice(), (QStringList{QStringLiteral("DT-100"), QStringLiteral("SL-20")}));
+
+    h.textFontCacheDict().insert(QStringLiteral("k"), 12.5);
+    EXPECT_EQ(h.textFontCacheDict().size(), 1);
+    h.setTextFontCacheDict(std::nullopt);
+    EXPECT_TRUE(h.textFontCacheDict().isEmpty());
+    h.snNumbersArray() << QStringLiteral("SN1");
+    h.setSnNumbersArray(std::nullopt);
+    EXPECT_TRUE(h.snNumbersArray().isEmpty());
+    h.blePrinterInfoData().append("abc");
+    EXPECT_EQ(h.blePrinterInfoData(), QByteArray("abc"));
+    h.setBlePrinterInfoData(std::nullopt);
+    EXPECT_TRUE(h.blePrinterInfoData().isEmpty());
+
+    const QString now = MenuHelper::gs_getCurrentTimeBySecond();
+    bool ok = false;
+    const qint64 seconds = now.toLongLong(&ok);
+    EXPECT_TRUE(ok) << now.toStdString();
+    EXPECT_LE(std::abs(seconds - QDateTime::currentSecsSinceEpoch()), 2);
+
+    {
+        QObject window;
+        h.setMainWindow(&window);
+        EXPECT_EQ(h.mainWindow(), &window);
+    }
+    EXPECT_EQ(h.mainWindow(), nullptr);
+}
+
+#include "AppContextTest.moc"
