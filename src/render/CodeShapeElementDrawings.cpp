@@ -97,6 +97,9 @@ std::optional<QColor> CodeShapeElementDrawings::rollContentColor(const WdDrawLab
     const auto it = lastRoll.constFind(&label);
     if (it != lastRoll.constEnd() && it.value() != key)
         CodeImageCache::shared().clear();
+    // Labels come and go; forgetting them all now and then costs one cache fill at most.
+    if (it == lastRoll.constEnd() && lastRoll.size() >= 256)
+        lastRoll.clear();
     lastRoll.insert(&label, key);
     return color;
 }
@@ -108,8 +111,10 @@ void CodeShapeElementDrawings::drawBarcode(ElementDrawContext &ctx)
         return;
     // An empty element shows the symbology's sample while it is edited; an
     // image of the label (preview, print, cover) never prints that sample.
+    // The content checks of WdBarcode::contentError() are made by the bar
+    // drawing itself, on the cached module list, so a redraw encodes nothing.
     const bool empty = barcode->content().value_or(QString()).isEmpty();
-    const bool valid = barcode->contentError().isEmpty() && !(empty && (ctx.imageMode || ctx.isCover));
+    const bool valid = !(empty && (ctx.imageMode || ctx.isCover));
     const std::optional<QColor> rollColor = rollContentColor(ctx.label);
     ctx.drawWithFreeAngle([&] {
         const QRectF f = framedArea(ctx);
