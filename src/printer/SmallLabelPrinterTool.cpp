@@ -1,10 +1,12 @@
 #include "printer/SmallLabelPrinterTool.h"
 
+#include "app/DzLanguage.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "pdfext/PDFPage.h"
 #include "platform/NotificationCenter.h"
 #include "print/MenuHelper.h"
+#include "print/dispatch/PrintDispatchHooks.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/raster/LLOpenCVWrapper.h"
@@ -234,12 +236,13 @@ QByteArray SmallLabelPrinterTool::pdfJob(const QString &path, int printCount, bo
     for (int copy = 1; copy <= printCount; ++copy) {
         for (int page = 0; page < pages; ++page) {
             const QImage image = PDFPage::thumbnailWithSize(document, page, QSizeF(side, side));
-            if (w817bt) {
-                const bool last = copy == printCount && page == pages - 1;
-                job.append(printW817bt(image, 1, last, settings));
-            } else {
-                job.append(print(image, 1, settings));
-            }
+            const QByteArray part = w817bt
+                                        ? printW817bt(image, 1, copy == printCount && page == pages - 1, settings)
+                                        : print(image, 1, settings);
+            // A page that cannot be drawn fails the document; no part of it is sent.
+            if (part.isEmpty())
+                return {};
+            job.append(part);
         }
     }
     return job;
@@ -247,15 +250,38 @@ QByteArray SmallLabelPrinterTool::pdfJob(const QString &path, int printCount, bo
 
 namespace {
 
+void showFailed()
+{
+    const auto localized = [](const char *key) {
+        return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
+    };
+    if (const auto &alert = PrintDispatchHooks::shared().showAlert)
+        alert(QString(), localized("打印失败"), localized("确定"));
+}
+
+void endPrint()
+{
+    BLEHelper::shared().setIsPrinting(false);
+    MenuHelper::shared().setIsPrinting(false);
+    postPrintStatus();
+}
+
 void sendPdfJob(const QByteArray &job, int delayMs)
 {
     BLEHelper &link = BLEHelper::shared();
+    if (job.isEmpty()) {
+        // A document that could not be read or drawn prints nothing: say so.
+        endPrint();
+        showFailed();
+        return;
+    }
     link.setIsPrinting(true);
     postPrintStatus();
     auto send = [job] {
-        BLEHelper::shared().sendPrintData(job, 0, [](int, int) {
-            BLEHelper::shared().setIsPrinting(false);
-            postPrintStatus();
+        BLEHelper::shared().sendPrintData(job, 0, [](int result, int) {
+            endPrint();
+            if (result == -1)
+                showFailed();
         });
     };
     // The wait lets the printer settle; it never blocks the main thread.

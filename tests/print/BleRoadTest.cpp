@@ -5,6 +5,8 @@
 #include "new_label/KVPaperInfo.h"
 #include "print/dispatch/PrintPagePicker.h"
 
+#include <QFile>
+
 namespace {
 
 QByteArray joined(const QList<QByteArray> &writes)
@@ -234,6 +236,23 @@ TEST_F(BleRoadTest, SmallLabelPdfSendsEveryPageOfEveryCopy)
     for (const sim::SimPage &p : printer.pages())
         EXPECT_EQ(p.copies, 1);
     EXPECT_TRUE(printer.errors().isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+
+    // A document that cannot be read prints nothing and says so.
+    printer.clearRecords();
+    QFile broken(PrintImageFiles::path(QStringLiteral("previewImage1.pdf")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a pdf");
+    broken.close();
+    MenuHelper::shared().setIsPrinting(true);
+    const int notices = statusNotices;
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 1);
+    sim::runFor(150);
+    EXPECT_TRUE(printer.writes().isEmpty());
+    EXPECT_FALSE(BLEHelper::shared().isPrinting());
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    EXPECT_GT(statusNotices, notices);
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 // The whole road: dispatcher, road chooser and Bluetooth link.
