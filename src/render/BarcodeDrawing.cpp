@@ -14,18 +14,21 @@ namespace {
 
 enum Mode : qint64 { Code39 = 0, Code128 = 1, ITF = 2, Codabar = 3, EAN13 = 4, EAN8 = 5, UPCA = 6, UPCE = 7 };
 
-// Module ranges (exclusive limits) whose bars are digit bars, per retail symbology.
+// Module ranges (exclusive limits) whose bars are digit bars, per retail
+// symbology, counted in the module list with its 4-module leading quiet zone:
+// everything between the guard patterns, except UPC-A's first and last
+// digit, which stand at guard length as usual on that symbology.
 QList<QPair<int, int>> digitRanges(qint64 mode)
 {
     switch (mode) {
     case EAN13:
-        return {{7, 46}, {51, 95}};
+        return {{6, 49}, {53, 96}};
     case EAN8:
-        return {{7, 31}, {35, 67}};
+        return {{6, 35}, {39, 68}};
     case UPCA:
-        return {{14, 49}, {53, 88}};
+        return {{13, 49}, {53, 89}};
     case UPCE:
-        return {{7, 47}};
+        return {{6, 49}};
     default:
         return {};
     }

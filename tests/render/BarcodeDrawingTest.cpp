@@ -221,6 +221,42 @@ TEST(BarcodeDrawing, Ean13DigitBarsStopAboveTheTextAndGuardBarsReachIntoIt)
     EXPECT_TRUE(textInk);
 }
 
+TEST(BarcodeDrawing, GuardPatternsAreLongAndEveryDigitBarIsShort)
+{
+    // Guard modules of each retail symbol in its module list (4 quiet modules first).
+    const struct {
+        qint64 mode;
+        QString text;
+        QList<int> guards;
+        QList<int> longDigits; // UPC-A's first and last digit
+    } cases[] = {
+        {4, QStringLiteral("6901234567892"), {4, 5, 6, 49, 50, 51, 52, 53, 96, 97, 98}, {}},
+        {5, QStringLiteral("12345670"), {4, 5, 6, 35, 36, 37, 38, 39, 68, 69, 70}, {}},
+        {6, QStringLiteral("690123456787"), {4, 5, 6, 49, 50, 51, 52, 53, 96, 97, 98},
+         {7, 8, 9, 10, 11, 12, 13, 89, 90, 91, 92, 93, 94, 95}},
+        {7, QStringLiteral("01234565"), {4, 5, 6, 49, 50, 51, 52, 53, 54}, {}},
+    };
+    for (const auto &c : cases) {
+        const auto modules = DzBarcode::barcodeArrayWithString(c.text, c.mode);
+        ASSERT_TRUE(modules);
+        const double mw = 4;
+        const double height = 200;
+        QImage img = blank(int(modules->size() * mw) + 20, 300);
+        QPainter p(&img);
+        BarcodeDrawing d(p, kDots);
+        d.drawBarcodeArray(*modules, 0, 0, modules->size() * mw, height, 40, c.mode);
+        p.end();
+        for (int i = 0; i < modules->size(); ++i) {
+            if (modules->at(i) != QLatin1String("1"))
+                continue;
+            const bool isLong = c.guards.contains(i) || c.longDigits.contains(i);
+            EXPECT_EQ(dark(img, int(i * mw + mw / 2), int(height - 10)), isLong)
+                << "mode " << c.mode << " module " << i;
+            EXPECT_TRUE(dark(img, int(i * mw + mw / 2), int(height - 50))) << "mode " << c.mode << " module " << i;
+        }
+    }
+}
+
 TEST(BarcodeDrawing, RetailLayoutsDrawNothingForShortTexts)
 {
     const auto ean13 = DzBarcode::barcodeArrayWithString(QStringLiteral("6901234567892"), 4);
