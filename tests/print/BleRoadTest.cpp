@@ -4,6 +4,7 @@
 #include "app/DzLanguage.h"
 #include "new_label/KVPaperInfo.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "print/dispatch/TextCommandJob.h"
 
 #include <QFile>
 
@@ -274,4 +275,23 @@ TEST_F(BleRoadTest, DispatchToTheConnectedPrinter)
     EXPECT_TRUE(printer.writes().isEmpty());
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_FALSE(BLEHelper::shared().isPrinting());
+}
+
+// A raster that cannot be packed fails the page: nothing reaches the printer.
+TEST_F(BleRoadTest, UnpackableRasterSendsNothing)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    writePicture(QStringLiteral("previewImage1.jpg"), 1);
+    TextCommandJob::Packers failing;
+    failing.blocks = [](const QByteArray &) { return std::optional<QByteArray>(); };
+    failing.stream = failing.blocks;
+    TextCommandJob::setPackers(failing);
+    MenuHelper::shared().setIsPrinting(true);
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 1);
+    sim::runFor(150);
+    TextCommandJob::setPackers({});
+    EXPECT_TRUE(printer.writes().isEmpty());
+    EXPECT_FALSE(BLEHelper::shared().isPrinting());
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+    EXPECT_EQ(alerts.size(), 1);
 }
