@@ -116,6 +116,9 @@ TEST(ReaderLabel, BadInputIsRefusedWithAReason)
     QString error;
     EXPECT_FALSE(WdLabel::initWithPath(home + QStringLiteral("/missing.kvl"), &error));
     EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(WdLabel::initWithPath(home, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(ReaderLabel, AbsurdCountsAreClamped)
