@@ -334,7 +334,7 @@ void WdTable::selectedCellsWith(const QList<WdTextPtr> &cells)
         if (own) {
             auto &selected = own->selectedChildren();
             const bool listed = std::any_of(selected.cbegin(), selected.cend(),
-                                            [&cell](const auto &e) { return e.get() == cell.get(); });
+                                            [c = cell.get()](const auto &e) { return e.get() == c; });
             if (!listed)
                 selected.append(cell);
         }
