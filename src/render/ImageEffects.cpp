@@ -151,7 +151,7 @@ QString base64CacheKey(const QString &text, qint64 imageEffect, bool antiColor, 
 }
 
 QImage imageWithName(const QString &name, const QString &folder, qint64 imageEffect, bool antiColor,
-                     bool isLogoType, bool shouldRetOrig)
+                     bool isLogoType, bool shouldRetOrig, const std::function<QImage()> &decode)
 {
     if (name.isEmpty() || folder.isEmpty())
         return QImage();
@@ -162,7 +162,7 @@ QImage imageWithName(const QString &name, const QString &folder, qint64 imageEff
     QImage image = cached(key);
     if (!image.isNull())
         return image;
-    const QImage loaded = Image::imageWithName(name, folder);
+    const QImage loaded = decode ? decode() : Image::imageWithName(name, folder);
     if (loaded.isNull() || shouldRetOrig)
         return loaded;
     image = variantOf(loaded, imageEffect, antiColor, isLogoType);
@@ -170,7 +170,14 @@ QImage imageWithName(const QString &name, const QString &folder, qint64 imageEff
     return image;
 }
 
-QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiColor, bool isLogoType)
+QImage imageWithName(const QString &name, const QString &folder, qint64 imageEffect, bool antiColor,
+                     bool isLogoType, bool shouldRetOrig)
+{
+    return imageWithName(name, folder, imageEffect, antiColor, isLogoType, shouldRetOrig, {});
+}
+
+QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiColor, bool isLogoType,
+                             const std::function<QImage()> &decode)
 {
     if (text.isEmpty())
         return QImage();
@@ -178,12 +185,17 @@ QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiC
     QImage image = cached(key);
     if (!image.isNull())
         return image;
-    const QImage loaded = decodeBase64Picture(text);
+    const QImage loaded = decode ? decode() : decodeBase64Picture(text);
     if (loaded.isNull())
         return QImage();
     image = variantOf(loaded, imageEffect, antiColor, isLogoType);
     store(image, key);
     return image;
+}
+
+QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiColor, bool isLogoType)
+{
+    return imageWithBase64String(text, imageEffect, antiColor, isLogoType, {});
 }
 
 QImage imageWithBase64String(const QString &text, bool isLogoType)

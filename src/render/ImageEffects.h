@@ -39,6 +39,12 @@ QImage imageWithName(const QString &name, const QString &folder, qint64 imageEff
 // variant; null when the text is no well-formed Base64 of a picture.
 QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiColor, bool isLogoType);
 QImage imageWithBase64String(const QString &text, bool isLogoType);
+// The loaders with the decoding left to the caller (an element that decodes
+// its own content): `decode` runs only on a cache miss.
+QImage imageWithName(const QString &name, const QString &folder, qint64 imageEffect, bool antiColor,
+                     bool isLogoType, bool shouldRetOrig, const std::function<QImage()> &decode);
+QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiColor, bool isLogoType,
+                             const std::function<QImage()> &decode);
 
 // The colours logo pictures take: the content (ink) and background colours
 // of the label being drawn, else of the edited label (main thread only);

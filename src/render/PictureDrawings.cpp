@@ -33,11 +33,14 @@ QString labelFolder(const WdDrawLabel &label)
     return String::fullDocumentPath(label.fileDire());
 }
 
-QImage loadContent(const QString &content, const QString &folder, qint64 effect, bool anti, bool logo, bool retOrig)
+// The element decodes its own content; the loaders keep the variants.
+QImage loadContent(const WdImage &image, const QString &content, const QString &folder, qint64 effect, bool anti,
+                   bool logo, bool retOrig)
 {
+    const auto decode = [&image] { return image.picture(); };
     if (WdImage::isBase64Content(content))
-        return Image::imageWithBase64String(content, effect, anti, logo);
-    return Image::imageWithName(content, folder, effect, anti, logo, retOrig);
+        return Image::imageWithBase64String(content, effect, anti, logo, decode);
+    return Image::imageWithName(content, folder, effect, anti, logo, retOrig, decode);
 }
 
 void drawFrame(const ElementDrawContext &ctx, bool display, const std::optional<QString> &color, double height,
@@ -81,9 +84,9 @@ QImage pictureForPass(const ElementDrawContext &ctx, const WdImage &image)
     const bool anti = effectiveAntiColor(ctx, image);
     LogoColorScope scope(ctx.label);
     if (ctx.label.preview())
-        return loadContent(content, folder, image.imageEffect(), anti, image.isLogoType(), false);
+        return loadContent(image, content, folder, image.imageEffect(), anti, image.isLogoType(), false);
     if (ctx.label.isPrinting()) {
-        QImage picture = loadContent(content, folder, image.imageEffect(), anti, false, true);
+        QImage picture = loadContent(image, content, folder, image.imageEffect(), anti, false, true);
         if (picture.isNull())
             return picture;
         if (anti)
@@ -96,7 +99,7 @@ QImage pictureForPass(const ElementDrawContext &ctx, const WdImage &image)
         }
         return picture;
     }
-    return loadContent(content, folder, image.imageEffect(), image.antiColor(), image.isLogoType(), false);
+    return loadContent(image, content, folder, image.imageEffect(), image.antiColor(), image.isLogoType(), false);
 }
 
 void drawImage(ElementDrawContext &ctx)
