@@ -1,4 +1,6 @@
 #include "document/WdLabel.h"
+#include "document/WdPDF.h"
+#include "document/file/DzPDF.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
@@ -14,7 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -331,6 +335,47 @@ TEST_F(PrintDispatchTest, RecordRoadDrawsTheLabelCopy)
     EXPECT_NEAR(page.width(), 40 * 300 / 25.4, 2);
     EXPECT_NEAR(page.height(), 30 * 300 / 25.4, 2);
     EXPECT_EQ(label->currentPageNumber(), 2);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+}
+
+// A label that is one imported PDF page is drawn from the PDF at 203 dpi.
+TEST_F(PrintDispatchTest, PdfPageLabelIsDrawnFromTheDocument)
+{
+    const QString pdfPath = PrintImageFiles::path(QStringLiteral("source.pdf"));
+    {
+        QPdfWriter writer(pdfPath);
+        writer.setPageSize(QPageSize(QSizeF(40, 30), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter p(&writer);
+        p.fillRect(QRectF(0, 0, 20, 85), Qt::black);
+        writer.newPage();
+        p.fillRect(QRectF(0, 0, 20, 85), Qt::black);
+        p.end();
+    }
+    auto document = std::make_shared<QPdfDocument>();
+    ASSERT_EQ(document->load(pdfPath), QPdfDocument::Error::None);
+    auto pdf = std::make_shared<DzPDF>();
+    pdf->setStylePdfDocument(document);
+    label->setPdf(pdf);
+    label->setIsPdfStyle(true);
+    label->setMaxPageNumber(3); // one record more than the document has pages
+    auto page = std::make_shared<WdPDF>();
+    page->setRect(WdRect::rectWithX(1, 1, 38, 28));
+    label->addChild(page, true);
+    page->setIsCreated(true);
+
+    bool done = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { done = true; });
+    ASSERT_TRUE(sim::runUntil([&] { return done; }, 10000));
+    EXPECT_EQ(MenuHelper::shared().printImageNames(),
+              (QStringList{QStringLiteral("previewImage1.jpg"), QStringLiteral("previewImage2.jpg")}));
+    const QImage first = PrintImageFiles::load(QStringLiteral("previewImage1.jpg"));
+    EXPECT_EQ(first.size(), QSize(int(40 * 203 / 25.4), int(30 * 203 / 25.4)));
+    EXPECT_LT(qGray(first.pixel(5, first.height() / 2)), 60);   // the black bar at the left
+    EXPECT_GT(qGray(first.pixel(first.width() - 5, 5)), 200);   // white elsewhere
+    EXPECT_DOUBLE_EQ(MenuHelper::shared().pageSize().width(), 40 * 2.8333);
+    EXPECT_DOUBLE_EQ(MenuHelper::shared().pageSize().height(), 30 * 2.8333);
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
 }
 

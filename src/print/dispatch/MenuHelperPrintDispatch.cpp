@@ -119,7 +119,9 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
             if (current->load() != generation)
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
-            const std::optional<QSizeF> size = PrintImageFiles::write(source->pageImage(page), name, settings);
+            std::optional<QSizeF> size = PrintImageFiles::write(source->pageImage(page), name, settings);
+            if (size && source->fixedPageSize())
+                size = source->fixedPageSize();
             MainQueue::async([this, name, size, settings, generation] {
                 if (m_renderGeneration->load() != generation)
                     return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
+#include <optional>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,6 +17,8 @@ public:
     virtual ~PrintPageSource() = default;
     // The print image of 1-based record `pageNumber`; null when it cannot be drawn.
     virtual QImage pageImage(int pageNumber) = 0;
+    // The paper size (points) of every page when it is not the image's own.
+    virtual std::optional<QSizeF> fixedPageSize() const { return std::nullopt; }
 };
 
 // What the print roads need of the interface and of subsystems wired up at
