@@ -138,6 +138,33 @@ TEST_F(TableDrawingTest, SelectedCellsAreTintedOnTheEditingCanvasOnly)
     label->setLabelEditor(nullptr);
 }
 
+TEST_F(TableDrawingTest, SelectedDataCellGetsItsBoxForTheColumnButton)
+{
+    QObject editor;
+    editor.setProperty("editMode", 2);
+    label->setLabelEditor(&editor);
+    WdTableCellMap cells = grid(2, 2);
+    WdText &cell = *cells[WdTable::cellKey(2, 2)];
+    cell.setIsSelected(true);
+    cell.setContentType(2);
+    draw(cells, {}, false);
+    ASSERT_TRUE(cell.rect());
+    const double s = label->DPIScale();
+    EXPECT_NEAR(cell.rect()->x(), 27.5 / s, 1e-9);
+    EXPECT_NEAR(cell.rect()->y(), 26 / s, 1e-9);
+    EXPECT_NEAR(cell.rect()->width(), 70.5 / s, 1e-9);
+    EXPECT_NEAR(cell.rect()->height(), 22 / s, 1e-9);
+
+    // Inside a merged area only the area's last cell places the button.
+    table.setGroup(QStringLiteral("1,1,2,2"));
+    WdText &first = *cells[WdTable::cellKey(1, 1)];
+    first.setContentType(2);
+    first.setIsSelected(true);
+    draw(cells, {}, false);
+    EXPECT_FALSE(first.rect());
+    label->setLabelEditor(nullptr);
+}
+
 TEST_F(TableDrawingTest, BorderColourShowsAsGreyOnlyInPrint)
 {
     // A colour between paper and ink: the canvas draws the lines in ink.
