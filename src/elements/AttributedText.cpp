@@ -169,7 +169,8 @@ void AttributedText::setTagTitle(QTextCharFormat &format, const QString &title)
 
 bool operator==(const AttributedText &a, const AttributedText &b)
 {
-    if (a.m_string != b.m_string || !(a.m_font == b.m_font) || a.m_runs.size() != b.m_runs.size())
+    if (a.m_string != b.m_string || !(a.m_font == b.m_font) || a.m_runs.size() != b.m_runs.size()
+        || !(a.m_paragraph == b.m_paragraph))
         return false;
     for (qsizetype i = 0; i < a.m_runs.size(); ++i) {
         const auto &x = a.m_runs[i];

@@ -20,6 +20,19 @@
 //   text the tag shows (TagTitleProperty). A tag is always a run of its own.
 class AttributedText {
 public:
+    // The paragraph attributes, one set for the whole text (lengths in the
+    // units of the fonts' sizes).
+    struct Paragraph {
+        // 0 left, 1 right, 2 centre.
+        int alignment = 0;
+        // Indent of the first line of each paragraph, and of every other line.
+        double firstLineHeadIndent = 0;
+        double headIndent = 0;
+        // Extra space between lines.
+        double lineSpacing = 0;
+        friend bool operator==(const Paragraph &, const Paragraph &) = default;
+    };
+
     struct Run {
         qsizetype location = 0;
         qsizetype length = 0;
@@ -41,6 +54,8 @@ public:
     const QFont &font() const { return m_font; }
     void setFont(const QFont &font) { m_font = font; }
     const QList<Run> &runs() const { return m_runs; }
+    const Paragraph &paragraph() const { return m_paragraph; }
+    void setParagraph(const Paragraph &paragraph) { m_paragraph = paragraph; }
 
     // Appends text with a format (a tag when the format carries a title).
     void append(const QString &text, const QTextCharFormat &format = {});
@@ -81,4 +96,5 @@ private:
     QString m_string;
     QFont m_font;
     QList<Run> m_runs;
+    Paragraph m_paragraph;
 };

@@ -1,7 +1,9 @@
+#include "document/WdObject.h"
 #include "render/ElementDrawing.h"
+#include "render/TextElementDrawing.h"
 
-// Registers the drawings of text, counter, date/time and address elements.
-// Until they are drawn here those elements draw nothing.
-void registerTextDrawings(ElementDrawRegistry &)
+// Text, counter, date/time and address elements share one drawing.
+void registerTextDrawings(ElementDrawRegistry &registry)
 {
+    registry.registerDrawing(ClassType::Text, &TextElementDrawing::draw);
 }

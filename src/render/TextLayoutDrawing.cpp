@@ -1,0 +1,494 @@
+#include "render/TextLayoutDrawing.h"
+
+#include "elements/DzFont.h"
+#include "elements/TextStyleHelper.h"
+#include "render/TextStringBuilder.h"
+#include "util/ColorExt.h"
+#include "util/MutableAttributedStringExt.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The largest single-precision value: "no limit" for widths and heights.
+constexpr double kNoLimit = 3.4028234663852886e38;
+// Widths beyond this are taken as no limit (no alignment offsets).
+constexpr double kLayoutLimit = 1e7;
+
+// QTextLayout breaks lines only at U+2028; line feeds keep their offsets.
+QString forLayout(const QString &text)
+{
+    QString copy = text;
+    for (QChar &c : copy) {
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
+            c = QChar::LineSeparator;
+    }
+    return copy;
+}
+
+bool isBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+QString fmt(double v)
+{
+    return QString::asprintf("%f", v);
+}
+
+void setForeground(AttributedText &text, const QColor &color)
+{
+    if (text.isEmpty() || !color.isValid())
+        return;
+    QTextCharFormat f;
+    f.setForeground(color);
+    text.addAttributes({0, text.length()}, f);
+}
+
+} // namespace
+
+// ---- cache ----
+
+TextFontCache &TextFontCache::shared()
+{
+    static TextFontCache cache;
+    return cache;
+}
+
+std::optional<AttributedText> TextFontCache::value(const QString &key) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto it = m_texts.constFind(key);
+    if (it == m_texts.constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+void TextFontCache::insert(const QString &key, const AttributedText &text)
+{
+    QMutexLocker locker(&m_lock);
+    m_texts.insert(key, text);
+}
+
+void TextFontCache::remove(const QString &key)
+{
+    QMutexLocker locker(&m_lock);
+    m_texts.remove(key);
+}
+
+void TextFontCache::clear()
+{
+    QMutexLocker locker(&m_lock);
+    m_texts.clear();
+}
+
+qsizetype TextFontCache::size() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_texts.size();
+}
+
+// ---- helpers ----
+
+QString TextLayoutDrawing::verticalText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0)
+            out += u'\n';
+        out += text.at(i);
+    }
+    return out;
+}
+
+QString TextLayoutDrawing::cacheKey(const QString &shownText, const TextDrawArgs &a, bool isDrawOutlineView)
+{
+    return QStringLiteral("--text:") + shownText + QStringLiteral("--fontName:") + a.fontName
+        + QStringLiteral("--fontStyle:") + QString::number(a.fontStyle) + QStringLiteral("-orientation:")
+        + fmt(a.orientation) + QStringLiteral("-w:") + QString::number(int(a.width)) + QStringLiteral("-h:")
+        + QString::number(int(a.height)) + QStringLiteral("---horAlignment:") + QString::number(a.horAlignment)
+        + QStringLiteral("---verAlignment:") + QString::number(a.verAlignment) + QStringLiteral("--charSpace:")
+        + fmt(a.charSpace) + QStringLiteral("--lineSpace:") + fmt(a.lineSpace) + QStringLiteral("----textFormat:")
+        + a.textFormat + QStringLiteral("--isAutoSize:") + QString::number(int(a.isAutoSize))
+        + QStringLiteral("--kvparagraphStyle:") + QString::number(a.kvparagraphStyle)
+        + QStringLiteral("--indentWidth:") + fmt(a.indentWidth) + QStringLiteral("--verDisplay:")
+        + QString::number(int(a.verDisplay)) + QStringLiteral("---isDrawOutlineView:")
+        + QString::number(int(isDrawOutlineView));
+}
+
+AttributedText TextLayoutDrawing::substring(const AttributedText &text, TextRange range)
+{
+    AttributedText out(QString(), text.font());
+    out.setParagraph(text.paragraph());
+    const qsizetype end = std::min(range.end(), text.length());
+    for (const AttributedText::Run &run : text.runs()) {
+        const qsizetype s = std::max(run.location, range.location);
+        const qsizetype e = std::min(run.location + run.length, end);
+        if (s < e)
+            out.append(text.string().mid(s, e - s), run.format);
+    }
+    return out;
+}
+
+void TextLayoutDrawing::append(AttributedText &to, const AttributedText &from)
+{
+    for (const AttributedText::Run &run : from.runs())
+        to.append(from.string().mid(run.location, run.length), run.format);
+}
+
+AttributedText TextLayoutDrawing::hideBlankLines(const AttributedText &text)
+{
+    AttributedText out(QString(), text.font());
+    out.setParagraph(text.paragraph());
+    QChar last;
+    for (const AttributedText::Run &run : text.runs()) {
+        QString piece;
+        for (qsizetype i = run.location; i < run.location + run.length; ++i) {
+            const QChar c = text.string().at(i);
+            if (c == u'\n' && last == u'\n')
+                continue;
+            piece += c;
+            last = c;
+        }
+        out.append(piece, run.format);
+    }
+    return out;
+}
+
+// ---- layout ----
+
+TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double width)
+{
+    TextLayoutResult result;
+    if (text.isEmpty())
+        return result;
+    const bool limited = width > 0 && width < kLayoutLimit;
+    const double boxWidth = limited ? width : kLayoutLimit;
+    const AttributedText::Paragraph &p = text.paragraph();
+    const QString &s = text.string();
+
+    auto layout = std::make_shared<QTextLayout>(forLayout(s), text.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout->setTextOption(option);
+    layout->setFormats(text.formatRanges());
+    layout->beginLayout();
+    double top = 0;
+    double widest = 0;
+    for (;;) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        const bool firstOfParagraph = result.lines.isEmpty() || isBreak(s.at(line.textStart() - 1));
+        const double indent = firstOfParagraph ? p.firstLineHeadIndent : p.headIndent;
+        const double available = std::max(1.0, boxWidth - indent);
+        line.setLineWidth(available);
+        TextLayoutResult::Line info;
+        info.start = line.textStart();
+        info.length = line.textLength();
+        info.ascent = line.ascent();
+        info.descent = line.descent();
+        info.leading = std::max<qreal>(0, line.leading());
+        info.width = line.naturalTextWidth();
+        double offset = 0;
+        if (limited) {
+            if (p.alignment == 1)
+                offset = available - info.width;
+            else if (p.alignment == 2)
+                offset = (available - info.width) / 2;
+        }
+        if (!result.lines.isEmpty())
+            top += p.lineSpacing;
+        info.x = indent + offset;
+        info.top = top;
+        line.setPosition(QPointF(info.x, info.top));
+        top += info.height();
+        widest = std::max(widest, indent + info.width);
+        result.lines.append(info);
+    }
+    layout->endLayout();
+    result.size = QSizeF(widest, top);
+    result.layout = std::move(layout);
+    return result;
+}
+
+QSizeF TextLayoutDrawing::sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize)
+{
+    return layOut(text, maxSize.width()).size;
+}
+
+QStringList TextLayoutDrawing::stringLinesArrayWith(const AttributedText &text, double width)
+{
+    QStringList lines;
+    const TextLayoutResult laid = layOut(text, width);
+    for (const auto &line : laid.lines)
+        lines.append(text.string().mid(line.start, line.length));
+    return lines;
+}
+
+void TextLayoutDrawing::drawInRect(QPainter &painter, const AttributedText &text, const QRectF &rect, bool truncate)
+{
+    const TextLayoutResult laid = layOut(text, rect.width());
+    if (!laid.layout)
+        return;
+    if (!truncate) {
+        laid.layout->draw(&painter, rect.topLeft());
+        return;
+    }
+    qsizetype shown = 0;
+    while (shown < laid.lines.size()) {
+        const auto &line = laid.lines.at(shown);
+        if (shown > 0 && line.top + line.height() > rect.height() + 0.5)
+            break;
+        ++shown;
+    }
+    for (qsizetype i = 0; i < shown; ++i) {
+        const bool elide = i == shown - 1 && shown < laid.lines.size();
+        if (!elide) {
+            laid.layout->lineAt(int(i)).draw(&painter, rect.topLeft());
+            continue;
+        }
+        // The last visible line ends in an ellipsis.
+        const auto &line = laid.lines.at(i);
+        const auto &next = laid.lines.at(i + 1);
+        QString rest = text.string().mid(line.start, line.length) + text.string().mid(next.start, next.length);
+        for (QChar &c : rest)
+            if (isBreak(c))
+                c = u' ';
+        const QFont font = text.fontAt(line.start);
+        const QString elided = QFontMetricsF(font).elidedText(rest, Qt::ElideRight, rect.width());
+        QTextLayout one(elided, font);
+        QTextCharFormat f = text.attributesAt(line.start);
+        one.setFormats({QTextLayout::FormatRange{0, int(elided.size()), f}});
+        one.beginLayout();
+        QTextLine l = one.createLine();
+        if (l.isValid())
+            l.setLineWidth(kLayoutLimit);
+        one.endLayout();
+        one.draw(&painter, rect.topLeft() + QPointF(0, line.top));
+    }
+}
+
+QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const AttributedText &text,
+                                                     const QRectF &rect, int alignment, int verAlignment,
+                                                     double lineSpace, double dynamicLineSpace, bool verDisplay)
+{
+    QList<QPointF> baselines;
+    if (text.isEmpty())
+        return baselines;
+    AttributedText S = text;
+    TextStyleHelper::fixDrawIsitalicsBy(S);
+    const double x = rect.x(), y = rect.y(), w = rect.width(), H = rect.height();
+
+    QTextLayout layout(forLayout(S.string()), S.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setFormats(S.formatRanges());
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(w > 0 ? std::min(w, kLayoutLimit) : kLayoutLimit);
+        line.setPosition(QPointF(0, 0));
+        lines.append(line);
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        return baselines;
+
+    // Before the label has worked out its line pitch, the first line's
+    // ascent stands in for it.
+    const double s = lineSpace;
+    const double d = dynamicLineSpace > 0 ? dynamicLineSpace : lines.first().ascent();
+    const double t = MutableAttributedString::getTrueMaxHeight(S.string(), S.font(), S.formatRanges(), w, nullptr,
+                                                               verDisplay, s, d);
+    const double k = (s + d) / d;
+    double o = 0;
+    for (const QTextLine &line : std::as_const(lines)) {
+        const double lineWidth = line.naturalTextWidth();
+        double lx = x;
+        if (alignment == 2)
+            lx = x + (w - lineWidth);
+        else if (alignment == 0)
+            lx = x + (w - lineWidth) * 0.5;
+        double ly = o + y;
+        if (verAlignment == 2)
+            ly += d > t ? H - d : H - t;
+        else if (verAlignment == 0)
+            ly += (H - t) * 0.5;
+        const QPointF baseline(lx, ly + d);
+        line.draw(&painter, baseline - QPointF(0, line.ascent()));
+        baselines.append(baseline);
+        const double a = s < 0 ? 2 * line.descent() * k : 2 * line.descent();
+        o += d + a + s;
+    }
+    return baselines;
+}
+
+// ---- entries ----
+
+AttributedText TextLayoutDrawing::drawText(TextDrawSurface &surface, const TextDrawArgs &args)
+{
+    TextDrawArgs a = args;
+    if (a.isAutoSize) {
+        if (a.verDisplay)
+            a.fontHeight = surface.labelHeight;
+        else if (surface.labelImageMode)
+            a.fontHeight = surface.labelHeight * 44;
+        else
+            a.fontHeight = surface.labelHeight * 20;
+    }
+    // The in-place editor takes over an edited text; it is placed by the
+    // editor itself, so nothing is scheduled here.
+    return drawTextLayout(surface, a, false);
+}
+
+AttributedText TextLayoutDrawing::drawText(TextDrawSurface &surface, const TextDrawArgs &args, bool isDrawBarCode)
+{
+    TextDrawArgs a = args;
+    a.textDataFormat.clear();
+    a.contentType = 0;
+    a.dynamicLineSpace = 0;
+    if (isDrawBarCode)
+        a.height *= 2;
+    return drawTextLayout(surface, a, isDrawBarCode);
+}
+
+AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const TextDrawArgs &a, bool isDrawBarCode)
+{
+    const QString shown = a.verDisplay ? verticalText(a.text) : a.text;
+    const QString key = cacheKey(shown, a, surface.isDrawOutlineView);
+    const QColor color = Color::colorWithHex(a.fontColor);
+    const double dpiScale = surface.dpiScale > 0 ? surface.dpiScale : 100.0 / 25.4;
+
+    auto build = [&](double fontHeight, double width, bool autoSize) {
+        return TextStringBuilder::stringWithString(shown, a.fontName, fontHeight, a.fontStyle, width, a.height,
+                                                   a.horAlignment, a.verAlignment, autoSize, isDrawBarCode,
+                                                   a.charSpace, a.lineSpace, color, a.textFormat,
+                                                   a.kvparagraphStyle, a.indentWidth, a.verDisplay);
+    };
+
+    AttributedText A;
+    double w0 = a.width;
+    std::optional<AttributedText> cached;
+    if (a.isAutoSize && !isDrawBarCode && !a.isEdit)
+        cached = TextFontCache::shared().value(key);
+    if (!a.isAutoSize) {
+        // The spread alignment needs the box width; any other layout is
+        // built unlimited and measured at the box width.
+        A = build(a.fontHeight, a.horAlignment == 3 ? a.width : kNoLimit, false);
+    } else if (cached) {
+        A = *cached;
+    } else {
+        const DzFont::List &table = DzFont::fontArray();
+        const int step = (a.fontStyle == 0 || isDrawBarCode) ? -1 : -2;
+        w0 = isDrawBarCode ? kNoLimit : a.width;
+        double f = a.fontHeight;
+        for (int guard = 0; guard < 1000; ++guard) {
+            A = build(f, a.width, true);
+            const double m = sizeWithMaxSize(A, QSizeF(w0, kNoLimit)).height();
+            if (m < a.height + 1)
+                break;
+            const DzFont::Ptr e = DzFont::fontWithRealHeight(f / dpiScale);
+            const qsizetype i = e ? table.indexOf(e) : -1;
+            if (i <= 0)
+                break;
+            const qsizetype j = i + step;
+            f = table.at(j < 0 ? 0 : j)->mmValue() * dpiScale;
+        }
+    }
+    if (a.isAutoSize && !isDrawBarCode)
+        TextFontCache::shared().insert(key, A);
+    if (a.isEdit)
+        TextFontCache::shared().remove(key);
+
+    // Vertical placement.
+    const double m = sizeWithMaxSize(A, QSizeF(w0, kNoLimit)).height();
+    const double H = a.height;
+    double yd = a.y;
+    double hd = H + 1;
+    if (a.verAlignment == 2) {
+        hd = m;
+        yd = m < H ? a.y + H - m : a.y;
+    } else if (a.verAlignment != 0 && m < H) {
+        yd = a.y + (H - m) * 0.5;
+        hd = m;
+    }
+
+    setForeground(A, color);
+    AttributedText T = a.hideBlankLines ? hideBlankLines(A) : A;
+    if (T.isEmpty() || !surface.painter)
+        return T;
+    if (a.isEdit && !surface.isOutlineView)
+        return T; // the in-place editor shows the text
+
+    QPainter &painter = *surface.painter;
+    painter.save();
+    if (color.isValid())
+        painter.setPen(color);
+    const int overlapAlignment = a.horAlignment == 0 ? 1 : a.horAlignment == 1 ? 2 : 0;
+    const int overlapVertical = a.verAlignment == 0 ? 1 : a.verAlignment == 1 ? 0 : 2;
+    const double x = a.x, y = a.y, width = a.width;
+    if (isDrawBarCode) {
+        drawInRect(painter, T, a.horAlignment == 3 ? QRectF(x, yd, width, hd) : QRectF(x, yd, width, 2 * H), false);
+    } else if (a.isAutoSize) {
+        if (a.lineSpace < 0) {
+            drawOverlappingText(painter, T, QRectF(x - 1, y, width, H), overlapAlignment, overlapVertical,
+                                a.lineSpace, a.dynamicLineSpace, a.verDisplay);
+        } else {
+            // Kept one pixel off the side the text is aligned to.
+            const double dx = a.horAlignment == 0 ? 1 : a.horAlignment == 2 ? 0 : -1;
+            drawInRect(painter, T, QRectF(x + dx, yd, width, hd), false);
+        }
+    } else if (!a.stretchHorizontal && !a.stretchVertical) {
+        if (a.lineSpace >= 0 && hd <= H)
+            drawInRect(painter, T, QRectF(x, yd, width, hd), true);
+        else
+            drawOverlappingText(painter, T, QRectF(x, y, width, H), overlapAlignment, overlapVertical, a.lineSpace,
+                                a.dynamicLineSpace, a.verDisplay);
+    } else {
+        AttributedText S = T;
+        if (!a.verDisplay) {
+            // Rebuilt from the stored lines, so stretching keeps its breaks
+            // when the box changes.
+            const QStringList lines = a.Lines.isEmpty() ? stringLinesArrayWith(T, width) : a.Lines;
+            AttributedText rebuilt(QString(), T.font());
+            rebuilt.setParagraph(T.paragraph());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString &L = lines.at(i);
+                const qsizetype at = T.string().indexOf(L);
+                if (at < 0 || L.isEmpty())
+                    continue;
+                const AttributedText piece = substring(T, {at, L.size()});
+                append(rebuilt, piece);
+                if (!L.contains(u'\n') && i + 1 < lines.size())
+                    rebuilt.append(QStringLiteral("\n"), piece.attributesAt(0));
+            }
+            S = rebuilt;
+        }
+        const QSizeF natural = sizeWithMaxSize(S, QSizeF(kNoLimit, kNoLimit));
+        if (natural.width() > 0 && natural.height() > 0) {
+            const double sx = a.stretchHorizontal ? width / natural.width() : 1;
+            const double sy = a.stretchVertical ? H / natural.height() : 1;
+            if (sx > 0 && sy > 0) {
+                painter.scale(sx, sy);
+                // A hair wider than the text, so rounding never wraps a line.
+                const double layoutWidth = a.stretchHorizontal ? natural.width() + 0.01 : width / sx;
+                drawInRect(painter, S, QRectF(x / sx, y / sy, layoutWidth, H / sy), false);
+            }
+        }
+    }
+    painter.restore();
+    return T;
+}

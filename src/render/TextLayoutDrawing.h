@@ -1,0 +1,140 @@
+#pragma once
+
+#include "elements/AttributedText.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+// What the text layout needs of the drawing surface and of the label being
+// drawn. `dpiScale` is pixels per millimetre of the context the text is laid
+// out in (a print context scaled up for the text counts at its unscaled
+// resolution).
+struct TextDrawSurface {
+    QPainter *painter = nullptr;
+    double dpiScale = 100.0 / 25.4;
+    bool isOutlineView = false;      // the surface draws a layer-list thumbnail
+    bool isDrawOutlineView = false;  // the label is drawing a thumbnail
+    bool labelImageMode = false;     // the label is printing or in preview
+    double labelHeight = 0;          // mm
+};
+
+// The arguments of one text box (sizes in context units, origin top left).
+struct TextDrawArgs {
+    QString text;
+    QString textDataFormat; // editor only
+    QString fontName;
+    double fontHeight = 0;
+    quint64 fontStyle = 0;
+    QString fontColor = QStringLiteral("#000000");
+    double x = 0, y = 0, width = 0, height = 0;
+    qint64 horAlignment = 0; // 0 left, 1 right, 2 centre, 3 spread
+    int verAlignment = 0;    // 0 top, 1 centre, 2 bottom
+    bool isAutoReturn = true;
+    bool canScale = true;
+    bool isAutoSize = false;
+    bool verDisplay = false;
+    bool isEdit = false;
+    double orientation = 0;
+    std::optional<QString> bgColor; // not used
+    int contentType = 0;
+    bool isInTable = false; // not used
+    double charSpace = 0;
+    double lineSpace = 0;
+    bool stretchHorizontal = false;
+    bool stretchVertical = false;
+    QString textFormat;
+    QString excelTextFormat; // editor only
+    qint64 kvparagraphStyle = 0;
+    double indentWidth = 0;
+    bool hideBlankLines = false;
+    double dynamicLineSpace = 0;
+    QStringList Lines;
+};
+
+// Fitted texts of automatic size, keyed by everything that changes the
+// layout. Shared by the canvas (main thread) and image renderings (their
+// queues), so every access is under one lock.
+class TextFontCache {
+public:
+    static TextFontCache &shared();
+    std::optional<AttributedText> value(const QString &key) const;
+    void insert(const QString &key, const AttributedText &text);
+    void remove(const QString &key);
+    // Dropped when text styles change.
+    void clear();
+    qsizetype size() const;
+
+private:
+    mutable QMutex m_lock;
+    QHash<QString, AttributedText> m_texts;
+};
+
+// One styled text laid out at a width: line positions relative to the
+// text's top left, alignment and indents applied.
+class TextLayoutResult {
+public:
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        double x = 0;      // left of the line's text
+        double top = 0;
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+        double width = 0;  // natural width
+        double height() const { return ascent + descent + leading; }
+    };
+    QList<Line> lines;
+    QSizeF size; // widest line (with its indent) × height of all lines
+    std::shared_ptr<QTextLayout> layout;
+};
+
+// Layout and drawing of one box of text: the automatic size search, the
+// fitted-size cache, vertical placement, and the four ways of drawing
+// (in a rectangle, with truncation, line by line, stretched).
+class TextLayoutDrawing {
+public:
+    // The entry of text-like elements and table cells. Answers the styled
+    // text drawn (empty for an empty text).
+    static AttributedText drawText(TextDrawSurface &surface, const TextDrawArgs &args);
+    // The entry of barcode texts: the box twice as high for barcode text.
+    static AttributedText drawText(TextDrawSurface &surface, const TextDrawArgs &args, bool isDrawBarCode);
+    // The layout both entries share.
+    static AttributedText drawTextLayout(TextDrawSurface &surface, const TextDrawArgs &args, bool isDrawBarCode);
+
+    // Line-by-line drawing with a chosen line pitch: alignment 0 centre,
+    // 1 left, 2 right; vertical 0 centre, 1 top, 2 bottom. Answers the
+    // baseline origin of each line drawn.
+    static QList<QPointF> drawOverlappingText(QPainter &painter, const AttributedText &text, const QRectF &rect, int alignment,
+                                    int verAlignment, double lineSpace, double dynamicLineSpace, bool verDisplay);
+
+    // Lays the text out at a width (lines break at words, else anywhere,
+    // and at every line break).
+    static TextLayoutResult layOut(const AttributedText &text, double width);
+    // The bounding size of the text laid out at `maxSize.width()`.
+    static QSizeF sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize);
+    // The text of each line at a width, line breaks included.
+    static QStringList stringLinesArrayWith(const AttributedText &text, double width);
+    // Draws in a rectangle; with `truncate`, only the lines that fit, the
+    // last of them elided when more text follows.
+    static void drawInRect(QPainter &painter, const AttributedText &text, const QRectF &rect, bool truncate);
+
+    // The cache key of a box.
+    static QString cacheKey(const QString &shownText, const TextDrawArgs &args, bool isDrawOutlineView);
+    // The text with every UTF-16 unit on its own line.
+    static QString verticalText(const QString &text);
+    // Every run of line breaks made one, attributes kept.
+    static AttributedText hideBlankLines(const AttributedText &text);
+    static AttributedText substring(const AttributedText &text, TextRange range);
+    static void append(AttributedText &to, const AttributedText &from);
+};
