@@ -1,4 +1,5 @@
 #include "document/WdLabel.h"
+#include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "print/MenuHelper.h"
 #include "support/TestEnv.h"
@@ -104,6 +105,19 @@ TEST(AppContext, InPlaceEditingTest)
     label->addChild(text, true);
     EXPECT_FALSE(h.hasInEditObj());
     text->setIsEdit(true);
+    EXPECT_TRUE(h.hasInEditObj());
+    text->setIsEdit(false);
+
+    // One cell of a table in editing, the table itself not.
+    auto table = std::make_shared<WdTable>();
+    auto cells = std::make_shared<WdTableCellMap>();
+    auto cell = std::make_shared<WdText>();
+    (*cells)[QStringLiteral("cell_1_1")] = std::make_shared<WdText>();
+    (*cells)[QStringLiteral("cell_1_2")] = cell;
+    table->setCellDt(cells);
+    label->addChild(table, false);
+    EXPECT_FALSE(h.hasInEditObj());
+    cell->setIsEdit(true);
     EXPECT_TRUE(h.hasInEditObj());
     h.setEditLabel(nullptr);
     EXPECT_FALSE(h.hasInEditObj());

@@ -1,9 +1,9 @@
 // Shared state and small services of the app context.
 #include "print/MenuHelper.h"
 
-#include "document/WdContentObject.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
+#include "elements/WdTable.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -108,17 +108,16 @@ bool MenuHelper::hasInEditObj() const
     for (const auto &element : label->children_()) {
         if (!element)
             continue;
-        if (element->inherits("WdText")) {
-            const auto *text = qobject_cast<const WdContentObject *>(element.get());
-            if (text && text->isEdit())
+        if (const auto *text = qobject_cast<const WdText *>(element.get())) {
+            if (text->isEdit())
                 return true;
-        } else if (element->inherits("WdTable")) {
-            // The table answers for its cells.
-            bool editing = false;
-            if (QMetaObject::invokeMethod(element.get(), "hasEditingCell", Qt::DirectConnection,
-                                          Q_RETURN_ARG(bool, editing))
-                && editing)
-                return true;
+        } else if (const auto *table = qobject_cast<const WdTable *>(element.get())) {
+            // A table is being edited when one of its cells is.
+            if (const WdTableCellDict &cells = table->cellDt()) {
+                for (const auto &entry : *cells)
+                    if (entry.second && entry.second->isEdit())
+                        return true;
+            }
         }
     }
     return false;
