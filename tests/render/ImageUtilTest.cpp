@@ -2,6 +2,7 @@
 #include "support/TestEnv.h"
 
 #include "document/settings/DzCache.h"
+#include "printer/ConsumableInfo.h"
 #include "render/ImageEffects.h"
 #include "util/ImageExt.h"
 #include "util/StringExt.h"
@@ -154,6 +155,13 @@ TEST_F(ImageUtilTest, LogoPicturesTakeTheLabelColours)
     const QImage anti = Image::imageWithBase64String(text, 0, true, true);
     EXPECT_EQ(anti.pixelColor(10, 10), QColor(255, 255, 0));
     EXPECT_EQ(anti.pixelColor(0, 0).alpha(), 0);
+
+    // A label roll's colours win over the paper's; the variant follows the colours.
+    auto roll = std::make_shared<ConsumableInfo>();
+    roll->setConsumableBGColor(2); // #FFAA4D
+    label->setConsumableInfo(roll);
+    const QImage onRoll = Image::imageWithBase64String(text, 0, true, true);
+    EXPECT_EQ(onRoll.pixelColor(10, 10), QColor(0xFF, 0xAA, 0x4D));
 }
 
 TEST_F(ImageUtilTest, RecolouringAndGray)

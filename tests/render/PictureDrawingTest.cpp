@@ -295,8 +295,10 @@ TEST_F(PictureDrawingTest, LabelWithTablePictureAndPdfPage)
     const QImage image = label->previewImage();
     ASSERT_EQ(image.size(), QSize(int(std::ceil(60 * kPx)), int(std::ceil(40 * kPx))));
     const QString out = qEnvironmentVariable("DRAWIMAGES_OUT");
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         image.save(out);
+        label->printedImage().save(out + u".print.png"_qs);
+    }
 
     // Picture: red disc centre.
     EXPECT_EQ(centreOf(image, 36, 3, 16, 16), QColor(Qt::red));
