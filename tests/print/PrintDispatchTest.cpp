@@ -144,6 +144,11 @@ TEST_F(PrintDispatchTest, CopiesAndCollation)
     helper.printImageWithCount(1, 2, true, 1, QStringLiteral("2-9"), false, false);
     EXPECT_EQ(pdfPages(handed[5].name), (QList<int>{2, 3}));
 
+    // The joined document of pages 1 to M, each page R times in a row.
+    EXPECT_EQ(helper.getPrintsNameByMaxCount(2, true, false, 3), QStringLiteral("previewMirrorImage1.pdf"));
+    renderPages(3, true, false);
+    EXPECT_EQ(pdfPages(helper.getPrintsNameByMaxCount(2, true, false, 3)), (QList<int>{1, 1, 1, 2, 2, 2}));
+
     // An unknown range type prints nothing.
     helper.printImageWithCount(1, 7, true, 1, QString(), false, false);
     EXPECT_EQ(handed.size(), 6);
