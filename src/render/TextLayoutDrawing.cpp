@@ -394,18 +394,37 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         const DzFont::List &table = DzFont::fontArray();
         const int step = (a.fontStyle == 0 || isDrawBarCode) ? -1 : -2;
         w0 = isDrawBarCode ? kNoLimit : a.width;
-        double f = a.fontHeight;
+        auto fits = [&](double f, AttributedText *out) {
+            *out = build(f, a.width, true);
+            return sizeWithMaxSize(*out, QSizeF(w0, kNoLimit)).height() < a.height + 1;
+        };
+        // The sizes the search steps through, from the start size down the
+        // table, worked out without laying anything out.
+        QList<double> sizes{a.fontHeight};
         for (int guard = 0; guard < 1000; ++guard) {
-            A = build(f, a.width, true);
-            const double m = sizeWithMaxSize(A, QSizeF(w0, kNoLimit)).height();
-            if (m < a.height + 1)
-                break;
-            const DzFont::Ptr e = DzFont::fontWithRealHeight(f / dpiScale);
+            const DzFont::Ptr e = DzFont::fontWithRealHeight(sizes.last() / dpiScale);
             const qsizetype i = e ? table.indexOf(e) : -1;
             if (i <= 0)
                 break;
             const qsizetype j = i + step;
-            f = table.at(j < 0 ? 0 : j)->mmValue() * dpiScale;
+            sizes.append(table.at(j < 0 ? 0 : j)->mmValue() * dpiScale);
+        }
+        // A text is never higher at a smaller size, so the first size that
+        // fits is found by halving instead of one layout per step.
+        if (fits(sizes.first(), &A)) {
+            // the start size fits
+        } else {
+            qsizetype lo = 1, hi = sizes.size() - 1; // the answer is in [lo, hi]
+            while (lo < hi) {
+                const qsizetype mid = (lo + hi) / 2;
+                AttributedText probe;
+                if (fits(sizes.at(mid), &probe))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            if (lo < sizes.size())
+                fits(sizes.at(lo), &A);
         }
     }
     if (a.isAutoSize && !isDrawBarCode)
