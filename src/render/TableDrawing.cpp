@@ -10,7 +10,8 @@
 #include "render/InterfaceImage.h"
 #include "render/WdDrawLabel.h"
 #include "util/ColorExt.h"
-#include "util/MutableAttributedStringExt.h"
+#include "render/TextLayoutDrawing.h"
+#include "render/TextStringBuilder.h"
 
 #include <QFont>
 #include <QHash>
@@ -137,7 +138,7 @@ void drawCellText(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, con
         return;
     const double t = (!printing || cell.verDisplay()) ? 1.0 : 300.0 / std::max(1, WdBaseLabel::lastPrinterDPI());
     const double dpiScale = label.DPIScale();
-    CellText args{cell};
+    CellText args{cell, &label};
     args.text = cell.drawContent();
     args.fontHeight = cell.fontHeight() * dpiScale / t;
     args.fontStyle = fontStyleOf(cell);
@@ -151,16 +152,16 @@ void drawCellText(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, con
     painter->setClipRect(box, Qt::IntersectClip);
     painter->scale(t, t);
     const CellTextDrawer &drawer = cellTextDrawer();
-    std::shared_ptr<AttributedText> drawn = drawer ? drawer(surface, args) : drawPlainCellText(surface, args);
+    std::shared_ptr<AttributedText> drawn = drawer ? drawer(surface, args) : drawCellTextLaidOut(surface, args);
     cell.setCurrentAttributedString(drawn);
     painter->restore();
 
     if (surface.isOutlineView() || !drawn || drawn->isEmpty())
         return;
-    cell.setAutoFontHeight(drawn->fontAt(0).pointSizeF() / dpiScale);
+    // In units of the layout, so a print image stores what the canvas does.
+    cell.setAutoFontHeight(TextStringBuilder::pixelSizeAt(*drawn, 0) / (dpiScale / t));
     if (!((cell.stretchHorizontal() || cell.stretchVertical()) && !cell.lines().isEmpty()))
-        cell.setLines(MutableAttributedString::stringLinesArrayWith(drawn->string(), drawn->font(),
-                                                                    drawn->formatRanges(), box.width()));
+        cell.setLines(TextLayoutDrawing::stringLinesArrayWith(*drawn, args.box.width()));
 }
 
 // The group of the cell's own table that holds it (not limited to the table size).
@@ -235,39 +236,57 @@ void setCellTextDrawer(CellTextDrawer drawer)
     cellTextDrawer() = std::move(drawer);
 }
 
-std::shared_ptr<AttributedText> drawPlainCellText(AtBitmapHelper &surface, const CellText &args)
+std::shared_ptr<AttributedText> drawCellTextLaidOut(AtBitmapHelper &surface, const CellText &c)
 {
     QPainter *painter = surface.context();
-    if (!painter || args.text.isEmpty() || !(args.fontHeight > 0))
+    WdDrawLabel *label = c.label ? c.label : surface.ownerLabel();
+    if (!painter)
         return nullptr;
-    QFont font;
-    const QString family = args.cell.fontName().value_or(QString());
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(std::max(1, int(std::lround(args.fontHeight))));
-    font.setBold(args.fontStyle & 1);
-    font.setUnderline(args.fontStyle & 2);
-    font.setItalic(args.fontStyle & 4);
-    painter->save();
-    painter->setFont(font);
-    painter->setPen(Color::colorWithHex(args.fontColor));
-    int flags = args.cell.isAutoReturn() ? Qt::TextWordWrap : 0;
-    switch (args.cell.horAlignment()) {
-    case 1: flags |= Qt::AlignRight; break;
-    case 2: flags |= Qt::AlignHCenter; break;
-    case 3: flags |= Qt::AlignJustify; break;
-    default: flags |= Qt::AlignLeft; break;
-    }
-    switch (args.cell.verAlignment()) {
-    case 1: flags |= Qt::AlignVCenter; break;
-    case 2: flags |= Qt::AlignBottom; break;
-    default: flags |= Qt::AlignTop; break;
-    }
-    painter->drawText(args.box, flags, args.text);
-    painter->restore();
-    QFont sized = font;
-    sized.setPointSizeF(args.fontHeight);
-    return std::make_shared<AttributedText>(args.text, sized);
+    const WdText &cell = c.cell;
+    TextDrawArgs args;
+    args.text = c.text;
+    args.textDataFormat = cell.textDataFormat().value_or(QString());
+    args.fontName = cell.fontName().value_or(QString());
+    args.fontHeight = c.fontHeight;
+    args.fontStyle = c.fontStyle;
+    args.fontColor = c.fontColor;
+    args.x = c.box.x();
+    args.y = c.box.y();
+    args.width = c.box.width();
+    args.height = c.box.height();
+    args.horAlignment = cell.horAlignment();
+    args.verAlignment = int(cell.verAlignment());
+    args.isAutoReturn = cell.isAutoReturn();
+    args.canScale = true;
+    args.isAutoSize = cell.isAutoSize();
+    args.verDisplay = cell.verDisplay();
+    args.isEdit = cell.isEdit();
+    args.orientation = cell.orientation();
+    args.contentType = cell.contentType();
+    args.isInTable = true;
+    args.charSpace = cell.charSpace();
+    args.lineSpace = cell.lineSpace();
+    args.stretchHorizontal = cell.stretchHorizontal();
+    args.stretchVertical = cell.stretchVertical();
+    args.textFormat = c.textFormat;
+    args.excelTextFormat = c.excelTextFormat;
+    args.kvparagraphStyle = cell.paragraphStyle();
+    args.indentWidth = cell.indentWidth();
+    args.hideBlankLines = cell.hideBlankLines();
+    args.dynamicLineSpace = cell.dynamicLineSpace();
+    args.Lines = cell.lines();
+
+    TextDrawSurface text;
+    text.painter = painter;
+    text.dpiScale = (label ? label->DPIScale() : surface.dpiScale()) / c.scale;
+    text.isOutlineView = surface.isOutlineView();
+    text.isDrawOutlineView = label && label->isDrawOutlineView();
+    text.labelImageMode = label && (label->isPrinting() || label->preview());
+    text.labelHeight = label ? label->labelHeight() : 0;
+    const AttributedText drawn = TextLayoutDrawing::drawText(text, args);
+    if (drawn.isEmpty())
+        return nullptr;
+    return std::make_shared<AttributedText>(drawn);
 }
 
 void drawTableWithX(WdDrawLabel &label, double x, double y, double width, double height, double lineWidth, int row,

@@ -45,6 +45,7 @@ QList<QStringList> groupsFromText(const std::optional<QString> &group);
 // formats ("text&size&name").
 struct CellText {
     WdText &cell;
+    WdDrawLabel *label = nullptr; // the label being drawn
     QString text;
     double fontHeight = 0;
     quint64 fontStyle = 0;
@@ -57,11 +58,11 @@ struct CellText {
 // Draws a cell's text with the surface's painter and answers the styled
 // text it drew (null when none).
 using CellTextDrawer = std::function<std::shared_ptr<AttributedText>(AtBitmapHelper &, const CellText &)>;
-// Replaces the text drawing of cells (the full text layout installs its own);
-// null restores the plain one. Set at start-up, before any drawing.
+// Replaces the text drawing of cells (tests); null restores the text layout's.
 void setCellTextDrawer(CellTextDrawer drawer);
-// The plain text drawing: one font, wrapped when the cell wraps, aligned in the box.
-std::shared_ptr<AttributedText> drawPlainCellText(AtBitmapHelper &surface, const CellText &text);
+// The cell's text through the label text layout (automatic size, alignment,
+// indents, stretching, line-by-line drawing), as free texts are drawn.
+std::shared_ptr<AttributedText> drawCellTextLaidOut(AtBitmapHelper &surface, const CellText &text);
 
 // Draws a table into its box (pass pixels). `lineWidth` is in pixels;
 // `printing` is set for image renderings; the paper colours are the label's.

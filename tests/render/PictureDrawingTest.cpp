@@ -286,6 +286,7 @@ TEST_F(PictureDrawingTest, LabelWithTablePictureAndPdfPage)
             if (const WdTextPtr cell = t->cellWithRow(r, c)) {
                 cell->setContent(QString::fromUtf8(texts[r - 1][c - 1]));
                 cell->setFontHeight(2.5);
+                cell->setIsAutoSize(false);
                 cell->setHorAlignment(2);
                 cell->setVerAlignment(1);
             }

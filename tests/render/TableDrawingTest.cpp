@@ -201,7 +201,7 @@ TEST_F(TableDrawingTest, CellTextIsDrawnAndRecorded)
     TableDrawing::setCellTextDrawer([&](AtBitmapHelper &surface, const TableDrawing::CellText &text) {
         ++calls;
         color = text.fontColor;
-        return TableDrawing::drawPlainCellText(surface, text);
+        return TableDrawing::drawCellTextLaidOut(surface, text);
     });
     draw(cells, {}, false, QStringLiteral("#000000"), 1, 1, {u"1"_qs}, {u"1"_qs});
     TableDrawing::setCellTextDrawer(nullptr);
