@@ -1,6 +1,7 @@
 #include "TextTestSupport.h"
 
 #include "document/settings/WdConfigHelper.h"
+#include "elements/WdCounter.h"
 #include "platform/Paths.h"
 #include "support/TestEnv.h"
 
@@ -183,8 +184,44 @@ TEST_F(TextDrawingTest, HiddenCounterAndTextInTheEditorDrawNothing)
     text->setBorderHeight(0.5);
     text->setBorderColor(QStringLiteral("#000000"));
     text->setSelectedRange({0, 2});
-    const QImage image = drawElement(*label, *text, true);
-    EXPECT_EQ(darkRows(image).first, -1);
+    EXPECT_EQ(darkRows(drawElement(*label, *text, true)).first, -1);
+    text->setSelectedRange({});
+    EXPECT_GE(darkRows(drawElement(*label, *text, true)).first, 0);
+
+    auto counter = std::make_shared<WdCounter>();
+    const WdRectPtr r = WdRect::rectWithX(2, 2, 30, 10);
+    counter->setRect(r);
+    counter->setTranRect(r);
+    counter->setBorderDisplay(true);
+    counter->setBorderHeight(0.5);
+    counter->setBorderColor(QStringLiteral("#000000"));
+    label->addChild(counter, true);
+    counter->setIsCreated(true);
+    EXPECT_GE(darkRows(drawElement(*label, *counter, true)).first, 0);
+    counter->setIsHidden(true);
+    EXPECT_EQ(darkRows(drawElement(*label, *counter, true)).first, -1);
+}
+
+TEST_F(TextDrawingTest, DataBoundTextWithShortDataListsTakesTheTextLists)
+{
+    auto label = makeLabel(40, 20);
+    auto text = addText(*label, 2, 2, 30, 10, QStringLiteral("Bold"), 5);
+    text->setContentType(WdContentObject::Data);
+    text->setTextDataFormat(QStringLiteral("Bold"));
+    text->setTextFormat(QStringLiteral("0,2,1,0,0;"));
+    text->setExcelTextFormat(QString());
+    QImage scratch = whiteImage(4, 4);
+    QPainter painter(&scratch);
+    AtBitmapHelper surface;
+    ElementDrawContext ctx{*label, *text, surface, painter};
+    QString textFormat, dataFormat;
+    TextElementDrawing::runLists(*text, ctx, &textFormat, &dataFormat);
+    EXPECT_EQ(dataFormat, QStringLiteral("0,2,1,0,0;&&"));
+    EXPECT_TRUE(textFormat.startsWith(QStringLiteral("0,2,1,0,0;"))) << qPrintable(textFormat);
+    drawElement(*label, *text, false);
+    ASSERT_TRUE(text->currentAttributedString());
+    EXPECT_TRUE(AttributedText::isBold(text->currentAttributedString()->attributesAt(1)));
+    EXPECT_FALSE(AttributedText::isBold(text->currentAttributedString()->attributesAt(2)));
 }
 
 TEST_F(TextDrawingTest, Label300DpiWithChineseLatinAndRunsIsSaved)
