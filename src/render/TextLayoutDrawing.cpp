@@ -343,7 +343,9 @@ AttributedText TextLayoutDrawing::drawText(TextDrawSurface &surface, const TextD
     TextDrawArgs a = args;
     if (a.isAutoSize) {
         if (a.verDisplay)
-            a.fontHeight = surface.labelHeight;
+            // Counted in canvas pixels, so an unscaled 300 dpi image starts
+            // at the same size in millimetres as the canvas.
+            a.fontHeight = surface.labelHeight * (surface.dpiScale > 0 ? surface.dpiScale / (100.0 / 25.4) : 1.0);
         else if (surface.labelImageMode)
             a.fontHeight = surface.labelHeight * 44;
         else

@@ -73,9 +73,11 @@ TEST_F(AutoSizeTest, SearchStartsFromTheLabelHeight)
         bool vertical;
         double expected;
     };
-    for (const Case &c : {Case{false, false, 600}, Case{true, false, 1320}, Case{false, true, 30}}) {
+    for (const Case &c : {Case{false, false, 600}, Case{true, false, 1320}, Case{false, true, 30}, Case{true, true, 90}}) {
         TextFontCache::shared().clear();
         TextDrawSurface s = surfaceFor(nullptr, c.imageMode);
+        if (c.imageMode && c.vertical)
+            s.dpiScale = 300 / 25.4; // vertical print text is not scaled
         TextDrawArgs a = autoArgs(QStringLiteral("A"), 1e6, 1e6);
         a.verDisplay = c.vertical;
         const AttributedText t = TextLayoutDrawing::drawText(s, a);
