@@ -226,7 +226,7 @@ TEST_F(TextDrawingTest, DataBoundTextWithShortDataListsTakesTheTextLists)
 
 TEST_F(TextDrawingTest, Label300DpiWithChineseLatinAndRunsIsSaved)
 {
-    auto label = makeLabel(60, 30);
+    auto label = makeLabel(80, 40);
     auto title = addText(*label, 2, 1, 56, 13, QStringLiteral("标签 Label 粗体 Bold"), 5);
     title->setTextFormat(QStringLiteral("0,2,1,0,0;9,2,1,0,0;12,4,1,0,0;"));
     title->setHorAlignment(2);
@@ -236,8 +236,19 @@ TEST_F(TextDrawingTest, Label300DpiWithChineseLatinAndRunsIsSaved)
     body->setBorderDisplay(true);
     body->setBorderHeight(0.3);
     body->setBorderColor(QStringLiteral("#000000"));
+    auto vertical = addText(*label, 61, 1, 8, 28, QStringLiteral("竖排文字"), 5);
+    vertical->setVerDisplay(true);
+    vertical->setHorAlignment(2);
+    vertical->setVerAlignment(1);
+    auto spread = addText(*label, 2, 29, 66, 8, QStringLiteral("分散 ABC"), 4);
+    spread->setHorAlignment(3);
+    spread->setVerAlignment(1);
+    auto fitted = addText(*label, 70, 1, 9, 36, QStringLiteral("Auto"), 4);
+    fitted->setIsAutoSize(true);
+    fitted->setVerAlignment(1);
+    fitted->setHorAlignment(2);
     const QImage image = label->previewImage();
-    EXPECT_EQ(image.size(), QSize(709, 355));
+    EXPECT_EQ(image.size(), QSize(945, 473));
     EXPECT_GE(darkRows(image, QRect(30, 30, 640, 100)).first, 0);
     QString out = qEnvironmentVariable("TABRINO_TEXT_PNG");
     if (out.isEmpty())
