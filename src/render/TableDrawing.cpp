@@ -153,7 +153,7 @@ void drawCellText(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, con
     painter->scale(t, t);
     const CellTextDrawer &drawer = cellTextDrawer();
     std::shared_ptr<AttributedText> drawn = drawer ? drawer(surface, args) : drawCellTextLaidOut(surface, args);
-    cell.setCurrentAttributedString(drawn);
+    cell.setCurrentAttributedString(drawn ? drawn : std::make_shared<AttributedText>());
     painter->restore();
 
     if (surface.isOutlineView() || !drawn || drawn->isEmpty())
