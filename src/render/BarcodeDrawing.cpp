@@ -3,7 +3,7 @@
 #include "elements/BarcodeString.h"
 #include "elements/CodeImageCache.h"
 #include "platform/NumberText.h"
-#include "util/FontExt.h"
+#include "render/TextStringBuilder.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -51,19 +51,6 @@ QString plainDigits(const QString &text)
         const int v = c.digitValue();
         if (v >= 0)
             c = QChar(u'0' + v);
-    }
-    return out;
-}
-
-QStringList graphemes(const QString &text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        out << text.mid(start, end - start);
-        start = end;
     }
     return out;
 }
@@ -266,52 +253,60 @@ void BarcodeDrawing::drawUPCE(const QStringList &array, const QString &text, con
 void BarcodeDrawing::drawCodeText(const QString &text, const QString &fontName, double fontHeight,
                                   quint64 fontStyle, const QRectF &box, qint64 horAlignment)
 {
-    if (text.isEmpty() || fontHeight <= 0)
+    if (text.isEmpty() || !(fontHeight > 0))
         return;
-    QFont font = Font::initWithFontFileName(fontName, QStringLiteral("ttf"), QStringLiteral("Font"), 12);
-    // Lay out at 100 times the size and scale down, so fractional pixel
-    // heights keep their proportions.
-    constexpr double kLayoutScale = 100;
-    font.setPixelSize(std::max(1, int(std::lround(fontHeight * kLayoutScale))));
-    font.setBold(fontStyle & 1);
-    font.setUnderline(fontStyle & 2);
-    font.setItalic(fontStyle & 4);
-    font.setStrikeOut(fontStyle & 8);
-    const double k = fontHeight / double(font.pixelSize());
-    const QFontMetricsF metrics(font);
-    const double boxWidth = box.width() / k;
+    // The font the text elements use for the name, at the height in pixels.
+    QFont font = TextStringBuilder::fontNamed(fontName, fontHeight);
+    font.setBold(fontStyle & TextStringBuilder::Bold);
+    font.setUnderline(fontStyle & TextStringBuilder::Underline);
+    font.setItalic(fontStyle & TextStringBuilder::Italic);
+    font.setStrikeOut(fontStyle & TextStringBuilder::StrikeThrough);
+    TextStringBuilder::setPixelSize(font, fontHeight);
+
+    // One line always: a text wider than the box is made smaller rather
+    // than wrapped or cut, so no digit of the human-readable line is lost.
+    QStringList chars;
+    {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype start = 0;
+        while (finder.toNextBoundary() != -1) {
+            chars << text.mid(start, finder.position() - start);
+            start = finder.position();
+        }
+    }
+    QList<double> advances;
+    double total = 0;
+    {
+        const QFontMetricsF metrics(font);
+        for (const QString &c : chars) {
+            advances << metrics.horizontalAdvance(c);
+            total += advances.last();
+        }
+    }
+    double k = 1;
+    if (total > box.width() && box.width() > 0)
+        k = box.width() / total;
 
     m_painter.save();
     m_painter.translate(box.topLeft());
     m_painter.scale(k, k);
     m_painter.setFont(font);
     m_painter.setPen(m_color);
-    const double baseline = metrics.ascent();
-    if (horAlignment == 3) {
-        const QStringList chars = graphemes(text);
-        QList<double> advances;
-        double total = 0;
-        for (const QString &c : chars) {
-            advances << metrics.horizontalAdvance(c);
-            total += advances.last();
-        }
-        if (chars.size() == 1) {
-            m_painter.drawText(QPointF((boxWidth - total) / 2, baseline), chars.first());
-        } else {
-            const double gap = (boxWidth - total) / double(chars.size() - 1);
-            double pen = 0;
-            for (qsizetype i = 0; i < chars.size(); ++i) {
-                m_painter.drawText(QPointF(pen, baseline), chars.at(i));
-                pen += advances.at(i) + gap;
-            }
+    const double width = box.width() / k;
+    const double baseline = QFontMetricsF(font).ascent();
+    if (horAlignment == 3 && chars.size() > 1) {
+        const double gap = (width - total) / double(chars.size() - 1);
+        double pen = 0;
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            m_painter.drawText(QPointF(pen, baseline), chars.at(i));
+            pen += advances.at(i) + gap;
         }
     } else {
-        const double advance = metrics.horizontalAdvance(text);
         double left = 0;
         if (horAlignment == 1)
-            left = boxWidth - advance;
-        else if (horAlignment == 2)
-            left = (boxWidth - advance) / 2;
+            left = width - total;
+        else if (horAlignment == 2 || horAlignment == 3)
+            left = (width - total) / 2;
         m_painter.drawText(QPointF(left, baseline), text);
     }
     m_painter.restore();

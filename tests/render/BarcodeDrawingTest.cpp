@@ -386,3 +386,27 @@ TEST(BarcodeDrawing, BarsAndTextTakeTheGivenColour)
     EXPECT_GT(red, 1000);
     EXPECT_EQ(black, 0);
 }
+
+TEST(BarcodeDrawing, HumanReadableLineStaysOneLineInsideItsBox)
+{
+    for (const qint64 alignment : {0, 1, 2, 3}) {
+        QImage img = blank(400, 200);
+        QPainter p(&img);
+        BarcodeDrawing d(p, kDots);
+        // Far wider than the box at this height: made smaller, never wrapped.
+        const QRectF box(50, 50, 120, 40);
+        d.drawCodeText(QStringLiteral("12345678901234567890"), {}, 40, 0, box, alignment);
+        p.end();
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (dark(img, x, y))
+                    ink = ink.united(QRect(x, y, 1, 1));
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_GE(ink.left(), int(box.left()) - 1) << alignment;
+        EXPECT_LE(ink.right(), int(box.right()) + 1) << alignment;
+        EXPECT_LT(ink.bottom(), int(box.top() + 40)) << alignment;
+        // The last digit is there: ink reaches the right part of the box.
+        EXPECT_GT(ink.right(), int(box.right()) - 12) << alignment;
+    }
+}
