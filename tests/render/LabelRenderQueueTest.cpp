@@ -67,8 +67,9 @@ TEST(LabelRenderQueue, PagesOfACopyComeBackInOrderOnTheMainThread)
 
 TEST(LabelRenderQueue, NoCopyNoRendering)
 {
-    WdDrawLabel::setRenderCopier({});
+    // The first label installs the file-text copier; take it away afterwards.
     auto live = makeLabel(30, 20);
+    WdDrawLabel::setRenderCopier({});
     LabelRenderQueue queue;
     EXPECT_FALSE(queue.renderPages(*live, 1, LabelRenderQueue::ImageKind::Preview, {}, {}, {}));
     EXPECT_EQ(live->copyForRendering(), nullptr);
