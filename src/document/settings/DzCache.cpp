@@ -1,5 +1,6 @@
 #include "document/settings/DzCache.h"
 
+#include "elements/CodeImageCache.h"
 #include "platform/PropertyList.h"
 
 #include <QFile>
@@ -249,6 +250,8 @@ void DzCache::addTempObject(const std::any &object, const QString &key, qint64 c
 void DzCache::cleanAllTempObjects()
 {
     tempCache().clear();
+    // Code images live in their own bounded cache; emptying "all" must reach them too.
+    CodeImageCache::shared().clear();
 }
 
 int DzCache::tempObjectCount()
