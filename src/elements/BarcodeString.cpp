@@ -194,7 +194,10 @@ QString ITFString_yd(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    return (QLatin1Char('0') + text).left(kMaxLinearLength);
+    // Interleaved 2 of 5 encodes digit pairs: pad an odd count with a leading
+    // zero, leave an even count as it is.
+    const QString even = text.size() % 2 ? QLatin1Char('0') + text : text;
+    return even.left(kMaxLinearLength);
 }
 
 QString codaBarEString_yd(const QString &text)

@@ -19,8 +19,8 @@ TEST(BarcodeString, CleaningCompletesOrRejectsPerSymbology)
         // Code 39 and Code 128: letters and digits, cut to 80; no check applied.
         {0, u"ABC123", u"ABC123"}, {1, u"ABC123", u"ABC123"}, {0, u"abc", u"abc"}, {1, u"abc", u"abc"},
         {0, u"AB-12", u""}, {1, u"AB-12", u""}, {1, u"A B", u""}, {1, u"Ä1", u""}, {0, u"", u""},
-        // ITF: a "0" in front, so only odd digit counts pass.
-        {2, u"12345", u"012345"}, {2, u"1234", u""}, {2, u"12a", u""}, {2, u"", u""},
+        // ITF: an odd digit count gets a "0" in front, an even one is kept.
+        {2, u"12345", u"012345"}, {2, u"1234", u"1234"}, {2, u"12a", u""}, {2, u"", u""},
         // Codabar: guards checked, nothing added.
         {3, u"A1234C", u"A1234C"}, {3, u"A1234", u""}, {3, u"1A2", u""}, {3, u"1234", u"1234"},
         {3, u"a123b", u"a123b"}, {3, u"A123T", u""}, {3, u"T12-3N", u"T12-3N"}, {3, u"12", u"12"},
@@ -59,14 +59,11 @@ TEST(BarcodeString, LinearContentsAreCutToEightyCharacters)
     EXPECT_EQ(String::dealBarCodeText(QString(81, u'7'), 2), u'0' + QString(79, u'7'));
 }
 
-TEST(BarcodeString, SamplesSurviveCleaningExceptItf)
+TEST(BarcodeString, SamplesSurviveCleaning)
 {
     for (qint64 mode = 0; mode <= 7; ++mode) {
         const QString sample = String::barcodeTextWithString(std::nullopt, mode);
-        if (mode == 2)
-            EXPECT_EQ(String::dealBarCodeText(sample, mode), QString()) << sample.toStdString();
-        else
-            EXPECT_EQ(String::dealBarCodeText(sample, mode), sample) << "mode " << mode;
+        EXPECT_EQ(String::dealBarCodeText(sample, mode), sample) << "mode " << mode;
     }
     EXPECT_EQ(String::barcodeTextWithString(QString(), 4), u"1234567890005");
     EXPECT_EQ(String::barcodeTextWithString(QStringLiteral("X"), 4), u"X");

@@ -52,6 +52,7 @@ TEST_F(BarcodeElementDrawing, EverySymbologyInAPrintImageScansAsItsContentAtZero
         {0, QStringLiteral("ABC123"), QStringLiteral("ABC123"), ZXing::BarcodeFormat::Code39},
         {1, QStringLiteral("12345678"), QStringLiteral("12345678"), ZXing::BarcodeFormat::Code128},
         {2, QStringLiteral("123456789"), QStringLiteral("0123456789"), ZXing::BarcodeFormat::ITF},
+        {2, QStringLiteral("24681357"), QStringLiteral("24681357"), ZXing::BarcodeFormat::ITF},
         {3, QStringLiteral("123456"), QStringLiteral("123456"), ZXing::BarcodeFormat::Codabar},
         {4, QStringLiteral("690123456789"), QStringLiteral("6901234567892"), ZXing::BarcodeFormat::EAN13},
         {5, QStringLiteral("1234567"), QStringLiteral("12345670"), ZXing::BarcodeFormat::EAN8},
@@ -89,7 +90,7 @@ TEST_F(BarcodeElementDrawing, InvalidContentPrintsTheErrorPictureNeverAnotherCod
     } invalid[] = {
         {4, QStringLiteral("12a")},           {1, QStringLiteral("Hello, World!")},
         {4, QStringLiteral("1234567890009")}, {7, QStringLiteral("22345673")},
-        {2, QStringLiteral("12345678")},      {5, QStringLiteral("123456789")},
+        {2, QStringLiteral("1234a678")},      {5, QStringLiteral("123456789")},
     };
     for (const auto &c : invalid) {
         auto label = RenderTest::makeLabel(50, 25);
