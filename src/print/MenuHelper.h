@@ -199,7 +199,8 @@ public:
     // Memo of automatic text sizes; made on the first read after it was
     // emptied (setTextFontCacheDict(std::nullopt)).
     QVariantHash &textFontCacheDict();
-    void setTextFontCacheDict(std::optional<QVariantHash> dict) { m_textFontCacheDict = std::move(dict); }
+    // Emptying it also drops the renderer's locked fit cache, which holds the same sizes.
+    void setTextFontCacheDict(std::optional<QVariantHash> dict);
     // Serial numbers gathered by the USB watcher (made on first read).
     QStringList &snNumbersArray();
     void setSnNumbersArray(std::optional<QStringList> v) { m_snNumbersArray = std::move(v); }

@@ -2,6 +2,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "print/MenuHelper.h"
+#include "render/TextLayoutDrawing.h"
 #include "support/TestEnv.h"
 
 #include <QClipboard>
@@ -185,6 +186,17 @@ TEST(AppContext, StoredListsLazyCollectionsAndTime)
         EXPECT_EQ(h.mainWindow(), &window);
     }
     EXPECT_EQ(h.mainWindow(), nullptr);
+}
+
+TEST(AppContext, DiscardingTheTextSizeMemoAlsoEmptiesTheRenderersFitCache)
+{
+    auto &ctx = MenuHelper::shared();
+    ctx.textFontCacheDict().insert(QStringLiteral("k"), 3.0);
+    TextFontCache::shared().insert(QStringLiteral("k"), AttributedText());
+    ASSERT_GT(TextFontCache::shared().size(), 0);
+    ctx.setTextFontCacheDict(std::nullopt);
+    EXPECT_EQ(TextFontCache::shared().size(), 0);
+    EXPECT_TRUE(ctx.textFontCacheDict().isEmpty());
 }
 
 #include "AppContextTest.moc"

@@ -1,6 +1,8 @@
 // Shared state and small services of the app context.
 #include "print/MenuHelper.h"
 
+#include "render/TextLayoutDrawing.h"
+
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "elements/WdTable.h"
@@ -164,4 +166,11 @@ void MenuHelper::saveRecentlyConnectedDevice(const QString &productName)
 QStringList MenuHelper::getRecentlyConnectedDevice() const
 {
     return WdConfigHelper::recentlyConnectedDevice();
+}
+
+void MenuHelper::setTextFontCacheDict(std::optional<QVariantHash> dict)
+{
+    if (!dict)
+        TextFontCache::shared().clear();
+    m_textFontCacheDict = std::move(dict);
 }
