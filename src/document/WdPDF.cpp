@@ -84,15 +84,7 @@ void WdPDF::resetRect()
 std::shared_ptr<WdPDF> WdPDF::copy() const
 {
     auto c = std::make_shared<WdPDF>();
-    c->setIsCreated(false);
-    c->setIsLocked(false);
-    c->setOrientation(orientation());
-    c->setContainerRect(containerRect());
-    c->setTranContainerRect(tranContainerRect());
-    c->setRelativeRect(relativeRect());
-    c->setGroupRect(groupRect());
-    c->setTranGroupRect(tranGroupRect());
-    c->setGroupRelativeRect(groupRelativeRect());
+    copyPlacementTo(*c);
     if (rect()) {
         const WdRect &r = *rect();
         double x = r.x(), y = r.y();

@@ -265,3 +265,16 @@ void WdRectObject::observeValueForKeyPath(const QString &keyPath, QObject *objec
     WdPrintedObject::observeValueForKeyPath(keyPath, object, change, context);
     runMovedBlock();
 }
+
+void WdRectObject::copyPlacementTo(WdRectObject &copy) const
+{
+    copy.setIsCreated(false);
+    copy.setIsLocked(false);
+    copy.setOrientation(orientation());
+    copy.setContainerRect(containerRect());
+    copy.setTranContainerRect(tranContainerRect());
+    copy.setRelativeRect(relativeRect());
+    copy.setGroupRect(groupRect());
+    copy.setTranGroupRect(tranGroupRect());
+    copy.setGroupRelativeRect(groupRelativeRect());
+}

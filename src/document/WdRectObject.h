@@ -145,6 +145,11 @@ public:
     // Which grid line of a table is under the point.
     bool extendedTableLineByPoint(QPointF point, WdTableLine *line) const;
 
+protected:
+    // The part of an element copy every kind shares: not yet created, not
+    // locked, same quarter turn, same container and group rectangles.
+    void copyPlacementTo(WdRectObject &copy) const;
+
 private:
     float m_oldOrientation = 0;
     float m_orientation = 0;

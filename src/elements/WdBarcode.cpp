@@ -87,15 +87,7 @@ void WdBarcode::resetRect()
 std::shared_ptr<WdBarcode> WdBarcode::copy() const
 {
     auto c = std::make_shared<WdBarcode>();
-    c->setIsCreated(false);
-    c->setIsLocked(false);
-    c->setOrientation(orientation());
-    c->setContainerRect(containerRect());
-    c->setTranContainerRect(tranContainerRect());
-    c->setRelativeRect(relativeRect());
-    c->setGroupRect(groupRect());
-    c->setTranGroupRect(tranGroupRect());
-    c->setGroupRelativeRect(groupRelativeRect());
+    copyPlacementTo(*c);
     if (rect()) {
         const WdRectPtr r = CodeElementGeometry::copyRect(*rect());
         c->setRect(r);

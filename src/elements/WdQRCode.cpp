@@ -204,15 +204,7 @@ void WdQRCode::resetRect()
 std::shared_ptr<WdQRCode> WdQRCode::copy() const
 {
     auto c = std::make_shared<WdQRCode>();
-    c->setIsCreated(false);
-    c->setIsLocked(false);
-    c->setOrientation(orientation());
-    c->setContainerRect(containerRect());
-    c->setTranContainerRect(tranContainerRect());
-    c->setRelativeRect(relativeRect());
-    c->setGroupRect(groupRect());
-    c->setTranGroupRect(tranGroupRect());
-    c->setGroupRelativeRect(groupRelativeRect());
+    copyPlacementTo(*c);
     if (rect()) {
         const WdRectPtr r = CodeElementGeometry::copyRect(*rect());
         c->setRect(r);

@@ -330,15 +330,7 @@ void WdTable::refitContinuousLabel(bool horizontal)
 std::shared_ptr<WdTable> WdTable::copy() const
 {
     auto c = std::make_shared<WdTable>();
-    c->setIsCreated(false);
-    c->setIsLocked(false);
-    c->setOrientation(orientation());
-    c->setContainerRect(containerRect());
-    c->setTranContainerRect(tranContainerRect());
-    c->setRelativeRect(relativeRect());
-    c->setGroupRect(groupRect());
-    c->setTranGroupRect(tranGroupRect());
-    c->setGroupRelativeRect(groupRelativeRect());
+    copyPlacementTo(*c);
     if (const WdRectPtr &r = rect()) {
         const WdRectPtr moved = WdRect::rectWithX(r->x() + 1, r->y() + 1, r->width(), r->height());
         c->setRect(moved);

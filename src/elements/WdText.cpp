@@ -305,15 +305,7 @@ QFont WdText::drawFont(double pointSize) const
 std::shared_ptr<WdText> WdText::copy() const
 {
     auto c = std::make_shared<WdText>();
-    c->setIsCreated(false);
-    c->setIsLocked(false);
-    c->setOrientation(orientation());
-    c->setContainerRect(containerRect());
-    c->setTranContainerRect(tranContainerRect());
-    c->setRelativeRect(relativeRect());
-    c->setGroupRect(groupRect());
-    c->setTranGroupRect(tranGroupRect());
-    c->setGroupRelativeRect(groupRelativeRect());
+    copyPlacementTo(*c);
     if (rect()) {
         const WdRectPtr r = CodeElementGeometry::copyRect(*rect());
         c->setRect(r);
