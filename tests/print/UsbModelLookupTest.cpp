@@ -80,9 +80,10 @@ TEST_F(UsbModelLookupTest, AnswersOnTheMainThreadAndLogsTheDeviceId)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(model, "Label Printer");
     EXPECT_TRUE(onMainThread);
-    ASSERT_FALSE(log.isEmpty());
-    EXPECT_EQ(log.first(),
-              "-------mmmmmmmm----------_wddeviceID MFG:X;MDL:A;MDL:Label Printer;\n");
+    // Lookups started by earlier tests in this process may log too: look for ours.
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("-------mmmmmmmm----------_wddeviceID MFG:X;MDL:A;MDL:Label Printer;\n")))
+        << log.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(UsbModelLookupTest, FallsBackToThePrintServersQueueForTheSerialNumber)
