@@ -4,7 +4,7 @@
 #include "elements/WdQRCode.h"
 #include "elements/WdText.h"
 #include "platform/Paths.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/TextCommandJob.h"

@@ -6,7 +6,7 @@
 #include "elements/WdText.h"
 #define RENDER_BENCH_HAS_TEXT 1
 #endif
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

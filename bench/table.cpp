@@ -3,7 +3,7 @@
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

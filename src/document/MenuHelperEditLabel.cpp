@@ -1,5 +1,5 @@
 #include "document/WdLabel.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 WdLabel *MenuHelper::editLabel() const
 {

@@ -1,6 +1,6 @@
 #include "document/WdBaseLabel.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 WdBaseLabel::WdBaseLabel(QObject *parent)
     : WdObject(parent)

@@ -1,7 +1,7 @@
 #include "document/WdFileLabel.h"
 
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "document/file/PDF.h"
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QPdfDocument>
 

@@ -4,7 +4,7 @@
 #include "document/WdRectObject.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QDateTime>
 

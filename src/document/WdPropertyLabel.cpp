@@ -6,7 +6,7 @@
 #include "new_label/KVPaperInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "util/StringExt.h"

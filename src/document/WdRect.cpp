@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "document/WdRectObject.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QVariant>
 #include <algorithm>

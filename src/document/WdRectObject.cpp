@@ -3,7 +3,7 @@
 #include "canvas/GuideLineTool.h"
 #include "document/DzUndo.h"
 #include "document/WdLabel.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

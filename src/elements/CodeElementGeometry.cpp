@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "document/WdPropertyLabel.h"
 #include "document/WdRectObject.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "elements/DzFont.h"
 
 #include "app/DzLanguage.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <cmath>
 

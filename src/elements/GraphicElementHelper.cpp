@@ -4,7 +4,7 @@
 #include "document/WdPropertyLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/CodeElementGeometry.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/J917btUsbTool.h"
 

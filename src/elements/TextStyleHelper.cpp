@@ -4,7 +4,7 @@
 #include "document/WdLabel.h"
 #include "elements/DataPlaceholder.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "util/FontExt.h"
 
 #include <QRegularExpression>

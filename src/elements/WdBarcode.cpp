@@ -8,7 +8,7 @@
 #include "elements/BarcodeString.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/DzBarcode.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "document/file/ImgBorder.h"
 #include "elements/GraphicElementHelper.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "document/file/DzXMLElement.h"
 #include "elements/WdCounterTimeShared.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "document/file/Image.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/GraphicElementHelper.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "util/ImageExt.h"
 #include "util/StringExt.h"
 

@@ -4,7 +4,7 @@
 #include "document/file/Line.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/GraphicElementHelper.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 namespace {
 

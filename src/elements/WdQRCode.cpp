@@ -5,7 +5,7 @@
 #include "document/settings/WdConfigHelper.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/QRCodePayload.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <algorithm>
 #include <limits>

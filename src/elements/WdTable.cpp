@@ -9,7 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QPointer>
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/J917btUsbTool.h"
 #include "util/FontExt.h"

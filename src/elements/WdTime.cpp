@@ -8,7 +8,7 @@
 #include "elements/WdCounterTimeShared.h"
 #include "elements/WdTimeCalendar.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include "document/settings/WdConfigHelper.h"
 #include "print/system/SystemPrintHooks.h"

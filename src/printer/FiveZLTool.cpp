@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "new_label/KVPaperInfo.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "printer/ReceiveDataInfo.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/IOTools.h"

@@ -5,7 +5,7 @@
 #include "document/settings/WdConfigHelper.h"
 #include "pdfext/PDFPage.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/PrintDispatchHooks.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"

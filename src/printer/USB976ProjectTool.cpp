@@ -1,7 +1,7 @@
 #include "printer/USB976ProjectTool.h"
 
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"
 #include "printer/CMDTools.h"
 #include "printer/Product.h"

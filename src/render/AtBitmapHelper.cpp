@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "document/WdRect.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/J917btUsbTool.h"
 #include "util/ColorExt.h"

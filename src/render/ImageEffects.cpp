@@ -4,7 +4,7 @@
 #include "document/settings/DzCache.h"
 #include "elements/WdImage.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "render/WdDrawLabel.h"
 #include "render/raster/Data.h"
 #include "document/WdLabel.h"

@@ -5,7 +5,7 @@
 #include "elements/TextStyleHelper.h"
 #include "elements/WdText.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "util/FontExt.h"
 #include "util/StringExt.h"
 

@@ -6,7 +6,7 @@
 #include "new_label/KVPaperInfo.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/FiveZLTool.h"
 #include "printer/J917btUsbTool.h"

@@ -1,7 +1,7 @@
 #include "document/settings/DzCache.h"
 #include "document/settings/WdConfigHelper.h"
 #include "platform/PropertyList.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

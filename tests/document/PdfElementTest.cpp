@@ -6,7 +6,7 @@
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
 #include "document/file/WdXML.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <gtest/gtest.h>
 

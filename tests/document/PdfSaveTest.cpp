@@ -6,7 +6,7 @@
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
 #include "platform/Paths.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

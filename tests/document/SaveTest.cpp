@@ -1,6 +1,6 @@
 #include "document/WdLabel.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "document/MutableArray.h"
 #include "document/WdLabel.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

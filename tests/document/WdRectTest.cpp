@@ -1,6 +1,6 @@
 #include "document/WdLabel.h"
 #include "document/WdRect.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/DzLanguage.h"
 #include "document/WdBaseLabel.h"
 #include "document/WdLabel.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "document/file/Barcode.h"
 #include "document/file/DzXML.h"
 #include "document/file/WdXML.h"

@@ -7,7 +7,7 @@
 #include "document/settings/WdConfigHelper.h"
 #include "elements/DzFont.h"
 #include "elements/WdCounter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "elements/WdCounter.h"
 #include "elements/WdTime.h"
 #include "elements/WdTimeCalendar.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "document/file/DzXML.h"
 #include "document/file/WdXML.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "support/TestEnv.h"
 

@@ -6,7 +6,7 @@
 #include "document/file/WdXML.h"
 #include "elements/DzBarcode.h"
 #include "elements/WdQRCode.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/ImageExt.h"
 

@@ -9,7 +9,7 @@
 #include "elements/WdTable.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 

@@ -8,7 +8,7 @@
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
 #include "elements/WdText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "support/TestEnv.h"
 #include "util/FontExt.h"

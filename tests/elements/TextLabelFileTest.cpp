@@ -2,7 +2,7 @@
 #include "document/file/LabelFileReader.h"
 #include "document/file/LabelFileWriter.h"
 #include "elements/WdText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/StringExt.h"
 

@@ -7,7 +7,7 @@
 #include "elements/WdTime.h"
 #include "elements/WdTimeCalendar.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/widgets/AddPrinterWarning.h"
 #include "printer/Product.h"
 

@@ -1,7 +1,7 @@
 #include "document/WdLabel.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "render/TextLayoutDrawing.h"
 #include "support/TestEnv.h"
 

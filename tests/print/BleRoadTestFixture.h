@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"

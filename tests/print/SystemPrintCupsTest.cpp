@@ -1,7 +1,7 @@
 // System printing against a real print server: a private cupsd on loopback
 // with the project's driver description and the capture backend.
 #include "platform/Paths.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/CupsPrintSystem.h"
 #include "print/system/SystemPrintHooks.h"
 #include "print/system/SystemPrintRoad.h"

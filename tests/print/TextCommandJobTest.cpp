@@ -1,6 +1,6 @@
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/SystemPrintHooks.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/cups/CupsTestServer.h"

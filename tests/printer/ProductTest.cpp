@@ -1,6 +1,6 @@
 #include "document/WdLabel.h"
 #include "new_label/KVPaperInfo.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/FiveZLTool.h"
 #include "printer/Product.h"
 

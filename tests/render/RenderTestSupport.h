@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "new_label/KVPaperInfo.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "render/ElementDrawing.h"
 

@@ -14,7 +14,7 @@
 #include "new_label/KVPaperInfo.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "util/ImageExt.h"
 

@@ -21,7 +21,7 @@
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 namespace {
 

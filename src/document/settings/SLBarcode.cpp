@@ -3,7 +3,7 @@
 #include "app/DzLanguage.h"
 #include "document/settings/WdConfigHelper.h"
 #include "elements/BarcodeString.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 SLBarcode::SLBarcode()
 {

@@ -1,6 +1,6 @@
 #include "document/settings/SLLine.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 SLLine::SLLine()
 {

@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "elements/WdTable.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 
 #include <cmath>

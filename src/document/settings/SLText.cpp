@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "elements/DzFont.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 SLText::SLText()
 {

@@ -4,7 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "util/StringExt.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Shared state and small services of the app context.
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include "render/TextLayoutDrawing.h"
 

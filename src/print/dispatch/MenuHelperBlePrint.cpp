@@ -1,6 +1,6 @@
 // The text-command job of the desktop printers and the Bluetooth LE print
 // road of the app context.
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include "app/DzLanguage.h"
 #include "document/WdLabel.h"

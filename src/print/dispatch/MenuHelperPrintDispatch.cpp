@@ -1,6 +1,6 @@
 // Print dispatch of the app context: the page images of a print, the pages
 // a print takes, and the joined document handed to the print roads.
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include "app/DzLanguage.h"
 #include "document/WdLabel.h"

@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "platform/Paths.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
 

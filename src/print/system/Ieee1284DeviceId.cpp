@@ -1,6 +1,6 @@
 #include "print/system/Ieee1284DeviceId.h"
 
-#include "print/system/PrinterInfo.h"
+#include "context/PrinterInfo.h"
 
 #include <QStringList>
 #include <QUrl>

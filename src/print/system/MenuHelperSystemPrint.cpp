@@ -1,6 +1,6 @@
 // The system printing road, the driver check and the USB model lookup of the
 // app context.
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include "platform/Paths.h"
 #include "print/system/CupsPrintSystem.h"

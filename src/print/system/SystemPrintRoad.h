@@ -2,7 +2,7 @@
 
 #include "print/system/CupsPrintSystem.h"
 #include "print/system/DriverOptions.h"
-#include "print/system/PrinterInfo.h"
+#include "context/PrinterInfo.h"
 
 #include <QSizeF>
 #include <QString>

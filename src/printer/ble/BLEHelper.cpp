@@ -3,7 +3,7 @@
 #include "app/DzLanguage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/ble/QtBleCentral.h"
 

@@ -1,6 +1,6 @@
 #include "print/system/widgets/AddPrinterWarning.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/CupsPrintSystem.h"
 #include "printer/Product.h"
 

@@ -1,4 +1,4 @@
-#include "print/system/PrinterInfo.h"
+#include "context/PrinterInfo.h"
 
 #include <QUrlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/system/PrinterInfo.h"
+#include "context/PrinterInfo.h"
 
 #include <QByteArray>
 #include <QImage>
