@@ -10,6 +10,7 @@
 #include "print/dispatch/TextCommandJob.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
+#include "render/BarcodeDecodeSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ std::unique_ptr<WdLabel> recordLabel(int records)
     auto label = WdLabel::initWithName(QStringLiteral("R"), QStringLiteral("40x30"), 40, 30, 0, 0, false);
     place<WdText>(*label, 2, 2, 36, 6, QStringLiteral("Item 1"));
     place<WdBarcode>(*label, 2, 9, 22, 18, QStringLiteral("ITEM-000001"))->setEncodeMode(1);
-    place<WdQRCode>(*label, 26, 12, 12, 12, QStringLiteral("https://example.com/item/1"));
+    place<WdQRCode>(*label, 26, 12, 12, 12, QString())->setTextContent(QStringLiteral("https://example.com/item/1"));
     label->setMaxPageNumber(records);
     return label;
 }
@@ -57,7 +58,7 @@ void pageRecord(WdLabel &copy, int record)
         else if (auto *code = qobject_cast<WdBarcode *>(e.get()))
             code->setContent(QStringLiteral("ITEM-%1").arg(record, 6, 10, QLatin1Char('0')));
         else if (auto *qr = qobject_cast<WdQRCode *>(e.get()))
-            qr->setContent(QStringLiteral("https://example.com/item/%1").arg(record));
+            qr->setTextContent(QStringLiteral("https://example.com/item/%1").arg(record));
     }
 }
 
@@ -104,6 +105,16 @@ void BM_PrintRoad_RecordsToTextJobs(benchmark::State &state)
     const int records = int(state.range(0));
     Context context(records);
     MenuHelper &helper = MenuHelper::shared();
+    {
+        // The codes must be real ones: the first record's QR code reads back from its page.
+        auto copy = context.label->copyForRendering();
+        pageRecord(*copy, 1);
+        if (BarcodeDecode::read(copy->printedImage(), ZXing::BarcodeFormat::QRCode).text
+            != QStringLiteral("https://example.com/item/1")) {
+            state.SkipWithError("the QR code does not read back");
+            return;
+        }
+    }
     qint64 jobBytes = 0;
     double rssAtTenth = 0, rssAtEnd = 0;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #define RENDER_BENCH_HAS_TEXT 1
 #endif
 #include "context/MenuHelper.h"
+#include "render/BarcodeDecodeSupport.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -61,7 +62,7 @@ std::unique_ptr<WdLabel> productLabel()
     placeText(*label, 2, 2, 46, 6, QStringLiteral("Organic Green Tea 250 g"));
     placeText(*label, 2, 8, 20, 5, QStringLiteral("EUR 4.99"));
     place<WdBarcode>(*label, 2, 14, 30, 14, QStringLiteral("4006381333931"));
-    place<WdQRCode>(*label, 34, 14, 14, 14, QStringLiteral("https://example.com/p/4006381333931"));
+    place<WdQRCode>(*label, 34, 14, 14, 14)->setTextContent(QStringLiteral("https://example.com/p/4006381333931"));
     placeKind(*label, 2, 13, 46, 0.5, ClassType::Line);
     label->setBorderDisplay(true);
     return label;
@@ -75,7 +76,7 @@ std::unique_ptr<WdLabel> shippingLabel()
     placeKind(*label, 2, 14, 96, 0.5, ClassType::Line);
     placeKind(*label, 2, 42, 96, 0.5, ClassType::Line);
     place<WdBarcode>(*label, 8, 46, 84, 30, QStringLiteral("1Z999AA10123456784"));
-    place<WdQRCode>(*label, 60, 80, 34, 34, QStringLiteral("1Z999AA10123456784|Jane Doe|12345"));
+    place<WdQRCode>(*label, 60, 80, 34, 34)->setTextContent(QStringLiteral("1Z999AA10123456784|Jane Doe|12345"));
     placeText(*label, 4, 80, 52, 10, QStringLiteral("Weight: 2.4 kg"));
     placeText(*label, 4, 92, 52, 10, QStringLiteral("Ref: 2026-12-13-0042"));
     placeKind(*label, 4, 118, 92, 28, ClassType::Shape);
@@ -90,9 +91,19 @@ void reportPages(benchmark::State &state, int pagesPerIteration)
         benchmark::Counter(double(state.iterations()) * pagesPerIteration, benchmark::Counter::kIsRate);
 }
 
+// The label's codes are real ones: its QR code reads back from the image.
+bool qrReads(WdLabel &label, const QString &text)
+{
+    return BarcodeDecode::read(label.printedImage(), ZXing::BarcodeFormat::QRCode).text == text;
+}
+
 void BM_PrintedImage_50x30_5Elements(benchmark::State &state)
 {
     auto label = productLabel();
+    if (!qrReads(*label, QStringLiteral("https://example.com/p/4006381333931"))) {
+        state.SkipWithError("the QR code does not read back");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(label->printedImage());
     reportPages(state, 1);
@@ -102,6 +113,10 @@ BENCHMARK(BM_PrintedImage_50x30_5Elements)->Unit(benchmark::kMillisecond);
 void BM_PrintedImage_100x150_Shipping(benchmark::State &state)
 {
     auto label = shippingLabel();
+    if (!qrReads(*label, QStringLiteral("1Z999AA10123456784|Jane Doe|12345"))) {
+        state.SkipWithError("the QR code does not read back");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(label->printedImage());
     reportPages(state, 1);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QPointer>
 #include <QString>
@@ -269,9 +270,14 @@ public:
                    qint64 masksToBoundsType, bool isMirror, bool isVerMirror);
     // Picks the page images for the range, copies and collation and hands
     // the file on (printPanelDidEnd). A page list that selects no page is
-    // refused with a warning and nothing is sent.
+    // refused with a warning and nothing is sent. Several pages are joined
+    // into their PDF on a worker thread and handed on from the main thread
+    // afterwards (joining a thousand pages takes seconds); a single page is
+    // handed on at once.
     void printImageWithCount(int count, qint64 printRangeType, bool isOneByOne, int currentIndex,
                              const QString &oneToNStr, bool isMirror, bool isVerMirror);
+    // True while pages are being joined for a print.
+    bool isJoiningPages() const { return m_pendingJoins > 0; }
     // Joins pages 1 … maxCount of the variant, each printCount times in a
     // row, into the variant's PDF; its file name.
     QString getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, bool isVerMirror, int printCount);
@@ -286,6 +292,8 @@ private:
     QStringList m_printVerMirrorImageNames;
     QStringList m_printHorVerMirrorImageNames;
     std::shared_ptr<SerialQueue> m_renderQueue;
+    std::shared_ptr<SerialQueue> m_joinQueue;
+    int m_pendingJoins = 0;
     std::shared_ptr<std::atomic<quint64>> m_renderGeneration = std::make_shared<std::atomic<quint64>>(0);
 
     // ---- Text-command job and the Bluetooth LE road ----
@@ -295,6 +303,9 @@ public:
     // the connected printer, the edited label and the darkness preference;
     // nothing when the raster cannot be made or packed.
     std::optional<QByteArray> getSendDataBy(const QImage &image, int printCount);
+    // The job settings getSendDataBy takes from the context (main thread),
+    // for building jobs on another thread.
+    TextCommandJob::Settings jobSettings() const;
     std::optional<QByteArray> getBitMapData(const QImage &image, bool packaging);
     // Sends a print file of the temporary folder (".jpg" page image or
     // ".pdf" document) to the printer selected on the Bluetooth side.
@@ -306,8 +317,17 @@ public:
                       std::shared_ptr<PrintPdfDocument> document, bool isUsbMode);
     // The desktop page image: the picture redrawn at the label's printed
     // size in printer dots (7.9 dots a millimetre at 203 dpi), less the
-    // unprintable margin of the 5ZL, 527 and 557 models.
+    // unprintable margin of the 5ZL, 527 and 557 models. A picture that is
+    // already of that size (a page rendered at the printer's dots) is taken
+    // as it is, with no resampling pass.
     QImage bleDesktopPageImage(const QImage &source);
+    // That size in dots, and the dots a millimetre; empty without an edited
+    // label or for a size of no dots.
+    QSize bleDesktopPageSize(double *dotsPerMM = nullptr);
+    // The size at which page images are rendered for the print road that
+    // would take a print now: the desktop page size of the Bluetooth LE
+    // road (turned for labels printed across), else empty (300 dpi pages).
+    QSize printRoadDotSize(double *dotsPerMM = nullptr);
     // The printer selected on the Bluetooth side takes the print now.
     static bool bleRoadAvailable();
 };

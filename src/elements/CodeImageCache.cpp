@@ -80,10 +80,13 @@ qsizetype CodeImageCache::count() const
 
 qsizetype CodeImageCache::costOf(const QString &key, const Entry &e)
 {
-    qsizetype cost = 64 + key.size() * 2;
+    // The allocations behind an entry (node, image header, string data)
+    // count too, not only the pixels.
+    qsizetype cost = 256 + key.size() * 2;
     if (e.modules)
-        cost += e.modules->size() * qsizetype(sizeof(QString));
-    cost += e.image.sizeInBytes();
+        cost += e.modules->size() * qsizetype(sizeof(QString) + 16);
+    if (!e.image.isNull())
+        cost += 256 + e.image.sizeInBytes();
     return cost;
 }
 

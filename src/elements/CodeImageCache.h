@@ -11,10 +11,12 @@
 // Bounded, thread-safe cache of code module lists and code images, keyed by
 // symbology, size, colour and content, so each content is encoded once while
 // drawing. Least recently used entries go first once the byte budget is
-// spent; contents that make no symbol are remembered too.
+// spent; contents that make no symbol are remembered too. Code images are
+// one pixel a module, so an entry is small; the budget is small too, so a
+// batch of one-off record contents cannot make memory grow with the batch.
 class CodeImageCache {
 public:
-    static constexpr qsizetype kDefaultMaxBytes = qsizetype(128) * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxBytes = qsizetype(4) * 1024 * 1024;
 
     explicit CodeImageCache(qsizetype maxBytes = kDefaultMaxBytes);
 

@@ -4,6 +4,10 @@
 #include "elements/DzBarcode.h"
 
 #include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 QImage Code2DDrawing::codeImage(const QString &text, qint64 encodingType, bool isCover,
                                 const std::optional<QColor> &contentColor)
@@ -41,8 +45,11 @@ void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x,
     }
     if (dw <= 0 || dh <= 0)
         return;
+    // Device pixels per image pixel, whatever the painter's zoom and turn.
+    const QTransform &t = painter.worldTransform();
+    const double device = std::min(std::hypot(t.m11(), t.m12()) * dw / iw, std::hypot(t.m21(), t.m22()) * dh / ih);
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !crisp);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !crisp && device < 1);
     painter.drawImage(QRectF(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh), image);
     painter.restore();
 }

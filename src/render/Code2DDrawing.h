@@ -8,12 +8,13 @@
 class QPainter;
 
 // Draws two-dimensional codes (QR Code, Han Xin, PDF417, Data Matrix) into a
-// painter from a large code image, fitted into the box with its own
-// proportions and centred.
+// painter from a module image (one pixel a module), fitted into the box with
+// its own proportions and centred, scaled without smoothing.
 namespace Code2DDrawing {
 
-// Side in pixels at which code images are made.
-constexpr double kGenerationSide = 1500;
+// Requested side of code images: 0 asks the generator for one pixel a
+// module, the smallest exact picture of the symbol (a few hundred bytes).
+constexpr double kGenerationSide = 0;
 
 // The code image of a text: through CodeImageCache::shared() normally; made
 // afresh in black for covers, which neither use nor fill the cache. Null when
@@ -24,9 +25,11 @@ QImage codeImage(const QString &text, qint64 encodingType, bool isCover,
 // The code of `text` (encodingType 0 QR, 1 Han Xin, 2 PDF417, 3 Data Matrix)
 // in the box (x, y, width, height). contentColor: dark modules (the label
 // roll's print colour), black when absent or for covers. minWidth and
-// minHeight are accepted for callers that pass them. `crisp` scales the image
-// without smoothing, so print rasters get sharp module edges instead of gray
-// ones that a threshold would turn into uneven modules.
+// minHeight are accepted for callers that pass them. Module images are
+// enlarged without smoothing, so print rasters get sharp module edges instead
+// of gray ones that a threshold would turn into uneven modules; only a code
+// drawn smaller than its modules with `crisp` false (a zoomed-out canvas) is
+// smoothed.
 // Answers false, having drawn nothing, when there is no code to draw.
 bool drawQRCodeWithText(QPainter &painter, const QString &text, double x, double y, double width, double height,
                         double minWidth, double minHeight, qint64 encodingType, bool isCover,

@@ -185,12 +185,8 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     if (ctx.isOutlineView || drawn.isEmpty())
         return;
     text->setCurrentAttributedString(std::make_shared<AttributedText>(drawn));
-    if (text->dynamicLineSpace() == 0) {
-        // The line pitch in canvas pixels: the ascent of the first font.
-        const QFontMetricsF metrics(drawn.fontAt(0));
-        const double canvasPixels = metrics.ascent() * surface.dpiScale / (100.0 / 25.4);
-        text->setDynamicLineSpace(qRound(canvasPixels));
-    }
+    if (text->dynamicLineSpace() == 0)
+        text->setDynamicLineSpace(TextLayoutDrawing::rememberedLinePitch(drawn, surface.dpiScale));
     // In units of the layout, so a print image stores the same height as the canvas.
     text->setAutoFontHeight(TextStringBuilder::pixelSizeAt(drawn, 0) / surface.dpiScale);
     if (!((text->stretchHorizontal() || text->stretchVertical()) && !text->lines().isEmpty()))

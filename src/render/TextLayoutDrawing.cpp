@@ -63,16 +63,16 @@ TextFontCache &TextFontCache::shared()
 std::optional<AttributedText> TextFontCache::value(const QString &key) const
 {
     QMutexLocker locker(&m_lock);
-    const auto it = m_texts.constFind(key);
-    if (it == m_texts.constEnd())
-        return std::nullopt;
-    return it.value();
+    // object() also marks the entry as recently used.
+    if (const AttributedText *hit = m_texts.object(key))
+        return *hit;
+    return std::nullopt;
 }
 
 void TextFontCache::insert(const QString &key, const AttributedText &text)
 {
     QMutexLocker locker(&m_lock);
-    m_texts.insert(key, text);
+    m_texts.insert(key, new AttributedText(text));
 }
 
 void TextFontCache::remove(const QString &key)
@@ -90,7 +90,7 @@ void TextFontCache::clear()
 qsizetype TextFontCache::size() const
 {
     QMutexLocker locker(&m_lock);
-    return m_texts.size();
+    return m_texts.count();
 }
 
 // ---- helpers ----
@@ -276,6 +276,14 @@ void TextLayoutDrawing::drawInRect(QPainter &painter, const AttributedText &text
     }
 }
 
+int TextLayoutDrawing::rememberedLinePitch(const AttributedText &drawn, double dpiScale)
+{
+    if (drawn.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(drawn.fontAt(0));
+    return qRound(metrics.ascent() * dpiScale / (100.0 / 25.4));
+}
+
 QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const AttributedText &text,
                                                      const QRectF &rect, int alignment, int verAlignment,
                                                      double lineSpace, double dynamicLineSpace, bool verDisplay)
@@ -459,6 +467,7 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
     if (color.isValid())
         painter.setPen(color);
     const int overlapAlignment = a.horAlignment == 0 ? 1 : a.horAlignment == 1 ? 2 : 0;
+    const double pitch = a.dynamicLineSpace > 0 ? a.dynamicLineSpace : rememberedLinePitch(T, surface.dpiScale);
     const int overlapVertical = a.verAlignment == 0 ? 1 : a.verAlignment == 1 ? 0 : 2;
     const double x = a.x, y = a.y, width = a.width;
     if (isDrawBarCode) {
@@ -466,7 +475,7 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
     } else if (a.isAutoSize) {
         if (a.lineSpace < 0) {
             drawOverlappingText(painter, T, QRectF(x - 1, y, width, H), overlapAlignment, overlapVertical,
-                                a.lineSpace, a.dynamicLineSpace, a.verDisplay);
+                                a.lineSpace, pitch, a.verDisplay);
         } else {
             // Kept one pixel off the side the text is aligned to.
             const double dx = a.horAlignment == 0 ? 1 : a.horAlignment == 2 ? 0 : -1;
@@ -477,7 +486,7 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
             drawInRect(painter, T, QRectF(x, yd, width, hd), true);
         else
             drawOverlappingText(painter, T, QRectF(x, y, width, H), overlapAlignment, overlapVertical, a.lineSpace,
-                                a.dynamicLineSpace, a.verDisplay);
+                                pitch, a.verDisplay);
     } else {
         AttributedText S = T;
         if (!a.verDisplay) {

@@ -2,6 +2,7 @@
 
 #include "elements/AttributedText.h"
 
+#include <QCache>
 #include <QHash>
 #include <QMutex>
 #include <QPointF>
@@ -63,9 +64,11 @@ struct TextDrawArgs {
 
 // Fitted texts of automatic size, keyed by everything that changes the
 // layout. Shared by the canvas (main thread) and image renderings (their
-// queues), so every access is under one lock.
+// threads), so every access is under one lock. Bounded: a batch of records
+// brings a new text each, and the least recently used fits go first.
 class TextFontCache {
 public:
+    static constexpr qsizetype kMaxEntries = 2048;
     static TextFontCache &shared();
     std::optional<AttributedText> value(const QString &key) const;
     void insert(const QString &key, const AttributedText &text);
@@ -76,7 +79,7 @@ public:
 
 private:
     mutable QMutex m_lock;
-    QHash<QString, AttributedText> m_texts;
+    mutable QCache<QString, AttributedText> m_texts{kMaxEntries};
 };
 
 // One styled text laid out at a width: line positions relative to the
@@ -111,6 +114,12 @@ public:
     static AttributedText drawText(TextDrawSurface &surface, const TextDrawArgs &args, bool isDrawBarCode);
     // The layout both entries share.
     static AttributedText drawTextLayout(TextDrawSurface &surface, const TextDrawArgs &args, bool isDrawBarCode);
+
+    // The line pitch a text element remembers after it was drawn: the ascent
+    // of the text's first font in whole canvas pixels. Line-by-line drawing
+    // of an element that has none yet uses it too, so the first drawing of a
+    // text and every later one place their lines alike.
+    static int rememberedLinePitch(const AttributedText &drawn, double dpiScale);
 
     // Line-by-line drawing with a chosen line pitch: alignment 0 centre,
     // 1 left, 2 right; vertical 0 centre, 1 top, 2 bottom. Answers the

@@ -337,13 +337,6 @@ double WdDrawLabel::viewScale(const QObject *view) const
 
 // ---- images ----
 
-std::recursive_mutex &WdDrawLabel::drawLabelLock()
-{
-    // One lock for the token, for the whole process.
-    static std::recursive_mutex lock;
-    return lock;
-}
-
 QImage WdDrawLabel::previewImage()
 {
     std::lock_guard lock(drawLabelLock());
@@ -428,19 +421,32 @@ QImage WdDrawLabel::creat5ZL527ImageByisPrinting(bool isPrinting, bool isCover)
 QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting, bool isCover, double shiftX,
                                 double shiftY, bool withBackground, double borderShrinkW, double borderShrinkH)
 {
-    Q_UNUSED(isPrinting);
     widthMM = std::max(0.0, widthMM);
     heightMM = std::max(0.0, heightMM);
-    const double widthPx = std::min(widthMM * kImageDotsPerMM, kMaxImageSide);
-    const double heightPx = std::min(heightMM * kImageDotsPerMM, kMaxImageSide);
-    QImage image = newLabelImage(widthPx, heightPx);
+    double widthPx = std::min(widthMM * kImageDotsPerMM, kMaxImageSide);
+    double heightPx = std::min(heightMM * kImageDotsPerMM, kMaxImageSide);
+    // A print page at the printer's dots: the same drawing, scaled onto the
+    // dot grid while it is drawn instead of resampled afterwards.
+    const bool atDots = isPrinting && !isCover && !preview() && !m_printDotSize.isEmpty() && widthPx > 0
+                        && heightPx > 0 && m_printDotSize.width() <= kMaxImageSide
+                        && m_printDotSize.height() <= kMaxImageSide;
+    const double sx = atDots ? m_printDotSize.width() / widthPx : 1.0;
+    const double sy = atDots ? m_printDotSize.height() / heightPx : 1.0;
+    QImage image = atDots ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
+                          : newLabelImage(widthPx, heightPx);
+    if (atDots) {
+        widthPx = image.width();
+        heightPx = image.height();
+    }
     {
         QPainter painter(&image);
         AtBitmapHelper *surface = atBitmapHelper();
+        if (atDots)
+            painter.scale(sx, sy);
         // The paper covers every pixel of the image, also the last partial
         // column and row; the drawing itself keeps its unrounded coordinates.
-        surface->startDrawImageWithWidth(&painter, image.width() / kImageDotsPerMM,
-                                         image.height() / kImageDotsPerMM, 300);
+        surface->startDrawImageWithWidth(&painter, image.width() / sx / kImageDotsPerMM,
+                                         image.height() / sy / kImageDotsPerMM, 300);
         if (shiftX != 0 || shiftY != 0)
             painter.translate(shiftX, shiftY);
         if (withBackground)

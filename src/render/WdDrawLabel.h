@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,10 +26,12 @@ class WdRectObject;
 //
 // Threads: the live label is drawn on the main thread only. Images of a
 // label may be rendered on another thread only from a copy made for it
-// (copyForRendering), which fixes the printer the images are made for; the
-// drawing part of every image rendering holds the process-wide lock
-// "kLockDrawLabelToken", and the printing and preview flags are set and
-// cleared inside it.
+// (copyForRendering), which fixes the printer the images are made for. The
+// drawing part of every image rendering holds the label's own drawing lock
+// (the "kLockDrawLabelToken" lock), and the printing and preview flags are
+// set and cleared inside it. The lock guards what one rendering changes of
+// its label (flags, surfaces); the caches the drawings share keep their own
+// locks, so copies of a label render in parallel on as many threads.
 class WdDrawLabel : public WdHandleTouchLabel {
     Q_OBJECT
     Q_PROPERTY(bool isDrawOutlineView READ isDrawOutlineView WRITE setIsDrawOutlineView)
@@ -79,9 +82,16 @@ public:
 
     // ---- images at 300 dpi ----
     static constexpr const char *kLockDrawLabelToken = "kLockDrawLabelToken";
-    // The process-wide lock held while an image is drawn (recursive).
-    static std::recursive_mutex &drawLabelLock();
+    // The label's lock held while an image of it is drawn (recursive).
+    std::recursive_mutex &drawLabelLock() const { return m_drawLabelLock; }
     static constexpr double kImageDotsPerMM = 300.0 / 25.4;
+
+    // Print pages of this label (a render copy made for a printer) at the
+    // printer's dots: the 300 dpi page drawn straight onto exactly this many
+    // pixels, so the printer's raster is taken from it with no resampling.
+    // An empty size (the default) gives the page at 300 dpi.
+    void setPrintDotSize(QSize dots) { m_printDotSize = dots; }
+    QSize printDotSize() const { return m_printDotSize; }
 
     // The print preview: roll colours, background picture, no paper blanks.
     QImage previewImage();
@@ -193,4 +203,6 @@ private:
     // The last decoded background picture and the text it came from.
     mutable QString m_backgroundText;
     mutable QImage m_backgroundImage;
+    mutable std::recursive_mutex m_drawLabelLock;
+    QSize m_printDotSize;
 };

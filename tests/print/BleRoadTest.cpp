@@ -2,6 +2,9 @@
 #include "PrintJobTestSupport.h"
 
 #include "app/DzLanguage.h"
+#include "elements/WdQRCode.h"
+#include "print/dispatch/PrintPdfDocument.h"
+#include "render/BarcodeDecodeSupport.h"
 #include "new_label/KVPaperInfo.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "print/dispatch/TextCommandJob.h"
@@ -294,4 +297,77 @@ TEST_F(BleRoadTest, UnpackableRasterSendsNothing)
     EXPECT_FALSE(BLEHelper::shared().isPrinting());
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
     EXPECT_EQ(alerts.size(), 1);
+}
+
+// Pages rendered for the connected desktop printer are drawn at its dots
+// and written without loss; the road sends their raster as it is, and a
+// page of the joined document prints exactly as that page alone.
+TEST_F(BleRoadTest, PagesForADesktopPrinterAreDrawnAtItsDotsAndPrintedAsTheyAre)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    auto code = std::make_shared<WdQRCode>();
+    const WdRectPtr r = WdRect::rectWithX(8, 4, 22, 22);
+    code->setRect(r);
+    code->setTranRect(r);
+    label->addChild(code, true);
+    code->setIsCreated(true);
+    label->setMaxPageNumber(3);
+    auto textOf = [](int page) { return QStringLiteral("https://example.com/p/%1").arg(page); };
+    PrintDispatchHooks::shared().recordPager = [&](WdLabel &copy, int page) {
+        for (const auto &e : copy.children_())
+            if (auto *qr = qobject_cast<WdQRCode *>(e.get()))
+                qr->setTextContent(textOf(page));
+    };
+    ASSERT_EQ(MenuHelper::shared().printRoadDotSize(), QSize(316, 237));
+    bool rendered = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
+    ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 10000));
+    ASSERT_EQ(MenuHelper::shared().printImageNames().size(), 3);
+    QList<QImage> pages;
+    for (int n = 1; n <= 3; ++n) {
+        pages << PrintImageFiles::load(QStringLiteral("previewImage%1.jpg").arg(n));
+        ASSERT_EQ(pages.last().size(), QSize(316, 237));
+        // Ink and paper only, as drawn: nothing lossy came between.
+        EXPECT_EQ(MenuHelper::shared().bleDesktopPageImage(pages.last()), pages.last());
+    }
+
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage2.jpg"), 1);
+    ASSERT_TRUE(printEnded());
+    ASSERT_EQ(printer.pages().size(), 1);
+    const QByteArray alone = printer.pages().first().rows;
+    EXPECT_EQ(alone, printtest::expectedDesktopRaster(pages.at(1)));
+    EXPECT_EQ(BarcodeDecode::read(printer.pages().first().image(), ZXing::BarcodeFormat::QRCode).text, textOf(2));
+
+    printer.clearRecords();
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 3 && !BLEHelper::shared().isPrinting(); }, 10000));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(printer.pages().at(n).rows, printtest::expectedDesktopRaster(pages.at(n))) << n;
+    EXPECT_EQ(printer.pages().at(1).rows, alone);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+// A document written again after it was joined is drawn from its PDF pages.
+TEST_F(BleRoadTest, ADocumentChangedAfterItWasJoinedIsDrawnFromItsPages)
+{
+    for (int n = 1; n <= 2; ++n)
+        writePicture(QStringLiteral("previewImage%1.jpg").arg(n), n);
+    const QString pdf = QStringLiteral("previewImage1.pdf");
+    ASSERT_EQ(PrintImageFiles::join({"previewImage1.jpg", "previewImage2.jpg"}, pdf), 2);
+    EXPECT_EQ(PrintImageFiles::joinedImages(pdf), (QStringList{"previewImage1.jpg", "previewImage2.jpg"}));
+    sim::runFor(20);
+    writePicture(QStringLiteral("previewImage2.jpg"), 5);
+    EXPECT_TRUE(PrintImageFiles::joinedImages(pdf).isEmpty());
+    ASSERT_EQ(PrintImageFiles::join({"previewImage1.jpg"}, pdf), 1);
+    EXPECT_EQ(PrintImageFiles::joinedImages(pdf), QStringList{"previewImage1.jpg"});
+    PrintPdfDocument document(PrintImageFiles::path(pdf), 1);
+    EXPECT_EQ(document.pageImage(0, 100).size(), QSize(472, 354));
+    sim::runFor(20);
+    QFile::remove(PrintImageFiles::path(pdf));
+    ASSERT_TRUE(PrintImageFiles::write(labelPicture(1), QStringLiteral("other.jpg"), PrintImageFiles::WriteSettings()));
+    ASSERT_EQ(PrintImageFiles::join({"other.jpg"}, QStringLiteral("other.pdf")), 1);
+    ASSERT_TRUE(QFile::copy(PrintImageFiles::path(QStringLiteral("other.pdf")), PrintImageFiles::path(pdf)));
+    EXPECT_TRUE(PrintImageFiles::joinedImages(pdf).isEmpty());
+    PrintPdfDocument drawn(PrintImageFiles::path(pdf), 1);
+    EXPECT_EQ(drawn.pageImage(0, 100).width(), 100);
 }

@@ -14,6 +14,8 @@
 
 #include <QFile>
 #include <QDir>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -90,6 +92,17 @@ protected:
         }
     }
 
+    // Prints and waits until the pages are joined and handed on.
+    void print(int count, qint64 range, bool collate, int current, const QString &list, bool mirror, bool verMirror)
+    {
+        MenuHelper::shared().printImageWithCount(count, range, collate, current, list, mirror, verMirror);
+        QElapsedTimer clock;
+        clock.start();
+        while (MenuHelper::shared().isJoiningPages() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(MenuHelper::shared().isJoiningPages());
+    }
+
     // The pages of the joined document, by their widths.
     static QList<int> pdfPages(const QString &name)
     {
@@ -119,29 +132,29 @@ TEST_F(PrintDispatchTest, CopiesAndCollation)
     renderPages(3);
     MenuHelper &helper = MenuHelper::shared();
 
-    helper.printImageWithCount(2, 0, true, 1, QString(), false, false);
+    print(2, 0, true, 1, QString(), false, false);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed[0].name, QStringLiteral("previewImage1.pdf"));
     EXPECT_EQ(handed[0].count, 2);
     EXPECT_EQ(pdfPages(handed[0].name), (QList<int>{1, 2, 3}));
 
-    helper.printImageWithCount(2, 0, false, 1, QString(), false, false);
+    print(2, 0, false, 1, QString(), false, false);
     EXPECT_EQ(handed[1].count, 1);
     EXPECT_EQ(pdfPages(handed[1].name), (QList<int>{1, 1, 2, 2, 3, 3}));
 
-    helper.printImageWithCount(4, 1, false, 2, QStringLiteral("1-3"), false, false);
+    print(4, 1, false, 2, QStringLiteral("1-3"), false, false);
     EXPECT_EQ(handed[2].name, QStringLiteral("previewImage2.jpg"));
     EXPECT_EQ(handed[2].count, 4);
 
     // Page lists: collated repeats the whole list; not collated repeats each page in a row.
-    helper.printImageWithCount(2, 2, true, 1, QStringLiteral("3,1"), false, false);
+    print(2, 2, true, 1, QStringLiteral("3,1"), false, false);
     EXPECT_EQ(handed[3].count, 1);
     EXPECT_EQ(pdfPages(handed[3].name), (QList<int>{3, 1, 3, 1}));
-    helper.printImageWithCount(2, 2, false, 1, QStringLiteral("3,1"), false, false);
+    print(2, 2, false, 1, QStringLiteral("3,1"), false, false);
     EXPECT_EQ(handed[4].count, 1);
     EXPECT_EQ(pdfPages(handed[4].name), (QList<int>{3, 3, 1, 1}));
     // Pages beyond the label are left out.
-    helper.printImageWithCount(1, 2, true, 1, QStringLiteral("2-9"), false, false);
+    print(1, 2, true, 1, QStringLiteral("2-9"), false, false);
     EXPECT_EQ(pdfPages(handed[5].name), (QList<int>{2, 3}));
 
     // The joined document of pages 1 to M, each page R times in a row.
@@ -150,7 +163,7 @@ TEST_F(PrintDispatchTest, CopiesAndCollation)
     EXPECT_EQ(pdfPages(helper.getPrintsNameByMaxCount(2, true, false, 3)), (QList<int>{1, 1, 1, 2, 2, 2}));
 
     // An unknown range type prints nothing.
-    helper.printImageWithCount(1, 7, true, 1, QString(), false, false);
+    print(1, 7, true, 1, QString(), false, false);
     EXPECT_EQ(handed.size(), 6);
     EXPECT_TRUE(alerts.isEmpty());
 }
@@ -163,7 +176,7 @@ TEST_F(PrintDispatchTest, PageListThatSelectsNothingIsRefused)
     for (const QString &list : {QStringLiteral("0"), QStringLiteral("5-3"), QString(), QStringLiteral("-"),
                                 QStringLiteral("9")}) {
         const int notices = statusNotices;
-        MenuHelper::shared().printImageWithCount(1, 2, true, 1, list, false, false);
+        print(1, 2, true, 1, list, false, false);
         EXPECT_TRUE(handed.isEmpty()) << list.toStdString();
         EXPECT_GT(statusNotices, notices) << "the Print button is released";
         EXPECT_FALSE(MenuHelper::shared().isPrinting());
@@ -173,7 +186,7 @@ TEST_F(PrintDispatchTest, PageListThatSelectsNothingIsRefused)
     EXPECT_FALSE(QFileInfo::exists(PrintImageFiles::path(QStringLiteral("previewImage1.pdf"))));
 
     // A five-page label with the list 2: page 2 once.
-    MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("2"), false, false);
+    print(1, 2, true, 1, QStringLiteral("2"), false, false);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(pdfPages(handed[0].name), (QList<int>{2}));
 }
@@ -182,11 +195,11 @@ TEST_F(PrintDispatchTest, OnePageSheetRowsAndMirrors)
 {
     renderPages(1);
     // A one-page label prints its page for any list that names a page.
-    MenuHelper::shared().printImageWithCount(3, 2, true, 1, QStringLiteral("3"), false, false);
+    print(3, 2, true, 1, QStringLiteral("3"), false, false);
     ASSERT_EQ(handed.size(), 1);
     EXPECT_EQ(handed[0].name, QStringLiteral("previewImage1.jpg"));
     EXPECT_EQ(handed[0].count, 3);
-    MenuHelper::shared().printImageWithCount(3, 2, true, 1, QStringLiteral("0"), false, false);
+    print(3, 2, true, 1, QStringLiteral("0"), false, false);
     EXPECT_EQ(handed.size(), 1);
     EXPECT_EQ(alerts.size(), 1);
 
@@ -196,7 +209,7 @@ TEST_F(PrintDispatchTest, OnePageSheetRowsAndMirrors)
     PrintDispatchHooks::shared().sheetRowCount = [](const WdLabel &) { return 4; };
     renderPages(4, true, true);
     for (qint64 range : {0, 1, 2}) {
-        MenuHelper::shared().printImageWithCount(3, range, false, 2, QStringLiteral("2"), true, true);
+        print(3, range, false, 2, QStringLiteral("2"), true, true);
         EXPECT_EQ(handed.last().name, QStringLiteral("previewHorVerMirrorImage1.pdf"));
         EXPECT_EQ(handed.last().count, 3);
         EXPECT_EQ(pdfPages(handed.last().name), (QList<int>{1, 2, 3, 4}));

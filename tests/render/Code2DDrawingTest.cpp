@@ -129,3 +129,27 @@ TEST(Code2DDrawing, ScreenCodesAreMadeOnceCoversEveryTime)
     CodeImageCache::shared().clear();
     EXPECT_NE(Code2DDrawing::codeImage(QStringLiteral("once"), 0, false, std::nullopt).cacheKey(), cached.cacheKey());
 }
+
+// Code images are one pixel a module (a version 1 QR code is 21 × 21), and
+// drawn into a box they are enlarged without smoothing, also on the canvas:
+// every module is a block of ink or paper.
+TEST(Code2DDrawing, CodeImagesAreOnePixelAModuleAndEnlargedWithoutSmoothing)
+{
+    CodeImageCache::shared().clear();
+    const QImage modules = Code2DDrawing::codeImage(QStringLiteral("21x21"), 0, false, std::nullopt);
+    EXPECT_EQ(modules.size(), QSize(21, 21));
+    EXPECT_EQ(Code2DDrawing::codeImage(QStringLiteral("21x21"), 0, true, std::nullopt).size(), QSize(21, 21));
+    for (const bool crisp : {true, false}) {
+        QImage img = BarcodeDecode::whiteImage(210, 210);
+        QPainter p(&img);
+        ASSERT_TRUE(Code2DDrawing::drawQRCodeWithText(p, QStringLiteral("21x21"), 0, 0, 210, 210, 0, 0, 0, false,
+                                                      std::nullopt, crisp));
+        p.end();
+        for (int y = 0; y < 210; ++y)
+            for (int x = 0; x < 210; ++x) {
+                const bool ink = qGray(img.pixel(x, y)) < 128;
+                ASSERT_EQ(ink, qGray(modules.pixel(x / 10, y / 10)) < 128) << x << "," << y << " crisp " << crisp;
+                ASSERT_TRUE(qGray(img.pixel(x, y)) == 0 || qGray(img.pixel(x, y)) == 255);
+            }
+    }
+}

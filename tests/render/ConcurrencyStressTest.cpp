@@ -1,12 +1,15 @@
 #include "RenderCopyTestSupport.h"
 
+#include "document/WdLabel.h"
 #include "render/AtBitmapHelper.h"
+#include "support/BatchLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace RenderTest;
 
@@ -71,4 +74,49 @@ TEST(RenderConcurrency, TwoRenderThreadsAndCanvasPassesGiveIdenticalPages)
     // The live label was never switched into printing by the other threads.
     EXPECT_FALSE(live->isPrinting());
     EXPECT_EQ(live->printedImage(), reference);
+}
+
+// Render copies of a batch label (texts, a Code 39, a QR code) on four
+// threads at once, each showing its own records: every page is the one a
+// single thread draws for that record, so the caches the drawings share
+// (code images, fitted texts, fonts) are safe without a lock around whole
+// renderings.
+TEST(RenderConcurrency, BatchCopiesOnFourThreadsDrawWhatOneThreadDraws)
+{
+    AppContextGuard guard;
+    const int records = std::max(8, iterations() / 5);
+    const QList<QStringList> rows = BatchLabel::rows(BatchLabel::csv(records));
+    auto live = BatchLabel::make(records);
+    MenuHelper::shared().setEditLabel(live.get());
+
+    QList<QImage> reference;
+    {
+        auto copy = live->copyThroughText();
+        ASSERT_TRUE(copy);
+        for (const QStringList &row : rows) {
+            BatchLabel::showRecord(*copy, row);
+            reference << copy->printedImage();
+        }
+    }
+    constexpr int kThreads = 4;
+    std::atomic<int> next{0};
+    std::atomic<int> mismatches{0};
+    std::vector<std::unique_ptr<WdLabel>> copies;
+    for (int t = 0; t < kThreads; ++t) {
+        copies.push_back(live->copyThroughText());
+        ASSERT_TRUE(copies.back());
+    }
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = next++; i < records; i = next++) {
+                BatchLabel::showRecord(*copies[size_t(t)], rows.at(i));
+                if (copies[size_t(t)]->printedImage() != reference.at(i))
+                    ++mismatches;
+            }
+        });
+    }
+    for (auto &w : workers)
+        w.join();
+    EXPECT_EQ(mismatches, 0);
 }

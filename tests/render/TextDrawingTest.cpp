@@ -77,6 +77,27 @@ TEST_F(TextDrawingTest, NegativeLineSpaceAdvancesByPitchPlusScaledDescent)
     EXPECT_EQ(baselines.at(0), QPointF(0, d));
 }
 
+TEST_F(TextDrawingTest, LineByLineTextPrintsAlikeTheFirstTimeAndEveryTimeAfter)
+{
+    // Overlapping lines and a text taller than its box are drawn line by
+    // line at the pitch the element remembers after its first drawing; the
+    // first drawing must already use that pitch, or page 1 of a print
+    // differs from the rest.
+    struct Case {
+        double lineSpace;
+        double boxHeight;
+    };
+    for (const Case c : {Case{-1.5, 20}, Case{0, 6}}) {
+        auto label = makeLabel(50, 30);
+        auto text = addText(*label, 2, 2, 40, c.boxHeight, QStringLiteral("first line\nsecond line\nthird"), 3.7);
+        text->setLineSpace(c.lineSpace);
+        ASSERT_EQ(text->dynamicLineSpace(), 0);
+        const QImage first = label->printedImage();
+        ASSERT_GT(text->dynamicLineSpace(), 0);
+        EXPECT_EQ(label->printedImage(), first) << c.lineSpace;
+    }
+}
+
 TEST_F(TextDrawingTest, TopAlignedFixedTextIsDrawnLineByLineAndFittingCentredTextTruncates)
 {
     // With a line pitch far below the font's ascent, the line-by-line

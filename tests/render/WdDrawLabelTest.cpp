@@ -310,22 +310,30 @@ TEST_F(DrawLabelTest, KindWithoutDrawingDrawsNothingAndLeavesThePainterAsItWas)
     EXPECT_EQ(before, after);
 }
 
-TEST_F(DrawLabelTest, DrawingHoldsTheProcessWideLock)
+TEST_F(DrawLabelTest, DrawingHoldsTheLabelsOwnLockAndOtherLabelsDrawMeanwhile)
 {
+    auto label = makeLabel(20, 10);
+    auto other = makeLabel(20, 10);
+    addBox(*label, 1, 1, 5, 5, ClassType::Shape);
+    addBox(*other, 1, 1, 5, 5, ClassType::Shape);
     std::atomic<int> lockedElsewhere{-1};
-    ScopedDrawing shape(ClassType::Shape, [&](ElementDrawContext &) {
+    std::atomic<bool> otherDrawn{false};
+    ScopedDrawing shape(ClassType::Shape, [&](ElementDrawContext &ctx) {
+        if (&ctx.label != label.get())
+            return;
         std::thread probe([&] {
-            const bool free = WdDrawLabel::drawLabelLock().try_lock();
+            const bool free = label->drawLabelLock().try_lock();
             if (free)
-                WdDrawLabel::drawLabelLock().unlock();
+                label->drawLabelLock().unlock();
             lockedElsewhere = free ? 0 : 1;
+            // Another label is not held up by this one's drawing.
+            otherDrawn = !other->printedImage().isNull();
         });
         probe.join();
     });
-    auto label = makeLabel(20, 10);
-    addBox(*label, 1, 1, 5, 5, ClassType::Shape);
     label->printedImage();
     EXPECT_EQ(lockedElsewhere, 1);
+    EXPECT_TRUE(otherDrawn);
     EXPECT_STREQ(WdDrawLabel::kLockDrawLabelToken, "kLockDrawLabelToken");
 }
 

@@ -24,6 +24,12 @@ public:
         return m_copy->printedImage();
     }
 
+    bool drawAtDots(QSize dots) override
+    {
+        m_copy->setPrintDotSize(dots);
+        return true;
+    }
+
 private:
     std::unique_ptr<WdLabel> m_copy;
 };

@@ -110,7 +110,7 @@ int wholeDots(double v)
 
 // ---------------------------------------------------------------- text-command job
 
-std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
+TextCommandJob::Settings MenuHelper::jobSettings() const
 {
     TextCommandJob::Settings settings;
     if (m_connectDevice) {
@@ -123,6 +123,12 @@ std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int pri
         settings.gapType = label->gapType();
     }
     settings.darkness = WdConfigHelper::defaultSystemDarkness();
+    return settings;
+}
+
+std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
+{
+    const TextCommandJob::Settings settings = jobSettings();
     logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
     return TextCommandJob::build(image, printCount, settings);
 }
@@ -140,10 +146,10 @@ bool MenuHelper::bleRoadAvailable()
     return printer && printer->deviceIsConnected() && printer->isBLEMode();
 }
 
-QImage MenuHelper::bleDesktopPageImage(const QImage &source)
+QSize MenuHelper::bleDesktopPageSize(double *dotsPerMM)
 {
     const WdLabel *label = editLabel();
-    if (source.isNull() || !label)
+    if (!label)
         return {};
     double W = label->tranLabelWidth();
     double H = label->tranLabelHeight();
@@ -167,16 +173,29 @@ QImage MenuHelper::bleDesktopPageImage(const QImage &source)
     if (dpi <= 0)
         dpi = 203;
     const double scale = dpi == 203 ? 7.9 : dpi / 25.4;
+    if (dotsPerMM)
+        *dotsPerMM = scale;
     const int w = wholeDots(W * scale), h = wholeDots(H * scale);
     if (w == 0 || h == 0)
         return {};
-    QImage page(w, h, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter p(&page);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, w, h), source);
-    p.end();
-    return page;
+    return QSize(w, h);
+}
+
+QSize MenuHelper::printRoadDotSize(double *dotsPerMM)
+{
+    const WdLabel *label = editLabel();
+    if (!label || !bleRoadAvailable() || !BLEHelper::isDesktopPrinter(BLEHelper::shared().selectedDeviceObj().get()))
+        return {};
+    const QSize page = bleDesktopPageSize(dotsPerMM);
+    // The page image is turned by a quarter for labels printed across.
+    return label->isPrintHorizontal() ? page.transposed() : page;
+}
+
+QImage MenuHelper::bleDesktopPageImage(const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    return PrintImageFiles::atDots(source, bleDesktopPageSize());
 }
 
 void MenuHelper::printWithBLE(const QString &printImageName, int printCount)
@@ -252,33 +271,50 @@ void MenuHelper::printWithBLE(const QString &printImageName, int printCount)
 void MenuHelper::printWithPdf(const QString &printImageName, int printCount, int pageIndex,
                               std::shared_ptr<PrintPdfDocument> document, bool isUsbMode)
 {
+    if (!document) {
+        endPrint();
+        showPageFailed(0);
+        return;
+    }
+    // Taken from the context here; the page is drawn and its job built on
+    // the document's worker while the window goes on.
+    PrintPdfDocument::JobPlan plan;
     const WdLabel *label = editLabel();
-    const double side = label ? label->tranLabelWidth() * 44 : 0;
-    const QImage page = document ? bleDesktopPageImage(document->pageImage(pageIndex, side)) : QImage();
-    if (page.width() == 0) {
-        // No such page: the document is done. Nothing at all is a failure.
-        endPrint();
-        if (pageIndex == 0)
-            showPageFailed(0);
-        return;
-    }
-    const std::optional<QByteArray> job = getSendDataBy(page, printCount);
-    if (!job) {
-        endPrint();
-        showPageFailed(pageIndex + 1);
-        return;
-    }
-    setLinkPrinting(true);
-    BLEHelper::shared().sendPrintData(
-        *job, pageIndex, [this, printImageName, printCount, pageIndex, document, isUsbMode](int next, int) {
-            setLinkPrinting(false);
-            if (next != -1 && next < document->pageCount()) {
-                // The next page only once the printer reported this one done.
-                printWithPdf(printImageName, printCount, next, document, isUsbMode);
-                return;
-            }
-            MenuHelper::shared().setIsPrinting(false);
-            if (next == -1)
-                showPageFailed(pageIndex + 1);
-        });
+    plan.longerSide = label ? label->tranLabelWidth() * 44 : 0;
+    plan.dots = bleDesktopPageSize();
+    plan.settings = jobSettings();
+    plan.printCount = printCount;
+    // The awaiting block keeps the document until its page is handed over.
+    document->jobFor(pageIndex, plan, [this, printImageName, printCount, pageIndex, document, isUsbMode,
+                                       darkness = plan.settings.darkness](const PrintPdfDocument::PageJob &made) {
+        if (made.pageMissing) {
+            // No such page: the document is done. Nothing at all is a failure.
+            endPrint();
+            if (pageIndex == 0)
+                showPageFailed(0);
+            return;
+        }
+        logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(darkness)));
+        if (!made.job) {
+            endPrint();
+            showPageFailed(pageIndex + 1);
+            return;
+        }
+        setLinkPrinting(true);
+        BLEHelper::shared().sendPrintData(
+            *made.job, pageIndex,
+            [this, printImageName, printCount, pageIndex, document, isUsbMode](int next, int) {
+                if (next != -1 && next < document->pageCount()) {
+                    // The next page only once the printer reported this one done. The
+                    // print stays on meanwhile (its job may still be in the making),
+                    // so no second print can start between two pages.
+                    printWithPdf(printImageName, printCount, next, document, isUsbMode);
+                    return;
+                }
+                setLinkPrinting(false);
+                MenuHelper::shared().setIsPrinting(false);
+                if (next == -1)
+                    showPageFailed(pageIndex + 1);
+            });
+    });
 }

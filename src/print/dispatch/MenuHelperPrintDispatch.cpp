@@ -105,8 +105,14 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     }
 
     const int maxPage = label->maxPageNumber();
-    const PrintImageFiles::WriteSettings settings =
+    PrintImageFiles::WriteSettings settings =
         PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
+    // Pages for a printer whose raster is built here are drawn at its dots,
+    // so the raster is taken from them with no resampling.
+    double dotsPerMM = 0;
+    const QSize dots = printRoadDotSize(&dotsPerMM);
+    if (!dots.isEmpty() && source->drawAtDots(dots))
+        settings.dotsPerMM = dotsPerMM;
     if (!m_renderQueue) {
         m_renderQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
         // The queue's thread ends with the application, not after it.
@@ -192,13 +198,27 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
         break;
     case PrintPagePicker::Choice::Kind::Pdf: {
         fileName = PrintImageFiles::pdfName(isMirror, isVerMirror);
-        const std::optional<int> pages = PrintImageFiles::join(choice.images, fileName);
-        if (!pages || *pages == 0) {
-            // No page image to print: the pages were not rendered, or the folder is not writable.
-            refusePrint(localized("打印失败"));
-            return;
+        if (!m_joinQueue) {
+            m_joinQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { m_joinQueue.reset(); });
         }
-        break;
+        ++m_pendingJoins;
+        const int count = choice.count;
+        m_joinQueue->async([this, images = choice.images, fileName, count] {
+            const std::optional<int> pages = PrintImageFiles::join(images, fileName);
+            MainQueue::async([this, pages, fileName, count] {
+                --m_pendingJoins;
+                if (!pages || *pages == 0) {
+                    // No page image to print: the pages were not rendered, or the folder is not writable.
+                    refusePrint(localized("打印失败"));
+                    return;
+                }
+                if (!printPanelDidEnd(nullptr, nullptr, fileName, count))
+                    refusePrint(QString());
+            });
+        });
+        return;
     }
     }
     if (!printPanelDidEnd(nullptr, nullptr, fileName, choice.count))

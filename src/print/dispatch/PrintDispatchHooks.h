@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <optional>
 #include <QString>
@@ -19,6 +20,10 @@ public:
     virtual QImage pageImage(int pageNumber) = 0;
     // The paper size (points) of every page when it is not the image's own.
     virtual std::optional<QSizeF> fixedPageSize() const { return std::nullopt; }
+    // Asks for pages drawn straight at a printer's dots (the size of the
+    // image before it is turned and mirrored); false when the source cannot,
+    // and its pages stay as they are.
+    virtual bool drawAtDots(QSize) { return false; }
 };
 
 // What the print roads need of the interface and of subsystems wired up at

@@ -6,7 +6,11 @@
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -98,7 +102,8 @@ std::optional<QSizeF> write(const QImage &image, const QString &fileName, const 
     if (image.isNull())
         return std::nullopt;
     QImage out = transformed(image, s);
-    const int dpi = s.dpi > 0 ? s.dpi : 300;
+    const bool atDots = s.dotsPerMM > 0;
+    const double dpi = atDots ? s.dotsPerMM * 25.4 : s.dpi > 0 ? s.dpi : 300;
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     out.setDotsPerMeterX(dotsPerMeter);
     out.setDotsPerMeterY(dotsPerMeter);
@@ -117,12 +122,36 @@ std::optional<QSizeF> write(const QImage &image, const QString &fileName, const 
     QSaveFile file(path(fileName));
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    QImageWriter writer(&file, round ? "png" : "jpg");
-    if (!round)
+    // Reading decides the format from the content, so the name stays ".jpg".
+    const bool lossless = round || atDots;
+    QImageWriter writer(&file, lossless ? "png" : "jpg");
+    if (!lossless)
         writer.setQuality(100);
+    else if (!round)
+        writer.setQuality(90); // light compression: these pages are written and read once
     if (!writer.write(out) || !file.commit())
         return std::nullopt;
     return QSizeF(out.width() * 72.0 / dpi, out.height() * 72.0 / dpi);
+}
+
+QImage atDots(const QImage &source, QSize dots)
+{
+    if (source.isNull() || dots.isEmpty())
+        return {};
+    if (source.size() == dots && source.format() == QImage::Format_RGB32)
+        return source;
+    QImage page(dots, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    if (source.size() == dots) {
+        // Already at the dots: only laid on paper, pixel for pixel.
+        p.drawImage(QPoint(0, 0), source);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, dots.width(), dots.height()), source);
+    }
+    p.end();
+    return page;
 }
 
 QImage load(const QString &fileName)
@@ -146,8 +175,76 @@ QImage load(const QString &fileName)
     return image;
 }
 
+namespace {
+
+// A file as it was: a later rendering or join writes it anew.
+struct Stamp {
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const Stamp &o) const { return size == o.size && modified == o.modified; }
+};
+
+Stamp stampOf(const QString &fileName)
+{
+    const QFileInfo info(path(fileName));
+    return info.exists() ? Stamp{info.size(), info.lastModified()} : Stamp{};
+}
+
+struct Joined {
+    QStringList images;
+    QList<Stamp> imageStamps;
+    Stamp pdf;
+};
+
+QMutex g_joinedMutex;
+QHash<QString, Joined> g_joined;
+
+} // namespace
+
+QStringList joinedImages(const QString &pdfFileName)
+{
+    Joined joined;
+    {
+        QMutexLocker lock(&g_joinedMutex);
+        const auto it = g_joined.constFind(pdfFileName);
+        if (it == g_joined.constEnd())
+            return {};
+        joined = *it;
+    }
+    const Stamp none;
+    if (joined.pdf == none || !(stampOf(pdfFileName) == joined.pdf))
+        return {};
+    for (qsizetype i = 0; i < joined.images.size(); ++i)
+        if (!(stampOf(joined.images.at(i)) == joined.imageStamps.at(i)))
+            return {};
+    return joined.images;
+}
+
+QImage joinedPage(const QString &pdfFileName, int index)
+{
+    QString image;
+    Stamp imageStamp, pdfStamp;
+    {
+        QMutexLocker lock(&g_joinedMutex);
+        const auto it = g_joined.constFind(pdfFileName);
+        if (it == g_joined.constEnd() || index < 0 || index >= it->images.size())
+            return {};
+        image = it->images.at(index);
+        imageStamp = it->imageStamps.at(index);
+        pdfStamp = it->pdf;
+    }
+    if (!(stampOf(pdfFileName) == pdfStamp) || !(stampOf(image) == imageStamp))
+        return {};
+    return load(image);
+}
+
 std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName)
 {
+    {
+        QMutexLocker lock(&g_joinedMutex);
+        g_joined.remove(pdfFileName);
+    }
+    QStringList joined;
     QSaveFile file(path(pdfFileName));
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
@@ -177,6 +274,7 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
                 return std::nullopt;
             }
             painter.drawImage(QRectF(0, 0, points.width() * res / 72.0, points.height() * res / 72.0), image);
+            joined << name;
             ++pages;
         }
         if (painter.isActive())
@@ -185,6 +283,15 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
     // A document without pages is still a document (written by its own end).
     if (!file.commit())
         return std::nullopt;
+    Joined record;
+    record.images = joined;
+    for (const QString &name : std::as_const(joined))
+        record.imageStamps << stampOf(name);
+    record.pdf = stampOf(pdfFileName);
+    {
+        QMutexLocker lock(&g_joinedMutex);
+        g_joined.insert(pdfFileName, record);
+    }
     return pages;
 }
 

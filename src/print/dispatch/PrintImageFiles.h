@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ struct WriteSettings {
     bool coatingMirror = false;   // a further left-to-right mirror (coated rolls of two models)
     bool isRotate180 = false;
     qint64 masksToBoundsType = 0; // 2 and 3 (round labels) keep transparency: PNG data
+    // Pages rendered at the printer's dots: their resolution, in dots a
+    // millimetre, and written without loss (PNG data), since the printer's
+    // raster is taken from them as they are. 0: a 300 dpi (or `dpi`) page.
+    double dotsPerMM = 0;
 };
 // The settings of the edited label and the connected printer (main thread).
 WriteSettings currentWriteSettings(bool isMirror, bool isVerMirror, qint64 masksToBoundsType);
@@ -40,6 +45,11 @@ QImage transformed(const QImage &image, const WriteSettings &settings);
 // size in points, or nothing when it could not be written.
 std::optional<QSizeF> write(const QImage &image, const QString &fileName, const WriteSettings &settings);
 
+// A page picture at a printer's dots (RGB, on white): taken as it is when
+// it already has that size (a page rendered at the dots), else redrawn
+// smoothly onto that many pixels. Null for a null picture or an empty size.
+QImage atDots(const QImage &source, QSize dots);
+
 // A print image read back, on white (transparent corners print as paper);
 // null when the file is missing or is no picture.
 QImage load(const QString &fileName);
@@ -47,5 +57,11 @@ QImage load(const QString &fileName);
 // size at its resolution) written atomically under `pdfFileName`. Missing
 // images give no page. The number of pages written, or nothing on failure.
 std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName);
+// The page images a PDF of the temporary folder was joined from, in page
+// order, while the file is still the one written then; empty otherwise.
+QStringList joinedImages(const QString &pdfFileName);
+// Page `index` (0-based) of such a PDF, read from its page image while that
+// is still the one joined and the PDF unchanged; null otherwise.
+QImage joinedPage(const QString &pdfFileName, int index);
 
 } // namespace PrintImageFiles

@@ -1,24 +1,148 @@
 #include "print/dispatch/PrintPdfDocument.h"
 
 #include "pdfext/PDFPage.h"
+#include "platform/SerialQueue.h"
+#include "print/dispatch/PrintImageFiles.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPdfDocument>
 
-PrintPdfDocument::PrintPdfDocument(const QString &path, int copies) : m_copies(std::max(copies, 1))
+// What the worker reads: the document in memory or the page images.
+struct PrintPdfDocument::Source {
+    QString path;
+    QString joinedName; // set for a document joined from page images
+    int sourcePages = 0;
+    int copies = 1;
+
+    QImage page(int index, double longerSide)
+    {
+        if (index < 0 || index >= sourcePages * copies)
+            return {};
+        const int page = index % sourcePages;
+        if (!joinedName.isEmpty()) {
+            // A page image written again since the join is not what the
+            // document holds: then the PDF page is drawn.
+            const QImage joined = PrintImageFiles::joinedPage(joinedName, page);
+            if (!joined.isNull())
+                return joined;
+        }
+        QMutexLocker lock(&mutex);
+        if (!load() || page >= document.pageCount())
+            return {};
+        return PDFPage::thumbnailWithSize(document, page, QSizeF(longerSide, longerSide));
+    }
+
+    // Reads the file into memory once; false when it is no PDF.
+    bool load()
+    {
+        if (!loaded) {
+            loaded = true;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            buffer.setData(file.readAll());
+            buffer.open(QIODevice::ReadOnly);
+            document.load(&buffer);
+        }
+        return document.status() == QPdfDocument::Status::Ready;
+    }
+
+    QMutex mutex;
+    bool loaded = false;
+    QBuffer buffer;
+    QPdfDocument document;
+};
+
+PrintPdfDocument::PrintPdfDocument(const QString &path, int copies) : m_source(std::make_shared<Source>())
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    m_buffer.setData(file.readAll());
-    m_buffer.open(QIODevice::ReadOnly);
-    m_document.load(&m_buffer);
-    if (m_document.status() == QPdfDocument::Status::Ready)
-        m_sourcePages = m_document.pageCount();
+    Source &s = *m_source;
+    s.path = path;
+    s.copies = std::max(copies, 1);
+    // A document joined here from page images is not read at all unless a
+    // page image changed meanwhile.
+    const QString name = QFileInfo(path).fileName();
+    if (PrintImageFiles::path(name) == QFileInfo(path).absoluteFilePath()) {
+        const QStringList joined = PrintImageFiles::joinedImages(name);
+        if (!joined.isEmpty()) {
+            s.joinedName = name;
+            s.sourcePages = int(joined.size());
+            return;
+        }
+    }
+    QMutexLocker lock(&s.mutex);
+    if (s.load())
+        s.sourcePages = s.document.pageCount();
+}
+
+// The worker finishes what it started before the document goes.
+PrintPdfDocument::~PrintPdfDocument() = default;
+
+int PrintPdfDocument::sourcePageCount() const
+{
+    return m_source->sourcePages;
+}
+
+int PrintPdfDocument::pageCount() const
+{
+    return m_source->sourcePages * m_source->copies;
 }
 
 QImage PrintPdfDocument::pageImage(int index, double longerSide)
 {
-    if (index < 0 || index >= pageCount())
-        return {};
-    return PDFPage::thumbnailWithSize(m_document, index % m_sourcePages, QSizeF(longerSide, longerSide));
+    return m_source->page(index, longerSide);
+}
+
+void PrintPdfDocument::jobFor(int index, const JobPlan &plan, JobReady ready)
+{
+    if (!m_plan)
+        m_plan = plan;
+    m_awaited = index;
+    m_ready = std::move(ready);
+    startJob(index);
+    // The next page is drawn while the printer prints this one.
+    startJob(index + 1);
+    const auto it = m_made.constFind(index);
+    if (it != m_made.constEnd())
+        jobMade(index, *it);
+}
+
+void PrintPdfDocument::startJob(int index)
+{
+    if (index < 0 || m_started.contains(index) || (index >= pageCount() && index != m_awaited))
+        return;
+    m_started << index;
+    if (!m_worker)
+        m_worker = std::make_unique<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
+    const std::weak_ptr<PrintPdfDocument> self = weak_from_this();
+    m_worker->async([self, source = m_source, plan = *m_plan, index] {
+        PageJob made;
+        const QImage drawn = source->page(index, plan.longerSide);
+        const QImage page = drawn.isNull() ? QImage() : PrintImageFiles::atDots(drawn, plan.dots);
+        if (page.isNull() || page.width() == 0)
+            made.pageMissing = true;
+        else
+            made.job = TextCommandJob::build(page, plan.printCount, plan.settings);
+        MainQueue::async([self, index, made] {
+            if (const auto document = self.lock())
+                document->jobMade(index, made);
+        });
+    });
+}
+
+void PrintPdfDocument::jobMade(int index, const PageJob &job)
+{
+    m_made.insert(index, job);
+    if (index != m_awaited || !m_ready)
+        return;
+    // Pages already printed are not kept.
+    m_made.remove(index);
+    m_awaited = -1;
+    // Taken out first: the block holds this document and may await the next page.
+    const JobReady ready = std::move(m_ready);
+    m_ready = nullptr;
+    ready(job);
 }
