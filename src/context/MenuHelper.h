@@ -303,9 +303,6 @@ public:
     // the connected printer, the edited label and the darkness preference;
     // nothing when the raster cannot be made or packed.
     std::optional<QByteArray> getSendDataBy(const QImage &image, int printCount);
-    // The job settings getSendDataBy takes from the context (main thread),
-    // for building jobs on another thread.
-    TextCommandJob::Settings jobSettings() const;
     std::optional<QByteArray> getBitMapData(const QImage &image, bool packaging);
     // Sends a print file of the temporary folder (".jpg" page image or
     // ".pdf" document) to the printer selected on the Bluetooth side.

@@ -110,25 +110,9 @@ int wholeDots(double v)
 
 // ---------------------------------------------------------------- text-command job
 
-TextCommandJob::Settings MenuHelper::jobSettings() const
-{
-    TextCommandJob::Settings settings;
-    if (m_connectDevice) {
-        settings.productDpi = m_connectDevice->productDpi();
-        settings.getMode = m_connectDevice->getMode().value_or(QString());
-    }
-    if (const WdLabel *label = editLabel()) {
-        settings.labelWidth = label->labelWidth();
-        settings.labelHeight = label->labelHeight();
-        settings.gapType = label->gapType();
-    }
-    settings.darkness = WdConfigHelper::defaultSystemDarkness();
-    return settings;
-}
-
 std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
 {
-    const TextCommandJob::Settings settings = jobSettings();
+    const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
     logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
     return TextCommandJob::build(image, printCount, settings);
 }
@@ -282,7 +266,7 @@ void MenuHelper::printWithPdf(const QString &printImageName, int printCount, int
     const WdLabel *label = editLabel();
     plan.longerSide = label ? label->tranLabelWidth() * 44 : 0;
     plan.dots = bleDesktopPageSize();
-    plan.settings = jobSettings();
+    plan.settings = TextCommandJob::currentSettings();
     plan.printCount = printCount;
     // The awaiting block keeps the document until its page is handed over.
     document->jobFor(pageIndex, plan, [this, printImageName, printCount, pageIndex, document, isUsbMode,

@@ -1,6 +1,10 @@
 #include "print/dispatch/TextCommandJob.h"
 
+#include "context/MenuHelper.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
 #include "platform/NumberText.h"
+#include "printer/Product.h"
 #include "render/raster/Data.h"
 #include "render/raster/LLOpenCVWrapper.h"
 
@@ -123,4 +127,21 @@ std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCo
     job += "\r\n";
     job += line("PRINT 1," + number(printCount));
     return job;
+}
+
+TextCommandJob::Settings TextCommandJob::currentSettings()
+{
+    const MenuHelper &context = MenuHelper::shared();
+    Settings settings;
+    if (context.connectDevice()) {
+        settings.productDpi = context.connectDevice()->productDpi();
+        settings.getMode = context.connectDevice()->getMode().value_or(QString());
+    }
+    if (const WdLabel *label = context.editLabel()) {
+        settings.labelWidth = label->labelWidth();
+        settings.labelHeight = label->labelHeight();
+        settings.gapType = label->gapType();
+    }
+    settings.darkness = WdConfigHelper::defaultSystemDarkness();
+    return settings;
 }

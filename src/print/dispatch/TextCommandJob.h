@@ -29,6 +29,11 @@ public:
     };
     static void setPackers(Packers packers);
 
+    // The settings of the connected printer, the edited label and the
+    // darkness preference, as MenuHelper::getSendDataBy uses them (main
+    // thread), so jobs can then be built on another thread.
+    static Settings currentSettings();
+
     // The DENSITY value: the preference's leading whole number, 11 for 0.
     static int density(const QString &darkness);
     // The gap line with its CR LF, or nothing for sheet layouts and unknown kinds.
