@@ -1,0 +1,336 @@
+#include "document/WdLabel.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
+#include "context/MenuHelper.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/TextCommandJob.h"
+#include "printer/Product.h"
+#include "printer/ble/BLEHelper.h"
+#include "render/BarcodeDecodeSupport.h"
+#include "support/BatchLabel.h"
+#include "support/sim/SimBleCentral.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <ctime>
+#include <sys/resource.h>
+#include <thread>
+
+// Batch printing of the 100 × 50 mm label (three texts, a Code 39 and a QR
+// code) from the records of a csv text, to a 203 dpi desktop printer:
+//  - the direct road: record → page at the printer's dots → 1-bit raster →
+//    LZO blocks → complete text-command job, on 1 to 8 threads, each with a
+//    render copy of its own;
+//  - the print button's road: page images of every record, the joined
+//    document and the Bluetooth LE road to the simulated printer, with the
+//    longest step the main thread took.
+// Before timing, the codes of the first and last record are read back from
+// the printer's 1-bit raster.
+namespace {
+
+double statusMB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts a new peak for VmHWM.
+void resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The page as the printer prints it, from the job's own raster.
+QImage printedRaster(const QImage &page)
+{
+    const QByteArray rows = TextCommandJob::raster(page);
+    const int widthBytes = page.width() / 8;
+    QImage out(widthBytes * 8, page.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < out.height(); ++y) {
+        uchar *line = out.scanLine(y);
+        for (int x = 0; x < out.width(); ++x) {
+            const uchar byte = uchar(rows.at(y * widthBytes + x / 8));
+            line[x] = (byte & (0x80 >> (x % 8))) ? 255 : 0; // bit 1 = white
+        }
+    }
+    return out;
+}
+
+struct Batch {
+    QTemporaryDir home;
+    QList<QStringList> rows;
+    std::unique_ptr<WdLabel> label;
+    std::shared_ptr<Product> printer;
+
+    explicit Batch(int records)
+    {
+        qputenv("TABRINO_HOME", home.path().toUtf8());
+        Paths::resetForTesting();
+        rows = BatchLabel::rows(BatchLabel::csv(records));
+        label = BatchLabel::make(records);
+        printer = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("DT-100")},
+                                               {QStringLiteral("bluetoothName"), QStringLiteral("DT")},
+                                               {QStringLiteral("instructionType"), QStringLiteral("1")}});
+        printer->setProductDpi(203);
+        printer->setGetMode(QStringLiteral("4"));
+        MenuHelper::shared().setEditLabel(label.get());
+        MenuHelper::shared().setConnectDevice(printer);
+        BLEHelper::shared().setSelectedDeviceObj(printer);
+        PrintDispatchHooks::shared().recordPager = [this](WdLabel &copy, int page) {
+            copy.setCurrentPageNumber(page);
+            BatchLabel::showRecord(copy, rows.value(page - 1));
+        };
+    }
+    ~Batch()
+    {
+        PrintDispatchHooks::shared() = PrintDispatchHooks();
+        BLEHelper::shared().setSelectedDeviceObj(nullptr);
+        MenuHelper::shared().setConnectDevice(nullptr);
+        MenuHelper::shared().setEditLabel(nullptr);
+    }
+
+    // Whether both codes of a record read back from the raster of its page.
+    static bool codesRead(const QImage &page, const QStringList &row)
+    {
+        const QImage raster = printedRaster(page);
+        return BarcodeDecode::read(raster, ZXing::BarcodeFormat::QRCode).text == BatchLabel::qrText(row)
+               && BarcodeDecode::read(raster, ZXing::BarcodeFormat::Code39).text == BatchLabel::code39Text(row);
+    }
+};
+
+// Record → complete job on `threads` threads, each with its own render copy.
+void BM_Batch_DirectRoad(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    const int threads = int(state.range(1));
+    Batch batch(records);
+    MenuHelper &helper = MenuHelper::shared();
+    const QSize dots = helper.bleDesktopPageSize();
+    const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
+    {
+        auto copy = batch.label->copyForRendering();
+        copy->setPrintDotSize(dots);
+        for (int record : {1, records}) {
+            BatchLabel::showRecord(*copy, batch.rows.value(record - 1));
+            if (!Batch::codesRead(copy->printedImage(), batch.rows.value(record - 1))) {
+                state.SkipWithError("a code does not read back from the raster");
+                return;
+            }
+        }
+    }
+    std::vector<std::unique_ptr<WdLabel>> copies;
+    for (int t = 0; t < threads; ++t) {
+        copies.push_back(batch.label->copyForRendering());
+        copies.back()->setPrintDotSize(dots);
+    }
+    double cpuMs = 0;
+    std::atomic<double> rssAtTenth{0};
+    qint64 jobBytes = 0;
+    std::atomic<bool> failed{false};
+    resetPeakMemory();
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::atomic<qint64> bytes{0};
+        std::atomic<double> cpu{0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                const double start = threadCpuMs();
+                WdLabel &copy = *copies[size_t(t)];
+                for (int i = next++; i < records; i = next++) {
+                    BatchLabel::showRecord(copy, batch.rows.at(i));
+                    const std::optional<QByteArray> job = TextCommandJob::build(copy.printedImage(), 1, settings);
+                    if (!job)
+                        failed = true;
+                    else
+                        bytes += job->size();
+                    if (i == records / 10)
+                        rssAtTenth = statusMB("VmRSS:");
+                }
+                double add = threadCpuMs() - start;
+                for (double seen = cpu.load(); !cpu.compare_exchange_weak(seen, seen + add);) {
+                }
+            });
+        }
+        for (auto &w : workers)
+            w.join();
+        cpuMs += cpu;
+        jobBytes += bytes;
+    }
+    if (failed) {
+        state.SkipWithError("a job failed");
+        return;
+    }
+    const double labels = double(state.iterations()) * records;
+    state.counters["labels/s"] = benchmark::Counter(labels, benchmark::Counter::kIsRate);
+    state.counters["cpu ms/label"] = cpuMs / labels;
+    state.counters["job KB"] = double(jobBytes) / 1024.0 / labels;
+    state.counters["RSS MB at 10%"] = rssAtTenth.load();
+    state.counters["RSS MB at end"] = statusMB("VmRSS:");
+    state.counters["peak RSS MB"] = statusMB("VmHWM:");
+}
+BENCHMARK(BM_Batch_DirectRoad)
+    ->ArgNames({"records", "threads"})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
+    ->Args({1000, 4})
+    ->Args({1000, 8})
+    ->Args({10000, 1})
+    ->Args({10000, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The longest stretch the main thread spent on one event without going back
+// to its loop: from an event's delivery to the next delivery or to the loop
+// going idle.
+class MainThreadSteps : public QObject {
+public:
+    MainThreadSteps()
+    {
+        qApp->installEventFilter(this);
+        auto *dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { close(); });
+        m_clock.start();
+    }
+    ~MainThreadSteps() override { qApp->removeEventFilter(this); }
+    double longestMs() const { return m_longest / 1e6; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (QThread::currentThread() == qApp->thread()) {
+            close();
+            m_open = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    void close()
+    {
+        if (m_open < 0)
+            return;
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_open);
+        m_open = -1;
+    }
+    QElapsedTimer m_clock;
+    qint64 m_open = -1;
+    qint64 m_longest = 0;
+};
+
+// Print button: every record's page image, then all pages printed collated
+// to the simulated desktop printer over the Bluetooth LE road.
+void BM_Batch_PrintButtonRoad(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    Batch batch(records);
+    BLEHelper &link = BLEHelper::shared();
+    auto c = std::make_unique<sim::SimBleCentral>();
+    sim::SimBleCentral *central = c.get();
+    link.setCentralManager(std::move(c));
+    BLEHelper::Timings savedTimings = link.timings();
+    link.timings().pageDoneDelayMs = 0;
+    BLEHelper::Services savedServices = link.services();
+    BLEHelper::Services services = savedServices;
+    services.productsArray = [&] { return QList<std::shared_ptr<Product>>{batch.printer}; };
+    services.getRecentlyConnectedDevice = [] { return QStringList(); };
+    services.saveRecentlyConnectedDevice = [](const QString &) {};
+    link.setServices(services);
+    sim::SimBlePrinter &printer = central->addPrinter(sim::SimBlePrinter::Personality::Desktop, QStringLiteral("DT-1"));
+    printer.initialCredits = 40;
+    printer.grantEvery = 20;
+    printer.grantAmount = 20;
+    link.connectToPeripheral(printer.peripheral());
+    const bool open = sim::runUntil([&] { return !link.lockSendData() && printer.commands().size() >= 3; }, 5000);
+    auto restore = qScopeGuard([&] {
+        link.setServices(savedServices);
+        link.timings() = savedTimings;
+        link.setCentralManager(std::make_unique<sim::SimBleCentral>());
+        link.setIsPrinting(false);
+    });
+    if (!open) {
+        state.SkipWithError("printer link did not open");
+        return;
+    }
+    link.setSelectedDeviceObj(link.selectedDeviceObj() ? link.selectedDeviceObj() : batch.printer);
+    MenuHelper::shared().setConnectDevice(link.selectedDeviceObj());
+    printer.clearRecords();
+
+    MenuHelper &helper = MenuHelper::shared();
+    double cpuMs = 0, longestStep = 0, pagesPrinted = 0;
+    resetPeakMemory();
+    for (auto _ : state) {
+        const double cpuStart = processCpuMs();
+        MainThreadSteps steps;
+        bool rendered = false;
+        helper.savePdfPrintImages(false, 0, false, false, [&] {
+            rendered = true;
+            helper.printImageWithCount(1, 0, true, 1, QString(), false, false);
+        });
+        int printed = 0;
+        bool failed = false;
+        PrintDispatchHooks::shared().showAlert = [&](const QString &, const QString &, const QString &) {
+            failed = true;
+        };
+        const bool finished = sim::runUntil(
+            [&] {
+                printed += int(printer.pages().size());
+                // The printer keeps what it received; it is counted, then let go.
+                if (!printer.pages().isEmpty())
+                    printer.clearRecords();
+                return failed || (printed >= records && !link.isPrinting());
+            },
+            3600 * 1000);
+        cpuMs += processCpuMs() - cpuStart;
+        longestStep = std::max(longestStep, steps.longestMs());
+        pagesPrinted += printed;
+        if (!finished || failed || printed != records || !rendered) {
+            state.SkipWithError("not every page was printed");
+            return;
+        }
+    }
+    const double pages = double(state.iterations()) * records;
+    state.counters["pages/s"] = benchmark::Counter(pagesPrinted, benchmark::Counter::kIsRate);
+    state.counters["cpu ms/page"] = cpuMs / pages;
+    state.counters["longest main step ms"] = longestStep;
+    state.counters["peak RSS MB"] = statusMB("VmHWM:");
+}
+BENCHMARK(BM_Batch_PrintButtonRoad)
+    ->ArgNames({"records"})
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+} // namespace
