@@ -106,8 +106,10 @@ void PrintPdfDocument::jobFor(int index, const JobPlan &plan, JobReady ready)
     // The next page is drawn while the printer prints this one.
     startJob(index + 1);
     const auto it = m_made.constFind(index);
-    if (it != m_made.constEnd())
-        jobMade(index, *it);
+    if (it != m_made.constEnd()) {
+        const PageJob made = *it; // jobMade() lets the stored one go
+        jobMade(index, made);
+    }
 }
 
 void PrintPdfDocument::startJob(int index)
@@ -135,9 +137,10 @@ void PrintPdfDocument::startJob(int index)
 
 void PrintPdfDocument::jobMade(int index, const PageJob &job)
 {
-    m_made.insert(index, job);
-    if (index != m_awaited || !m_ready)
+    if (index != m_awaited || !m_ready) {
+        m_made.insert(index, job);
         return;
+    }
     // Pages already printed are not kept.
     m_made.remove(index);
     m_awaited = -1;
