@@ -42,7 +42,7 @@ std::unique_ptr<WdLabel> recordLabel(int records)
 {
     auto label = WdLabel::initWithName(QStringLiteral("R"), QStringLiteral("40x30"), 40, 30, 0, 0, false);
     place<WdText>(*label, 2, 2, 36, 6, QStringLiteral("Item 1"));
-    place<WdBarcode>(*label, 2, 9, 22, 18, QStringLiteral("ITEM-000001"))->setEncodeMode(1);
+    place<WdBarcode>(*label, 2, 9, 22, 18, QStringLiteral("ITEM000001"))->setEncodeMode(1);
     place<WdQRCode>(*label, 26, 12, 12, 12, QString())->setTextContent(QStringLiteral("https://example.com/item/1"));
     label->setMaxPageNumber(records);
     return label;
@@ -56,7 +56,7 @@ void pageRecord(WdLabel &copy, int record)
         if (auto *text = qobject_cast<WdText *>(e.get()))
             text->setContent(QStringLiteral("Item %1").arg(record));
         else if (auto *code = qobject_cast<WdBarcode *>(e.get()))
-            code->setContent(QStringLiteral("ITEM-%1").arg(record, 6, 10, QLatin1Char('0')));
+            code->setContent(QStringLiteral("ITEM%1").arg(record, 6, 10, QLatin1Char('0')));
         else if (auto *qr = qobject_cast<WdQRCode *>(e.get()))
             qr->setTextContent(QStringLiteral("https://example.com/item/%1").arg(record));
     }
@@ -109,9 +109,10 @@ void BM_PrintRoad_RecordsToTextJobs(benchmark::State &state)
         // The codes must be real ones: the first record's QR code reads back from its page.
         auto copy = context.label->copyForRendering();
         pageRecord(*copy, 1);
-        if (BarcodeDecode::read(copy->printedImage(), ZXing::BarcodeFormat::QRCode).text
-            != QStringLiteral("https://example.com/item/1")) {
-            state.SkipWithError("the QR code does not read back");
+        const QImage page = copy->printedImage();
+        if (BarcodeDecode::read(page, ZXing::BarcodeFormat::QRCode).text != QStringLiteral("https://example.com/item/1")
+            || BarcodeDecode::read(page, ZXing::BarcodeFormat::Code128).text != QStringLiteral("ITEM000001")) {
+            state.SkipWithError("a code does not read back");
             return;
         }
     }

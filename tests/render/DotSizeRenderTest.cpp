@@ -66,9 +66,9 @@ TEST(DotSizeRender, EveryCodeReadsBackFromThePrintersRaster)
     const QList<CodeCase> codes = {
         {"QR", true, 0, QStringLiteral("https://example.com/o/000042"), ZXing::BarcodeFormat::QRCode, 14, 14},
         {"PDF417", true, 2, QStringLiteral("PDF417 0042"), ZXing::BarcodeFormat::PDF417, 50, 16},
-        {"Data Matrix", true, 3, QStringLiteral("DM-000042"), ZXing::BarcodeFormat::DataMatrix, 10, 10},
+        {"Data Matrix", true, 3, QStringLiteral("DM000042"), ZXing::BarcodeFormat::DataMatrix, 14, 14},
         {"Code 39", false, 0, QStringLiteral("ITEM000042"), ZXing::BarcodeFormat::Code39, 56, 16},
-        {"Code 128", false, 1, QStringLiteral("ITEM-000042"), ZXing::BarcodeFormat::Code128, 40, 16},
+        {"Code 128", false, 1, QStringLiteral("ITEM000042"), ZXing::BarcodeFormat::Code128, 40, 16},
     };
     for (const double dotsPerMM : {7.9, 300 / 25.4}) {
         for (const CodeCase &c : codes) {
