@@ -9,6 +9,7 @@
 #include "printer/ble/BLEHelper.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "support/BatchLabel.h"
+#include "support/ProcessMemory.h"
 #include "support/sim/SimBleCentral.h"
 
 #include <QAbstractEventDispatcher>
@@ -36,25 +37,6 @@
 // Before timing, the codes of the first and last record are read back from
 // the printer's 1-bit raster.
 namespace {
-
-double statusMB(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Starts a new peak for VmHWM.
-void resetPeakMemory()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 double threadCpuMs()
 {
@@ -157,7 +139,7 @@ void BM_Batch_DirectRoad(benchmark::State &state)
     std::atomic<double> rssAtTenth{0};
     qint64 jobBytes = 0;
     std::atomic<bool> failed{false};
-    resetPeakMemory();
+    ProcessMemory::resetPeak();
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::atomic<qint64> bytes{0};
@@ -175,7 +157,7 @@ void BM_Batch_DirectRoad(benchmark::State &state)
                     else
                         bytes += job->size();
                     if (i == records / 10)
-                        rssAtTenth = statusMB("VmRSS:");
+                        rssAtTenth = ProcessMemory::statusMB("VmRSS:");
                 }
                 double add = threadCpuMs() - start;
                 for (double seen = cpu.load(); !cpu.compare_exchange_weak(seen, seen + add);) {
@@ -196,8 +178,8 @@ void BM_Batch_DirectRoad(benchmark::State &state)
     state.counters["cpu ms/label"] = cpuMs / labels;
     state.counters["job KB"] = double(jobBytes) / 1024.0 / labels;
     state.counters["RSS MB at 10%"] = rssAtTenth.load();
-    state.counters["RSS MB at end"] = statusMB("VmRSS:");
-    state.counters["peak RSS MB"] = statusMB("VmHWM:");
+    state.counters["RSS MB at end"] = ProcessMemory::statusMB("VmRSS:");
+    state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_Batch_DirectRoad)
     ->ArgNames({"records", "threads"})
@@ -289,7 +271,7 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
 
     MenuHelper &helper = MenuHelper::shared();
     double cpuMs = 0, longestStep = 0, pagesPrinted = 0;
-    resetPeakMemory();
+    ProcessMemory::resetPeak();
     for (auto _ : state) {
         const double cpuStart = processCpuMs();
         MainThreadSteps steps;
@@ -324,7 +306,7 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
     state.counters["pages/s"] = benchmark::Counter(pagesPrinted, benchmark::Counter::kIsRate);
     state.counters["cpu ms/page"] = cpuMs / pages;
     state.counters["longest main step ms"] = longestStep;
-    state.counters["peak RSS MB"] = statusMB("VmHWM:");
+    state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_Batch_PrintButtonRoad)
     ->ArgNames({"records"})

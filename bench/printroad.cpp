@@ -11,6 +11,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/BarcodeDecodeSupport.h"
+#include "support/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,17 +61,6 @@ void pageRecord(WdLabel &copy, int record)
         else if (auto *qr = qobject_cast<WdQRCode *>(e.get()))
             qr->setTextContent(QStringLiteral("https://example.com/item/%1").arg(record));
     }
-}
-
-double statusMB(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
 }
 
 struct Context {
@@ -136,10 +126,10 @@ void BM_PrintRoad_RecordsToTextJobs(benchmark::State &state)
                 jobBytes += job->size();
                 ++jobs;
                 if (jobs == records / 10)
-                    rssAtTenth = statusMB("VmRSS:");
+                    rssAtTenth = ProcessMemory::statusMB("VmRSS:");
             }
         }
-        rssAtEnd = statusMB("VmRSS:");
+        rssAtEnd = ProcessMemory::statusMB("VmRSS:");
         if (jobs != records) {
             state.SkipWithError("pages missing");
             return;
@@ -149,7 +139,7 @@ void BM_PrintRoad_RecordsToTextJobs(benchmark::State &state)
     state.counters["job KB"] = double(jobBytes) / 1024.0 / double(state.iterations()) / records;
     state.counters["RSS MB at 10%"] = rssAtTenth;
     state.counters["RSS MB at end"] = rssAtEnd;
-    state.counters["peak RSS MB"] = statusMB("VmHWM:");
+    state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_PrintRoad_RecordsToTextJobs)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
