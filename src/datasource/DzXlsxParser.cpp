@@ -561,6 +561,10 @@ bool DzXlsxParser::parseData(const QByteArray &bytes, QString *error)
     QList<SheetEntry> entries;
     if (!readWorkbook(zip, &entries, error))
         return false;
+    if (entries.isEmpty()) {
+        *error = QStringLiteral("the workbook has no sheets");
+        return false;
+    }
     readStyles(zip);
     if (!readSharedStrings(zip, error))
         return false;

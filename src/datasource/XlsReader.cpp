@@ -1,6 +1,15 @@
 #include "datasource/XlsReader.h"
 
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <freexl.h>
 
@@ -50,7 +59,7 @@ QByteArray XlsReader::numberText(double value)
     return text;
 }
 
-bool XlsReader::read(const QString &path, QList<ZSheet> *sheets, QList<QVariantMap> *sheetArray, QString *error)
+bool XlsReader::readInThisProcess(const QString &path, QList<ZSheet> *sheets, QList<QVariantMap> *sheetArray, QString *error)
 {
     sheets->clear();
     sheetArray->clear();
@@ -76,6 +85,10 @@ bool XlsReader::read(const QString &path, QList<ZSheet> *sheets, QList<QVariantM
     unsigned int sheetCount = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK) {
         *error = QStringLiteral("the workbook is damaged");
+        return false;
+    }
+    if (sheetCount == 0) {
+        *error = QStringLiteral("the workbook has no sheets");
         return false;
     }
     quint64 positions = 0;
@@ -132,5 +145,154 @@ bool XlsReader::read(const QString &path, QList<ZSheet> *sheets, QList<QVariantM
     }
     *sheets = std::move(read);
     *sheetArray = std::move(names);
+    return true;
+}
+
+namespace {
+
+constexpr qint64 kMaxReplyBytes = 1LL << 30;
+constexpr int kChildSeconds = 30;
+
+QByteArray encodeResult(bool ok, const QList<ZSheet> &sheets, const QList<QVariantMap> &names, const QString &error)
+{
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream << ok << error << qint32(sheets.size());
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const ZSheet &s = sheets.at(i);
+        stream << s.name << names.value(i).value(QStringLiteral("sheetName")).toString()
+               << QByteArray::fromRawData(reinterpret_cast<const char *>(s.cells().data()), qsizetype(s.cells().size() * sizeof(ZCell)))
+               << s.text();
+    }
+    return out;
+}
+
+bool decodeResult(const QByteArray &bytes, QList<ZSheet> *sheets, QList<QVariantMap> *names, QString *error)
+{
+    QDataStream stream(bytes);
+    bool ok = false;
+    qint32 count = 0;
+    stream >> ok >> *error >> count;
+    if (stream.status() != QDataStream::Ok || count < 0 || count > 65536)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        ZSheet sheet;
+        QString listed;
+        QByteArray cells;
+        stream >> sheet.name >> listed >> cells >> sheet.text();
+        if (stream.status() != QDataStream::Ok || cells.size() % qsizetype(sizeof(ZCell)) != 0)
+            return false;
+        sheet.cells().resize(size_t(cells.size()) / sizeof(ZCell));
+        memcpy(sheet.cells().data(), cells.constData(), size_t(cells.size()));
+        for (const ZCell &c : sheet.cells()) {
+            if (c.length != ZCell::kAbsent && quint64(c.offset) + c.length > quint64(sheet.text().size()))
+                return false;
+        }
+        sheets->append(std::move(sheet));
+        names->append(QVariantMap{{QStringLiteral("sheetName"), listed}});
+    }
+    return ok;
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool XlsReader::read(const QString &path, QList<ZSheet> *sheets, QList<QVariantMap> *sheetArray, QString *error)
+{
+    sheets->clear();
+    sheetArray->clear();
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        *error = QStringLiteral("the workbook cannot be read (no pipe)");
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        *error = QStringLiteral("the workbook cannot be read (no process)");
+        return false;
+    }
+    if (child == 0) {
+        // FreeXL leaks and may misbehave on damaged workbooks: it runs in a
+        // short-lived child that takes any of that with it.
+        ::close(fds[0]);
+        QList<ZSheet> read;
+        QList<QVariantMap> names;
+        QString reason;
+        const bool ok = readInThisProcess(path, &read, &names, &reason);
+        const QByteArray reply = encodeResult(ok, read, names, reason);
+        const qint64 size = reply.size();
+        const bool written = writeAll(fds[1], reinterpret_cast<const char *>(&size), sizeof size)
+            && writeAll(fds[1], reply.constData(), reply.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    QByteArray reply;
+    qint64 expected = -1;
+    bool timedOut = false;
+    QElapsedTimer timer;
+    timer.start();
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 left = qint64(kChildSeconds) * 1000 - timer.elapsed();
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::min<qint64>(left, 1000)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        reply.append(buffer, n);
+        if (expected < 0 && reply.size() >= qsizetype(sizeof expected)) {
+            memcpy(&expected, reply.constData(), sizeof expected);
+            if (expected < 0 || expected > kMaxReplyBytes)
+                break;
+        }
+        if (expected >= 0 && reply.size() >= qsizetype(sizeof expected) + expected)
+            break;
+    }
+    ::close(fds[0]);
+    if (timedOut)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut) {
+        *error = QStringLiteral("reading the workbook took too long");
+        return false;
+    }
+    if (expected < 0 || reply.size() != qsizetype(sizeof expected) + expected) {
+        *error = QStringLiteral("the workbook is damaged (the reader stopped)");
+        return false;
+    }
+    if (!decodeResult(reply.mid(sizeof expected), sheets, sheetArray, error)) {
+        sheets->clear();
+        sheetArray->clear();
+        if (error->isEmpty())
+            *error = QStringLiteral("the workbook is damaged");
+        return false;
+    }
     return true;
 }

@@ -13,7 +13,11 @@
 // damaged workbooks are refused with a reason.
 namespace XlsReader {
 
+// Reads in a short-lived child process (FreeXL leaks memory on damaged
+// workbooks); a child that stops or takes longer than 30 s gives an error.
 bool read(const QString &path, QList<ZSheet> *sheets, QList<QVariantMap> *sheetArray, QString *error);
+// The same in this process.
+bool readInThisProcess(const QString &path, QList<ZSheet> *sheets, QList<QVariantMap> *sheetArray, QString *error);
 
 // Text of an xls number cell.
 QByteArray numberText(double value);
