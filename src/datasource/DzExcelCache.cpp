@@ -64,7 +64,8 @@ bool DzExcel::loadCached(const QByteArray &fingerprint)
         s.maxRow = maxRow;
         s.maxCol = maxCol;
         s.cells.resize(size_t(cells.size()) / sizeof(ZCell));
-        memcpy(s.cells.data(), cells.constData(), size_t(cells.size()));
+        if (!cells.isEmpty())
+            memcpy(s.cells.data(), cells.constData(), size_t(cells.size()));
         // Every cell must lie inside the text and in order.
         for (size_t k = 0; k < s.cells.size(); ++k) {
             const ZCell &c = s.cells[k];

@@ -183,7 +183,8 @@ bool decodeResult(const QByteArray &bytes, QList<ZSheet> *sheets, QList<QVariant
         if (stream.status() != QDataStream::Ok || cells.size() % qsizetype(sizeof(ZCell)) != 0)
             return false;
         sheet.cells().resize(size_t(cells.size()) / sizeof(ZCell));
-        memcpy(sheet.cells().data(), cells.constData(), size_t(cells.size()));
+        if (!cells.isEmpty())
+            memcpy(sheet.cells().data(), cells.constData(), size_t(cells.size()));
         for (const ZCell &c : sheet.cells()) {
             if (c.length != ZCell::kAbsent && quint64(c.offset) + c.length > quint64(sheet.text().size()))
                 return false;
