@@ -25,4 +25,4 @@ ctest --output-on-failure --parallel "$jobs" --timeout 600
 # The file and number code must give the same results under a comma-decimal locale.
 echo "== again under de_DE.UTF-8 =="
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure --parallel "$jobs" --timeout 600 \
-  -R '^(platform|util|document|elements|render|printer|print)\.'
+  -R '^(platform|util|document|elements|render|printer|print|datasource)\.'

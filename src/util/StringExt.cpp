@@ -166,19 +166,20 @@ float toFloat(QStringView s)
 
 QString stringWithExcelColumn(int n)
 {
-    auto letter = [](int k) { return QChar(u'A' + (k - 1)); };
+    // Bijective base 26: A..Z, AA..ZZ, AAA..; the first column for anything below 1.
     if (n < 1)
         return QStringLiteral("A");
-    if (n <= 26)
-        return QString(letter(n));
-    if (n <= 702) {
-        const int q = n / 26;
-        const int r = n % 26;
-        if (r == 0)
-            return QString(letter(q - 1)) + QChar(u'Z');
-        return QString(letter(q)) + letter(r);
+    QChar letters[8];
+    int count = 0;
+    while (n > 0 && count < 8) {
+        const int r = (n - 1) % 26;
+        letters[count++] = QChar(u'A' + r);
+        n = (n - 1) / 26;
     }
-    return QStringLiteral("ZZ");
+    QString out(count, Qt::Uninitialized);
+    for (int i = 0; i < count; ++i)
+        out[i] = letters[count - 1 - i];
+    return out;
 }
 
 QString xmlValue(QStringView s)

@@ -59,8 +59,8 @@ QString convertToJsonData(const QVariant &object);
 // A comma counts as the decimal point; otherwise the leading number of the
 // text, 0 when there is none.
 float toFloat(QStringView s);
-// Column letters of a 1-based column: 1 → "A", 27 → "AA", 702 → "ZZ";
-// below 1 "A", above 702 "ZZ".
+// Column letters of a 1-based column: 1 → "A", 27 → "AA", 702 → "ZZ",
+// 703 → "AAA", 16384 → "XFD"; below 1 "A".
 QString stringWithExcelColumn(int column);
 
 // ---- XML ----

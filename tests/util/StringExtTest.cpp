@@ -85,7 +85,8 @@ TEST(StringExt, NumbersAndColumns)
 
     struct Case { int n; const char *letters; };
     for (const Case &c : {Case{0, "A"}, Case{-5, "A"}, Case{1, "A"}, Case{26, "Z"}, Case{27, "AA"}, Case{52, "AZ"},
-                          Case{53, "BA"}, Case{702, "ZZ"}, Case{703, "ZZ"}})
+                          Case{53, "BA"}, Case{702, "ZZ"}, Case{703, "AAA"},
+                          Case{16384, "XFD"}})
         EXPECT_EQ(String::stringWithExcelColumn(c.n), QLatin1String(c.letters)) << c.n;
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<DataTable> dataTableWithExcel(const DzExcel &excel)
         row->values = List{};
         for (int c = 1; c <= cols; ++c) {
             auto cell = std::make_shared<Value>();
-            cell->name = excel.stringWithSheetIndex(1, c, r);
+            cell->name = excel.stringWithCol(c, r);
             row->values->append(item(cell));
         }
         table->Rows->append(item(row));

@@ -1,0 +1,583 @@
+#include "datasource/DzXlsxParser.h"
+
+#include "datasource/XmlSaxReader.h"
+#include "datasource/ZipMemoryReader.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+QString text(std::string_view v)
+{
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+
+// "AB12" → column 28, row 12. Either part may be missing; 0 when absent or out of range.
+void splitReference(std::string_view ref, uint32_t *col, uint32_t *row)
+{
+    uint64_t c = 0;
+    uint64_t r = 0;
+    size_t i = 0;
+    while (i < ref.size() && ref[i] == '$')
+        ++i;
+    for (; i < ref.size(); ++i) {
+        char ch = ref[i];
+        if (ch >= 'a' && ch <= 'z')
+            ch = char(ch - 'a' + 'A');
+        if (ch < 'A' || ch > 'Z')
+            break;
+        c = c * 26 + uint64_t(ch - 'A' + 1);
+        if (c > ZSheet::kMaxColumn)
+            c = ZSheet::kMaxColumn + 1;
+    }
+    if (i < ref.size() && ref[i] == '$')
+        ++i;
+    bool digits = false;
+    for (; i < ref.size() && ref[i] >= '0' && ref[i] <= '9'; ++i) {
+        digits = true;
+        r = r * 10 + uint64_t(ref[i] - '0');
+        if (r > ZSheet::kMaxRow)
+            r = ZSheet::kMaxRow + 1;
+    }
+    *col = (c >= 1 && c <= ZSheet::kMaxColumn) ? uint32_t(c) : 0;
+    *row = (digits && r >= 1 && r <= ZSheet::kMaxRow) ? uint32_t(r) : 0;
+}
+
+uint64_t parseUnsigned(std::string_view v, bool *ok)
+{
+    uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    *ok = ec == std::errc() && end == v.data() + v.size() && !v.empty();
+    return n;
+}
+
+// Date kind of a number format: 1 date, 2 time, 3 both, 0 none.
+int formatDateKind(int id, const QString &code)
+{
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
+        return 1;
+    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
+        return 2;
+    if (id == 22)
+        return 3;
+    if (code.isEmpty())
+        return 0;
+    // Letters outside quoted text, escapes and bracketed colour/condition parts.
+    bool date = false;
+    bool time = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar ch = code.at(i);
+        if (ch == u'"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (ch == u'\\' || ch == u'_' || ch == u'*') {
+            ++i;
+            continue;
+        }
+        if (ch == u'[') {
+            const qsizetype close = code.indexOf(u']', i);
+            if (close < 0)
+                break;
+            const QString inside = code.mid(i + 1, close - i - 1).toLower();
+            if (inside == u"h" || inside == u"hh" || inside == u"m" || inside == u"mm" || inside == u"s" || inside == u"ss")
+                time = true;
+            i = close;
+            continue;
+        }
+        if (ch == u';')
+            break; // the first section decides
+        switch (ch.toLower().unicode()) {
+        case u'y':
+        case u'd':
+            date = true;
+            break;
+        case u'h':
+        case u's':
+            time = true;
+            break;
+        case u'm':
+            // Minutes when next to hours or seconds, else months.
+            break;
+        default:
+            break;
+        }
+    }
+    if (!date && !time && code.contains(u'm', Qt::CaseInsensitive) && !code.contains(u'0') && !code.contains(u'#'))
+        date = true;
+    return (date ? 1 : 0) | (time ? 2 : 0);
+}
+
+// Collects the text of an element, skipping the phonetic runs of East Asian text.
+class SharedStringsHandler : public XmlSaxReader {
+public:
+    QByteArray *pool = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> *strings = nullptr;
+
+protected:
+    enum Node : uint8_t { Other, Si, T, R, Phonetic };
+    void startElement(std::string_view name, const Attribute *, int) override
+    {
+        Node node = Other;
+        if (name == "si")
+            node = Si;
+        else if (name == "t")
+            node = T;
+        else if (name == "r")
+            node = R;
+        else if (name == "rPh")
+            node = Phonetic;
+        if (node == Si) {
+            if (qsizetype(strings->size()) >= DzXlsxParser::kMaxSharedStrings) {
+                abort(QStringLiteral("the workbook has too many shared strings"));
+                return;
+            }
+            m_start = uint32_t(pool->size());
+            m_inSi = true;
+        }
+        m_stack.push_back(node);
+        m_collect = m_inSi && node == T && inTextOfSi();
+    }
+    void endElement(std::string_view) override
+    {
+        if (m_stack.empty())
+            return;
+        const Node node = m_stack.back();
+        m_stack.pop_back();
+        m_collect = false;
+        if (node == Si && m_inSi) {
+            m_inSi = false;
+            strings->push_back({m_start, uint32_t(pool->size()) - m_start});
+        }
+    }
+    void characters(const char *t, int n) override
+    {
+        if (m_collect)
+            pool->append(t, n);
+    }
+
+private:
+    // <si><t> or <si><r><t>, directly.
+    bool inTextOfSi() const
+    {
+        const size_t n = m_stack.size();
+        if (n >= 2 && m_stack[n - 2] == Si)
+            return true;
+        return n >= 3 && m_stack[n - 2] == R && m_stack[n - 3] == Si;
+    }
+    std::vector<Node> m_stack;
+    bool m_inSi = false;
+    bool m_collect = false;
+    uint32_t m_start = 0;
+};
+
+class WorkbookHandler : public XmlSaxReader {
+public:
+    struct Sheet {
+        QString name, sheetId, relationId;
+    };
+    QList<Sheet> sheets;
+    bool date1904 = false;
+
+protected:
+    void startElement(std::string_view name, const Attribute *a, int n) override
+    {
+        if (name == "sheet") {
+            sheets.append(Sheet{text(attribute(a, n, "name")), text(attribute(a, n, "sheetId")), text(attribute(a, n, "id"))});
+        } else if (name == "workbookPr") {
+            const std::string_view v = attribute(a, n, "date1904");
+            date1904 = v == "1" || v == "true";
+        }
+    }
+    void endElement(std::string_view) override {}
+    void characters(const char *, int) override {}
+};
+
+class RelationshipsHandler : public XmlSaxReader {
+public:
+    QHash<QString, QString> targets;
+
+protected:
+    void startElement(std::string_view name, const Attribute *a, int n) override
+    {
+        if (name == "Relationship" && attribute(a, n, "TargetMode") != "External")
+            targets.insert(text(attribute(a, n, "Id")), text(attribute(a, n, "Target")));
+    }
+    void endElement(std::string_view) override {}
+    void characters(const char *, int) override {}
+};
+
+class StylesHandler : public XmlSaxReader {
+public:
+    QHash<int, QString> formats;
+    std::vector<int> cellFormatIds;
+
+protected:
+    void startElement(std::string_view name, const Attribute *a, int n) override
+    {
+        if (name == "numFmt") {
+            bool ok = false;
+            const uint64_t id = parseUnsigned(attribute(a, n, "numFmtId"), &ok);
+            if (ok && id < 100000)
+                formats.insert(int(id), text(attribute(a, n, "formatCode")));
+        } else if (name == "cellXfs") {
+            m_inCellXfs = true;
+        } else if (name == "xf" && m_inCellXfs && cellFormatIds.size() < 100000) {
+            bool ok = false;
+            const uint64_t id = parseUnsigned(attribute(a, n, "numFmtId"), &ok);
+            cellFormatIds.push_back(ok && id < 100000 ? int(id) : 0);
+        }
+    }
+    void endElement(std::string_view name) override
+    {
+        if (name == "cellXfs")
+            m_inCellXfs = false;
+    }
+    void characters(const char *, int) override {}
+
+private:
+    bool m_inCellXfs = false;
+};
+
+class SheetHandler : public XmlSaxReader {
+public:
+    ZSheet *sheet = nullptr;
+    const QByteArray *sharedText = nullptr;
+    const std::vector<std::pair<uint32_t, uint32_t>> *shared = nullptr;
+    const std::vector<uint8_t> *styleDateKinds = nullptr;
+    bool date1904 = false;
+    qsizetype *cellCount = nullptr;
+
+protected:
+    enum Type : uint8_t { Number, Shared, Inline, Other };
+
+    void startElement(std::string_view name, const Attribute *a, int n) override
+    {
+        if (!m_inSheetData) {
+            if (name == "sheetData")
+                m_inSheetData = true;
+            return;
+        }
+        if (name == "row") {
+            uint32_t row = 0;
+            const std::string_view r = attribute(a, n, "r");
+            if (r.empty()) {
+                row = m_row + 1;
+            } else {
+                bool ok = false;
+                const uint64_t v = parseUnsigned(r, &ok);
+                row = ok && v >= 1 && v <= ZSheet::kMaxRow ? uint32_t(v) : 0;
+            }
+            m_row = row;
+            m_col = 0;
+        } else if (name == "c") {
+            m_inCell = true;
+            m_hasValue = false;
+            m_value.clear();
+            uint32_t col = 0;
+            uint32_t row = 0;
+            const std::string_view r = attribute(a, n, "r");
+            if (r.empty()) {
+                col = m_col + 1;
+                row = m_row;
+            } else {
+                splitReference(r, &col, &row);
+                if (row == 0 && r.find_first_of("0123456789") == std::string_view::npos)
+                    row = m_row;
+            }
+            m_cellCol = col;
+            m_cellRow = row;
+            if (col != 0)
+                m_col = col;
+            const std::string_view t = attribute(a, n, "t");
+            m_type = t.empty() || t == "n" ? Number : t == "s" ? Shared : t == "inlineStr" ? Inline : Other;
+            bool ok = false;
+            const uint64_t style = parseUnsigned(attribute(a, n, "s"), &ok);
+            m_dateKind = ok && style < styleDateKinds->size() ? (*styleDateKinds)[size_t(style)] : 0;
+        } else if (m_inCell && name == "v") {
+            m_inV = true;
+            m_hasValue = true;
+        } else if (m_inCell && name == "is") {
+            m_inInline = true;
+            m_hasValue = m_type == Inline;
+        } else if (m_inInline && name == "t") {
+            m_inInlineText = m_depthInInline == 0;
+            m_hasValue = m_type == Inline;
+        } else if (m_inInline && name == "rPh") {
+            ++m_depthInInline;
+        }
+    }
+
+    void endElement(std::string_view name) override
+    {
+        if (!m_inSheetData)
+            return;
+        if (name == "sheetData") {
+            m_inSheetData = false;
+        } else if (name == "v") {
+            m_inV = false;
+        } else if (name == "t") {
+            m_inInlineText = false;
+        } else if (name == "rPh") {
+            if (m_depthInInline > 0)
+                --m_depthInInline;
+        } else if (name == "is") {
+            m_inInline = false;
+        } else if (name == "c" && m_inCell) {
+            m_inCell = false;
+            finishCell();
+        }
+    }
+
+    void characters(const char *t, int n) override
+    {
+        if ((m_inV && m_type != Inline) || (m_inInlineText && m_type == Inline))
+            m_value.append(t, size_t(n));
+    }
+
+private:
+    void finishCell()
+    {
+        if (m_cellRow == 0 || m_cellCol == 0)
+            return; // outside the sheet's limits
+        // The title row keeps only its text cells.
+        if (m_cellRow == 1 && m_type != Shared && m_type != Inline)
+            return;
+        if (++*cellCount > DzXlsxParser::kMaxCells) {
+            abort(QStringLiteral("the workbook has too many cells"));
+            return;
+        }
+        if (!m_hasValue) {
+            sheet->appendAbsent(m_cellRow, m_cellCol);
+            return;
+        }
+        if (m_type == Shared) {
+            bool ok = false;
+            const uint64_t index = parseUnsigned(trimmed(m_value), &ok);
+            if (!ok || index >= shared->size()) {
+                sheet->appendAbsent(m_cellRow, m_cellCol);
+                return;
+            }
+            const auto &[offset, length] = (*shared)[size_t(index)];
+            sheet->append(m_cellRow, m_cellCol, sharedText->constData() + offset, length);
+            return;
+        }
+        if (m_type == Number && m_dateKind != 0) {
+            const std::string_view v = trimmed(m_value);
+            double serial = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), serial);
+            if (ec == std::errc() && end == v.data() + v.size()) {
+                const QByteArray date = DzXlsxParser::dateText(serial, m_dateKind, date1904);
+                if (!date.isEmpty()) {
+                    sheet->append(m_cellRow, m_cellCol, date);
+                    return;
+                }
+            }
+        }
+        sheet->append(m_cellRow, m_cellCol, m_value.data(), m_value.size());
+    }
+
+    static std::string_view trimmed(const std::string &s)
+    {
+        std::string_view v(s);
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\n' || v.front() == '\r' || v.front() == '\t'))
+            v.remove_prefix(1);
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\n' || v.back() == '\r' || v.back() == '\t'))
+            v.remove_suffix(1);
+        return v;
+    }
+
+    bool m_inSheetData = false;
+    bool m_inCell = false;
+    bool m_inV = false;
+    bool m_inInline = false;
+    bool m_inInlineText = false;
+    int m_depthInInline = 0;
+    bool m_hasValue = false;
+    Type m_type = Number;
+    uint8_t m_dateKind = 0;
+    uint32_t m_row = 0;
+    uint32_t m_col = 0;
+    uint32_t m_cellRow = 0;
+    uint32_t m_cellCol = 0;
+    std::string m_value;
+};
+
+// A relationship target of the workbook as a part name, or empty when it
+// leaves the package.
+QString resolvePart(const QString &target)
+{
+    QString path = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+    QStringList out;
+    for (const QString &segment : path.split(u'/')) {
+        if (segment.isEmpty() || segment == u".")
+            continue;
+        if (segment == u"..") {
+            if (out.isEmpty())
+                return {};
+            out.removeLast();
+            continue;
+        }
+        out.append(segment);
+    }
+    return out.join(u'/');
+}
+
+bool streamInto(ZipMemoryReader &zip, const QString &part, XmlSaxReader &handler, QString *error)
+{
+    QString zipError;
+    const bool streamed = zip.stream(part, [&handler](const char *data, int size) { return handler.feed(data, size); }, &zipError);
+    QString xmlError;
+    const bool parsed = handler.finish(&xmlError);
+    if (!streamed && !zipError.isEmpty()) {
+        *error = zipError;
+        return false;
+    }
+    if (!parsed) {
+        *error = QStringLiteral("%1: %2").arg(part, xmlError);
+        return false;
+    }
+    return streamed;
+}
+
+} // namespace
+
+QByteArray DzXlsxParser::dateText(double serial, int kind, bool date1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466.0)
+        return {};
+    double days = std::floor(serial);
+    qint64 seconds = qint64(std::llround((serial - days) * 86400.0));
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        days += 1;
+    }
+    const int h = int(seconds / 3600);
+    const int m = int(seconds / 60 % 60);
+    const int s = int(seconds % 60);
+    const QByteArray time = QByteArray::number(h).rightJustified(2, '0') + ':' + QByteArray::number(m).rightJustified(2, '0') + ':'
+        + QByteArray::number(s).rightJustified(2, '0');
+    if (kind == 2)
+        return time;
+    QByteArray date;
+    const qint64 d = qint64(days);
+    if (date1904) {
+        date = QDate(1904, 1, 1).addDays(d).toString(Qt::ISODate).toLatin1();
+    } else if (d == 60) {
+        date = "1900-02-29"; // the day the 1900 system counts although it never was
+    } else if (d == 0) {
+        date = "1900-01-00";
+    } else {
+        date = (d < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30)).addDays(d).toString(Qt::ISODate).toLatin1();
+    }
+    if (kind == 3)
+        return date + ' ' + time;
+    return date;
+}
+
+bool DzXlsxParser::readWorkbook(ZipMemoryReader &zip, QList<SheetEntry> *sheets, QString *error)
+{
+    if (!zip.contains(QStringLiteral("xl/workbook.xml"))) {
+        *error = QStringLiteral("the package holds no workbook (not an xlsx file)");
+        return false;
+    }
+    WorkbookHandler workbook;
+    if (!streamInto(zip, QStringLiteral("xl/workbook.xml"), workbook, error))
+        return false;
+    m_date1904 = workbook.date1904;
+    RelationshipsHandler relationships;
+    const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+    if (zip.contains(relsPart)) {
+        QString relsError;
+        if (!streamInto(zip, relsPart, relationships, &relsError))
+            relationships.targets.clear();
+    }
+    int position = 0;
+    for (const WorkbookHandler::Sheet &s : std::as_const(workbook.sheets)) {
+        ++position;
+        QString part;
+        const auto it = relationships.targets.constFind(s.relationId);
+        if (it != relationships.targets.cend())
+            part = resolvePart(*it);
+        else if (relationships.targets.isEmpty())
+            part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
+        sheets->append(SheetEntry{s.name, s.sheetId, part});
+    }
+    return true;
+}
+
+void DzXlsxParser::readStyles(ZipMemoryReader &zip)
+{
+    m_styleDateKinds.clear();
+    const QString part = QStringLiteral("xl/styles.xml");
+    if (!zip.contains(part))
+        return;
+    StylesHandler styles;
+    QString error;
+    if (!streamInto(zip, part, styles, &error))
+        return; // numbers then read as numbers
+    for (int id : styles.cellFormatIds)
+        m_styleDateKinds.push_back(uint8_t(formatDateKind(id, styles.formats.value(id))));
+}
+
+bool DzXlsxParser::readSharedStrings(ZipMemoryReader &zip, QString *error)
+{
+    const QString part = QStringLiteral("xl/sharedStrings.xml");
+    if (!zip.contains(part))
+        return true;
+    SharedStringsHandler handler;
+    handler.pool = &m_sharedText;
+    handler.strings = &m_shared;
+    return streamInto(zip, part, handler, error);
+}
+
+bool DzXlsxParser::readSheet(ZipMemoryReader &zip, const QString &part, ZSheet *sheet, QString *error)
+{
+    SheetHandler handler;
+    handler.sheet = sheet;
+    handler.sharedText = &m_sharedText;
+    handler.shared = &m_shared;
+    handler.styleDateKinds = &m_styleDateKinds;
+    handler.date1904 = m_date1904;
+    handler.cellCount = &m_cellCount;
+    return streamInto(zip, part, handler, error);
+}
+
+bool DzXlsxParser::parseData(const QByteArray &bytes, QString *error)
+{
+    _contents.clear();
+    _sheetArray.clear();
+    ZipMemoryReader zip;
+    if (!zip.open(bytes, error))
+        return false;
+    QList<SheetEntry> entries;
+    if (!readWorkbook(zip, &entries, error))
+        return false;
+    if (entries.isEmpty()) {
+        *error = QStringLiteral("the workbook has no sheets");
+        return false;
+    }
+    readStyles(zip);
+    if (!readSharedStrings(zip, error))
+        return false;
+    QList<ZSheet> sheets;
+    for (const SheetEntry &entry : std::as_const(entries)) {
+        ZSheet sheet;
+        // A sheet whose part is missing is listed without cells.
+        if (!entry.part.isEmpty() && zip.contains(entry.part) && !readSheet(zip, entry.part, &sheet, error))
+            return false;
+        sheets.append(std::move(sheet));
+    }
+    _contents = std::move(sheets);
+    for (const SheetEntry &entry : std::as_const(entries))
+        _sheetArray.append(QVariantMap{{QStringLiteral("sheetName"), entry.name}, {QStringLiteral("sheetId"), entry.sheetId}});
+    return true;
+}
