@@ -5,7 +5,7 @@
 #include "document/WdRect.h"
 #include "elements/WdText.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/COLUIHelper.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/SLBaseView.h"

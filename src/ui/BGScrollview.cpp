@@ -1,6 +1,6 @@
 #include "ui/BGScrollview.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/SLScroller.h"
 #include "ui/Theme.h"
 

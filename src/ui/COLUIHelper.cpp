@@ -2,7 +2,7 @@
 
 #include "app/DzLanguage.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/PrintDispatchHooks.h"
 #include "print/system/SystemPrintHooks.h"
 

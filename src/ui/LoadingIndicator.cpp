@@ -1,7 +1,7 @@
 #include "ui/LoadingIndicator.h"
 
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/Theme.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/SLSavePanel.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

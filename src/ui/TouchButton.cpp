@@ -1,6 +1,6 @@
 #include "ui/TouchButton.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include "document/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/SystemPrintHooks.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"

@@ -8,7 +8,7 @@
 #include "document_window/HomePageVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"

@@ -3,7 +3,7 @@
 #include "document_window/HomePageVC.h"
 #include "elements/WdText.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 

@@ -7,7 +7,7 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"

@@ -3,7 +3,7 @@
 #include "inspector/widgets/ActionTextView.h"
 #include "inspector/widgets/InputTextView.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/ArrowView.h"

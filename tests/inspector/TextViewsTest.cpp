@@ -3,7 +3,7 @@
 #include "inspector/widgets/SLBaseCell.h"
 #include "inspector/widgets/TextViewWithPlaceHolder.h"
 #include "inspector/widgets/TouchTextFiled.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/UiTest.h"
 #include "ui/Theme.h"
 

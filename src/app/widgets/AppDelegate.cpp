@@ -9,7 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/system/SystemPrintHooks.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"

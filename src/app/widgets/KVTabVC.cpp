@@ -14,7 +14,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"

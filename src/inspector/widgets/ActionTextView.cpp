@@ -4,7 +4,7 @@
 #include "document/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/ArrowView.h"
 #include "ui/SLTextField.h"
 #include "ui/Theme.h"

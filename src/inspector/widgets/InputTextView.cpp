@@ -1,6 +1,6 @@
 #include "inspector/widgets/InputTextView.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/SLTextField.h"
 #include "ui/Theme.h"
 #include "ui/ViewExt.h"

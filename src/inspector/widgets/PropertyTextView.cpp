@@ -1,6 +1,6 @@
 #include "inspector/widgets/PropertyTextView.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/Theme.h"
 
 #include <QFontMetricsF>

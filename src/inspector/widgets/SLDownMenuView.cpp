@@ -3,7 +3,7 @@
 #include "app/DzLanguage.h"
 #include "inspector/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/SLScroller.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

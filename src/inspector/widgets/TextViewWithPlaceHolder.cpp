@@ -1,7 +1,7 @@
 #include "inspector/widgets/TextViewWithPlaceHolder.h"
 
 #include "app/DzLanguage.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/Theme.h"
 
 #include <QPainter>

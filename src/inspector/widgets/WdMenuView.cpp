@@ -1,7 +1,7 @@
 #include "inspector/widgets/WdMenuView.h"
 
 #include "inspector/widgets/SLDownMenuView.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "ui/ViewExt.h"
 #include "util/SizeModel.h"
 
