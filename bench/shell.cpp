@@ -25,6 +25,7 @@ QString labelFile(const QString &dir, const QString &name, int elements)
         text->setRect(r);
         text->setTranRect(r);
         text->setContent(QString("Element %1").arg(i));
+        text->setIsCreated(true);
         label->addChild(text);
     }
     label->saveInfoToPath(path, [](bool, const QString &) {});

@@ -1,5 +1,6 @@
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainWindow.h"
 #include "ui/Theme.h"
 
 #include <QApplication>

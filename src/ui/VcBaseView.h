@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/SLPopoverBackgroundView.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class SLPopoverBackgroundView;
 
 // Root of popover content: once in its popover, a white background view lies
 // under everything in the popover's frame and follows its size.

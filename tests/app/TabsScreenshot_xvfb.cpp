@@ -13,14 +13,6 @@
 #include <QScreen>
 
 namespace {
-QImage shoot(QWidget &window, const QString &name)
-{
-    QTest::qWait(300);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    shot.save(UiTest::screenshotPath(name));
-    return shot;
-}
-
 QColor at(const QImage &shot, QWidget *w, QPoint p)
 {
     const QPoint g = w->mapToGlobal(p);
@@ -31,10 +23,7 @@ QColor at(const QImage &shot, QWidget *w, QPoint p)
 TEST(TabsOnScreen, HomeAndThreeTabsThenANarrowWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    TestEnv::freshHome();
-    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    QCursor::setPos(1590, 990);
+    UiTest::prepareScreenshot();
     MainWindow window;
     auto *tabs = new KVTabVC;
     window.setKvTabVC(tabs);
@@ -45,7 +34,7 @@ TEST(TabsOnScreen, HomeAndThreeTabsThenANarrowWindow)
     for (int i = 0; i < 3; ++i)
         tabs->createDefaultLabel();
     tabs->tabBarView()->selectedByIndex(2);
-    const QImage wide = shoot(window, "tabs.png");
+    const QImage wide = UiTest::grabScreen("tabs.png");
     KVTabItemView *middle = tabs->tabBarView()->tabbarItemArray()[2];
     EXPECT_EQ(at(wide, middle, {middle->width() / 2, 27}).name(), "#5c5c66");
     EXPECT_EQ(at(wide, tabs->tabBarView()->tabbarItemArray()[3], {30, 27}).name(), "#484852");
@@ -55,7 +44,7 @@ TEST(TabsOnScreen, HomeAndThreeTabsThenANarrowWindow)
     window.resize(560, 500);
     QTest::qWait(200);
     ASSERT_TRUE(tabs->tabBarView()->isOverflowing());
-    const QImage narrow = shoot(window, "tabs-overflow.png");
+    const QImage narrow = UiTest::grabScreen("tabs-overflow.png");
     SLBaseView *strip = tabs->tabBarView()->moreView();
     EXPECT_EQ(at(narrow, strip, {3, 3}).name(), "#484852");
     EXPECT_GE(strip->mapTo(&window, QPoint(strip->width(), 0)).x(), window.width() - 1);

@@ -100,12 +100,12 @@ TEST_F(Tabs, SelectedTabAndItsNeighbours)
     const auto &items = tabs->tabBarView()->tabbarItemArray();
     KVTabItemView *a = items[1], *b = items[2], *c = items[3];
     EXPECT_EQ(a->tabColor().name(), "#5c5c66");
-    EXPECT_EQ(a->coverCorners(), Qt::Corners(Qt::BottomRightCorner));
+    EXPECT_EQ(a->coverCorners(), int(KVTabItemView::BottomRight));
     EXPECT_TRUE(a->separatorShown());
-    EXPECT_EQ(c->coverCorners(), Qt::Corners(Qt::BottomLeftCorner));
+    EXPECT_EQ(c->coverCorners(), int(KVTabItemView::BottomLeft));
     EXPECT_FALSE(c->separatorShown());
     EXPECT_EQ(b->coverColor().name(), "#5c5c66");
-    EXPECT_EQ(b->coverCorners(), Qt::Corners(Qt::TopLeftCorner | Qt::TopRightCorner));
+    EXPECT_EQ(b->coverCorners(), KVTabItemView::TopLeft | KVTabItemView::TopRight);
     EXPECT_FALSE(b->separatorShown());
     // What is painted: the selected cover shows the lighter colour.
     EXPECT_EQ(UiTest::colorAt(b, {int(b->width() / 2), 28}).name(), "#5c5c66");

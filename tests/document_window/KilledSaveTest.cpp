@@ -22,6 +22,7 @@ std::unique_ptr<WdLabel> bigLabel(int texts)
         text->setRect(r);
         text->setTranRect(r);
         text->setContent(QString("element %1 with some words in it").arg(i));
+        text->setIsCreated(true);
         label->addChild(text);
     }
     return label;
@@ -30,7 +31,7 @@ std::unique_ptr<WdLabel> bigLabel(int texts)
 int childrenIn(const QString &path)
 {
     auto label = WdLabel::initWithPath(path);
-    return label ? int(label->contentChildren().size()) : -1;
+    return label ? int(label->children_().size()) : -1;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
 #include "document_window/HomePageVC.h"
+#include "ui/SLBaseView.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
@@ -13,10 +14,7 @@
 TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    TestEnv::freshHome();
-    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    QCursor::setPos(1590, 990);
+    UiTest::prepareScreenshot();
     MainWindow window;
     auto *tabs = new KVTabVC;
     window.setKvTabVC(tabs);
@@ -28,9 +26,7 @@ TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
     HomePageVC *page = tabs->pageAt(1);
     page->expandRightBarView(true);
     ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarWidth() == 234; }));
-    QTest::qWait(300);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    shot.save(UiTest::screenshotPath("document-page.png"));
+    const QImage shot = UiTest::grabScreen("document-page.png");
     auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
     EXPECT_EQ(at(page->topBarView(), {5, 5}), "#484852");
     EXPECT_EQ(at(page->bottomToolView(), {5, 5}), "#32323a");

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QStackedWidget>
 #include <sys/resource.h>
 #include <csignal>
 
@@ -30,6 +31,7 @@ std::shared_ptr<WdText> textElement(int i)
     text->setRect(r);
     text->setTranRect(r);
     text->setContent(QString("text element %1 of the label").arg(i));
+    text->setIsCreated(true);
     return text;
 }
 
@@ -115,6 +117,19 @@ TEST_F(Page, SaveAsWritesByTheChosenSuffix)
         }
     }
     EXPECT_EQ(requests.last().allowedFileTypes, (QStringList{"kvl", "png", "jpg", "jpeg"}));
+}
+
+TEST_F(Page, SaveAsProposesTheNameTheTabShows)
+{
+    newPage();
+    page->editLabel()->setFileName("Shelf");
+    page->saveAs();
+    EXPECT_EQ(requests.last().nameFieldValue, "Shelf");
+    WdConfigHelper::saveChangeNameByFilePath("Shelf", "Top shelf");
+    page->saveAs();
+    EXPECT_EQ(requests.last().nameFieldValue, "Top shelf");
+    page->editLabel()->setFileName("");
+    page->saveAs();
     EXPECT_EQ(requests.last().nameFieldValue, "Custom Label");
 }
 

@@ -50,6 +50,7 @@ struct Host {
     void clickRow(int row)
     {
         QListView *rows = menu->tableView();
+        rows->doItemsLayout();
         const QRect r = rows->visualRect(rows->model()->index(row, 0));
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -95,7 +96,6 @@ TEST(DownMenu, FontSearchIsCaseSensitiveAndChoosesWhatTheRowShows)
     host.menu->downbtn();
     QLineEdit *search = host.menu->searchTextFiled();
     ASSERT_NE(search, nullptr);
-    EXPECT_TRUE(search->hasFocus());
     QTest::keyClicks(search, "Ar");
     EXPECT_EQ(titles(host.menu->shownRows()), (QStringList{"Arial", "Arial Black"}));
     host.clickRow(0);

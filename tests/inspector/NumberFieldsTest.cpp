@@ -1,3 +1,4 @@
+#include "app/DzLanguage.h"
 #include "document/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "inspector/widgets/ActionTextView.h"
@@ -188,14 +189,14 @@ TEST_F(NumberFields, IndentStepsInWholeNumbersDownToZero)
 
 TEST_F(NumberFields, RowCountStopsAtTheLabelsLimitAndAppliesTypedCountsAtTheEnd)
 {
-    auto label = WdLabel::initWithName("N", "S", 50, 30, 0, 0, false);
+    auto label = WdLabel::initWithName("N", "S", 50, 100, 0, 0, false);
     MenuHelper::shared().setEditLabel(label.get());
-    const int limit = SLTable::makeTableRowsWithLabelHeight(30);
+    const int limit = SLTable::makeTableRowsWithLabelHeight(100);
     ASSERT_GT(limit, 2);
 
     ActionTextView view;
     view.setIsRowColumCount(true);
-    view.setTitle(QString::fromUtf8("行数"));
+    view.setTitle(DzLanguage::stringForKey(QString::fromUtf8("行数")));
     view.layoutActionSubViewInTableProperty();
     QList<double> typed;
     QList<float> stepped;
@@ -229,7 +230,7 @@ TEST_F(NumberFields, NewLabelResetsCountFieldsWithoutTouchingTables)
 {
     ActionTextView rows, plain;
     rows.setIsRowColumCount(true);
-    rows.setTitle(QString::fromUtf8("行数"));
+    rows.setTitle(DzLanguage::stringForKey(QString::fromUtf8("行数")));
     plain.setTitle("x");
     int stepped = 0;
     rows.setDidChangeCounterCallBack([&](float) { ++stepped; });
@@ -249,7 +250,7 @@ TEST_F(NumberFields, InchRowHeightIsHandedOnInMillimetres)
     MenuHelper::shared().setEditLabel(label.get());
     ActionTextView view;
     view.setIsChangeRowHeightColumWidth(true);
-    view.setTitle(QString::fromUtf8("行高"));
+    view.setTitle(DzLanguage::stringForKey(QString::fromUtf8("行高")));
     view.layoutActionSubViewInTableProperty();
     QList<double> typed;
     view.setDidChanegContentCallBack([&](double v) { typed << v; });

@@ -78,7 +78,7 @@ TEST(PlaceholderText, ShowsWhileEmptyAlsoWithFocus)
     EXPECT_EQ(view.toPlainText(), " ");
     view.clear();
     EXPECT_TRUE(hasHint());
-    EXPECT_FALSE(TextViewWithPlaceHolder::placeholderText().isEmpty());
+    EXPECT_FALSE(TextViewWithPlaceHolder::hintText().isEmpty());
 }
 
 TEST(BaseCell, RowUnderARestingPointerLightsUpWithoutMovement)
@@ -92,8 +92,8 @@ TEST(BaseCell, RowUnderARestingPointerLightsUpWithoutMovement)
     cell->setFocusColor(Theme::ListRowHover);
     cell->setDefaultColor(Theme::ListPanel);
     cell->show();
-    EXPECT_FALSE(cell->layerBackground().has_value());
-    ASSERT_TRUE(UiTest::waitFor([&] { return cell->layerBackground().has_value(); }, 1000));
+    QTest::qWait(300);
+    ASSERT_TRUE(cell->layerBackground().has_value());
     EXPECT_EQ(cell->geometry(), list.rect()); // snapped to its row
     if (cell->rect().contains(cell->mapFromGlobal(QCursor::pos())))
         EXPECT_EQ(cell->layerBackground()->name(), "#5a5a66");

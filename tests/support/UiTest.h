@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,7 +70,22 @@ inline void leave(QWidget *widget)
     QApplication::sendEvent(widget, &event);
 }
 
+// A wheel step as the window system delivers it (ignored steps go on to
+// the parents).
+inline void wheel(QWidget *target, int dy, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    const QPointF pos(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent e(pos, target->mapToGlobal(pos), {}, QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(target, &e);
+}
+
 // Where screenshots go.
 QString screenshotPath(const QString &name);
+// A fresh documents folder, the theme applied and the pointer parked in a
+// corner: how every screenshot starts.
+void prepareScreenshot();
+// The whole screen after the window settled, saved under the name.
+QImage grabScreen(const QString &name);
 
 } // namespace UiTest

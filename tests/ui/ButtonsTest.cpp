@@ -184,9 +184,7 @@ TEST(Buttons, TouchButtonSendsOnlySingleClicksAndPassesTheWheelOn)
     QTest::mouseDClick(button, Qt::LeftButton, {}, {10, 10});
     EXPECT_EQ(spy.count(), 1); // the second press of a double click sends nothing
 
-    QWheelEvent wheel(QPointF(10, 10), button->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(button, &wheel);
+    UiTest::wheel(button, -120);
     EXPECT_EQ(scrolls, 1);
     EXPECT_GT(area.verticalScrollBar()->value(), 0); // the area around still scrolled
 }

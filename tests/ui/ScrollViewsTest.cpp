@@ -12,14 +12,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-namespace {
-void wheel(QWidget *target, int dy, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    const QPointF pos(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent e(pos, target->mapToGlobal(pos), {}, QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &e);
-}
-} // namespace
+using UiTest::wheel;
 
 TEST(Scroller, SlimKnobCentredAcrossTheTrack)
 {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
-class KVTabVC;
-class MainWindow;
 class QNetworkInformation;
 
 // Start-up of the application: language, theme, the main window with its

@@ -2,6 +2,7 @@
 
 #include "app/DzLanguage.h"
 #include "app/widgets/KVTabBarView.h"
+#include "ui/ClickCatcher.h"
 #include "ui/HighLightImageButton.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -22,31 +23,12 @@ double measured(const QString &text)
     return QFontMetricsF(QApplication::font()).horizontalAdvance(text);
 }
 
-// Catches the click that ends a rename.
-class DismissCatcher : public QWidget {
-public:
-    DismissCatcher(QWidget *parent, std::function<void()> onPress)
-        : QWidget(parent)
-        , m_onPress(std::move(onPress))
-    {
-        setObjectName(QStringLiteral("renameDismiss"));
-    }
-protected:
-    void mousePressEvent(QMouseEvent *) override
-    {
-        if (m_onPress)
-            m_onPress();
-    }
-private:
-    std::function<void()> m_onPress;
-};
-
-QPainterPath coverPath(const QRectF &r, Qt::Corners corners, qreal radius)
+QPainterPath coverPath(const QRectF &r, int corners, qreal radius)
 {
     QPainterPath path;
-    auto rad = [&](Qt::Corner c) { return corners.testFlag(c) ? radius : 0.0; };
-    const qreal tl = rad(Qt::TopLeftCorner), tr = rad(Qt::TopRightCorner);
-    const qreal br = rad(Qt::BottomRightCorner), bl = rad(Qt::BottomLeftCorner);
+    auto rad = [&](int c) { return (corners & c) ? radius : 0.0; };
+    const qreal tl = rad(KVTabItemView::TopLeft), tr = rad(KVTabItemView::TopRight);
+    const qreal br = rad(KVTabItemView::BottomRight), bl = rad(KVTabItemView::BottomLeft);
     path.moveTo(r.left() + tl, r.top());
     path.lineTo(r.right() - tr, r.top());
     if (tr > 0)
@@ -138,19 +120,19 @@ void KVTabItemView::setIsSelected(bool selected)
     if (selected) {
         m_tabColor = Theme::Panel;
         m_coverColor = Theme::Control;
-        m_coverCorners = Qt::TopLeftCorner | Qt::TopRightCorner;
+        m_coverCorners = TopLeft | TopRight;
         if (m_separator)
             m_separator->hide();
     } else if (m_isSelectedLeft) {
         m_tabColor = Theme::Control;
         m_coverColor = Theme::Panel;
-        m_coverCorners = Qt::BottomRightCorner;
+        m_coverCorners = BottomRight;
         if (m_separator)
             m_separator->show();
     } else if (m_isSelectedRight) {
         m_tabColor = Theme::Control;
         m_coverColor = Theme::Panel;
-        m_coverCorners = Qt::BottomLeftCorner;
+        m_coverCorners = BottomLeft;
         if (m_separator)
             m_separator->hide();
     } else {
@@ -202,7 +184,6 @@ void KVTabItemView::paintEvent(QPaintEvent *)
     p.fillPath(coverPath(cover, m_coverCorners, 4.5), m_coverColor);
     UiImage::draw(p, QRectF(9, 9, 12, 12), isHome() ? QStringLiteral("主页") : QStringLiteral("标签"));
 }
-}
 
 void KVTabItemView::mousePressEvent(QMouseEvent *event)
 {
@@ -235,7 +216,8 @@ void KVTabItemView::startRename()
     m_renameField->installEventFilter(this);
     m_titleField->hide();
     QWidget *content = window();
-    m_disMissBtn = new DismissCatcher(content, [this] { dismiss(); });
+    m_disMissBtn = new ClickCatcher(content, [this] { dismiss(); });
+    m_disMissBtn->setObjectName(QStringLiteral("renameDismiss"));
     const QPoint barBottom = m_bar ? m_bar->mapTo(content, QPoint(0, m_bar->height())) : QPoint(0, 30);
     m_disMissBtn->setGeometry(0, barBottom.y(), content->width(), content->height() - barBottom.y());
     m_disMissBtn->show();

@@ -2,13 +2,13 @@
 
 #include "ui/SLBaseView.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <functional>
 
 class HighLightImageButton;
 class KVTabBarView;
-class QLabel;
-class QLineEdit;
 
 // One tab of the document tab bar: icon, title and (for documents) a close
 // button. The selected tab rises in the lighter colour with curved top
@@ -16,6 +16,9 @@ class QLineEdit;
 class KVTabItemView : public SLBaseView {
     Q_OBJECT
 public:
+    // Corners of the cover that are curved.
+    enum CoverCorner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
+
     KVTabItemView(const QString &title, KVTabBarView *bar);
 
     // The tab width of a title: home "首页" + 33, documents + 69.
@@ -47,7 +50,7 @@ public:
     // Look, for tests and the bar.
     QColor tabColor() const { return m_tabColor; }
     QColor coverColor() const { return m_coverColor; }
-    Qt::Corners coverCorners() const { return m_coverCorners; }
+    int coverCorners() const { return m_coverCorners; }
     bool separatorShown() const;
     QLineEdit *renameField() const { return m_renameField; }
     HighLightImageButton *closeButton() const { return m_closeBtn; }
@@ -78,7 +81,7 @@ private:
     int m_index = 0;
     QColor m_tabColor;
     QColor m_coverColor;
-    Qt::Corners m_coverCorners;
+    int m_coverCorners = 0;
     QWidget *m_separator = nullptr;
     QLabel *m_titleField = nullptr;
     HighLightImageButton *m_closeBtn = nullptr;

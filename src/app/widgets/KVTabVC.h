@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document_window/HomePageVC.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QSet>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class HomePageVC;
 class KVPaperInfo;
 class KVTabBarView;
 class QStackedWidget;

@@ -4,6 +4,7 @@
 #include "inspector/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
+#include "ui/ClickCatcher.h"
 #include "ui/SLScroller.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -74,24 +75,6 @@ private:
     int m_leftInset;
 };
 
-// Behind an open list: any press here closes it.
-class ClickCatcher : public QWidget {
-public:
-    ClickCatcher(QWidget *parent, std::function<void()> onPress)
-        : QWidget(parent)
-        , m_onPress(std::move(onPress))
-    {
-        setObjectName(QStringLiteral("SLDownMenuTouchBtn"));
-    }
-protected:
-    void mousePressEvent(QMouseEvent *) override
-    {
-        if (m_onPress)
-            m_onPress();
-    }
-private:
-    std::function<void()> m_onPress;
-};
 
 class PointerView : public QWidget {
 public:
@@ -253,6 +236,7 @@ void SLDownMenuView::setUpTableView()
 {
     QWidget *win = window();
     m_touchBtn = new ClickCatcher(win, [this] { clickTouchBtn(); });
+    m_touchBtn->setObjectName(QStringLiteral("SLDownMenuTouchBtn"));
     m_containerView = new SLBaseView(win);
     m_containerView->setObjectName(QStringLiteral("SLDownMenuList"));
     m_contentView = new SLBaseView(m_containerView);

@@ -2,14 +2,14 @@
 
 #include "ui/SLBaseView.h"
 
+#include <QLineEdit>
 #include <QList>
+#include <QListView>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 class QLabel;
-class QLineEdit;
-class QListView;
 class SizeModel;
 class DownMenuModel;
 

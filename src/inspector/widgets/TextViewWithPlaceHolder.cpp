@@ -12,13 +12,13 @@ TextViewWithPlaceHolder::TextViewWithPlaceHolder(QWidget *parent)
     setObjectName(QStringLiteral("TextViewWithPlaceHolder"));
 }
 
-QString TextViewWithPlaceHolder::placeholderText()
+QString TextViewWithPlaceHolder::hintText()
 {
     static const QString text = DzLanguage::stringForKey(QStringLiteral("请描述你的问题，我们会尽快处理并回复（必\n填）"));
     return text;
 }
 
-double TextViewWithPlaceHolder::placeholderPointSize()
+double TextViewWithPlaceHolder::hintPointSize()
 {
     static const double size = [] {
         const QString lang = MenuHelper::shared().appLanguage();
@@ -37,9 +37,9 @@ void TextViewWithPlaceHolder::paintEvent(QPaintEvent *event)
         return;
     QPainter p(viewport());
     QFont f = font();
-    f.setPointSizeF(placeholderPointSize());
+    f.setPointSizeF(hintPointSize());
     p.setFont(f);
     p.setPen(Theme::Placeholder.color());
     p.drawText(QRectF(4, 0, viewport()->width() - 4, viewport()->height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               placeholderText());
+               hintText());
 }

@@ -8,8 +8,8 @@ class TextViewWithPlaceHolder : public QPlainTextEdit {
 public:
     explicit TextViewWithPlaceHolder(QWidget *parent = nullptr);
     // The hint text and its size, fixed for the process.
-    static QString placeholderText();
-    static double placeholderPointSize();
+    static QString hintText();
+    static double hintPointSize();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
