@@ -12,14 +12,6 @@
         <translation>New Label</translation>
     </message>
     <message>
-        <source>失败</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>推荐</source>
         <translation>recommended</translation>
     </message>
