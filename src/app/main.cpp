@@ -1,5 +1,7 @@
-#include "app/DzLanguage.h"
+#include "app/widgets/AppDelegate.h"
+#include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 
@@ -9,10 +11,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tabrino"));
     QApplication::setOrganizationName(QStringLiteral("Tabrino"));
     QApplication::setApplicationVersion(QStringLiteral(TABRINO_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Theme::apply(app);
 
-    DzLanguage::setUpLanguages();
-
-    MainWindow window;
-    window.show();
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    // Label files named on the command line open in tabs.
+    const QStringList args = QApplication::arguments().mid(1);
+    for (const QString &path : args) {
+        if (!path.startsWith(QLatin1Char('-')) && delegate.kvTabVC()) {
+            delegate.setIsLoadKvlFormUrl(true);
+            delegate.kvTabVC()->openDocument(path);
+        }
+    }
     return app.exec();
 }

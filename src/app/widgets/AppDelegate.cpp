@@ -1,0 +1,209 @@
+#include "app/widgets/AppDelegate.h"
+
+#include "app/AppDelay.h"
+#include "app/DzLanguage.h"
+#include "app/LaunchServices.h"
+#include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainWindow.h"
+#include "document_window/HomePageVC.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
+#include "platform/UserDefaults.h"
+#include "context/MenuHelper.h"
+#include "print/system/SystemPrintHooks.h"
+#include "printer/Product.h"
+#include "ui/COLUIHelper.h"
+
+#include <QApplication>
+#include <QNetworkInformation>
+#include <QPushButton>
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    delete m_window.data();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    DzLanguage::setUpLanguages();
+    installPrintHooks();
+    m_window = createWindow();
+    MenuHelper::shared().setMainWindow(m_window);
+    showNewsWinDows();
+    setUpNetWork();
+    monitorNetworking();
+    LaunchServices::shared().setStartTimeTrack();
+    dealCrash();
+    AppDelay::after(1000, this, [this] { autoShowNewbieGuide(); });
+}
+
+void AppDelegate::installPrintHooks()
+{
+    COLUIHelper::installPrintHooks();
+    // A printer connected over Bluetooth LE always prints over Bluetooth LE.
+    SystemPrintHooks::shared().printWithBLE = [](const QString &printImageName, int printCount) {
+        const std::shared_ptr<Product> &device = MenuHelper::shared().connectDevice();
+        if (!device || !device->isBLEMode() || !device->deviceIsConnected())
+            return false;
+        MenuHelper::shared().printWithBLE(printImageName, printCount);
+        return true;
+    };
+}
+
+MainWindow *AppDelegate::createWindow()
+{
+    auto *window = new MainWindow;
+    window->setWindowTitle(QString());
+    window->applyGeometry(MenuHelper::shared().getDpi());
+    connect(window, &MainWindow::closeRequested, this, &AppDelegate::requestQuit);
+    window->show();
+    return window;
+}
+
+void AppDelegate::showNewsWinDows()
+{
+    auto *tabs = new KVTabVC;
+    m_kvTabVC = tabs;
+    if (m_window)
+        m_window->setKvTabVC(tabs);
+    MenuHelper::shared().setKvTabVC(tabs);
+    tabs->setDesignLabelTipsCallBack([this] { designLabelTips(); });
+    if (m_window) {
+        m_window->raise();
+        m_window->activateWindow();
+    }
+}
+
+QString AppDelegate::languageCode() const
+{
+    return MenuHelper::shared().appLanguage().left(2);
+}
+
+void AppDelegate::setUpNetWork()
+{
+    LaunchServices &services = LaunchServices::shared();
+    const QString lang = languageCode();
+    services.setUsbAttachedBlock([lang] {
+        LaunchServices::shared().fetchLabelSizeList(lang, [] { LaunchServices::shared().fetchProductManual(); });
+    });
+    services.configureHttp();
+    QPointer<AppDelegate> self(this);
+    services.login([self, lang] {
+        NotificationCenter::shared().post(QStringLiteral("SLLoginSuccessNotic"));
+        LaunchServices::shared().uploadInfo(QStringLiteral("1548869656362663937"));
+        LaunchServices::shared().fetchLanguageList([self, lang] {
+            LaunchServices::shared().fetchProductList([lang](int products) {
+                if (products > 0)
+                    LaunchServices::shared().fetchLabelSizeList(lang, [] { LaunchServices::shared().fetchProductManual(); });
+            });
+            AppDelay::after(2000, self, [lang] { LaunchServices::shared().fetchGroupList(lang); });
+            LaunchServices::shared().checkNewVersion();
+        });
+        AppDelay::after(10000, self, [] { LaunchServices::shared().installCrashReporter(); });
+    });
+}
+
+bool AppDelegate::isReachable(int status)
+{
+    return status == 1 || status == 2;
+}
+
+void AppDelegate::applyReachability(int status)
+{
+    MenuHelper::shared().setIsNoNetWork(!isReachable(status));
+    NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
+}
+
+void AppDelegate::monitorNetworking()
+{
+    // Without a reachability backend the network counts as there.
+    if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance()) {
+        applyReachability(2);
+        return;
+    }
+    auto apply = [](QNetworkInformation::Reachability r) {
+        const bool online = r == QNetworkInformation::Reachability::Online
+                            || r == QNetworkInformation::Reachability::Site
+                            || r == QNetworkInformation::Reachability::Unknown;
+        applyReachability(online ? 2 : 0);
+    };
+    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this, apply);
+    apply(QNetworkInformation::instance()->reachability());
+}
+
+void AppDelegate::dealCrash()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    if (String::intValue(defaults.objectForKey(QStringLiteral("WdIsCrashKey")).toString()) == 0)
+        return;
+    defaults.setObject(0, QStringLiteral("WdIsCrashKey"));
+    const QString path = defaults.objectForKey(QStringLiteral("CrashSystemDire")).toString();
+    if (path.isEmpty())
+        return;
+    defaults.setObject(QVariant(), QStringLiteral("CrashSystemDire"));
+    if (m_kvTabVC)
+        m_kvTabVC->openDocument(path);
+}
+
+void AppDelegate::autoShowNewbieGuide()
+{
+    if (UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid() || !m_window)
+        return;
+    auto *blocker = new QPushButton(m_window->centralWidget());
+    blocker->setObjectName(QStringLiteral("startGuideBlocker"));
+    blocker->setFlat(true);
+    blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    blocker->setGeometry(m_window->centralWidget()->rect());
+    blocker->show();
+    blocker->raise();
+    m_guideBlocker = blocker;
+    AppDelay::after(3000, this, [this] {
+        if (m_isLoadKvlFormUrl) {
+            if (m_guideBlocker)
+                m_guideBlocker->deleteLater();
+        } else {
+            newsTipsAction();
+        }
+        AppDelay::after(1000, this, [this] {
+            if (m_guideBlocker)
+                m_guideBlocker->deleteLater();
+        });
+    });
+}
+
+void AppDelegate::newsTipsAction()
+{
+    LaunchServices::shared().showGuideStep(0);
+}
+
+void AppDelegate::designLabelTips()
+{
+    LaunchServices::shared().showGuideStep(5);
+}
+
+void AppDelegate::requestQuit()
+{
+    if (!m_kvTabVC) {
+        QApplication::quit();
+        return;
+    }
+    // One question per unsaved document in tab order; cancel keeps everything open.
+    QPointer<AppDelegate> self(this);
+    auto step = std::make_shared<std::function<void(int)>>();
+    *step = [self, step](int tab) {
+        if (!self || !self->m_kvTabVC)
+            return;
+        HomePageVC *page = self->m_kvTabVC->pageAt(tab);
+        if (!page) {
+            QApplication::exit(0);
+            return;
+        }
+        page->checkLabelNeedSave([step, tab] { (*step)(tab + 1); });
+    };
+    (*step)(1);
+}

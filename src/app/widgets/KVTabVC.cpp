@@ -1,0 +1,416 @@
+#include "app/widgets/KVTabVC.h"
+
+#include "app/AppDelay.h"
+#include "app/DzLanguage.h"
+#include "app/LaunchServices.h"
+#include "app/widgets/KVTabBarView.h"
+#include "app/widgets/KVTabItemView.h"
+#include "app/widgets/StartPageView.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "document_window/HomePageVC.h"
+#include "new_label/KVPaperInfo.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/UserDefaults.h"
+#include "context/MenuHelper.h"
+#include "printer/Product.h"
+#include "ui/COLUIHelper.h"
+#include "ui/COLWindowHelper.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/SLSavePanel.h"
+#include "ui/Theme.h"
+
+#include <algorithm>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString newLabelBase()
+{
+    return DzLanguage::stringForKey(QStringLiteral("新建标签"));
+}
+} // namespace
+
+KVTabVC::Devices &KVTabVC::devices()
+{
+    static Devices d;
+    return d;
+}
+
+KVTabVC::KVTabVC(QWidget *parent)
+    : QWidget(parent)
+    , m_tabBar(new KVTabBarView({}, this))
+    , m_stack(new QStackedWidget(this))
+    , m_startPage(new StartPageView)
+{
+    setObjectName(QStringLiteral("KVTabVC"));
+    NotificationCenter::shared().addObserver(this, QStringLiteral("DropOpenKvlNotic"), [this](const Notification &n) {
+        const QString path = n.userInfo.value(QStringLiteral("path")).toString();
+        if (!path.isEmpty())
+            openDocument(path);
+    });
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::ToolBar);
+    setPalette(pal);
+    for (const QString &path : WdConfigHelper::recentlyUseLabelPathArr())
+        m_recentNames << baseNameOf(path);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabBar);
+    layout->addWidget(m_stack, 1);
+    m_stack->setObjectName(QStringLiteral("tabView"));
+    m_stack->addWidget(m_startPage);
+    m_tabBar->setDragIndexToMoveIndexCallBack([this](int a, int b) { reorder(a, b); });
+    m_tabBar->setChangeNameCallBack([this](int i, const QString &t) { rename(i, t); });
+    m_tabBar->setSelectedIndexCallBack([this](int i) { selectTab(i); });
+    m_tabBar->setCloseIndexCallBack([this](int i) { closeTab(i); });
+    m_startPage->setNewCallBack([this] { createDefaultLabel(); });
+    m_startPage->setOpenCallBack([this] { openFilePanel(); });
+    m_startPage->setDropCallBack([this](const QString &path) { openDocument(path); });
+    MenuHelper::shared().setKvTabVC(this);
+}
+
+KVTabVC::~KVTabVC()
+{
+    // Pages go before the app context could still point at their labels.
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+
+QString KVTabVC::baseNameOf(const QString &path) const
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+HomePageVC *KVTabVC::pageAt(int tab) const
+{
+    return tab >= 1 && tab <= m_pages.size() ? m_pages[tab - 1] : nullptr;
+}
+
+void KVTabVC::setKvWindow(QWidget *window)
+{
+    m_kvWindow = window;
+    m_tabBar->setKvWindow(window);
+}
+
+void KVTabVC::selectTab(int index)
+{
+    m_stack->setCurrentIndex(std::clamp(index, 0, m_stack->count() - 1));
+    for (HomePageVC *page : std::as_const(m_pages)) {
+        if (page != pageAt(index))
+            page->deactivate();
+    }
+    if (index < 1) {
+        m_isNewsPage = true;
+    } else if (HomePageVC *page = pageAt(index)) {
+        MenuHelper::shared().setEditLabel(page->editLabel());
+        MenuHelper::shared().setTopBarView(page->topBarView());
+        page->reloadSaveStatus();
+        m_currentHomeVC = page;
+        m_isNewsPage = false;
+        page->activate();
+        setUpHomeVCCallBack(page);
+    }
+    NotificationCenter::shared().post(QStringLiteral("SelectedTabIndexNotic"));
+    emit selectedTabChanged(index);
+}
+
+void KVTabVC::reorder(int from, int to)
+{
+    if (from < 1 || to < 1 || from > m_pages.size() || to > m_pages.size())
+        return;
+    QWidget *a = m_pages[from - 1];
+    QWidget *b = m_pages[to - 1];
+    m_pages.swapItemsAt(from - 1, to - 1);
+    m_fileNames.swapItemsAt(from - 1, to - 1);
+    // The stack keeps the same order as the bar.
+    m_stack->removeWidget(a);
+    m_stack->removeWidget(b);
+    const int lo = std::min(from, to), hi = std::max(from, to);
+    m_stack->insertWidget(lo, m_pages[lo - 1]);
+    m_stack->insertWidget(hi, m_pages[hi - 1]);
+}
+
+void KVTabVC::rename(int index, const QString &text)
+{
+    HomePageVC *page = pageAt(index);
+    if (page && page->editLabel())
+        WdConfigHelper::saveChangeNameByFilePath(page->editLabel()->fileName(), text);
+}
+
+QString KVTabVC::checkFileName(const QString &candidate)
+{
+    const QString base = newLabelBase();
+    QString c = candidate;
+    for (;;) {
+        const bool inUse = m_recentNames.contains(c) || m_fileNames.contains(c) || m_reserved.contains(c);
+        if (!inUse)
+            return c;
+        const int n = c.mid(base.size()).toInt();
+        c = base + QString::number(n + 1);
+        // A display name left behind by a document of that name that is not open goes.
+        const std::optional<QString> shown = WdConfigHelper::getChangeNameByFilePath(c);
+        if (shown && !shown->isEmpty() && !m_fileNames.contains(c) && !m_recentNames.contains(c)
+            && !m_reserved.contains(c))
+            WdConfigHelper::delChangeNameByFilePath(c);
+    }
+}
+
+HomePageVC *KVTabVC::addPage(const QString &name)
+{
+    m_fileNames << name;
+    m_tabBar->addObj(name);
+    auto *page = new HomePageVC;
+    m_pages << page;
+    m_stack->addWidget(page);
+    return page;
+}
+
+void KVTabVC::createNewLabelBy(const QString &name, const QString &sizeName, double labelW, double labelH,
+                               qint64 masksToBoundsType, qint64 gapType, bool isPrintHorizontal,
+                               const QString &fileName, const std::shared_ptr<WDMultiLineColumnInfo> &info,
+                               const std::shared_ptr<KVPaperInfo> &paperInfo)
+{
+    const QString N = checkFileName(newLabelBase() + QStringLiteral("1"));
+    if (!fileName.isEmpty()) {
+        // A template opens like a file: nothing is left behind when it cannot be read.
+        auto *probe = new HomePageVC;
+        const QString path = Paths::documentsFolder() + QStringLiteral("/templateFile/") + fileName + QStringLiteral(".kvl");
+        if (!probe->loadLabelFromDocumentPath(path, true)) {
+            delete probe;
+            return;
+        }
+        delete probe;
+    }
+    HomePageVC *page = addPage(N);
+    m_tabBar->selectedByIndex(int(m_tabBar->tabbarItems().size()) - 1);
+    if (!fileName.isEmpty()) {
+        page->loadLabelFromDocumentPath(Paths::documentsFolder() + QStringLiteral("/templateFile/") + fileName
+                                            + QStringLiteral(".kvl"),
+                                        true);
+    } else {
+        page->createLabelWithName(name, sizeName, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal);
+        if (WdLabel *label = page->editLabel())
+            label->setMultiLineInfo(info);
+    }
+    if (WdLabel *label = page->editLabel()) {
+        label->setFileName(N);
+        label->setPaperInfo(paperInfo);
+        if (paperInfo) {
+            if (paperInfo->backgroundColor() && !paperInfo->backgroundColor()->isEmpty())
+                label->setPaperBackground(paperInfo->backgroundColor());
+        }
+        label->setIsCustomSize(!paperInfo);
+    }
+    MenuHelper::shared().setEditLabel(page->editLabel());
+    setUpHomeVCCallBack(page);
+}
+
+void KVTabVC::createDefaultLabel()
+{
+    createNewLabelBy(QStringLiteral("Custom Label"), QString(), WdConfigHelper::defaultLabelWidth(),
+                     WdConfigHelper::defaultLabelHeight(), 0, 0, false, QString(), nullptr, nullptr);
+}
+
+std::optional<QString> KVTabVC::rollCodeFromRFID(const QByteArray &rfid)
+{
+    if (rfid.size() < 5)
+        return std::nullopt;
+    const int code = (quint8(rfid[3]) << 8) | quint8(rfid[4]);
+    return QString::asprintf("%05d", code);
+}
+
+void KVTabVC::showCloudTemplate()
+{
+    if (!COLWindowHelper::col_showWindowByStoryboardName(QStringLiteral("SystemLabelWindowSB"),
+                                                         QStringLiteral("SystemLabelWindowID")))
+        createDefaultLabel();
+}
+
+void KVTabVC::showNewsKvl()
+{
+    const std::shared_ptr<Product> device = MenuHelper::shared().connectDevice();
+    const QString product = device ? device->productName().value_or(QString()) : QString();
+    if (device && product == QLatin1StringView("J27")) {
+        if (!device->deviceIsConnected() || !devices().readRFID) {
+            showCloudTemplate();
+            return;
+        }
+        Window::showLoadingWithWindow(window());
+        QPointer<KVTabVC> self(this);
+        devices().readRFID([self, device](QByteArray rfid) {
+            Window::disMissLoading();
+            if (!self)
+                return;
+            const std::optional<QString> code = rollCodeFromRFID(rfid);
+            if (!code || !devices().fetchTemplateWithRFID) {
+                self->showCloudTemplate();
+                return;
+            }
+            device->setRFID(*code);
+            devices().fetchTemplateWithRFID(*code, [self](std::optional<QString> name, double w, double h) {
+                if (!self)
+                    return;
+                if (!name) {
+                    self->showCloudTemplate();
+                    return;
+                }
+                self->createNewLabelBy(name->isEmpty() ? QStringLiteral("Custom Label") : *name, QString(), w, h, 1, 0,
+                                       true, QString(), nullptr, nullptr);
+            });
+        });
+        return;
+    }
+    if (device && (product.startsWith(QLatin1StringView("527")) || product == QLatin1StringView("5ZL"))) {
+        showCloudTemplate();
+        return;
+    }
+    if (device && String::intValue(device->instructionType().value_or(QString())) == 2) {
+        // Without a roll reading, an 18 x 10 mm continuous label and a warning.
+        createNewLabelBy(QStringLiteral("Custom Label"), QString(), 18, 10, 1, 1, true, QString(), nullptr, nullptr);
+        if (WdLabel *label = MenuHelper::shared().editLabel())
+            label->setConsumableInfo(nullptr);
+        AppDelay::after(2000, this, [] {
+            COLUIHelper::col_showAlertForWindow(nullptr, QString(),
+                                                DzLanguage::stringForKey(QStringLiteral("机器识别耗材异常，可到模板进行选择适合耗材")),
+                                                DzLanguage::stringForKey(QStringLiteral("确定")));
+        });
+        return;
+    }
+    if (!COLWindowHelper::col_showWindowByStoryboardName(QStringLiteral("NewsGuide"), QStringLiteral("NewsGuide")))
+        createDefaultLabel();
+}
+
+void KVTabVC::setUpHomeVCCallBack(HomePageVC *page)
+{
+    autoShowNewbieGuide();
+    m_currentHomeVC = page;
+    QPointer<KVTabVC> self(this);
+    page->setNewsFileCallBack([self] {
+        if (self)
+            self->showNewsKvl();
+    });
+    page->setChangeFileNameCallBack([self](const QString &n) {
+        if (!self || !self->m_currentHomeVC)
+            return;
+        const int tab = int(self->m_pages.indexOf(self->m_currentHomeVC.data())) + 1;
+        const QString newName = self->baseNameOf(n);
+        if (tab >= 1 && tab <= self->m_fileNames.size())
+            self->m_fileNames[tab - 1] = newName;
+        self->m_tabBar->changeItemName(newName, tab);
+    });
+    page->setChangePanelNameCallBack([self](const QString &s) {
+        if (!self)
+            return;
+        const QString name = self->baseNameOf(s);
+        if (!self->m_fileNames.contains(name))
+            self->m_reserved.insert(name);
+    });
+    page->setOpenCallBack([self] {
+        if (self)
+            self->openFilePanel();
+    });
+}
+
+void KVTabVC::autoShowNewbieGuide()
+{
+    if (UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid() || m_guideBlocker)
+        return;
+    QWidget *content = window();
+    auto *blocker = new QPushButton(content);
+    blocker->setObjectName(QStringLiteral("guideBlocker"));
+    blocker->setFlat(true);
+    blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    blocker->setGeometry(content->rect());
+    blocker->show();
+    blocker->raise();
+    m_guideBlocker = blocker;
+    QPointer<KVTabVC> self(this);
+    AppDelay::after(1000, this, [self] {
+        if (!self)
+            return;
+        if (self->m_designTips)
+            self->m_designTips();
+        if (self->m_guideBlocker)
+            self->m_guideBlocker->deleteLater();
+        UserDefaults::standard().setObject(1, QStringLiteral("WdNewbieGuideToken"));
+    });
+}
+
+bool KVTabVC::openDocument(const QString &path, bool isTemplate)
+{
+    const QString name = baseNameOf(path);
+    const int open = int(m_fileNames.indexOf(name));
+    if (open >= 0) {
+        m_tabBar->selectedByIndex(open + 1);
+        return true;
+    }
+    // Read first: a file that cannot be read leaves no tab behind.
+    auto *page = new HomePageVC;
+    if (!page->loadLabelFromDocumentPath(path, isTemplate)) {
+        delete page;
+        if (m_currentHomeVC && !m_isNewsPage)
+            MenuHelper::shared().setEditLabel(m_currentHomeVC->editLabel());
+        return false;
+    }
+    m_fileNames << name;
+    m_tabBar->addObj(name);
+    m_pages << page;
+    m_stack->addWidget(page);
+    if (WdLabel *label = page->editLabel())
+        label->setFileName(name);
+    m_tabBar->selectedByIndex(int(m_tabBar->tabbarItems().size()) - 1);
+    return true;
+}
+
+void KVTabVC::openFilePanel()
+{
+    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"), true,
+                                                                false, false, false, QString(), {QStringLiteral("kvl")});
+    const auto chosen = SLSavePanel::run(request, window());
+    if (!chosen)
+        return;
+    for (const QString &path : chosen->paths)
+        openDocument(path);
+}
+
+void KVTabVC::removePage(int tab)
+{
+    HomePageVC *page = pageAt(tab);
+    if (!page)
+        return;
+    if (WdLabel *label = page->editLabel())
+        WdConfigHelper::delChangeNameByFilePath(label->fileName());
+    page->deactivate();
+    if (MenuHelper::shared().editLabel() == page->editLabel())
+        MenuHelper::shared().setEditLabel(nullptr);
+    m_pages.removeAt(tab - 1);
+    m_fileNames.removeAt(tab - 1);
+    m_stack->removeWidget(page);
+    if (m_currentHomeVC == page)
+        m_currentHomeVC = nullptr;
+    page->deleteLater();
+    m_tabBar->makeSureCloseItem(tab);
+}
+
+bool KVTabVC::closeTab(int tab)
+{
+    HomePageVC *page = pageAt(tab);
+    if (!page)
+        return false;
+    auto closed = std::make_shared<bool>(false);
+    QPointer<KVTabVC> self(this);
+    QPointer<HomePageVC> closing(page);
+    page->checkLabelNeedSave([closed, self, closing] {
+        *closed = true;
+        // The page may have moved while a save was running.
+        if (self && closing)
+            self->removePage(int(self->m_pages.indexOf(closing.data())) + 1);
+    });
+    return *closed;
+}

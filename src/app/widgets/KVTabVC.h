@@ -1,0 +1,98 @@
+#pragma once
+
+#include "document_window/HomePageVC.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class KVPaperInfo;
+class KVTabBarView;
+class QStackedWidget;
+class StartPageView;
+class WDMultiLineColumnInfo;
+
+// Content of the main window: the tab bar over the start page and one
+// document page per open label. It hands the selected page to the app
+// context, names and creates new documents and opens files into tabs.
+class KVTabVC : public QWidget {
+    Q_OBJECT
+public:
+    explicit KVTabVC(QWidget *parent = nullptr);
+    ~KVTabVC() override;
+
+    KVTabBarView *tabBarView() const { return m_tabBar; }
+    StartPageView *newsLabelVC() const { return m_startPage; }
+    QStackedWidget *tabView() const { return m_stack; }
+    const QStringList &fileNameArray() const { return m_fileNames; }
+    const QStringList &recentlyUseFileNameArray() const { return m_recentNames; }
+    HomePageVC *currentHomeVC() const { return m_currentHomeVC; }
+    bool isNewsPage() const { return m_isNewsPage; }
+    // Document page of tab k (k >= 1); null for the start tab or out of range.
+    HomePageVC *pageAt(int tab) const;
+    int documentCount() const { return int(m_fileNames.size()); }
+
+    QWidget *kvWindow() const { return m_kvWindow; }
+    void setKvWindow(QWidget *window);
+    void setDesignLabelTipsCallBack(std::function<void()> b) { m_designTips = std::move(b); }
+
+    // Next free "新建标签" name from the candidate.
+    QString checkFileName(const QString &candidate);
+    void createNewLabelBy(const QString &name, const QString &sizeName, double labelW, double labelH,
+                          qint64 masksToBoundsType, qint64 gapType, bool isPrintHorizontal, const QString &fileName,
+                          const std::shared_ptr<WDMultiLineColumnInfo> &info,
+                          const std::shared_ptr<KVPaperInfo> &paperInfo);
+    // "Custom Label" at the preferred size.
+    void createDefaultLabel();
+    void showNewsKvl();
+    void showCloudTemplate();
+    void setUpHomeVCCallBack(HomePageVC *page);
+    void autoShowNewbieGuide();
+
+    // Opening a file: a base name already open only selects its tab, else a
+    // new tab loads it; an unreadable file leaves no tab. True when shown.
+    bool openDocument(const QString &path, bool isTemplate = false);
+    void openFilePanel();
+    // Closes a document tab after the save check; false when it stays.
+    bool closeTab(int tab);
+
+    // The roll code of an RFID reply: bytes 3 and 4 as five decimal digits.
+    static std::optional<QString> rollCodeFromRFID(const QByteArray &rfid);
+
+    // What the New command needs of the printer tools (null defaults).
+    struct Devices {
+        std::function<void(std::function<void(QByteArray)>)> readRFID;
+        std::function<void(const QString &code, std::function<void(std::optional<QString> name, double w, double h)>)>
+            fetchTemplateWithRFID;
+    };
+    static Devices &devices();
+
+signals:
+    void selectedTabChanged(int index);
+
+private:
+    void selectTab(int index);
+    void reorder(int from, int to);
+    void rename(int index, const QString &text);
+    HomePageVC *addPage(const QString &name);
+    void removePage(int tab);
+    QString baseNameOf(const QString &path) const;
+
+    KVTabBarView *m_tabBar;
+    QStackedWidget *m_stack;
+    StartPageView *m_startPage;
+    QList<HomePageVC *> m_pages;
+    QStringList m_fileNames;
+    QStringList m_recentNames;
+    QSet<QString> m_reserved;
+    QPointer<HomePageVC> m_currentHomeVC;
+    QPointer<QWidget> m_kvWindow;
+    QPointer<QWidget> m_guideBlocker;
+    bool m_isNewsPage = false;
+    std::function<void()> m_designTips;
+};

@@ -1,0 +1,467 @@
+#include "document_window/HomePageVC.h"
+
+#include "app/DzLanguage.h"
+#include "document/file/DzPDF.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "document_window/PageFileHooks.h"
+#include "elements/WdText.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "context/MenuHelper.h"
+#include "ui/COLUIHelper.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/SLBaseView.h"
+#include "ui/SLSavePanel.h"
+#include "ui/Theme.h"
+#include "util/ViewDrawingExt.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+constexpr int kBarHeight = 48;
+constexpr int kLeftBarWidth = 42;
+constexpr int kRightBarWidth = 234;
+
+std::function<QWidget *(HomePageVC &)> &canvasFactory()
+{
+    static std::function<QWidget *(HomePageVC &)> factory;
+    return factory;
+}
+
+// Until the canvas is installed: the label's picture on the page colour.
+class LabelPictureView : public QWidget {
+public:
+    explicit LabelPictureView(HomePageVC *page)
+        : QWidget(page)
+        , m_page(page)
+    {
+        setObjectName(QStringLiteral("canvas"));
+    }
+    void reload() { m_image = QImage(); update(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Theme::Divider.color());
+        WdLabel *label = m_page->editLabel();
+        if (!label)
+            return;
+        if (m_image.isNull())
+            m_image = label->previewImage();
+        if (m_image.isNull())
+            return;
+        const QSizeF room = QSizeF(size()) * 0.8;
+        const QRectF fit = View::autoSizeRectWithContentSize(room, m_image.size());
+        const QRectF target = fit.translated((width() - room.width()) / 2, (height() - room.height()) / 2);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(target, m_image);
+    }
+
+private:
+    HomePageVC *m_page;
+    QImage m_image;
+};
+
+QString nowText()
+{
+    return MenuHelper::gs_getCurrentTimeBySecond();
+}
+
+} // namespace
+
+const QStringList &HomePageVC::pageNotificationNames()
+{
+    static const QStringList names = {
+        QStringLiteral("SLInsertPictureNotic"),        QStringLiteral("SLClickText"),
+        QStringLiteral("SLInsertLogoNotic"),           QStringLiteral("SLInsertPasteboardImageNotic"),
+        QStringLiteral("SLLogoSelectedNotic"),         QStringLiteral("DidRevicedSelectChildNotification"),
+        QStringLiteral("DropOpenPNGNotic"),            QStringLiteral("WDBindExcelNotic"),
+        QStringLiteral("kDidChangeLabelHeightNotic"),  QStringLiteral("ShowManagingContactsTabVCNotic"),
+        QStringLiteral("WdshowArrayPropertyNotic"),    QStringLiteral("SLInsertBorderNotic"),
+    };
+    return names;
+}
+
+void HomePageVC::setCanvasFactory(std::function<QWidget *(HomePageVC &)> factory)
+{
+    canvasFactory() = std::move(factory);
+}
+
+HomePageVC::HomePageVC(QWidget *parent)
+    : QWidget(parent)
+    , m_topBar(new SLBaseView(this))
+    , m_main(new QWidget(this))
+    , m_leftBar(new SLBaseView(m_main))
+    , m_rightView(new SLBaseView(this))
+    , m_bottom(new SLBaseView(this))
+{
+    setObjectName(QStringLiteral("HomePageVC"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::Divider);
+    setPalette(pal);
+    m_topBar->setObjectName(QStringLiteral("topBarView"));
+    static_cast<SLBaseView *>(m_topBar)->layer().background = Theme::Panel.color();
+    m_main->setObjectName(QStringLiteral("mainView"));
+    m_leftBar->setObjectName(QStringLiteral("leftSideBarView"));
+    static_cast<SLBaseView *>(m_leftBar)->layer().background = Theme::ToolBar.color();
+    m_rightView->setObjectName(QStringLiteral("RightView"));
+    m_rightView->layer().background = Theme::Panel.color();
+    m_bottom->setObjectName(QStringLiteral("bottomToolView"));
+    m_bottom->layer().background = Theme::ToolBar.color();
+    m_canvas = canvasFactory() ? canvasFactory()(*this) : nullptr;
+    if (!m_canvas)
+        m_canvas = new LabelPictureView(this);
+    m_canvas->setParent(m_main);
+    MenuHelper::shared().setLeftSideBarView(m_leftBar);
+    m_rightAnimation = new QPropertyAnimation(this, "rightBarWidth", this);
+    m_rightAnimation->setDuration(200);
+    connect(m_rightAnimation, &QPropertyAnimation::finished, this, [this] {
+        MenuHelper::shared().setRightBarIsOpen(m_rightBarIsOpen);
+        emit rightBarAnimationFinished(m_rightBarIsOpen);
+    });
+}
+
+HomePageVC::~HomePageVC()
+{
+    deactivate();
+    if (MenuHelper::shared().editLabel() == m_label.get())
+        MenuHelper::shared().setEditLabel(nullptr);
+}
+
+void HomePageVC::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int W = width(), H = height();
+    m_topBar->setGeometry(0, 0, W, kBarHeight);
+    m_bottom->setGeometry(0, H - kBarHeight, W, kBarHeight);
+    const int bodyH = std::max(0, H - 2 * kBarHeight);
+    m_rightView->setGeometry(W - m_rightWidth, kBarHeight, m_rightWidth, bodyH);
+    m_main->setGeometry(0, kBarHeight, std::max(0, W - m_rightWidth), bodyH);
+    m_leftBar->setGeometry(0, 0, kLeftBarWidth, bodyH);
+    m_canvas->setGeometry(kLeftBarWidth, 0, std::max(0, m_main->width() - kLeftBarWidth), bodyH);
+}
+
+void HomePageVC::activate()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    for (const QString &name : pageNotificationNames())
+        NotificationCenter::shared().addObserver(this, name, [this, name](const Notification &) { handle(name); });
+    // A page that appears takes away any indicator left by the work that opened it.
+    for (int ms : {2000, 4000, 6000})
+        QTimer::singleShot(ms, this, [] { Window::disMissLoading(); });
+}
+
+void HomePageVC::deactivate()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    for (const QString &name : pageNotificationNames())
+        NotificationCenter::shared().removeObserver(this, name);
+}
+
+void HomePageVC::handle(const QString &name)
+{
+    if (name == QLatin1StringView("kDidChangeLabelHeightNotic"))
+        reloadLabelInfo();
+    else if (name == QLatin1StringView("WdshowArrayPropertyNotic"))
+        showArrayProperty();
+    else if (name == QLatin1StringView("WDBindExcelNotic"))
+        reloadLabelInfo();
+    emit pageNotification(name);
+}
+
+int HomePageVC::rightBarWidth() const
+{
+    return m_rightWidth;
+}
+
+void HomePageVC::setRightBarWidth(int width)
+{
+    m_rightWidth = width;
+    resizeEvent(nullptr);
+}
+
+void HomePageVC::expandRightBarView(bool open)
+{
+    if (open == m_rightBarIsOpen)
+        return;
+    m_rightBarIsOpen = open;
+    m_rightAnimation->stop();
+    m_rightAnimation->setStartValue(m_rightWidth);
+    m_rightAnimation->setEndValue(open ? kRightBarWidth : 0);
+    m_rightAnimation->start();
+}
+
+void HomePageVC::reloadLabelInfo()
+{
+    NotificationCenter::shared().post(QStringLiteral("SLReloadIndicatorNotic"));
+    if (auto *picture = dynamic_cast<LabelPictureView *>(m_canvas))
+        picture->reload();
+    emit labelInfoReloaded();
+}
+
+void HomePageVC::showArrayProperty()
+{
+    if (MenuHelper::shared().isPrinting())
+        return;
+    // The inspector shows the label's selection; it is installed with the right bar.
+}
+
+void HomePageVC::resetBorderStyle()
+{
+    if (!m_label)
+        return;
+    m_label->setBorderDisplay(false);
+    m_label->setBorderWidth(1.0);
+}
+
+void HomePageVC::newsFile()
+{
+    if (m_newsFile)
+        m_newsFile();
+}
+
+void HomePageVC::reloadSaveStatus()
+{
+    emit saveStatusChanged();
+}
+
+void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
+{
+    const bool previous = MenuHelper::shared().editLabel() != nullptr;
+    std::unique_ptr<WdLabel> old = std::move(m_label);
+    m_label = std::move(label);
+    MenuHelper::shared().setEditLabel(m_label.get());
+    if (m_label) {
+        QPointer<HomePageVC> self(this);
+        m_label->setDidChangedActionBlock([self] {
+            if (self)
+                self->reloadSaveStatus();
+        });
+    }
+    Q_UNUSED(previous);
+    reloadLabelInfo();
+}
+
+void HomePageVC::createLabelWithName(const QString &name, const QString &sizeName, double width, double height,
+                                     qint64 masksToBoundsType, qint64 gapType, bool isPrintHorizontal)
+{
+    bindLabel(WdLabel::initWithName(name, sizeName, width, height, masksToBoundsType, gapType, isPrintHorizontal));
+    m_label->setMaxPageNumber(1);
+    m_label->setCurrentPageNumber(1);
+    resetBorderStyle();
+    NotificationCenter::shared().post(QStringLiteral("SLCreateLabelNotic"));
+}
+
+void HomePageVC::createPDFWithName(const QString &name, double width, double height, qint64 masksToBoundsType,
+                                   bool isPrintHorizontal, quint64 orientation, const QStringList &pdfContents)
+{
+    createLabelWithName(name, QString(), width, height, masksToBoundsType, 0, isPrintHorizontal);
+    auto pdf = std::make_shared<DzPDF>();
+    pdf->setIsPrintHorizontal(isPrintHorizontal);
+    pdf->setOrientation(orientation);
+    pdf->setPdfContents(pdfContents);
+    pdf->setWidth(width);
+    pdf->setHeight(height);
+    m_label->setPdf(pdf);
+    m_label->setNeedSave(true);
+    reloadSaveStatus();
+    reloadLabelInfo();
+    resetBorderStyle();
+    NotificationCenter::shared().post(QStringLiteral("SLCreateLabelNotic"));
+}
+
+bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate, QString *error)
+{
+    QString reason;
+    std::unique_ptr<WdLabel> label = QFileInfo(path).isFile() ? WdLabel::initWithPath(path, &reason) : nullptr;
+    if (!label) {
+        if (reason.isEmpty())
+            reason = QFileInfo(path).exists() ? QStringLiteral("not a label file") : QStringLiteral("the file does not exist");
+        if (error)
+            *error = reason;
+        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason));
+        return false;
+    }
+    UserDefaults::standard().setObject(nowText(), path);
+    label->setIsTemplate(isTemplate);
+    label->setSystemDire(path);
+    bindLabel(std::move(label));
+    if (isTemplate) {
+        m_label->setNeedSave(true);
+        reloadSaveStatus();
+    }
+    for (const auto &child : m_label->contentChildren()) {
+        auto *text = qobject_cast<WdText *>(child.get());
+        if (text && text->metaObject() == &WdText::staticMetaObject && text->contentType() == 2)
+            text->reSetExcelFormat();
+    }
+    return true;
+}
+
+bool HomePageVC::dropOpenKvl(const QString &path)
+{
+    if (!loadLabelFromDocumentPath(path, false))
+        return false;
+    QPointer<HomePageVC> self(this);
+    QTimer::singleShot(1000, this, [self, path] {
+        if (!self || !self->m_label)
+            return;
+        PageFileHooks::shared().saveCover(*self->m_label, path);
+        PageFileHooks::shared().saveLabelPath(path);
+    });
+    return true;
+}
+
+void HomePageVC::showFailure(const QString &message)
+{
+    COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey(QStringLiteral("失败")), message,
+                                        DzLanguage::stringForKey(QStringLiteral("确定")));
+}
+
+void HomePageVC::checkLabelNeedSave(std::function<void()> completion)
+{
+    NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
+    if (!m_label || !m_label->needSave()) {
+        if (completion)
+            completion();
+        return;
+    }
+    const int answer = COLUIHelper::col_askForWindow(
+        window(), QString(), DzLanguage::stringForKey(QStringLiteral("是否保存当前文件\u00A0?")),
+        {DzLanguage::stringForKey(QStringLiteral("保存")), DzLanguage::stringForKey(QStringLiteral("不保存")),
+         DzLanguage::stringForKey(QStringLiteral("取消"))});
+    if (answer == 0)
+        saveLabelSelf(completion);
+    else if (answer == 1 && completion)
+        completion();
+}
+
+void HomePageVC::saveLabelSelf(std::function<void()> completion)
+{
+    NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
+    if (!m_label)
+        return;
+    MenuHelper::shared().setEditLabel(m_label.get());
+    const std::optional<QString> own = m_label->systemDire();
+    if (m_label->isTemplate() || !own || own->isEmpty()) {
+        saveAs(std::move(completion));
+        return;
+    }
+    saveDocumentFileForScopedURL(*own, std::move(completion));
+}
+
+void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
+{
+    QPointer<HomePageVC> self(this);
+    m_label->saveInfoToPath(path, [self, path, done](bool ok, const QString &error) {
+        if (!ok && self)
+            self->showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
+        if (self)
+            self->reloadSaveStatus();
+        if (done)
+            done(ok && self);
+    });
+}
+
+void HomePageVC::saveDocumentFileForScopedURL(const QString &path, std::function<void()> completion)
+{
+    if (!m_label)
+        return;
+    QPointer<HomePageVC> self(this);
+    writeLabel(path, [self, path, completion](bool ok) {
+        if (!ok)
+            return;
+        UserDefaults::standard().setObject(nowText(), path);
+        PageFileHooks::shared().saveCover(*self->m_label, path);
+        PageFileHooks::shared().saveLabelPath(path);
+        if (completion)
+            completion();
+    });
+}
+
+QString HomePageVC::proposedSaveName() const
+{
+    if (!m_label || m_label->fileName().isEmpty())
+        return QStringLiteral("Custom Label");
+    const std::optional<QString> shown = WdConfigHelper::getChangeNameByFilePath(m_label->fileName());
+    return shown && !shown->isEmpty() ? *shown : m_label->fileName();
+}
+
+void HomePageVC::saveAs(std::function<void()> completion)
+{
+    if (!m_label)
+        return;
+    const QString proposed = proposedSaveName();
+    NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
+    const auto request = SLSavePanel::savePanelWithTitleMessage(
+        QStringLiteral("Save File"), QString(), QStringLiteral("Save File Panel"), proposed, true, false, QString(),
+        {QStringLiteral("kvl"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
+    const auto chosen = SLSavePanel::run(request, window());
+    // A cancelled Save As ends whatever waited for the save.
+    if (!chosen || chosen->paths.isEmpty())
+        return;
+    QString path = chosen->paths.first();
+    const QString typed = chosen->typedName.isEmpty() ? QFileInfo(path).fileName() : chosen->typedName;
+    if (typed != proposed && m_changePanelName)
+        m_changePanelName(typed);
+    // The kind of file is its suffix, in any letter case.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1StringView("png") || suffix == QLatin1StringView("jpg")
+        || suffix == QLatin1StringView("jpeg")) {
+        QString error;
+        const char *format = suffix == QLatin1StringView("png") ? "png" : "jpg";
+        if (!PageFileHooks::shared().saveImage(*m_label, path, format, &error))
+            showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
+        return;
+    }
+    if (suffix != QLatin1StringView("kvl"))
+        path += QStringLiteral(".kvl");
+    const QString baseName = QFileInfo(path).completeBaseName();
+    QPointer<HomePageVC> self(this);
+    const QString oldFileName = m_label->fileName();
+    writeLabel(path, [self, path, baseName, proposed, typed, completion](bool ok) {
+        if (!ok)
+            return;
+        WdLabel *label = self->m_label.get();
+        if (typed != proposed && self->m_changeFileName)
+            self->m_changeFileName(baseName);
+        label->setLabelName(typed);
+        label->setFileName(baseName);
+        // Later saves go to the new file, and it is a document of its own now.
+        label->setSystemDire(path);
+        label->setIsTemplate(false);
+        UserDefaults::standard().setObject(nowText(), path);
+        PageFileHooks::shared().saveCover(*label, path);
+        PageFileHooks::shared().saveLabelPath(path);
+        self->reloadSaveStatus();
+        if (completion)
+            completion();
+    });
+    Q_UNUSED(oldFileName);
+}
+
+void HomePageVC::saveImageAs(const QImage &image)
+{
+    const auto request = SLSavePanel::savePanelWithTitleMessage(QStringLiteral("Save File"), QString(),
+                                                                QStringLiteral("Save File Panel"),
+                                                                QStringLiteral("Capture imgae"), true, false, QString(),
+                                                                {QStringLiteral("png")});
+    const auto chosen = SLSavePanel::run(request, window());
+    if (!chosen || chosen->paths.isEmpty())
+        return;
+    QSaveFile file(chosen->paths.first());
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(chosen->paths.first()).fileName(), file.errorString()));
+}
+

@@ -1,0 +1,45 @@
+#include "inspector/widgets/TextViewWithPlaceHolder.h"
+
+#include "app/DzLanguage.h"
+#include "context/MenuHelper.h"
+#include "ui/Theme.h"
+
+#include <QPainter>
+
+TextViewWithPlaceHolder::TextViewWithPlaceHolder(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("TextViewWithPlaceHolder"));
+}
+
+QString TextViewWithPlaceHolder::hintText()
+{
+    static const QString text = DzLanguage::stringForKey(QStringLiteral("请描述你的问题，我们会尽快处理并回复（必\n填）"));
+    return text;
+}
+
+double TextViewWithPlaceHolder::hintPointSize()
+{
+    static const double size = [] {
+        const QString lang = MenuHelper::shared().appLanguage();
+        return (lang.contains(QStringLiteral("en")) || lang.contains(QStringLiteral("de"))
+                || lang.contains(QStringLiteral("es")))
+                   ? 8.4
+                   : 10.5;
+    }();
+    return size;
+}
+
+void TextViewWithPlaceHolder::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!document()->isEmpty())
+        return;
+    QPainter p(viewport());
+    QFont f = font();
+    f.setPointSizeF(hintPointSize());
+    p.setFont(f);
+    p.setPen(Theme::Placeholder.color());
+    p.drawText(QRectF(4, 0, viewport()->width() - 4, viewport()->height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               hintText());
+}

@@ -1,0 +1,94 @@
+#include "ui/COLUIHelper.h"
+
+#include "app/DzLanguage.h"
+#include "platform/SerialQueue.h"
+#include "context/MenuHelper.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/system/SystemPrintHooks.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+COLUIHelper::Presenter &presenterSlot()
+{
+    static COLUIHelper::Presenter presenter;
+    return presenter;
+}
+
+COLUIHelper::Asker &askerSlot()
+{
+    static COLUIHelper::Asker asker;
+    return asker;
+}
+
+QWidget *alertParent()
+{
+    return qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
+}
+} // namespace
+
+void COLUIHelper::col_showAlertForWindow(QWidget *, const QString &title, const QString &message,
+                                         const QString &buttonText)
+{
+    if (presenterSlot()) {
+        presenterSlot()(title, message, buttonText);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, message, QMessageBox::NoButton, alertParent());
+    box.setObjectName(QStringLiteral("COLUIHelperAlert"));
+    box.setText(title);
+    box.setInformativeText(message);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.addButton(buttonText.isEmpty() ? DzLanguage::stringForKey(QStringLiteral("确定")) : buttonText,
+                  QMessageBox::AcceptRole);
+    box.exec();
+}
+
+int COLUIHelper::col_askForWindow(QWidget *, const QString &title, const QString &message,
+                                  const QStringList &buttons)
+{
+    if (askerSlot())
+        return askerSlot()(title, message, buttons);
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, alertParent());
+    box.setObjectName(QStringLiteral("COLUIHelperQuestion"));
+    box.setText(title);
+    box.setInformativeText(message);
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton *> made;
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton *b = box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole
+                                                          : QMessageBox::RejectRole);
+        if (i == 0)
+            box.setDefaultButton(b);
+        made << b;
+    }
+    box.exec();
+    return int(made.indexOf(box.clickedButton()));
+}
+
+void COLUIHelper::setPresenter(Presenter presenter)
+{
+    presenterSlot() = std::move(presenter);
+}
+
+void COLUIHelper::setAsker(Asker asker)
+{
+    askerSlot() = std::move(asker);
+}
+
+void COLUIHelper::installPrintHooks()
+{
+    // The print roads may warn from their worker threads; the alert runs on the main thread.
+    auto show = [](const QString &title, const QString &message, const QString &button) {
+        if (MainQueue::isMainThread())
+            col_showAlertForWindow(nullptr, title, message, button);
+        else
+            MainQueue::async([=] { col_showAlertForWindow(nullptr, title, message, button); });
+    };
+    PrintDispatchHooks::shared().showAlert = show;
+    SystemPrintHooks::shared().showAlert = [show](const QString &title, const QString &message) {
+        show(title, message, DzLanguage::stringForKey(QStringLiteral("确定")));
+    };
+}

@@ -1,0 +1,53 @@
+#include "ui/COLWindowHelper.h"
+
+#include "context/MenuHelper.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+
+namespace {
+QHash<QString, COLWindowHelper::Factory> &registry()
+{
+    static QHash<QString, COLWindowHelper::Factory> factories;
+    return factories;
+}
+
+QString keyOf(const QString &name, const QString &id)
+{
+    return name + QLatin1Char('/') + id;
+}
+} // namespace
+
+void COLWindowHelper::registerWindow(const QString &storyboardName, const QString &storyboardID,
+                                     Factory factory)
+{
+    registry().insert(keyOf(storyboardName, storyboardID), std::move(factory));
+}
+
+bool COLWindowHelper::hasWindow(const QString &storyboardName, const QString &storyboardID)
+{
+    return registry().contains(keyOf(storyboardName, storyboardID));
+}
+
+bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardName,
+                                                     const QString &storyboardID)
+{
+    const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
+    if (it == registry().constEnd() || !*it)
+        return false;
+    auto *parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
+    QDialog *dialog = (*it)(parent);
+    if (!dialog)
+        return false;
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    dialog->deleteLater();
+    return true;
+}
+
+void COLWindowHelper::col_dismissModelWindow()
+{
+    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        dialog->done(QDialog::Rejected);
+}

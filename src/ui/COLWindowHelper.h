@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Modal windows by name: each window family registers a factory under its
+// interface-file name and identifier; showing runs it application-modally.
+class COLWindowHelper {
+public:
+    using Factory = std::function<QDialog *(QWidget *parent)>;
+
+    static void registerWindow(const QString &storyboardName, const QString &storyboardID,
+                               Factory factory);
+    static bool hasWindow(const QString &storyboardName, const QString &storyboardID);
+    // Runs the named window modally; returns when the modal run stops. False
+    // when no window of that name is registered.
+    static bool col_showWindowByStoryboardName(const QString &storyboardName,
+                                               const QString &storyboardID);
+    // Stops the application's current modal run.
+    static void col_dismissModelWindow();
+};

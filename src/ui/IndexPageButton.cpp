@@ -1,0 +1,8 @@
+#include "ui/IndexPageButton.h"
+
+IndexPageButton::IndexPageButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFlat(true);
+}

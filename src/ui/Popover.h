@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+
+// A transient pop-up of the document window: it closes on any click outside
+// and is shown against a control's bounds at its bottom edge.
+class Popover : public QFrame {
+    Q_OBJECT
+public:
+    explicit Popover(QWidget *parent = nullptr);
+
+    // Shows the popover under `anchor`, centred on it, kept on the screen.
+    void showRelativeTo(QWidget *anchor);
+
+signals:
+    void closed();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+};

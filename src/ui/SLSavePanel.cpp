@@ -1,0 +1,113 @@
+#include "ui/SLSavePanel.h"
+
+#include "context/MenuHelper.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+SLSavePanel::Runner &runnerSlot()
+{
+    static SLSavePanel::Runner runner;
+    return runner;
+}
+
+QString filterFor(const QString &ext)
+{
+    return QStringLiteral("%1 (*.%2)").arg(ext.toUpper(), ext);
+}
+
+std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request, QWidget *parent)
+{
+    if (!parent)
+        parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
+    QFileDialog dialog(parent, request.title.isEmpty() ? request.titleMessage : request.title, request.directory);
+    dialog.setObjectName(QStringLiteral("SLSavePanel"));
+    dialog.setWindowModality(Qt::WindowModal);
+    QStringList filters;
+    for (const QString &ext : request.allowedFileTypes)
+        filters << filterFor(ext);
+    if (!request.isSave && request.allowedFileTypes.size() > 1)
+        filters.prepend(QStringLiteral("(*.%1)").arg(request.allowedFileTypes.join(QStringLiteral(" *."))));
+    dialog.setNameFilters(filters);
+    if (request.isSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.nameFieldValue);
+        if (!request.createDirectories)
+            dialog.setOption(QFileDialog::ReadOnly, false);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    SLSavePanel::Result result;
+    result.paths = dialog.selectedFiles();
+    if (request.isSave) {
+        const QString filter = dialog.selectedNameFilter();
+        const qsizetype star = filter.indexOf(QLatin1StringView("*."));
+        const QString ext = star >= 0 ? filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0)
+                                      : QString();
+        result.typedName = QFileInfo(result.paths.first()).fileName();
+        result.paths[0] = SLSavePanel::withExtension(result.paths.first(), ext);
+    }
+    return result;
+}
+} // namespace
+
+SLSavePanel::Request SLSavePanel::savePanelWithTitleMessage(const QString &titleMessage, const QString &prompt,
+                                                            const QString &title, const QString &nameFieldValue,
+                                                            bool createDirectories, bool showsHiddenExtension,
+                                                            const QString &directory,
+                                                            const QStringList &allowedFileTypes)
+{
+    Request r;
+    r.isSave = true;
+    r.titleMessage = titleMessage;
+    r.prompt = prompt;
+    r.title = title;
+    r.nameFieldValue = nameFieldValue;
+    r.createDirectories = createDirectories;
+    r.showsHiddenExtension = showsHiddenExtension;
+    r.directory = directory;
+    r.allowedFileTypes = allowedFileTypes;
+    return r;
+}
+
+SLSavePanel::Request SLSavePanel::openPanelWithTitleMessage(const QString &titleMessage, const QString &prompt,
+                                                            bool, bool multipleSelection, bool, bool createDirectories,
+                                                            const QString &directory,
+                                                            const QStringList &allowedFileTypes)
+{
+    Request r;
+    r.isSave = false;
+    r.titleMessage = titleMessage;
+    r.prompt = prompt;
+    r.multipleSelection = multipleSelection;
+    r.createDirectories = createDirectories;
+    r.directory = directory;
+    r.allowedFileTypes = allowedFileTypes; // folders are never chosen
+    return r;
+}
+
+std::optional<SLSavePanel::Result> SLSavePanel::run(const Request &request, QWidget *parent)
+{
+    if (runnerSlot())
+        return runnerSlot()(request, parent);
+    return runDialog(request, parent);
+}
+
+void SLSavePanel::setRunner(Runner runner)
+{
+    runnerSlot() = std::move(runner);
+}
+
+QString SLSavePanel::withExtension(const QString &path, const QString &filterExtension)
+{
+    if (filterExtension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + filterExtension;
+}

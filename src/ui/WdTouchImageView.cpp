@@ -1,0 +1,8 @@
+#include "ui/WdTouchImageView.h"
+
+#include <QMouseEvent>
+
+void WdTouchImageView::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}

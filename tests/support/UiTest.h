@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Helpers for testing windows as a user would.
+namespace UiTest {
+
+// The child reached by an object-name path ("page/bar/button"); fails the
+// test loudly when a step is missing.
+template <typename T = QWidget>
+T *find(QObject *root, const QString &path)
+{
+    QObject *node = root;
+    for (const QString &name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QObject *next = node ? node->findChild<QObject *>(name) : nullptr;
+        if (!next) {
+            ADD_FAILURE() << "no child \"" << name.toStdString() << "\" on the path \"" << path.toStdString() << "\"";
+            return nullptr;
+        }
+        node = next;
+    }
+    T *result = qobject_cast<T *>(node);
+    if (!result)
+        ADD_FAILURE() << "\"" << path.toStdString() << "\" is not of the expected class";
+    return result;
+}
+
+// Processes events until the predicate holds or the time is up.
+inline bool waitFor(const std::function<bool()> &predicate, int ms = 3000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!predicate()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// The colour a widget shows at a point (rendered offscreen).
+inline QColor colorAt(QWidget *widget, QPoint point)
+{
+    const QImage image = widget->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(QPoint(int(point.x() * dpr), int(point.y() * dpr)));
+}
+
+// Sends the pointer entering and leaving without a screen.
+inline void enter(QWidget *widget)
+{
+    const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
+    QEnterEvent event(inside, widget->mapTo(widget->window(), inside), widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &event);
+}
+
+inline void leave(QWidget *widget)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A wheel step as the window system delivers it (ignored steps go on to
+// the parents).
+inline void wheel(QWidget *target, int dy, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    const QPointF pos(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent e(pos, target->mapToGlobal(pos), {}, QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(target, &e);
+}
+
+// Where screenshots go.
+QString screenshotPath(const QString &name);
+// A fresh documents folder, the theme applied and the pointer parked in a
+// corner: how every screenshot starts.
+void prepareScreenshot();
+// The whole screen after the window settled, saved under the name.
+QImage grabScreen(const QString &name);
+
+} // namespace UiTest
