@@ -1,7 +1,7 @@
 // A 1 MB firmware image into a desktop printer on the fake USB bus: blocks
 // per second of the whole transfer, acks read right after each write.
 #include "devices/DesktopPrinterUpdateTool.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDTools.h"
 #include "printer/Product.h"
 #include "printer/usb/UsbMonitor.h"

@@ -4,7 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDTools.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"

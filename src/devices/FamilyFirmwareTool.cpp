@@ -2,7 +2,7 @@
 
 #include "devices/DesktopPrinterUpdateTool.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"

@@ -1,6 +1,6 @@
 #include "devices/Printer0476UpdateTool.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/usb/UsbBackend.h"
 #include "util/StringExt.h"

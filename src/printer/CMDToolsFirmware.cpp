@@ -1,7 +1,7 @@
 #include "printer/CMDTools.h"
 
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/IOTools.h"

@@ -1,7 +1,7 @@
 #include "printer/J917btUsbTool.h"
 
 #include "document/WdLabel.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SmallLabelQuery.h"

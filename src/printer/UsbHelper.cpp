@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"
 #include "printer/usb/IOTools.h"
 #include "printer/usb/UsbBackend.h"

@@ -2,7 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "util/StringExt.h"

@@ -1,7 +1,7 @@
 #include "printer/UsbSendTool.h"
 
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"

@@ -3,7 +3,7 @@
 #include "devices/CRC16Tool.h"
 #include "devices/DesktopPrinterUpdateTool.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/CMDTools.h"
 #include "printer/Product.h"
 #include "printer/usb/DeviceObject.h"

@@ -1,7 +1,7 @@
 // The one-write firmware tools on the fake USB bus with a fast clock.
 #include "devices/Printer0476UpdateTool.h"
 #include "devices/X377PrinterUpdateTool.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/usb/UsbMonitor.h"
 #include "support/TestEnv.h"
