@@ -1,6 +1,6 @@
 #include "devices/FirmwareList.h"
 
-#include <QDataStream>
+#include "devices/RecordArchive.h"
 
 namespace {
 
@@ -54,17 +54,13 @@ QVariantMap FirmwareList::toDictionary() const
 
 void FirmwareList::encodeWithCoder(QDataStream &out) const
 {
-    out << kMagic << toDictionary();
+    RecordArchive::write(out, kMagic, toDictionary());
 }
 
 FirmwareList FirmwareList::initWithCoder(QDataStream &in)
 {
-    quint32 magic = 0;
-    QVariantMap dict;
-    in >> magic >> dict;
-    if (magic != kMagic || in.status() != QDataStream::Ok)
-        return {};
-    return initWithDictionary(dict);
+    const auto dict = RecordArchive::read(in, kMagic);
+    return dict ? initWithDictionary(*dict) : FirmwareList();
 }
 
 QUrlQuery FirmwareList::firmwareUpgradeQuery(const QString &snId, const QString &productId)

@@ -1,6 +1,6 @@
 #include "devices/SnList.h"
 
-#include <QDataStream>
+#include "devices/RecordArchive.h"
 
 namespace {
 
@@ -55,15 +55,11 @@ QVariantMap SnList::toDictionary() const
 
 void SnList::encodeWithCoder(QDataStream &out) const
 {
-    out << kMagic << toDictionary();
+    RecordArchive::write(out, kMagic, toDictionary());
 }
 
 SnList SnList::initWithCoder(QDataStream &in)
 {
-    quint32 magic = 0;
-    QVariantMap dict;
-    in >> magic >> dict;
-    if (magic != kMagic || in.status() != QDataStream::Ok)
-        return {};
-    return initWithDictionary(dict);
+    const auto dict = RecordArchive::read(in, kMagic);
+    return dict ? initWithDictionary(*dict) : SnList();
 }

@@ -24,6 +24,7 @@ struct FirmwareState {
     int failedWrites = 0;
     bool plainAnswers = false;
     bool readInFlight = false;
+    bool loneByte = false; // one byte without a line end: whole unless more follows
     qint64 pollStartedMs = 0;
     quint64 transfer = 0; // bumped when a transfer ends, so late work drops out
     std::function<void(QString)> statusCallBack;
@@ -76,6 +77,7 @@ void writeBlock(const std::shared_ptr<DeviceObject> &device, const QByteArray &d
                 s.blockCallBack = callBack;
                 s.device = device;
                 s.answers.clear();
+                s.loneByte = false;
                 CMDTools::addTimer();
                 // Ask for the answer at once: the printer usually has it
                 // ready, and the next block need not wait for the poll.
@@ -163,8 +165,14 @@ void CMDTools::timerAction()
         st.readInFlight = false;
         if (st.transfer != transfer || !isPolling())
             return;
-        if (result != kIOReturnSuccess)
+        if (result != kIOReturnSuccess || bytes.isEmpty()) {
+            // Nothing followed the single byte: that byte was the answer.
+            if (st.loneByte && connectedPrinterIsBT()) {
+                removeTimer();
+                reportBlock(true);
+            }
             return;
+        }
         const ReceiveDataInfo info = ReceiveDataInfo::getInfoByData(bytes);
         if (connectedPrinterIsBT()) {
             checkDataWithBLEPrinter(info);
@@ -214,7 +222,9 @@ void CMDTools::checkDataWithBLEPrinter(const ReceiveDataInfo &info)
             }
         }
     } else {
-        accepted = s.answers.size() == 1;
+        // A status byte whose line end may still be on its way.
+        s.loneByte = s.answers.size() == 1;
+        return;
     }
     if (accepted) {
         removeTimer();
@@ -306,6 +316,7 @@ void CMDTools::endFirmwareTransfer()
     s.statusCallBack = nullptr;
     s.device.reset();
     s.answers.clear();
+    s.loneByte = false;
     s.failedWrites = 0;
     s.readInFlight = false;
 }

@@ -88,8 +88,8 @@ UsbMonitoringTool::UsbMonitoringTool(QObject *parent)
 
 UsbMonitoringTool::~UsbMonitoringTool()
 {
-    if (m_listening)
-        UsbBackend::shared()->setHotplugHandler(nullptr);
+    if (const auto backend = m_backend.lock())
+        backend->setHotplugHandler(nullptr);
 }
 
 QList<std::shared_ptr<Product>> UsbMonitoringTool::catalogue() const
@@ -135,7 +135,9 @@ void UsbMonitoringTool::ListenUsbConnectEvent()
 {
     if (!m_listening) {
         QPointer<UsbMonitoringTool> self(this);
-        UsbBackend::shared()->setHotplugHandler(
+        const auto backend = UsbBackend::shared();
+        m_backend = backend;
+        backend->setHotplugHandler(
             [self](const std::shared_ptr<UsbDevice> &, const UsbDeviceInfo &info, bool arrived) {
                 if (!self || MenuHelper::shared().isUpdateing())
                     return;

@@ -108,6 +108,7 @@ private:
     std::function<void()> m_removeCallBack;
     QStringList m_connctDriverArray;
     bool m_listening = false;
+    std::weak_ptr<UsbBackend> m_backend; // the one listened to
     // Location ids seen attached, so one device is named once per arrival.
     QList<quint32> m_present;
     quint64 m_driverCheck = 0;

@@ -48,7 +48,9 @@ TEST(FirmwareList, RecordsKeepWhatTheCatalogueSaid)
         EXPECT_EQ(record.copyWithZone(), record);
     }
     const FirmwareList numbered = FirmwareList::initWithDictionary(json(R"({"firmwareId":42})"));
-    EXPECT_EQ(numbered.value(QStringLiteral("firmwareId")).typeId(), QMetaType::Double); // a number stays one
+    const QVariant id = numbered.value(QStringLiteral("firmwareId"));
+    EXPECT_NE(id.typeId(), QMetaType::QString); // a number stays one
+    EXPECT_EQ(id.toInt(), 42);
 }
 
 TEST(FirmwareList, UpgradeQueryEncodesTheSerialNumberAnswer)

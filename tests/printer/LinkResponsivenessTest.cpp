@@ -12,37 +12,8 @@
 #include "support/sim/SimSerialPrinter.h"
 #include "support/sim/SmallLabelPeer.h"
 
-#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
-
-namespace {
-
-// The longest time the main thread spent between waking up and waiting again.
-class BlockMeter {
-public:
-    BlockMeter()
-    {
-        auto *dispatcher = QAbstractEventDispatcher::instance();
-        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { m_clock.restart(); });
-        m_block = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_clock.isValid())
-                m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
-        });
-    }
-    ~BlockMeter()
-    {
-        QObject::disconnect(m_awake);
-        QObject::disconnect(m_block);
-    }
-    double longestMs() const { return m_longestNs / 1e6; }
-
-private:
-    QElapsedTimer m_clock;
-    qint64 m_longestNs = 0;
-    QMetaObject::Connection m_awake, m_block;
-};
-
-} // namespace
+#include <QThread>
 
 TEST_F(UsbTest, LinksNeverBlockTheWindow)
 {
@@ -69,8 +40,12 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
     bool usbBusy = false, serialBusy = false;
     QElapsedTimer run;
     run.start();
-    BlockMeter meter;
+    // Each turn: start what is due, then handle every pending event; the
+    // longest turn is the longest the window could not react.
+    qint64 longestNs = 0;
     while (run.elapsed() < 4000) {
+        QElapsedTimer turn;
+        turn.start();
         if (!usbBusy) {
             usbBusy = true;
             J917btUsbTool::getUSBConsumableInfo([&](const std::shared_ptr<ConsumableInfo> &info) {
@@ -85,9 +60,11 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
                 serialBusy = false;
             });
         }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longestNs = std::max(longestNs, turn.nsecsElapsed());
+        QThread::msleep(1);
     }
-    const double longest = meter.longestMs();
+    const double longest = longestNs / 1e6;
     std::printf("longest main-thread stretch: %.2f ms (%d USB roll reads, %d serial answers)\n", longest,
                 usbReads, serialAnswers);
     EXPECT_LT(longest, 16.0);
