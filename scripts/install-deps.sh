@@ -17,9 +17,9 @@ packages=(
   libicu-dev libcups2-dev qt6-image-formats-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
-  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core locales umockdev
   # writes the committed xls test fixtures (tests/data/datasource/make_xls_fixtures.py)
   python3-xlwt
+  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core locales umockdev libumockdev-dev
 )
 
 if [ "$(id -u)" -ne 0 ]; then

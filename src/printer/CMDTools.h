@@ -89,6 +89,44 @@ public:
     static constexpr int kMaxSensorChunks = 5;
     static constexpr int kSensorChunkDelayMs = 2000;
 
+    // ---- firmware blocks (one transfer at a time) ----
+    // Writes one firmware block on the USB worker. A failed write is tried
+    // again at once, twice; the third failure in a row reports NO. A written
+    // block starts the 0.2 s answer poll, and the block gets YES (accepted)
+    // or NO (rejected, or no answer within blockAnswerTimeoutMs) once, on
+    // the main thread.
+    static void sendBinFileByDeviceObject(const std::shared_ptr<DeviceObject> &device, const QByteArray &fileData,
+                                          std::function<void(bool)> callBack);
+    static void addTimer();
+    static void removeTimer();
+    static void timerAction();
+    static void checkDataWithOnlyUsbPrinter(const ReceiveDataInfo &info);
+    static void checkDataWithBLEPrinter(const ReceiveDataInfo &info);
+    // Sends 0x07; an answer 'S' or 0x08 starts the completion poll, which
+    // reads every statusPollMs: 0x08 or 0x09 reports "烧录成功" and restarts
+    // the printer (0x10, "打印机重启中..."); another status reports "烧录失败"
+    // and polls on, at most statusPollLimit times. Without an answer to 0x07
+    // the block hears nothing. Texts are localised.
+    static void checkUpdateStatusByDeviceObject(const std::shared_ptr<DeviceObject> &device,
+                                                std::function<void(QString)> statusCallBack);
+    static void checkActionByDeviceObject(const std::shared_ptr<DeviceObject> &device);
+    static void restartPrinterByDeviceObject(const std::shared_ptr<DeviceObject> &device);
+    // The status byte of an answer (see the block answers above).
+    static int firmwareStatusByte(const QByteArray &answer, bool plainAnswers);
+    // Ends every poll and forgets the transfer (a cancelled update).
+    static void endFirmwareTransfer();
+    static bool isPolling();
+
+    struct FirmwareTimings {
+        int pollMs = 200;
+        int blockAnswerTimeoutMs = 10000;
+        int statusPollMs = 5000;
+        int statusPollLimit = 24;
+        int restartDelayMs = 3000;
+        int restartTries = 10;
+    };
+    static FirmwareTimings &firmwareTimings();
+
 private:
     static void exchangeAndAnswer(const std::shared_ptr<DeviceObject> &device, const CMDInfo &cmd,
                                   std::function<void(const ReceiveDataInfo &, const QByteArray &)> done);

@@ -164,9 +164,11 @@ TEST_F(UsbTest, ClaimFailureOfTheConnectedPrinterIsReported)
 
 TEST_F(UsbTest, WhileUpdatingOnlyTheLoaderIsHandled)
 {
+    // The loader is known by its vendor and product id and its name together.
     usb.backend().addDevice(0x2E3C, 0x5750, 0x01100000, QStringLiteral("Label Printer"));
-    usb.backend().addDevice(0x2E3C, 0x1234, 0x01200000, QStringLiteral("Label Printer "));
-    usb.backend().addDevice(0x1111, 0x1234, 0x01300000, QStringLiteral("Label Printer "));
+    usb.backend().addDevice(0x2E3C, 0x5750, 0x01200000, QStringLiteral("Label Printer "));
+    usb.backend().addDevice(0x2E3C, 0x1234, 0x01300000, QStringLiteral("Label Printer "));
+    usb.backend().addDevice(0x1111, 0x5750, 0x01400000, QStringLiteral("Label Printer "));
     monitor().setIsUpdate(true);
     std::vector<std::shared_ptr<DeviceObject>> connected;
     monitor().connect(0x2E3C, 0x5750, [&](const std::shared_ptr<DeviceObject> &d) { connected.push_back(d); });

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcLibusb, "tabrino.usb.libusb")
 
@@ -94,6 +95,8 @@ public:
             sysfsName += (i ? "." : "") + QString::number(ports[i]);
         }
         m_info.locationID = Usb::locationID(bus, path);
+        m_info.busNumber = quint8(bus);
+        m_info.deviceAddress = libusb_get_device_address(m_device);
         if (count > 0)
             m_sysfsPath = QStringLiteral("/sys/bus/usb/devices/") + sysfsName;
         if (!m_sysfsPath.isEmpty()) {
@@ -357,7 +360,80 @@ LibusbBackend::LibusbBackend()
     m_context->ctx = ctx;
 }
 
-LibusbBackend::~LibusbBackend() = default;
+struct LibusbBackend::Hotplug {
+    LibusbBackend *owner = nullptr;
+    libusb_hotplug_callback_handle handle = 0;
+    std::atomic<bool> stop{false};
+    std::thread events;
+};
+
+namespace {
+
+int LIBUSB_CALL hotplugCallback(libusb_context *, libusb_device *device, libusb_hotplug_event event,
+                                void *userData)
+{
+    auto *hotplug = static_cast<std::pair<LibusbBackend *, std::function<void(libusb_device *, bool)>> *>(userData);
+    hotplug->second(device, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    return 0; // stay registered
+}
+
+} // namespace
+
+bool LibusbBackend::startHotplug()
+{
+    if (!m_context->ctx || !libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG))
+        return false;
+    if (m_hotplugEvents)
+        return true;
+    auto hotplug = std::make_unique<Hotplug>();
+    hotplug->owner = this;
+    // The callback runs inside libusb's event handling on our event thread.
+    auto *bridge = new std::pair<LibusbBackend *, std::function<void(libusb_device *, bool)>>(
+        this, [this, context = m_context](libusb_device *device, bool arrived) {
+            auto record = std::make_shared<LibusbDevice>(context, device);
+            if (arrived)
+                deviceArrived(record);
+            else
+                deviceLeft(record->info());
+        });
+    const int rc = libusb_hotplug_register_callback(
+        m_context->ctx,
+        libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+        libusb_hotplug_flag(0), LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
+        LIBUSB_HOTPLUG_MATCH_ANY, hotplugCallback, bridge, &hotplug->handle);
+    if (rc != LIBUSB_SUCCESS) {
+        delete bridge;
+        qCInfo(lcLibusb) << "no hot-plug events:" << libusb_error_name(rc);
+        return false;
+    }
+    libusb_context *ctx = m_context->ctx;
+    Hotplug *h = hotplug.get();
+    h->events = std::thread([ctx, h, bridge] {
+        while (!h->stop) {
+            timeval tv{0, 200000};
+            libusb_handle_events_timeout_completed(ctx, &tv, nullptr);
+        }
+        delete bridge;
+    });
+    m_hotplugEvents = std::move(hotplug);
+    return true;
+}
+
+void LibusbBackend::stopHotplug()
+{
+    if (!m_hotplugEvents)
+        return;
+    libusb_hotplug_deregister_callback(m_context->ctx, m_hotplugEvents->handle);
+    m_hotplugEvents->stop = true;
+    if (m_hotplugEvents->events.joinable())
+        m_hotplugEvents->events.join();
+    m_hotplugEvents.reset();
+}
+
+LibusbBackend::~LibusbBackend()
+{
+    stopHotplug();
+}
 
 bool LibusbBackend::isAvailable() const
 {

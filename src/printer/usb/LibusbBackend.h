@@ -14,8 +14,16 @@ public:
 
     struct Context;
 
+protected:
+    // libusb's hot-plug callbacks on an event thread of our own; the
+    // callback only records the device (it is opened later, outside it).
+    bool startHotplug() override;
+    void stopHotplug() override;
+
 private:
+    struct Hotplug;
     std::shared_ptr<Context> m_context;
+    std::unique_ptr<Hotplug> m_hotplugEvents;
 };
 
 namespace Usb {

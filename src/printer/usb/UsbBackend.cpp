@@ -1,5 +1,6 @@
 #include "printer/usb/UsbBackend.h"
 
+#include "platform/SerialQueue.h"
 #include "printer/usb/LibusbBackend.h"
 
 #include <mutex>
@@ -43,6 +44,53 @@ std::shared_ptr<UsbDevice> UsbBackend::deviceAt(quint32 locationID)
             return device;
     }
     return nullptr;
+}
+
+bool UsbBackend::setHotplugHandler(HotplugHandler handler)
+{
+    const bool on = bool(handler);
+    {
+        std::lock_guard lock(m_hotplug->mutex);
+        m_hotplug->handler = on ? std::make_shared<HotplugHandler>(std::move(handler)) : nullptr;
+    }
+    if (!on) {
+        stopHotplug();
+        return true;
+    }
+    return startHotplug();
+}
+
+void UsbBackend::deviceArrived(const std::shared_ptr<UsbDevice> &device)
+{
+    if (device)
+        deliver(device, device->info(), true);
+}
+
+void UsbBackend::deviceLeft(const UsbDeviceInfo &info)
+{
+    deliver(nullptr, info, false);
+}
+
+void UsbBackend::deliver(const std::shared_ptr<UsbDevice> &device, const UsbDeviceInfo &info, bool arrived)
+{
+    const auto slot = m_hotplug;
+    std::shared_ptr<HotplugHandler> handler;
+    {
+        std::lock_guard lock(slot->mutex);
+        handler = slot->handler;
+    }
+    if (!handler)
+        return;
+    // Always through the event loop, also from the main thread, so a handler
+    // never runs inside the call that raised the event.
+    MainQueue::async([slot, handler, device, info, arrived] {
+        {
+            std::lock_guard lock(slot->mutex);
+            if (slot->handler != handler)
+                return; // replaced or stopped meanwhile
+        }
+        (*handler)(device, info, arrived);
+    });
 }
 
 std::optional<QByteArray> UsbBackend::deviceId(quint32 locationID)

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,8 @@ struct UsbDeviceInfo {
     quint32 locationID = 0;
     QString name;   // the product string ("" when it cannot be read)
     QString serial; // the serial-number string ("" when none)
+    quint8 busNumber = 0;
+    quint8 deviceAddress = 0;
 };
 
 // One attached device. The I/O calls block the calling thread for at most
@@ -92,6 +96,33 @@ public:
     std::shared_ptr<UsbDevice> deviceAt(quint32 locationID);
     // The IEEE-1284 id of the printer at a location id (see UsbDevice::deviceId).
     std::optional<QByteArray> deviceId(quint32 locationID);
+
+    // Hot plug: arrivals (with the device, not yet opened) and removals
+    // (with what is known of the device that went), each handed to the
+    // handler once on the main thread. Installing a handler starts the
+    // events; an empty one stops them. Answers whether the backend can
+    // report them.
+    using HotplugHandler = std::function<void(const std::shared_ptr<UsbDevice> &device,
+                                              const UsbDeviceInfo &info, bool arrived)>;
+    bool setHotplugHandler(HotplugHandler handler);
+
+protected:
+    // Starts or stops the backend's own event source.
+    virtual bool startHotplug() { return false; }
+    virtual void stopHotplug() {}
+    // Called by the backend from any thread.
+    void deviceArrived(const std::shared_ptr<UsbDevice> &device);
+    void deviceLeft(const UsbDeviceInfo &info);
+
+private:
+    void deliver(const std::shared_ptr<UsbDevice> &device, const UsbDeviceInfo &info, bool arrived);
+
+    // Outlives the backend, so an event still queued finds it gone.
+    struct HotplugSlot {
+        std::mutex mutex;
+        std::shared_ptr<HotplugHandler> handler;
+    };
+    std::shared_ptr<HotplugSlot> m_hotplug = std::make_shared<HotplugSlot>();
 };
 
 namespace Usb {

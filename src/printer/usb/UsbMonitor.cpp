@@ -127,9 +127,10 @@ void UsbMonitor::setUp(qint64 vendorId, qint64 productId)
     const auto backend = UsbBackend::shared();
     std::vector<std::shared_ptr<UsbDevice>> found;
     if (isUpdate()) {
-        // The loader reports another product id; its name tells it apart.
+        // The boot loader: its own vendor and product id, and its name.
         for (auto &device : backend->devices()) {
-            if (device->info().vendorId == vendorId)
+            const UsbDeviceInfo info = device->info();
+            if (info.vendorId == kBootLoaderVendorId && info.productId == kBootLoaderProductId)
                 found.push_back(device);
         }
     } else {

@@ -42,8 +42,8 @@ public:
     UsbMonitor &initWithVID(qint64 vendorId, qint64 productId);
     void setUpInitUsb(qint64 vendorId, qint64 productId, UsbMonitorDelegate *delegate);
     // Like set-up, and the block gets every device handed over. While isUpdate
-    // is set the printer in its firmware loader is looked for instead: same
-    // vendor id, product name "Label Printer ".
+    // is set the printer in its firmware loader is looked for instead: ids
+    // 0x2E3C/0x5750 and product name "Label Printer ".
     void connect(qint64 vendorId, qint64 productId,
                  std::function<void(const std::shared_ptr<DeviceObject> &)> connectBlock);
     // Set-up no longer runs a loop, so there is nothing to stop.
@@ -101,8 +101,10 @@ public:
 
     // Notification posted (on the main thread) when a device cannot be opened.
     static constexpr const char *kUSBOpenFaildNotification = "kUSBOpenFaildNotification";
-    // The product name of a printer in its firmware loader.
+    // A printer in its firmware loader: these ids and this product name.
     static constexpr const char *kUpdateDeviceName = "Label Printer ";
+    static constexpr quint16 kBootLoaderVendorId = 0x2E3C;
+    static constexpr quint16 kBootLoaderProductId = 0x5750;
 
 private:
     UsbMonitor() = default;

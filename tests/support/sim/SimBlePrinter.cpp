@@ -7,19 +7,6 @@ namespace sim {
 namespace {
 const BleCharacteristic kNotifyChar{QStringLiteral("FF00"), QStringLiteral("FF01"), BleProperty::Notify};
 
-QByteArray defaultConsumable()
-{
-    // Reply offsets 4 type, 6 background, 7 content, 8 coating, 9 paper
-    // type, 14 width, 15 height; the payload starts at reply offset 2.
-    QByteArray p(14, '\0');
-    p[2] = 1;   // type
-    p[4] = 1;   // background colour
-    p[5] = 1;   // content colour
-    p[7] = 1;   // paper type
-    p[12] = 40; // width
-    p[13] = 30; // height
-    return p;
-}
 } // namespace
 
 SimBlePrinter::SimBlePrinter(SimBleCentral *central, Personality personality, const QString &name,
@@ -28,19 +15,14 @@ SimBlePrinter::SimBlePrinter(SimBleCentral *central, Personality personality, co
       m_peripheral(std::make_shared<BlePeripheral>(QStringLiteral("SIM-%1").arg(QString::fromLatin1(mac.toHex(':')).toUpper()), name)),
       m_mac(mac), m_companyId(companyId)
 {
-    consumablePayload = defaultConsumable();
     m_desktop.onCommand = [this](const QString &line) { handleDesktopCommand(line); };
     m_desktop.onPage = [this](const SimPage &page) {
         m_pages.append(page);
         if (pageReport != PageReport::None)
             m_central->post([this, r = pageReport] { sendPageReport(r); }, pageReportDelayMs);
     };
-    m_small.onCommand = [this](const QByteArray &cmd) { handleSmallLabelCommand(cmd); };
-    m_small.onPage = [this](const SimPage &page) { m_pages.append(page); };
-    m_small.onTrailer = [this] {
-        if (!m_pages.isEmpty())
-            m_pages.last().trailer = true;
-    };
+    smallLabel.send = [this](const QByteArray &bytes) { notify(bytes); };
+    smallLabel.onCommand = [this](const QByteArray &cmd) { handleSmallLabelCommand(cmd); };
 }
 
 QByteArray SimBlePrinter::manufacturerData() const
@@ -67,7 +49,7 @@ QList<int> SimBlePrinter::writeSizes() const
 
 QStringList SimBlePrinter::errors() const
 {
-    return m_personality == Personality::Desktop ? m_desktop.errors() : m_small.errors();
+    return m_personality == Personality::Desktop ? m_desktop.errors() : smallLabel.errors();
 }
 
 void SimBlePrinter::clearRecords()
@@ -96,13 +78,7 @@ void SimBlePrinter::linkConnected()
     m_desktop = DesktopJobParser();
     m_desktop.onCommand = desktopCommand;
     m_desktop.onPage = desktopPage;
-    auto smallCommand = m_small.onCommand;
-    auto smallPage = m_small.onPage;
-    auto smallTrailer = m_small.onTrailer;
-    m_small = SmallLabelJobParser();
-    m_small.onCommand = smallCommand;
-    m_small.onPage = smallPage;
-    m_small.onTrailer = smallTrailer;
+    smallLabel.clearRecords();
 }
 
 void SimBlePrinter::linkClosed()
@@ -215,8 +191,11 @@ void SimBlePrinter::receiveWrite(const QByteArray &value)
         --m_credits;
     if (m_personality == Personality::Desktop)
         m_desktop.feed(value);
-    else
-        m_small.feed(value);
+    else {
+        smallLabel.paperOut = paperOut;
+        smallLabel.replyPieces = splitReplies ? 2 : 1;
+        smallLabel.feed(value);
+    }
     if (dropAfterWrites >= 0 && m_writeCount >= dropAfterWrites) {
         dropLink();
         return;
@@ -248,34 +227,6 @@ void SimBlePrinter::handleSmallLabelCommand(const QByteArray &cmd)
 {
     m_binaryCommands.append(cmd);
     m_commands.append(QString::fromLatin1(cmd.toHex()));
-    if (cmd.size() == 3 && uchar(cmd[0]) == 0x1F && uchar(cmd[1]) == 0x11) {
-        switch (uchar(cmd[2])) {
-        case 0x3F:
-            reply(QByteArray("\x1A\x40", 2) + consumablePayload);
-            break;
-        case 0x31: {
-            QByteArray r("\x1A\x31\x00", 3);
-            r.append(char((rollCode >> 8) & 0xFF));
-            r.append(char(rollCode & 0xFF));
-            reply(r);
-            break;
-        }
-        case 0x07:
-            reply(QByteArray("\x1A\x07", 2) + firmwareVersion);
-            break;
-        case 0x09:
-            reply(QByteArray("\x1A\x08", 2) + serialNumber);
-            break;
-        case 0x11:
-            reply(QByteArray("\x1A\x06", 2) + char(paperOut ? 0x88 : 0x00));
-            break;
-        case 0x12:
-            reply(QByteArray("\x1A\x05", 2) + char(lidOpen ? 0x99 : 0x00));
-            break;
-        default:
-            break;
-        }
-    }
     if (onCommand)
         onCommand(m_commands.last());
 }

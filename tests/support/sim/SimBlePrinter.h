@@ -2,6 +2,7 @@
 
 #include "printer/ble/BleCentral.h"
 #include "support/sim/SimJobParser.h"
+#include "support/sim/SmallLabelPeer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -63,12 +64,13 @@ public:
     PageReport pageReport = PageReport::Done;
     int pageReportDelayMs = 0;
 
-    // ---- small-label answers ----
-    QByteArray consumablePayload;  // 14 bytes after 1A 40 (default: a 40 x 30 roll)
-    int rollCode = 12345;          // answered to 1F 11 31
-    QByteArray firmwareVersion = QByteArray("\x01\x02\x03", 3);
-    QByteArray serialNumber = "SIM0001";
-    bool lidOpen = false;
+    // ---- small-label answers (the protocol shared with the other links) ----
+    SmallLabelPeer smallLabel;
+    QByteArray &consumablePayload = smallLabel.consumablePayload;
+    int &rollCode = smallLabel.rollCode;
+    QByteArray &firmwareVersion = smallLabel.firmwareVersion;
+    QByteArray &serialNumber = smallLabel.serialNumber;
+    bool &lidOpen = smallLabel.lidOpen;
 
     // ---- what it received ----
     // Every value written to "FF02", in order.
@@ -79,7 +81,10 @@ public:
     const QStringList &commands() const { return m_commands; }
     const QList<QByteArray> &binaryCommands() const { return m_binaryCommands; }
     // Pages decoded from print jobs.
-    const QList<SimPage> &pages() const { return m_pages; }
+    const QList<SimPage> &pages() const
+    {
+        return m_personality == Personality::Desktop ? m_pages : smallLabel.pages();
+    }
     // Broken input the printer noticed (bad LZO, sizes that do not add up...).
     QStringList errors() const;
     // Writes that arrived while the printer had granted no credit.
@@ -130,7 +135,6 @@ private:
     QList<SimPage> m_pages;
     QStringList m_writtenSettings;
     DesktopJobParser m_desktop;
-    SmallLabelJobParser m_small;
 };
 
 } // namespace sim

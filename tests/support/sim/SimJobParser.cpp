@@ -1,5 +1,8 @@
 #include "support/sim/SimJobParser.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <lzo/lzo1x.h>
 
 namespace sim {
@@ -221,6 +224,15 @@ void SmallLabelJobParser::feed(const QByteArray &bytes)
         return cmd;
     };
     while (!m_buffer.isEmpty()) {
+        if (m_imageRemaining > 0) {
+            const qsizetype n = std::min(m_imageRemaining, m_buffer.size());
+            m_image.append(m_buffer.left(n));
+            m_buffer.remove(0, n);
+            m_imageRemaining -= n;
+            if (m_imageRemaining == 0 && onFirmwareImage)
+                onFirmwareImage(std::exchange(m_image, {}));
+            continue;
+        }
         const uchar b0 = uchar(m_buffer[0]);
         if (b0 == 0x1F) {
             if (m_buffer.size() < 3)
@@ -238,7 +250,19 @@ void SmallLabelJobParser::feed(const QByteArray &bytes)
             } else if (c == 0x14) {
                 if (m_buffer.size() < 7)
                     return;
-                take(7);
+                const QByteArray start = take(7);
+                quint32 length = 0;
+                for (int i = 0; i < 4; ++i)
+                    length |= quint32(uchar(start[3 + i])) << (8 * i);
+                if (qsizetype(length) > kMaxRaster) {
+                    m_errors << QStringLiteral("firmware image too large");
+                    m_buffer.clear();
+                    return;
+                }
+                m_image.clear();
+                m_imageRemaining = length;
+                if (length == 0 && onFirmwareImage)
+                    onFirmwareImage({});
             } else {
                 take(3);
             }

@@ -75,6 +75,8 @@ public:
     std::function<void(const SimPage &)> onPage;
     // A 0A directly after a raster (the trailer of some models' copies).
     std::function<void()> onTrailer;
+    // The firmware image announced by 1F 11 14 and its 32-bit length, once whole.
+    std::function<void(const QByteArray &)> onFirmwareImage;
 
     void feed(const QByteArray &bytes);
     const QStringList &errors() const { return m_errors; }
@@ -87,6 +89,8 @@ private:
     QStringList m_errors;
     int m_copies = 1;
     bool m_lastWasPage = false;
+    qsizetype m_imageRemaining = 0;
+    QByteArray m_image;
 };
 
 } // namespace sim

@@ -347,6 +347,8 @@ std::shared_ptr<FakeUsbDevice> FakeUsbBackend::addDevice(quint16 vendorId, quint
     info.productId = productId;
     info.locationID = locationID;
     info.name = name;
+    info.busNumber = quint8(locationID >> 24);
+    info.deviceAddress = quint8(((locationID >> 16) & 0xFF) ^ (locationID >> 8));
     auto device = std::make_shared<FakeUsbDevice>(info, maxPacketSize);
     addDevice(device);
     return device;
@@ -354,16 +356,31 @@ std::shared_ptr<FakeUsbDevice> FakeUsbBackend::addDevice(quint16 vendorId, quint
 
 void FakeUsbBackend::addDevice(const std::shared_ptr<FakeUsbDevice> &device)
 {
-    std::lock_guard lock(m_mutex);
-    m_devices.push_back(device);
+    {
+        std::lock_guard lock(m_mutex);
+        m_devices.push_back(device);
+    }
+    deviceArrived(device);
 }
 
 void FakeUsbBackend::removeDevice(quint32 locationID)
 {
-    std::lock_guard lock(m_mutex);
-    m_devices.erase(std::remove_if(m_devices.begin(), m_devices.end(),
-                                   [&](const auto &d) { return d->info().locationID == locationID; }),
-                    m_devices.end());
+    std::vector<std::shared_ptr<FakeUsbDevice>> gone;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_devices.begin(); it != m_devices.end();) {
+            if ((*it)->info().locationID == locationID) {
+                gone.push_back(*it);
+                it = m_devices.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto &device : gone) {
+        device->close(); // unplugged: every transfer now fails
+        deviceLeft(device->info());
+    }
 }
 
 void FakeUsbBackend::clear()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -131,14 +132,25 @@ public:
                                              const QString &name = QStringLiteral("Label Printer"),
                                              quint16 maxPacketSize = 64);
     void addDevice(const std::shared_ptr<FakeUsbDevice> &device);
+    // Adding and removing raise hot-plug events like a real bus.
     void removeDevice(quint32 locationID);
     void clear();
+    bool isHotplugOn() const { return m_hotplugOn; }
 
     std::vector<std::shared_ptr<UsbDevice>> devices() override;
+
+protected:
+    bool startHotplug() override
+    {
+        m_hotplugOn = true;
+        return true;
+    }
+    void stopHotplug() override { m_hotplugOn = false; }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<FakeUsbDevice>> m_devices;
+    std::atomic<bool> m_hotplugOn{false};
 };
 
 // Installs a fake backend for one scope (one test).

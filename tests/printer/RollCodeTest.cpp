@@ -1,0 +1,184 @@
+// The roll-code reader of the "J27" printer over USB (the simulated printer
+// on the fake bus) and Bluetooth LE, and its template lookup against a
+// catalogue server on loopback.
+#include "BleTestFixture.h"
+#include "UsbTestFixture.h"
+
+#include "printer/J27UsbTool.h"
+#include "printer/SmallLabelQuery.h"
+#include "support/http/LoopbackHttpServer.h"
+#include "support/sim/SmallLabelPeer.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(char(v));
+    return b;
+}
+
+} // namespace
+
+TEST(RollCode, CodeTextOfTheReply)
+{
+    struct Case {
+        QByteArray reply;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {bytes({0x1A, 0x31, 0x00, 0x01, 0x2C}), QStringLiteral("00300")},
+        {bytes({0x1A, 0x31, 0x00, 0x00, 0x07}), QStringLiteral("00007")},
+        {bytes({0x1A, 0x31, 0x00, 0xFF, 0xFF, 0x00}), QStringLiteral("65535")},
+        {bytes({0x1A, 0x31, 0x00, 0x01}), std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SmallLabelQuery::rollCodeText(c.reply), c.text) << c.reply.toHex().constData();
+}
+
+class RollCodeUsbTest : public UsbTest {
+protected:
+    void SetUp() override
+    {
+        UsbTest::SetUp();
+        device = usb.backend().addDevice(J27UsbTool::kVendorId, J27UsbTool::kProductId, 0x02200000,
+                                         QStringLiteral("J27"));
+        device->setResponder(peer.usbResponder());
+        MenuHelper::shared().setConnectDevice(std::make_shared<Product>());
+        tool.setCloudBaseUrl(server.baseUrl());
+        tool.setLangIdProvider([] { return QStringLiteral("2"); });
+    }
+    void TearDown() override
+    {
+        tool.disConnectJ27();
+        UsbTest::TearDown();
+    }
+
+    std::optional<QByteArray> readCode()
+    {
+        std::optional<QByteArray> reply;
+        int calls = 0;
+        tool.connectJ27([&] {
+            tool.getRFID([&](const std::optional<QByteArray> &r) {
+                reply = r;
+                ++calls;
+            });
+        });
+        EXPECT_TRUE(sim::runUntil([&] { return calls > 0; }));
+        EXPECT_EQ(calls, 1);
+        return reply;
+    }
+
+    struct Lookup {
+        int calls = 0;
+        std::optional<QVariantMap> record;
+    };
+    Lookup lookUp(const QString &code, bool waitForIt = true)
+    {
+        Lookup out;
+        tool.fetchTemplateRecordWithRFID(code, [&out](const std::optional<QVariantMap> &r) {
+            ++out.calls;
+            out.record = r;
+        });
+        if (waitForIt)
+            EXPECT_TRUE(sim::runUntil([&] { return out.calls > 0; }));
+        return out;
+    }
+
+    sim::SmallLabelPeer peer;
+    sim::LoopbackHttpServer server;
+    J27UsbTool tool;
+};
+
+TEST_F(RollCodeUsbTest, ReadsTheCodeOverUsb)
+{
+    peer.rollCode = 300;
+    const auto reply = readCode();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(SmallLabelQuery::rollCodeText(*reply), QStringLiteral("00300"));
+    EXPECT_EQ(device->writes().value(0), bytes({0x1F, 0x11, 0x31}));
+    tool.disConnectJ27();
+    drainWorker();
+    EXPECT_FALSE(device->isOpen());
+}
+
+TEST_F(RollCodeUsbTest, MissingDeviceOrSilentPrinterGiveNone)
+{
+    peer.silent = true;
+    EXPECT_FALSE(readCode().has_value());
+    tool.disConnectJ27();
+    usb.backend().removeDevice(0x02200000);
+    EXPECT_FALSE(readCode().has_value());
+}
+
+TEST_F(RollCodeUsbTest, TemplateLookupIsCachedForTheRun)
+{
+    ASSERT_TRUE(server.isListening());
+    server.setReply(QString::fromLatin1(J27UsbTool::kTemplateListPath),
+                    R"({"message":"success","data":{"records":[{"id":7,"name":"Roll 300"},{"id":8}]}})");
+    const Lookup first = lookUp(QStringLiteral("00300"));
+    ASSERT_TRUE(first.record.has_value());
+    EXPECT_EQ(first.record->value(QStringLiteral("id")).toInt(), 7);
+    ASSERT_EQ(server.requests().size(), 1);
+    const QUrlQuery query(server.requests()[0].url);
+    EXPECT_EQ(server.requests()[0].method, QByteArray("GET"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("rfid")), QStringLiteral("00300"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("langId")), QStringLiteral("2"));
+
+    // Answered at once, before the call returns, without a request.
+    const Lookup again = lookUp(QStringLiteral("00300"), false);
+    EXPECT_EQ(again.calls, 1);
+    EXPECT_EQ(again.record, first.record);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(RollCodeUsbTest, EmptyOrFailedLookupsAreNotCached)
+{
+    struct Case {
+        QByteArray body;
+        int status;
+    };
+    const Case cases[] = {
+        {R"({"message":"success","data":{"records":[]}})", 200},
+        {R"({"message":"fail"})", 200},
+        {"not json", 200},
+        {"{}", 500},
+    };
+    int expectedRequests = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body.constData());
+        server.setReply(QString::fromLatin1(J27UsbTool::kTemplateListPath), c.body, c.status);
+        for (int round = 0; round < 2; ++round) {
+            const Lookup out = lookUp(QStringLiteral("00007"));
+            EXPECT_EQ(out.calls, 1);
+            EXPECT_FALSE(out.record.has_value());
+            EXPECT_EQ(server.requests().size(), ++expectedRequests); // asked again
+        }
+    }
+}
+
+TEST_F(BleLinkTest, RollCodeOverBluetooth)
+{
+    sim::SimBlePrinter &printer = addPrinter(Personality::SmallLabel, QStringLiteral("SL-1"));
+    ASSERT_TRUE(connectAndUnlock(printer));
+    printer.rollCode = 7;
+    auto bleModePrinter = std::make_shared<Product>();
+    bleModePrinter->setIsBLEMode(true);
+    MenuHelper::shared().setConnectDevice(bleModePrinter);
+    J27UsbTool tool;
+    tool.setBleLink(link.get());
+    int connected = 0;
+    tool.connectJ27([&] { ++connected; });
+    EXPECT_EQ(connected, 1); // at once
+    std::optional<QString> code;
+    tool.getRFID([&](const std::optional<QByteArray> &r) {
+        if (r && r->startsWith('\x1A'))
+            code = SmallLabelQuery::rollCodeText(*r);
+    });
+    ASSERT_TRUE(sim::runUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, QStringLiteral("00007"));
+    MenuHelper::shared().setConnectDevice(nullptr);
+}
