@@ -1,5 +1,7 @@
 #include "app/DzLanguage.h"
 #include "app/widgets/MainWindow.h"
+#include "cloud/CloudStartup.h"
+#include "cloud/widgets/CloudPasswordPrompt.h"
 
 #include <QApplication>
 
@@ -14,5 +16,9 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
+
+    // Offline (no cloud service set up) this ends at once on the bundled lists.
+    CloudPasswordPrompt::install();
+    CloudStartup::setUpNetWork({});
     return app.exec();
 }
