@@ -6,7 +6,7 @@
 #include "cloud/TemplateNetWorkTool.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 
 QString CloudStartup::languageCode() { return MenuHelper::shared().appLanguage().left(2); }

@@ -3,7 +3,7 @@
 #include "cloud/CloudJson.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/GJNetworkingConfig.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "cloud/CloudSettings.h"
 #include "cloud/GJHTTPManager.h"
 #include "cloud/GJNetworkingConfig.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>

@@ -7,7 +7,7 @@
 #include "cloud/GJEndpoints.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "util/CBArchiver.h"
 #include "util/SizeModel.h"

@@ -4,7 +4,7 @@
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/ImageLoader.h"
 #include "cloud/TemplateNetWorkTool.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
