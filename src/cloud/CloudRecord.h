@@ -105,3 +105,30 @@ QList<std::shared_ptr<R>> fromList(const QVariantList &list)
 }
 
 } // namespace CloudRecord
+
+// The definitions every table-driven record shares: reading (replies and
+// archives alike), the dictionary form and the archive streams of its
+// shared form. Records with more to read define their own readers.
+#define TABRINO_CLOUD_RECORD_STREAMS(R)                                                            \
+    QDataStream &operator<<(QDataStream &out, const std::shared_ptr<R> &r)                         \
+    {                                                                                              \
+        CloudRecord::archive(out, r);                                                              \
+        return out;                                                                                \
+    }                                                                                              \
+    QDataStream &operator>>(QDataStream &in, std::shared_ptr<R> &r)                                \
+    {                                                                                              \
+        CloudRecord::unarchive(in, r);                                                             \
+        return in;                                                                                 \
+    }
+
+#define TABRINO_CLOUD_RECORD_IO(R, numbersAsText)                                                  \
+    std::shared_ptr<R> R::initWithDictionary(const QVariantMap &dict)                              \
+    {                                                                                              \
+        auto r = std::make_shared<R>();                                                            \
+        CloudRecord::read(*r, dict, fields(), numbersAsText);                                      \
+        return r;                                                                                  \
+    }                                                                                              \
+    std::shared_ptr<R> R::initWithCoder(const QVariantMap &archived) { return initWithDictionary(archived); } \
+    QVariantMap R::toDictionary() const { return CloudRecord::write(*this, fields()); }            \
+    TABRINO_CLOUD_RECORD_STREAMS(R)
+

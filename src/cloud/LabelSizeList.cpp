@@ -51,14 +51,4 @@ std::shared_ptr<R> R::copyWithZone() const
     return r;
 }
 
-QDataStream &operator<<(QDataStream &out, const std::shared_ptr<R> &r)
-{
-    CloudRecord::archive(out, r);
-    return out;
-}
-
-QDataStream &operator>>(QDataStream &in, std::shared_ptr<R> &r)
-{
-    CloudRecord::unarchive(in, r);
-    return in;
-}
+TABRINO_CLOUD_RECORD_STREAMS(R)

@@ -40,14 +40,4 @@ std::shared_ptr<TemplateData> TemplateData::copyWithZone() const
     return std::make_shared<TemplateData>(*this);
 }
 
-QDataStream &operator<<(QDataStream &out, const std::shared_ptr<TemplateData> &r)
-{
-    CloudRecord::archive(out, r);
-    return out;
-}
-
-QDataStream &operator>>(QDataStream &in, std::shared_ptr<TemplateData> &r)
-{
-    CloudRecord::unarchive(in, r);
-    return in;
-}
+TABRINO_CLOUD_RECORD_STREAMS(TemplateData)

@@ -14,17 +14,6 @@ const QList<CloudRecord::Field<R>> &R::fields()
     return table;
 }
 
-std::shared_ptr<R> R::initWithDictionary(const QVariantMap &dict)
-{
-    auto r = std::make_shared<R>();
-    CloudRecord::read(*r, dict, fields());
-    return r;
-}
-
-std::shared_ptr<R> R::initWithCoder(const QVariantMap &archived) { return initWithDictionary(archived); }
-
-QVariantMap R::toDictionary() const { return CloudRecord::write(*this, fields()); }
-
 std::shared_ptr<R> R::copyWithZone() const
 {
     auto r = std::make_shared<R>(*this);
@@ -33,14 +22,4 @@ std::shared_ptr<R> R::copyWithZone() const
     return r;
 }
 
-QDataStream &operator<<(QDataStream &out, const std::shared_ptr<R> &r)
-{
-    CloudRecord::archive(out, r);
-    return out;
-}
-
-QDataStream &operator>>(QDataStream &in, std::shared_ptr<R> &r)
-{
-    CloudRecord::unarchive(in, r);
-    return in;
-}
+TABRINO_CLOUD_RECORD_IO(R, false)
