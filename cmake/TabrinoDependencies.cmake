@@ -33,3 +33,5 @@ if(NOT TARGET Zint::Zint)
     IMPORTED_LOCATION "${ZINT_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
 endif()
+# The system keychain keeps the cloud account's password.
+find_package(Qt6Keychain REQUIRED)

@@ -2,6 +2,8 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
 #include "ui/Theme.h"
+#include "cloud/CloudStartup.h"
+#include "cloud/widgets/CloudPasswordPrompt.h"
 
 #include <QApplication>
 
@@ -24,5 +26,9 @@ int main(int argc, char *argv[])
             delegate.kvTabVC()->openDocument(path);
         }
     }
+
+    // Offline (no cloud service set up) this ends at once on the bundled lists.
+    CloudPasswordPrompt::install();
+    CloudStartup::setUpNetWork({});
     return app.exec();
 }

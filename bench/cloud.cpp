@@ -1,0 +1,126 @@
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/TemplateNetWorkTool.h"
+#include "printer/Product.h"
+#include "support/TestEnv.h"
+#include "support/cloud/FakeCloudServer.h"
+#include "util/CBArchiver.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QJsonObject templateJson(int i)
+{
+    return QJsonObject{{"templateId", i},
+                       {"templateName", QStringLiteral("Template %1").arg(i)},
+                       {"fileName", QStringLiteral("t%1.kvl").arg(i)},
+                       {"templateFileUrl", QStringLiteral("https://cloud.example/files/t%1.kvl").arg(i)},
+                       {"templatePhotoUrl", QStringLiteral("https://cloud.example/files/t%1.png").arg(i)},
+                       {"sizeId", i % 50},
+                       {"templateDirection", i % 2},
+                       {"isEdit", 1},
+                       {"mmWideSize", 50},
+                       {"mmHighSize", 30},
+                       {"displayMm", "50mm*30mm"},
+                       {"productIds", QJsonArray{1, 2}},
+                       {"productNames", QJsonArray{"D1", "J27"}}};
+}
+
+QByteArray templatePage(int count)
+{
+    QJsonArray records;
+    for (int i = 0; i < count; ++i)
+        records.append(templateJson(i));
+    const QJsonObject data{{"records", records}, {"total", count}, {"size", 10000},
+                           {"current", 1}, {"pages", 1}, {"searchCount", true}};
+    return QJsonDocument(QJsonObject{{"message", "success"}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+// Longest gap between ticks of a 1 ms timer on the GUI thread while running.
+struct GuiBlockProbe {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    GuiBlockProbe()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        timer.start(1);
+    }
+};
+
+} // namespace
+
+// A template group of 10,000 templates: fetched over loopback TLS, read
+// into records, handed over and archived.
+static void BM_FetchParseArchiveTemplates(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    FakeCloudServer server;
+    server.configureClient();
+    server.setJson("GET", "/api-v1.0/tabrino/templateManagement/templateList", templatePage(10000));
+    TemplateNetWorkTool::resetShared();
+    auto &catalogue = TemplateNetWorkTool::shared();
+    qint64 longestBlock = 0;
+    for (auto _ : state) {
+        CBArchiver::shared().deleteFromFileName(QStringLiteral("templateData"));
+        GuiBlockProbe probe;
+        bool done = false;
+        catalogue.fetchTemplateListDataWithTemplateGroupId(7, [&](std::shared_ptr<TemplateData> d) {
+            done = d && d->templateRecords && d->templateRecords->size() == 10000;
+        });
+        QTest::qWaitFor([&] { return done; }, 30000);
+        QTest::qWait(1); // lets the archive write finish inside the timing
+        longestBlock = std::max(longestBlock, probe.longest);
+        if (!done)
+            state.SkipWithError("the template list did not arrive");
+    }
+    state.counters["longest_gui_block_ms"] = double(longestBlock);
+    TemplateNetWorkTool::resetShared();
+}
+BENCHMARK(BM_FetchParseArchiveTemplates)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The catalogue's start-up restore: 200 products, 500 sizes, and the
+// archived page of 10,000 templates.
+static void BM_RestoreCatalogue(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    QList<std::shared_ptr<Product>> products;
+    for (int i = 0; i < 200; ++i)
+        products << Product::initWithDictionary(
+            {{"productId", i}, {"productName", QStringLiteral("P%1").arg(i)}, {"pid", "5750"}, {"vid", "2E3C"}});
+    QList<std::shared_ptr<LabelSizeList>> sizes;
+    for (int i = 0; i < 500; ++i)
+        sizes << LabelSizeList::initWithDictionary(
+            {{"sizeId", i}, {"mmWideSize", 20 + i % 80}, {"mmHighSize", 10 + i % 60},
+             {"inWideSize", 1.57}, {"sizeName", QStringLiteral("S%1").arg(i)}, {"backgroundColor", ""}});
+    CBArchiver::shared().writeObject(products, QStringLiteral("productsArray"));
+    CBArchiver::shared().writeObject(sizes, QStringLiteral("LabelSizeArray"));
+    const auto page = TemplateData::initWithDictionary(
+        QJsonDocument::fromJson(templatePage(10000)).object().value("data").toObject().toVariantMap());
+    CBArchiver::shared().writeObject(page, QStringLiteral("templateData"));
+    for (auto _ : state) {
+        TemplateNetWorkTool::resetShared();
+        auto &catalogue = TemplateNetWorkTool::shared();
+        const auto data = CBArchiver::shared().readObject<std::shared_ptr<TemplateData>>(QStringLiteral("templateData"));
+        benchmark::DoNotOptimize(catalogue.productsArray().size());
+        if (catalogue.productsArray().size() != 200 || !catalogue.LabelSizeArray()
+            || catalogue.LabelSizeArray()->size() != 500 || !data || !(*data)->templateRecords)
+            state.SkipWithError("the archives did not read back");
+    }
+    TemplateNetWorkTool::resetShared();
+}
+BENCHMARK(BM_RestoreCatalogue)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Where the cloud account's password is kept. The program's store is the
+// system keychain; where no keychain service runs, the password is asked
+// for through passwordPrompt and held in memory for the run only. It is
+// never written to a file, logged or shown. Tests install an in-memory store.
+class CloudSecretStore {
+public:
+    using ReadCallBack = std::function<void(std::optional<QString>)>;
+    using Prompt = std::function<std::optional<QString>(const QString &account)>;
+
+    virtual ~CloudSecretStore() = default;
+    // Calls back once, on the main thread, with the password or none.
+    virtual void readPassword(const QString &account, ReadCallBack callBack) = 0;
+    virtual void writePassword(const QString &account, const QString &password,
+                               std::function<void(bool ok)> callBack) = 0;
+
+    static CloudSecretStore &shared();
+    // Replaces the shared store (tests; null restores the keychain store).
+    static void setShared(std::unique_ptr<CloudSecretStore> store);
+    // Filled by the interface: asks the user for the password (none when
+    // the user declines). Unset in core, so nothing is asked.
+    static void setPasswordPrompt(Prompt prompt);
+    static const Prompt &passwordPrompt();
+};
+
+// Holds passwords in memory for the run.
+class MemorySecretStore : public CloudSecretStore {
+public:
+    void readPassword(const QString &account, ReadCallBack callBack) override;
+    void writePassword(const QString &account, const QString &password,
+                       std::function<void(bool ok)> callBack) override;
+    void clear();
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+// The system keychain (qtkeychain, no plain-text fallback).
+class KeychainSecretStore : public CloudSecretStore {
+public:
+    void readPassword(const QString &account, ReadCallBack callBack) override;
+    void writePassword(const QString &account, const QString &password,
+                       std::function<void(bool ok)> callBack) override;
+
+private:
+    // Passwords asked for while no keychain service answers.
+    MemorySecretStore m_runOnly;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+
+// Loads pictures named by cloud replies (video covers, template and size
+// thumbnails): https only (plain http to loopback), certificates verified,
+// bodies capped, decoding off the main thread with an allocation limit.
+// Kept in a disk cache and a bounded memory cache; a failed load calls
+// back with a null image. Used from the main thread.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void(const QImage &image)>;
+
+    static ImageLoader &shared();
+
+    // Calls back once on the main thread; from the memory cache at once.
+    void loadImage(const QString &url, QObject *owner, Callback callback);
+    // The decoded picture when it is in the memory cache.
+    QImage cachedImage(const QString &url) const;
+    void clearMemoryCache();
+
+    static constexpr qint64 kMaxBytes = 8LL * 1024 * 1024;
+    static constexpr int kAllocationLimitMB = 64;
+
+private:
+    ImageLoader();
+    void finished(const QString &url, const QImage &image);
+
+    QNetworkAccessManager *m_manager;
+    QCache<QString, QImage> m_memory;
+    struct Waiter {
+        QPointer<QObject> owner;
+        bool hasOwner;
+        Callback callback;
+    };
+    QHash<QString, QList<Waiter>> m_waiting;
+};

@@ -1,0 +1,122 @@
+#include "cloud/LoginNetWorkTool.h"
+
+#include "cloud/CloudJson.h"
+#include "cloud/CloudSecretStore.h"
+#include "cloud/CloudSettings.h"
+#include "cloud/GJHTTPManager.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "context/MenuHelper.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString &path,
+                                        PostCompletion completion)
+{
+    auto finish = [completion](int status, const QVariant &reply, const std::optional<GJError> &error) {
+        if (completion)
+            completion(status, reply, error);
+    };
+    const QString base = CloudSettings::serviceBaseUrl();
+    const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
+    if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [finish] {
+            finish(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
+        });
+        return;
+    }
+
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
+        part.setBody(GJHTTPManager::parameterText(it.value()).toUtf8());
+        multi->append(part);
+    }
+    QNetworkRequest request = GJHTTPManager::serviceRequest(url, false);
+    QNetworkReply *reply = GJHTTPManager::sharedManager().manager()->post(request, multi);
+    multi->setParent(reply);
+
+    auto timedOut = std::make_shared<bool>(false);
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    QPointer<QNetworkReply> weak(reply);
+    QTimer::singleShot(GJNetworkingConfig::scaledMilliseconds(60), reply, [weak, timedOut] {
+        *timedOut = true;
+        if (weak)
+            weak->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLarge] {
+        if (*tooLarge)
+            return;
+        *body += reply->readAll();
+        if (body->size() > 1024 * 1024) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finish, timedOut, body, tooLarge] {
+        reply->deleteLater();
+        if (!*tooLarge)
+            *body += reply->readAll();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (*timedOut) {
+            finish(status, {}, GJError{GJError::TimedOut, QStringLiteral("the request timed out")});
+            return;
+        }
+        if (*tooLarge || body->size() > 1024 * 1024) {
+            finish(status, {}, GJError{GJError::TooLarge, QStringLiteral("the reply is too large")});
+            return;
+        }
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() != body->size()) {
+            finish(status, {}, GJError{GJError::Transport, QStringLiteral("the reply is incomplete")});
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+            finish(status, {}, GJError{status > 0 ? status : GJError::Transport, reply->errorString()});
+            return;
+        }
+        if (auto json = CloudJson::decode(*body))
+            finish(status, *json, std::nullopt);
+        else
+            finish(status, {}, GJError{GJError::NotJson, QStringLiteral("the reply is not JSON")});
+    });
+}
+
+void LoginNetWorkTool::loginWithCompletion(std::function<void()> block)
+{
+    auto done = [block] {
+        if (block)
+            block();
+    };
+    const QString user = CloudSettings::userName();
+    if (!CloudSettings::isConfigured() || user.isEmpty()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), done);
+        return;
+    }
+    CloudSecretStore::shared().readPassword(user, [user, done](std::optional<QString> password) {
+        if (!password || password->isEmpty()) {
+            done();
+            return;
+        }
+        const QVariantMap fields{{QStringLiteral("username"), user},
+                                 {QStringLiteral("password"), *password}};
+        postWithJsonDict(fields, QStringLiteral("/login/token"),
+                         [done](int, const QVariant &reply, const std::optional<GJError> &error) {
+                             if (!error && CloudJson::isSuccess(reply)) {
+                                 const QVariantMap data = CloudJson::object(CloudJson::data(reply));
+                                 const QVariant token = data.value(QStringLiteral("access_token"));
+                                 MenuHelper::shared().setAccess_token(
+                                     token.metaType().id() == QMetaType::QString ? token.toString()
+                                                                                 : QString());
+                             }
+                             done();
+                         });
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cloud/GJBaseRequest.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+// The start-up login: posts the account name and password to the service's
+// "/login/token" and keeps the token in MenuHelper::access_token for the
+// run. With no service address, no account name or no password the login
+// is skipped and counts as failed; the block is called once in every case.
+class LoginNetWorkTool {
+public:
+    using PostCompletion =
+        std::function<void(int httpStatus, const QVariant &reply, const std::optional<GJError> &error)>;
+
+    static void loginWithCompletion(std::function<void()> block);
+    // One multipart form POST to the service base + `path` (plain
+    // concatenation), one text part per field, no bearer header, 60 s.
+    static void postWithJsonDict(const QVariantMap &fields, const QString &path,
+                                 PostCompletion completion);
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/ImageLoader.h"
+#include "cloud/TemplateNetWorkTool.h"
+#include "context/MenuHelper.h"
+#include "support/TestEnv.h"
+#include "support/cloud/FakeCloudServer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Every cloud test: a fresh documents folder, no token, an in-memory
+// password store, time-outs scaled down, and the loopback cloud server.
+class CloudTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        GJNetworkingConfig::reset();
+        GJNetworkingConfig::setTimeScale(0.02);
+        MenuHelper::shared().setAccess_token(QString());
+        MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
+        MenuHelper::shared().setConnectDevice(nullptr);
+        TemplateNetWorkTool::resetShared();
+        TemplateNetWorkTool::setSelectedDeviceProvider({});
+        auto store = std::make_unique<MemorySecretStore>();
+        secrets = store.get();
+        CloudSecretStore::setShared(std::move(store));
+        server = std::make_unique<FakeCloudServer>();
+        server->configureClient();
+    }
+
+    void TearDown() override
+    {
+        server.reset();
+        TemplateNetWorkTool::resetShared();
+        GJNetworkingConfig::reset();
+        CloudSecretStore::setShared(nullptr);
+    }
+
+    // Waits until `done` holds (fails the test after `ms`).
+    template <class F>
+    static bool waitFor(F done, int ms = 5000)
+    {
+        return QTest::qWaitFor(done, ms);
+    }
+
+    // "https://127.0.0.1:<port>" + path
+    QString url(const QString &path) const { return server->host() + path; }
+    static QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+
+    MemorySecretStore *secrets = nullptr;
+    std::unique_ptr<FakeCloudServer> server;
+};
