@@ -17,7 +17,7 @@ packages=(
   libicu-dev libcups2-dev qt6-image-formats-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
-  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core locales umockdev
+  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra locales umockdev
 )
 
 if [ "$(id -u)" -ne 0 ]; then
