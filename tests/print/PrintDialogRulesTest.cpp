@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dialog/PrintChecks.h"
 #include "print/dialog/PrintPreviewPages.h"
 #include "print/dialog/PrintRangeRules.h"

@@ -1,6 +1,6 @@
 #include "print/dialog/PrintPreviewPages.h"
 
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "print/dispatch/PrintImageFiles.h"
 
 #include <QTransform>
