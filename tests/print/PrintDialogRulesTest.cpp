@@ -123,7 +123,8 @@ TEST_F(PrintPreviewTest, EachShownPageIsTheFileThatPrints)
                 const QString name = PrintPreviewPages::pageFileName(k, mirror, false);
                 ASSERT_FALSE(name.isEmpty()) << k;
                 handed.clear();
-                MenuHelper::shared().printImageWithCount(1, 2, true, 1, QString::number(k), mirror, false);
+                // Page k alone: the current page.
+                MenuHelper::shared().printImageWithCount(1, 1, true, k, QString(), mirror, false);
                 ASSERT_EQ(handed, QStringList{name}) << k << " across " << across << " mirror " << mirror;
 
                 const QImage shown = PrintPreviewPages::pageImage(k, mirror, false, across);
