@@ -19,7 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
   # writes the committed xls test fixtures (tests/data/datasource/make_xls_fixtures.py)
   python3-xlwt
-  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core locales umockdev libumockdev-dev
+  cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra locales umockdev libumockdev-dev
 )
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -7,8 +7,7 @@
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
 #include "context/MenuHelper.h"
-
-#include <QPdfDocument>
+#include "pdfext/page/PDFPageExt.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ std::shared_ptr<WdPDF> WdPDF::initWithElement(const DzXMLElement &element, const
     return pdf;
 }
 
-void WdPDF::showPage(const DzPDF &pdf, int n, int thumbnailWidth)
+void WdPDF::showPage(const DzPDF &pdf, int n, int thumbnailSize)
 {
     if (const auto &list = pdf.pdfList()) {
         const auto pages = list->pages();
@@ -202,7 +201,7 @@ void WdPDF::showPage(const DzPDF &pdf, int n, int thumbnailWidth)
         return;
     }
     if (const auto &document = pdf.stylePdfDocument()) {
-        setStyleImage(DzPDF::renderPage(*document, n - 1, thumbnailWidth));
+        setStyleImage(PDFPage::thumbnailWithSize(document->page(n - 1), thumbnailSize, 0));
         setContent(QString::number(n));
     }
 }

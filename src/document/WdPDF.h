@@ -63,8 +63,8 @@ public:
 
     // Shows record `n` (from 1) of the pages: past the last page the element
     // is hidden with empty content. With a style document the page is drawn
-    // `thumbnailWidth` pixels wide into styleImage instead.
-    void showPage(const DzPDF &pdf, int n, int thumbnailWidth = 600);
+    // into styleImage instead, its longer side `thumbnailSize` pixels.
+    void showPage(const DzPDF &pdf, int n, int thumbnailSize = 600);
 
     void initClassTypeAndAddObserver() override;
 

@@ -3,7 +3,8 @@
 #include "app/DzLanguage.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
-#include "pdfext/PDFPage.h"
+#include "pdfext/page/PDFPageExt.h"
+#include "pdfext/page/PdfDoc.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
 #include "print/dispatch/PrintDispatchHooks.h"
@@ -11,10 +12,7 @@
 #include "printer/ble/BLEHelper.h"
 #include "render/raster/LLOpenCVWrapper.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QTimer>
 #include <cmath>
 
@@ -222,20 +220,13 @@ int &SmallLabelPrinterTool::w817btPdfDelayMs()
 
 QByteArray SmallLabelPrinterTool::pdfJob(const QString &path, int printCount, bool w817bt, const Settings &settings)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QBuffer buffer;
-    buffer.setData(file.readAll());
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    const int pages = document.status() == QPdfDocument::Status::Ready ? document.pageCount() : 0;
+    const auto document = PdfDoc::open(path).document;
+    const int pages = document ? document->pageCount() : 0;
     const double side = settings.labelWidth * 44;
     QByteArray job;
     for (int copy = 1; copy <= printCount; ++copy) {
         for (int page = 0; page < pages; ++page) {
-            const QImage image = PDFPage::thumbnailWithSize(document, page, QSizeF(side, side));
+            const QImage image = PDFPage::thumbnailWithSize(document->page(page), side, 0);
             const QByteArray part = w817bt
                                         ? printW817bt(image, 1, copy == printCount && page == pages - 1, settings)
                                         : print(image, 1, settings);

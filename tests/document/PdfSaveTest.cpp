@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -195,8 +194,8 @@ TEST_F(PdfSaveTest, StyleDocumentPagesAreRenderedOnWhite)
             painter.fillRect(QRect(0, 0, 200 * (i + 1), 200), Qt::black);
         }
     }
-    auto document = std::make_shared<QPdfDocument>();
-    ASSERT_EQ(document->load(pdfPath), QPdfDocument::Error::None);
+    const auto document = PdfDoc::open(pdfPath).document;
+    ASSERT_TRUE(document);
     ASSERT_EQ(document->pageCount(), 3);
     auto pages = std::make_shared<DzPDF>();
     pages->setStylePdfDocument(document);

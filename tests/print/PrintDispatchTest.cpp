@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -106,11 +105,10 @@ protected:
     // The pages of the joined document, by their widths.
     static QList<int> pdfPages(const QString &name)
     {
-        QPdfDocument doc;
-        doc.load(PrintImageFiles::path(name));
+        const auto doc = PdfDoc::open(PrintImageFiles::path(name)).document;
         QList<int> pages;
-        for (int i = 0; i < doc.pageCount(); ++i)
-            pages << qRound((doc.pagePointSize(i).width() * 300 / 72.0 - 100) / 30);
+        for (int i = 0; doc && i < doc->pageCount(); ++i)
+            pages << qRound((doc->pagePointSize(i).width() * 300 / 72.0 - 100) / 30);
         return pages;
     }
 
@@ -371,8 +369,8 @@ TEST_F(PrintDispatchTest, PdfPageLabelIsDrawnFromTheDocument)
         p.fillRect(QRectF(0, 0, 20, 85), Qt::black);
         p.end();
     }
-    auto document = std::make_shared<QPdfDocument>();
-    ASSERT_EQ(document->load(pdfPath), QPdfDocument::Error::None);
+    const auto document = PdfDoc::open(pdfPath).document;
+    ASSERT_TRUE(document);
     auto pdf = std::make_shared<DzPDF>();
     pdf->setStylePdfDocument(document);
     label->setPdf(pdf);

@@ -7,6 +7,7 @@
 #include "document/settings/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "elements/WdTable.h"
+#include "pdfext/page/PDFPageExt.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ImageEffects.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QSet>
 
@@ -255,10 +255,10 @@ TEST_F(PictureDrawingTest, LabelWithTablePictureAndPdfPage)
         p.setFont(f);
         p.drawText(QRectF(20, 300, 650, 150), Qt::AlignLeft, QStringLiteral("PDF page"));
     }
-    QPdfDocument document;
-    ASSERT_EQ(document.load(pdfPath), QPdfDocument::Error::None);
+    const auto document = PdfDoc::open(pdfPath).document;
+    ASSERT_TRUE(document);
     auto page = addPage(33, 22, 24, 16);
-    page->setStyleImage(DzPDF::renderPage(document, 0, 600));
+    page->setStyleImage(PDFPage::imageWithWidth(document->page(0), 600));
     page->setContent(QStringLiteral("1"));
     page->setBorderDisplay(true);
     page->setBorderHeight(0.3);

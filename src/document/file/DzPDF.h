@@ -1,11 +1,10 @@
 #pragma once
 
+#include "pdfext/page/PdfDoc.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-class QImage;
-class QPdfDocument;
 
 namespace Records {
 class PDFList;
@@ -27,18 +26,13 @@ public:
     void setWidth(double v) { m_width = v; }
     double height() const { return m_height; }
     void setHeight(double v) { m_height = v; }
-    const std::shared_ptr<QPdfDocument> &stylePdfDocument() const { return m_stylePdfDocument; }
-    void setStylePdfDocument(std::shared_ptr<QPdfDocument> v) { m_stylePdfDocument = std::move(v); }
+    const std::shared_ptr<PdfDoc> &stylePdfDocument() const { return m_stylePdfDocument; }
+    void setStylePdfDocument(std::shared_ptr<PdfDoc> v) { m_stylePdfDocument = std::move(v); }
     const std::shared_ptr<Records::PDFList> &pdfList() const { return m_pdfList; }
     void setPdfList(std::shared_ptr<Records::PDFList> v) { m_pdfList = std::move(v); }
 
     // Pages a label may hold; a file claiming more is cut to this many.
-    static constexpr qsizetype kMaxPages = 10000;
-
-    // A page of a style document drawn on white, `pixelWidth` wide and as
-    // high as the page's proportion asks (both bounded); null when the page
-    // does not exist or cannot be drawn.
-    static QImage renderPage(QPdfDocument &document, int page, int pixelWidth);
+    static constexpr qsizetype kMaxPages = PdfDoc::kMaxPages;
 
 private:
     QStringList m_pdfContents;
@@ -46,6 +40,6 @@ private:
     bool m_isPrintHorizontal = false;
     double m_width = 0;
     double m_height = 0;
-    std::shared_ptr<QPdfDocument> m_stylePdfDocument;
+    std::shared_ptr<PdfDoc> m_stylePdfDocument;
     std::shared_ptr<Records::PDFList> m_pdfList;
 };

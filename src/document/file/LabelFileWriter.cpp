@@ -12,6 +12,7 @@
 #include "document/file/WdPage.h"
 #include "document/file/WdXML.h"
 #include "new_label/KVPaperInfo.h"
+#include "pdfext/page/PDFPageExt.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
@@ -19,7 +20,6 @@
 #include "util/ImageExt.h"
 
 #include <QImage>
-#include <QPdfDocument>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
 
 // Renders the style document's pages as the page block; the pictures are
 // as wide as the edited label's longer side at 300 dpi.
-void addStylePages(const WdLabel &label, QPdfDocument &document, Records::PDFList &list)
+void addStylePages(const WdLabel &label, const PdfDoc &document, Records::PDFList &list)
 {
     const WdLabel *edited = MenuHelper::shared().editLabel();
     const WdLabel &sized = edited ? *edited : label;
@@ -94,7 +94,7 @@ void addStylePages(const WdLabel &label, QPdfDocument &document, Records::PDFLis
     const int pages = std::min<qsizetype>(document.pageCount(), DzPDF::kMaxPages);
     for (int i = 0; i < pages; ++i) {
         auto page = std::make_shared<Records::PDFObj>();
-        const QString base64 = Image::toBase64(DzPDF::renderPage(document, i, width));
+        const QString base64 = Image::toBase64(PDFPage::imageWithWidth(document.page(i), width));
         page->content = base64.isEmpty() ? QStringLiteral("NULL") : base64;
         list.lists->append(Records::item(page));
     }

@@ -1,11 +1,10 @@
 #include "document/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
-#include "pdfext/PDFPage.h"
+#include "pdfext/page/PDFPageExt.h"
 #include "print/dispatch/PrintDispatchHooks.h"
 
 #include <QPainter>
-#include <QPdfDocument>
 
 namespace {
 
@@ -40,7 +39,7 @@ private:
 // the canvas does; the document is kept alive by this source.)
 class DirectPdfPageSource : public PrintPageSource {
 public:
-    DirectPdfPageSource(std::shared_ptr<QPdfDocument> document, double printedWidth, double printedHeight,
+    DirectPdfPageSource(std::shared_ptr<PdfDoc> document, double printedWidth, double printedHeight,
                         double labelWidth, double labelHeight)
         : m_document(std::move(document)), m_w(printedWidth), m_h(printedHeight),
           m_pageSize(labelWidth * 2.8333, labelHeight * 2.8333)
@@ -59,7 +58,7 @@ public:
         const double dots = 203 / 25.4;
         const double side = m_h > m_w ? m_w * dots * bounds.height() / bounds.width()
                                       : m_h * dots * bounds.width() / bounds.height();
-        const QImage thumbnail = PDFPage::thumbnailWithSize(*m_document, index, QSizeF(side, side));
+        const QImage thumbnail = PDFPage::thumbnailWithSize(m_document->page(index), side, 0);
         const int cw = int(m_w * dots), ch = int(m_h * dots);
         if (thumbnail.isNull() || cw <= 0 || ch <= 0 || cw > 20000 || ch > 20000)
             return {};
@@ -76,12 +75,12 @@ public:
     std::optional<QSizeF> fixedPageSize() const override { return m_pageSize; }
 
 private:
-    std::shared_ptr<QPdfDocument> m_document;
+    std::shared_ptr<PdfDoc> m_document;
     double m_w, m_h;
     QSizeF m_pageSize;
 };
 
-std::shared_ptr<QPdfDocument> directPdfDocument(const WdLabel &label)
+std::shared_ptr<PdfDoc> directPdfDocument(const WdLabel &label)
 {
     if (!label.isPdfStyle() || label.isPrintHorizontal() || !label.pdf() || !label.pdf()->stylePdfDocument())
         return nullptr;

@@ -1,15 +1,13 @@
 #include "print/dispatch/PrintPdfDocument.h"
 
-#include "pdfext/PDFPage.h"
+#include "pdfext/page/PDFPageExt.h"
+#include "pdfext/page/PdfDoc.h"
 #include "platform/SerialQueue.h"
 #include "print/dispatch/PrintImageFiles.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPdfDocument>
 
 // What the worker reads: the document in memory or the page images.
 struct PrintPdfDocument::Source {
@@ -31,9 +29,9 @@ struct PrintPdfDocument::Source {
                 return joined;
         }
         QMutexLocker lock(&mutex);
-        if (!load() || page >= document.pageCount())
+        if (!load() || page >= document->pageCount())
             return {};
-        return PDFPage::thumbnailWithSize(document, page, QSizeF(longerSide, longerSide));
+        return PDFPage::thumbnailWithSize(document->page(page), longerSide, 0);
     }
 
     // Reads the file into memory once; false when it is no PDF.
@@ -41,20 +39,14 @@ struct PrintPdfDocument::Source {
     {
         if (!loaded) {
             loaded = true;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            buffer.setData(file.readAll());
-            buffer.open(QIODevice::ReadOnly);
-            document.load(&buffer);
+            document = PdfDoc::open(path).document;
         }
-        return document.status() == QPdfDocument::Status::Ready;
+        return bool(document);
     }
 
     QMutex mutex;
     bool loaded = false;
-    QBuffer buffer;
-    QPdfDocument document;
+    std::shared_ptr<PdfDoc> document;
 };
 
 PrintPdfDocument::PrintPdfDocument(const QString &path, int copies) : m_source(std::make_shared<Source>())
@@ -75,7 +67,7 @@ PrintPdfDocument::PrintPdfDocument(const QString &path, int copies) : m_source(s
     }
     QMutexLocker lock(&s.mutex);
     if (s.load())
-        s.sourcePages = s.document.pageCount();
+        s.sourcePages = s.document->pageCount();
 }
 
 // The worker finishes what it started before the document goes.

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>PDF文件受密码保护，无法打开。</source>
+        <translation>This PDF file is password-protected and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>文件已损坏，无法打开，请导入PDF文件。</source>
+        <translation>The file is damaged and cannot be opened. Please import a PDF file.</translation>
+    </message>
+    <message>
+        <source>PDF文件有%1页，最多可打开%2页。</source>
+        <translation>The PDF file has %1 pages; at most %2 pages can be opened.</translation>
+    </message>
+</context>
+</TS>

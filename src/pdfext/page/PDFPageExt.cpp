@@ -1,0 +1,185 @@
+#include "pdfext/page/PDFPageExt.h"
+
+#include "pdfext/images/Shadow.h"
+#include "pdfext/page/BitmapImageRep.h"
+#include "platform/UserDefaults.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace PDFPage {
+namespace {
+
+// Largest side of the foreground search picture: a huge media box must not
+// ask for gigabytes.
+constexpr double kBitmapMaxSide = 4096;
+
+bool usable(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+} // namespace
+
+ThumbnailGeometry thumbnailGeometry(QSizeF box, double size, double shadowBlurRadius)
+{
+    const double r = usable(shadowBlurRadius) ? shadowBlurRadius : 0;
+    const double W = std::max(box.width(), 0.0), H = std::max(box.height(), 0.0);
+    ThumbnailGeometry g;
+    double iw, ih;
+    if (size > 0) {
+        if (W == 0 && H == 0) {
+            iw = ih = size; // nothing to show: an empty picture of the size
+        } else if (H > W) {
+            ih = size;
+            iw = std::round((size - 2 * r) * W / H + 2 * r);
+        } else {
+            iw = size;
+            ih = std::round((size - 2 * r) * H / W + 2 * r);
+        }
+        // A side of no length gives no ratio and is left out.
+        const double sx = W > 0 ? (iw - 2 * r) / W : -1, sy = H > 0 ? (ih - 2 * r) / H : -1;
+        g.scale = std::max({sx, sy, 0.0});
+    } else {
+        iw = W + 2 * r;
+        ih = H + 2 * r;
+        g.scale = 1;
+    }
+    g.image = QSize(int(std::max(iw, 0.0)), int(std::max(ih, 0.0)));
+    g.page = QRectF(0, 0, g.image.width(), g.image.height());
+    if (r > 0)
+        g.page = g.page.adjusted(r, r, -r, -r).translated(0, -std::ceil(0.75 * r));
+    return g;
+}
+
+QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadius,
+                         const QList<std::shared_ptr<Highlight>> &highlights)
+{
+    if (page.isNull())
+        return {};
+    const QSizeF box = page.size();
+    const double r = usable(shadowBlurRadius) ? shadowBlurRadius : 0;
+    // Bounded: a size from a broken label or a huge page must not allocate
+    // without limit.
+    const double longest = size > 0 ? size : std::max(box.width(), box.height()) + 2 * r;
+    if (!(longest <= PdfPage::kMaxSide))
+        size = PdfPage::kMaxSide;
+    const ThumbnailGeometry g = thumbnailGeometry(box, size, r);
+    if (g.image.isEmpty())
+        return {};
+    const QRect pageRect = g.page.toRect();
+    QImage out;
+    if (r == 0) {
+        out = page.render(g.image);
+        if (out.isNull())
+            return {};
+    } else {
+        out = QImage(g.image, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainterPath paper;
+        paper.addRect(g.page);
+        const QRectF all(QPointF(0, 0), QSizeF(g.image));
+        QPainter painter(&out);
+        painter.drawImage(all, Shadow::image(paper, all, 1, 0, 0.5, r, QPointF(0, std::ceil(0.75 * r))));
+        painter.fillRect(g.page, Qt::white);
+        const QImage drawn = page.render(pageRect.size(), PdfPage::Background::Transparent);
+        if (!drawn.isNull())
+            painter.drawImage(g.page.topLeft(), drawn);
+    }
+    if (!highlights.isEmpty() && box.width() > 0 && box.height() > 0) {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(g.page.topLeft());
+        painter.scale(g.page.width() / box.width(), g.page.height() / box.height());
+        for (const auto &h : highlights) {
+            if (h) {
+                painter.save();
+                h->drawForPage(painter, page, true);
+                painter.restore();
+            }
+        }
+    }
+    return out;
+}
+
+QImage thumbnailWithSize(const PdfPage &page, double size)
+{
+    return thumbnailWithSize(page, size, std::round(size / 32));
+}
+
+QImage imageWithWidth(const PdfPage &page, int pixelWidth)
+{
+    const QSizeF box = page.size();
+    if (page.isNull() || pixelWidth <= 0 || !usable(box.width()) || !usable(box.height()))
+        return {};
+    const int width = std::min(pixelWidth, PdfPage::kMaxSide);
+    const double h = std::round(width * box.height() / box.width());
+    return page.render(QSize(width, int(std::clamp(h, 1.0, double(PdfPage::kMaxSide)))));
+}
+
+QImage newBitmapImageRepForBox(const PdfPage &page)
+{
+    const QSizeF box = page.size();
+    if (page.isNull() || !usable(box.width()) || !usable(box.height()))
+        return {};
+    const double scale = std::min(1.0, kBitmapMaxSide / std::max(box.width(), box.height()));
+    const QSize pixels(int(box.width() * scale), int(box.height() * scale));
+    return page.render(pixels, PdfPage::Background::Transparent, true);
+}
+
+QRectF foregroundBox(const PdfPage &page)
+{
+    const double mw = UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginWidth"));
+    const double mh = UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginHeight"));
+    const QSizeF box = page.size();
+    const QImage bitmap = newBitmapImageRepForBox(page);
+    QRectF r(QPointF(0, 0), box);
+    if (!bitmap.isNull()) {
+        const QRect found = BitmapImageRep::foregroundRect(bitmap);
+        if (found.isEmpty()) {
+            r = QRectF(std::round(box.width() / 2), std::round(box.height() / 2), 0, 0);
+        } else {
+            // The picture may be smaller than the box when the box is huge.
+            const double sx = box.width() / bitmap.width(), sy = box.height() / bitmap.height();
+            r = QRectF(found.x() * sx, found.y() * sy, found.width() * sx, found.height() * sy);
+        }
+    }
+    // Grown by the margins, then kept inside the box (an empty rectangle stays
+    // where it is; QRectF::intersected would drop it).
+    const double left = r.left() - mw, right = r.right() + mw;
+    const double top = r.top() - mh, bottom = r.bottom() + mh;
+    if (right < left || bottom < top)
+        return {};
+    const QPointF topLeft(std::max(left, 0.0), std::max(top, 0.0));
+    const QPointF bottomRight(std::min(right, box.width()), std::min(bottom, box.height()));
+    if (bottomRight.x() < topLeft.x() || bottomRight.y() < topLeft.y())
+        return {};
+    return QRectF(topLeft, bottomRight);
+}
+
+QTransform affineTransformForBox(const QRectF &box, int rotation)
+{
+    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    QTransform t;
+    t.rotate(-rotation);
+    switch (rotation) {
+    case 0:
+        t.translate(-x, -y);
+        break;
+    case 90:
+        t.translate(-(x + w), -y);
+        break;
+    case 180:
+        t.translate(-(x + w), -(y + h));
+        break;
+    case 270:
+        t.translate(-x, -(y + h));
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+} // namespace PDFPage

@@ -1,0 +1,123 @@
+#include "pdfext/page/PdfDoc.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPdfDocument>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+std::atomic<bool> g_sequential{false};
+
+// The document and the bytes it reads from, kept alive together.
+struct LoadedPdf {
+    QBuffer buffer;
+    QPdfDocument document;
+};
+
+PdfError failure(PdfError::Kind kind, const QString &path, qint64 pages = 0)
+{
+    PdfError e;
+    e.kind = kind;
+    e.path = path;
+    e.pages = pages;
+    return e;
+}
+
+// A side below one point cannot be drawn at one pixel a point.
+bool drawable(QSizeF size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() >= 1 && size.height() >= 1;
+}
+
+} // namespace
+
+PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path)
+{
+    auto loaded = std::make_shared<LoadedPdf>();
+    loaded->buffer.setData(data);
+    loaded->buffer.open(QIODevice::ReadOnly);
+    loaded->document.load(&loaded->buffer);
+    const QPdfDocument::Error error = loaded->document.error();
+    if (error == QPdfDocument::Error::IncorrectPassword || error == QPdfDocument::Error::UnsupportedSecurityScheme)
+        return {nullptr, failure(PdfError::Kind::Protected, path)};
+    // An empty page tree loads with no error but is no usable document either.
+    if (loaded->document.status() != QPdfDocument::Status::Ready || loaded->document.pageCount() < 1)
+        return {nullptr, failure(PdfError::Kind::Damaged, path)};
+    const int count = loaded->document.pageCount();
+    if (count > kMaxPages)
+        return {nullptr, failure(PdfError::Kind::TooManyPages, path, count)};
+    std::shared_ptr<QPdfDocument> document(loaded, &loaded->document);
+    auto doc = std::make_shared<PdfDoc>();
+    doc->m_pages.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!drawable(document->pagePointSize(i)))
+            return {nullptr, failure(PdfError::Kind::Damaged, path)};
+        doc->m_pages.append(PdfPage(document, i));
+    }
+    return {std::move(doc), {}};
+}
+
+PdfDoc::Opened PdfDoc::open(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, failure(PdfError::Kind::Damaged, path)};
+    return openData(file.readAll(), path);
+}
+
+PdfDoc::Merged PdfDoc::merge(const QStringList &paths)
+{
+    Merged result;
+    auto merged = std::make_shared<PdfDoc>();
+    merged->m_merged = true;
+    for (const QString &path : paths) {
+        const Opened one = open(path);
+        if (!one.document) {
+            result.skipped.append(one.error);
+            continue;
+        }
+        const qsizetype total = merged->m_pages.size() + one.document->m_pages.size();
+        if (total > kMaxPages) {
+            result.error = failure(PdfError::Kind::TooManyPages, path, total);
+            return result;
+        }
+        merged->m_pages.append(one.document->m_pages);
+    }
+    if (merged->m_pages.isEmpty()) {
+        result.error = failure(PdfError::Kind::Damaged, paths.size() == 1 ? paths.first() : QString());
+        return result;
+    }
+    result.document = std::move(merged);
+    return result;
+}
+
+QString PdfDoc::pageLabel(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return {};
+    if (m_merged || usesSequentialPageNumbering())
+        return sequentialLabel(index);
+    const QString own = m_pages[index].label();
+    return own.isEmpty() ? sequentialLabel(index) : own;
+}
+
+QStringList PdfDoc::pageLabels() const
+{
+    QStringList labels;
+    labels.reserve(pageCount());
+    for (int i = 0; i < pageCount(); ++i)
+        labels.append(pageLabel(i));
+    return labels;
+}
+
+bool PdfDoc::usesSequentialPageNumbering()
+{
+    return g_sequential.load();
+}
+
+void PdfDoc::setUsesSequentialPageNumbering(bool on)
+{
+    g_sequential.store(on);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "pdfext/page/PdfError.h"
+#include "pdfext/page/PdfPage.h"
+
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+// A PDF document as the program sees it: a list of pages, from one file or
+// from several files merged in order. Made once, then only read (from any
+// thread).
+class PdfDoc {
+public:
+    // Pages a label may hold; files with more are refused.
+    static constexpr qsizetype kMaxPages = 10000;
+
+    struct Opened {
+        std::shared_ptr<PdfDoc> document; // null on error
+        PdfError error;
+    };
+    // Reads the file into memory and opens it. Protected, damaged and
+    // oversized files give their error and no document.
+    static Opened open(const QString &path);
+    static Opened openData(const QByteArray &data, const QString &path = {});
+
+    struct Merged {
+        std::shared_ptr<PdfDoc> document; // null when no file gave a page or there are too many
+        QList<PdfError> skipped;          // files that gave no pages, in order
+        PdfError error;
+    };
+    // The pages of every file that opens, file after file in the given order.
+    static Merged merge(const QStringList &paths);
+
+    PdfDoc() = default;
+
+    int pageCount() const { return int(m_pages.size()); }
+    // A null page outside 0..pageCount() - 1.
+    PdfPage page(int index) const { return m_pages.value(index); }
+    QSizeF pagePointSize(int index) const { return page(index).size(); }
+    // Page `index` drawn on white into exactly `pixels`.
+    QImage render(int index, QSize pixels) const { return page(index).render(pixels); }
+    // True for documents made by `merge`.
+    bool isMerged() const { return m_merged; }
+
+    // One label per page, in page order: the file's own page labels (pages
+    // without one are numbered from 1); a merged document, or any document
+    // while sequential numbering is on, numbers its pages from 1.
+    QStringList pageLabels() const;
+    QString pageLabel(int index) const;
+    // "1" for the first page.
+    static QString sequentialLabel(int index) { return QString::number(index + 1); }
+
+    static bool usesSequentialPageNumbering();
+    static void setUsesSequentialPageNumbering(bool on);
+
+private:
+    QList<PdfPage> m_pages;
+    bool m_merged = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Why a PDF file could not be used; a value the caller shows as it is.
+struct PdfError {
+    enum class Kind {
+        None,
+        Protected,    // needs a password or uses an encryption we cannot read
+        Damaged,      // not a PDF, unreadable, no pages, or a page without size
+        TooManyPages, // more pages than a label may hold
+    };
+
+    Kind kind = Kind::None;
+    QString path;       // the file, when there is one
+    qint64 pages = 0;   // TooManyPages: how many the file has
+
+    bool ok() const { return kind == Kind::None; }
+    // The text for the user, in the interface language.
+    QString message() const;
+};

@@ -1,0 +1,47 @@
+#include "pdfext/page/PdfPage.h"
+
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+
+PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index)
+    : m_document(index >= 0 && document && index < document->pageCount() ? std::move(document) : nullptr),
+      m_index(m_document ? index : -1)
+{
+}
+
+QSizeF PdfPage::size() const
+{
+    return m_document ? m_document->pagePointSize(m_index) : QSizeF();
+}
+
+QString PdfPage::label() const
+{
+    return m_document ? m_document->pageLabel(m_index) : QString();
+}
+
+QImage PdfPage::render(QSize pixels, Background background, bool aliased) const
+{
+    if (!m_document || pixels.width() < 1 || pixels.height() < 1 || pixels.width() > kMaxSide ||
+        pixels.height() > kMaxSide)
+        return {};
+    QPdfDocumentRenderOptions options;
+    QPdfDocumentRenderOptions::RenderFlags flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
+    if (aliased)
+        flags |= QPdfDocumentRenderOptions::RenderFlag::TextAliased |
+                 QPdfDocumentRenderOptions::RenderFlag::ImageAliased |
+                 QPdfDocumentRenderOptions::RenderFlag::PathAliased;
+    options.setRenderFlags(flags);
+    QImage drawn = m_document->render(m_index, pixels, options);
+    if (drawn.isNull() || drawn.size() != pixels)
+        return {};
+    if (background == Background::Transparent)
+        return drawn.format() == QImage::Format_ARGB32 ? drawn : drawn.convertToFormat(QImage::Format_ARGB32);
+    // Qt Pdf leaves the paper transparent; pictures are on white paper.
+    QImage paper(pixels, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, drawn);
+    painter.end();
+    return paper;
+}

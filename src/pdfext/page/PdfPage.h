@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+class QPdfDocument;
+
+// One page of a PDF document. Every page picture of the program is drawn by
+// `render`: Qt Pdf with annotations, one pixel a point at scale 1. Qt Pdf
+// serialises its engine, so pages may be drawn from worker threads, one at a
+// time.
+class PdfPage {
+public:
+    // Largest side of any page picture, in pixels.
+    static constexpr int kMaxSide = 12000;
+
+    PdfPage() = default;
+    PdfPage(std::shared_ptr<QPdfDocument> document, int index);
+
+    bool isNull() const { return !m_document; }
+    // The page's index in its own document.
+    int pageIndex() const { return m_index; }
+    const std::shared_ptr<QPdfDocument> &document() const { return m_document; }
+
+    // The displayed (crop) box in points, the page's rotation applied.
+    QSizeF size() const;
+    // The label the file gives the page; empty when it gives none.
+    QString label() const;
+
+    enum class Background { White, Transparent };
+    // The page drawn into exactly `pixels`: on opaque white (RGB32) or as
+    // drawn (ARGB32, transparent where the page is empty); `aliased` turns
+    // smoothing of text, lines and pictures off. Null when a side is outside
+    // 1..kMaxSide or the page cannot be drawn.
+    QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const;
+
+private:
+    std::shared_ptr<QPdfDocument> m_document;
+    int m_index = -1;
+};

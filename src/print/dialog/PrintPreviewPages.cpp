@@ -1,0 +1,40 @@
+#include "print/dialog/PrintPreviewPages.h"
+
+#include "context/MenuHelper.h"
+#include "print/dispatch/PrintImageFiles.h"
+
+#include <QTransform>
+
+namespace PrintPreviewPages {
+
+QString pageFileName(qint64 pageNumber, bool isMirror, bool isVerMirror)
+{
+    const MenuHelper &context = MenuHelper::shared();
+    const QStringList &names = isMirror ? (isVerMirror ? context.printHorVerMirrorImageNames()
+                                                       : context.printMirrorImageNames())
+                                        : (isVerMirror ? context.printVerMirrorImageNames()
+                                                       : context.printImageNames());
+    if (pageNumber < 1 || pageNumber > names.size())
+        return {};
+    return names[pageNumber - 1];
+}
+
+QImage pageImage(qint64 pageNumber, bool isMirror, bool isVerMirror, bool isPrintHorizontal)
+{
+    const QString name = pageFileName(pageNumber, isMirror, isVerMirror);
+    if (name.isEmpty())
+        return {};
+    const QImage image = PrintImageFiles::load(name);
+    // The road turns labels printed across by a quarter; the preview shows
+    // them as designed.
+    return isPrintHorizontal && !image.isNull() ? image.transformed(QTransform().rotate(-90)) : image;
+}
+
+QSizeF fittedSize(QSizeF pictureSize)
+{
+    if (!(pictureSize.width() > 0) || !(pictureSize.height() > 0))
+        return {};
+    return pictureSize.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio);
+}
+
+} // namespace PrintPreviewPages

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+// A small PDF writer for files QPdfWriter cannot make: page labels,
+// rotated pages, odd page boxes, empty page trees and broken tables.
+namespace MiniPdf {
+
+struct Page {
+    QSizeF size{612, 792};     // media box in points
+    int rotate = 0;            // /Rotate, written when not 0
+    QByteArray content;        // content stream ("0 g 10 10 50 50 re f")
+    QByteArray mediaBox;       // written as is instead of `size` when set ("[0 0 0 0]")
+};
+
+struct LabelRange {
+    int start = 0;              // first page index of the range
+    QByteArray style;           // "D", "R", "r", "A", "a" or empty (none)
+    QString prefix;             // empty: none
+    int startNumber = 0;        // /St, written when not 0
+};
+
+struct Document {
+    QList<Page> pages;
+    QList<LabelRange> labels;   // written as /PageLabels when not empty
+};
+
+// The file's bytes, with a correct cross-reference table.
+QByteArray write(const Document &document);
+// A filled black square at (x, y) (top-left origin, points) of a page of
+// height `pageHeight`, as content-stream text.
+QByteArray square(double x, double y, double side, double pageHeight);
+// A file whose table points nowhere and whose catalogue is missing, so
+// nothing can be rebuilt from it.
+QByteArray unrepairable();
+// The same file as `write`, its table's offsets shifted so that a reader
+// must rebuild them from the objects.
+QByteArray shiftedTable(const Document &document);
+
+} // namespace MiniPdf
