@@ -8,6 +8,7 @@
 #include "document/file/DzPDF.h"
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
+#include "pdfext/page/PDFPageExt.h"
 #include "elements/WdCounter.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdTable.h"
@@ -277,7 +278,7 @@ void WdDatabaseLabel::bindDataByPDF(const std::shared_ptr<DzPDF> &source, const 
     element->setRect(WdRect::rectWithX(1, 1, w, h));
     element->setTranRect(WdRect::rectWithX(1, 1, w, h));
     if (const auto &document = source->stylePdfDocument()) {
-        element->setStyleImage(DzPDF::renderPage(*document, m_currentPageNumber - 1, int(labelWidth() * 10)));
+        element->setStyleImage(PDFPage::thumbnailWithSize(document->page(m_currentPageNumber - 1), int(labelWidth() * 10), 0));
         setMaxPageNumber(document->pageCount());
     } else {
         element->setContent(source->pdfContents().value(m_currentPageNumber - 1));
