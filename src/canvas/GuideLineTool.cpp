@@ -1,46 +1,250 @@
 #include "canvas/GuideLineTool.h"
 
+#include "canvas/WdChildrenLabel.h"
 #include "document/WdRectObject.h"
 
 #include <algorithm>
+#include <cmath>
 
-KoviRect GuideLineTool::GetSelectedFrameBounds(const QList<std::shared_ptr<WdRectObject>> &elements)
+namespace {
+
+const WdRectPtr &drawnRect(const WdRectObject &e)
 {
+    return e.roteDashTranRect() ? e.roteDashTranRect() : e.tranRect();
+}
+
+bool contains(const GuideLineTool::ElementList &list, const WdRectObject *e)
+{
+    return std::any_of(list.begin(), list.end(), [e](const auto &m) { return m.get() == e; });
+}
+
+struct Edges {
     bool any = false;
-    double left = 0, top = 0, right = 0, bottom = 0;
-    for (const auto &e : elements) {
-        if (!e || !e->isCreated() || e->isLocked())
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Edges edgesOf(const GuideLineTool::ElementList &elements, double scale)
+{
+    Edges e;
+    for (const auto &element : elements) {
+        if (!element)
             continue;
-        const WdRectPtr &drawn = e->roteDashTranRect() ? e->roteDashTranRect() : e->tranRect();
-        if (!drawn)
+        const WdRectPtr &r = drawnRect(*element);
+        if (!r)
             continue;
-        if (!any) {
-            left = drawn->x();
-            top = drawn->y();
-            right = drawn->right();
-            bottom = drawn->bottom();
-            any = true;
+        const float l = float(r->x() * scale), t = float(r->y() * scale);
+        const float rt = float((r->x() + r->width()) * scale), b = float((r->y() + r->height()) * scale);
+        if (!e.any) {
+            e = {true, l, t, rt, b};
             continue;
         }
-        left = std::min(left, drawn->x());
-        top = std::min(top, drawn->y());
-        right = std::max(right, drawn->right());
-        bottom = std::max(bottom, drawn->bottom());
+        e.left = std::min(e.left, l);
+        e.top = std::min(e.top, t);
+        e.right = std::max(e.right, rt);
+        e.bottom = std::max(e.bottom, b);
     }
+    return e;
+}
+
+KoviRect boxOf(const Edges &e)
+{
     KoviRect box;
-    if (!any)
+    if (!e.any)
         return box;
-    box.Left = float(left);
-    box.Top = float(top);
+    box.Left = e.left;
+    box.Top = e.top;
     // Stored through volatile: GCC 12 at -O2 vectorises this pair of
     // double-to-float roundings and drops them.
-    volatile float width = static_cast<float>(right - double(box.Left));
-    volatile float height = static_cast<float>(bottom - double(box.Top));
+    volatile float width = static_cast<float>(double(e.right) - double(box.Left));
+    volatile float height = static_cast<float>(double(e.bottom) - double(box.Top));
     box.Size = QSizeF(double(width), double(height));
     return box;
 }
 
-void GuideLineTool::setGroupRectsOf(const QList<std::shared_ptr<WdRectObject>> &members)
+GuideLineTool::ElementList createdOnly(const GuideLineTool::ElementList &elements, bool withLocked)
+{
+    GuideLineTool::ElementList kept;
+    for (const auto &e : elements) {
+        if (e && e->isCreated() && (withLocked || !e->isLocked()))
+            kept.append(e);
+    }
+    return kept;
+}
+
+} // namespace
+
+std::optional<QList<GuideLineInfo>> GuideLineTool::SetGuideLineWithLabel(const WdChildrenLabel &label,
+                                                                          double labelDpiScale)
+{
+    m_dpiScale = float(labelDpiScale);
+    const ElementList moving = label.selectedChildren();
+    if (moving.isEmpty())
+        return std::nullopt;
+    const KoviRect bounds = GetSelectedFrameBounds(moving, true);
+    ElementList all;
+    all.reserve(label.children_().size());
+    for (const auto &e : label.children_()) {
+        if (e && e->isCreated())
+            all.append(e);
+    }
+    QList<GuideLineInfo> lines;
+    SetObjHLine(lines, all, moving, bounds);
+    SetObjVLine(lines, all, moving, bounds);
+    return Fliter2(lines);
+}
+
+namespace {
+
+struct DotRect {
+    float x, y, w, h;
+};
+
+std::optional<DotRect> fixedRectInDots(const WdRectObject &e, float scale)
+{
+    const WdRectPtr &r = e.tranRotate() != 0 ? e.roteDashTranRect() : e.tranRect();
+    if (!r)
+        return std::nullopt;
+    return DotRect{float(r->x()) * scale, float(r->y()) * scale, float(r->width()) * scale,
+                   float(r->height()) * scale};
+}
+
+} // namespace
+
+void GuideLineTool::SetObjHLine(QList<GuideLineInfo> &lines, const ElementList &all, const ElementList &active,
+                                const KoviRect &bounds) const
+{
+    for (const auto &e : all) {
+        if (!e || contains(active, e.get()))
+            continue;
+        const auto r = fixedRectInDots(*e, m_dpiScale);
+        if (!r)
+            continue;
+        SetHLine(lines, r->y, bounds, r->x, r->w);
+        SetHLine(lines, r->y + r->h * 0.5f, bounds, r->x, r->w);
+        SetHLine(lines, r->y + r->h, bounds, r->x, r->w);
+    }
+}
+
+void GuideLineTool::SetObjVLine(QList<GuideLineInfo> &lines, const ElementList &all, const ElementList &active,
+                                const KoviRect &bounds) const
+{
+    for (const auto &e : all) {
+        if (!e || contains(active, e.get()))
+            continue;
+        const auto r = fixedRectInDots(*e, m_dpiScale);
+        if (!r)
+            continue;
+        SetVLine(lines, r->x, bounds, r->y, r->h);
+        SetVLine(lines, r->x + r->w * 0.5f, bounds, r->y, r->h);
+        SetVLine(lines, r->x + r->w, bounds, r->y, r->h);
+    }
+}
+
+void GuideLineTool::SetHLine(QList<GuideLineInfo> &lines, float y, const KoviRect &b, float x, float w) const
+{
+    float d = m_delta + 1;
+    SetMinDeltaMove(b.Top, y, &d);
+    SetMinDeltaMove(float(b.Center().y()), y, &d);
+    SetMinDeltaMove(b.Bottom(), y, &d);
+    if (std::fabs(d) > m_delta)
+        return;
+    if (b.Left < x - m_overflow)
+        lines.append({double(d), QPointF(double(x + w + m_overflow), double(y)),
+                      QPointF(double(b.Left - m_overflow), double(y))});
+    else
+        lines.append({double(d), QPointF(double(x - m_overflow), double(y)),
+                      QPointF(double(std::max(x + w, b.Right()) + m_overflow), double(y))});
+}
+
+void GuideLineTool::SetVLine(QList<GuideLineInfo> &lines, float x, const KoviRect &b, float y, float h) const
+{
+    float d = m_delta + 1;
+    SetMinDeltaMove(b.Left, x, &d);
+    SetMinDeltaMove(float(b.Center().x()), x, &d);
+    SetMinDeltaMove(b.Right(), x, &d);
+    if (std::fabs(d) > m_delta)
+        return;
+    if (b.Top < y - m_overflow)
+        lines.append({double(d), QPointF(double(x), double(y + h + m_overflow)),
+                      QPointF(double(x), double(b.Top - m_overflow))});
+    else
+        lines.append({double(d), QPointF(double(x), double(y - m_overflow)),
+                      QPointF(double(x), double(std::max(y + h, b.Bottom()) + m_overflow))});
+}
+
+bool GuideLineTool::SetMinDeltaMove(float move, float fix, float *minDelta)
+{
+    const float m = move - fix;
+    if (!minDelta || !(std::fabs(*minDelta) > std::fabs(m)))
+        return false;
+    *minDelta = m;
+    return true;
+}
+
+QList<GuideLineInfo> GuideLineTool::Fliter2(const QList<GuideLineInfo> &lines)
+{
+    QList<GuideLineInfo> result;
+    const auto pick = [&](auto isOfDirection) {
+        bool any = false;
+        float smallest = 0;
+        for (const auto &l : lines) {
+            if (!isOfDirection(l))
+                continue;
+            const float a = std::fabs(float(l.Delta));
+            if (!any || a < smallest)
+                smallest = a;
+            any = true;
+        }
+        if (!any)
+            return;
+        for (const auto &l : lines) {
+            if (isOfDirection(l) && std::fabs(float(l.Delta)) == smallest) {
+                result.append(l);
+                return;
+            }
+        }
+    };
+    pick([](const GuideLineInfo &l) { return l.PointA.x() == l.PointB.x(); });
+    pick([](const GuideLineInfo &l) { return l.PointA.y() == l.PointB.y(); });
+    return result;
+}
+
+KoviRect GuideLineTool::GetSelectedFrameBounds(const ElementList &elements)
+{
+    return boxOf(edgesOf(createdOnly(elements, false), 1.0));
+}
+
+KoviRect GuideLineTool::GetSelectedFrameBoundsWithLocks(const ElementList &elements)
+{
+    return boxOf(edgesOf(createdOnly(elements, true), 1.0));
+}
+
+KoviRect GuideLineTool::GetSelectedFrameBounds(const ElementList &elements, bool withDpiScale) const
+{
+    return boxOf(edgesOf(elements, withDpiScale ? double(m_dpiScale) : 1.0));
+}
+
+float GuideLineTool::getMinLeft(const ElementList &elements, bool withDpiScale) const
+{
+    return edgesOf(elements, withDpiScale ? double(m_dpiScale) : 1.0).left;
+}
+
+float GuideLineTool::getMinTop(const ElementList &elements, bool withDpiScale) const
+{
+    return edgesOf(elements, withDpiScale ? double(m_dpiScale) : 1.0).top;
+}
+
+float GuideLineTool::getMaxRight(const ElementList &elements, bool withDpiScale) const
+{
+    return edgesOf(elements, withDpiScale ? double(m_dpiScale) : 1.0).right;
+}
+
+float GuideLineTool::getMaxBottom(const ElementList &elements, bool withDpiScale) const
+{
+    return edgesOf(elements, withDpiScale ? double(m_dpiScale) : 1.0).bottom;
+}
+
+void GuideLineTool::setGroupRectsOf(const ElementList &members)
 {
     const KoviRect box = GetSelectedFrameBounds(members);
     for (const auto &m : members) {

@@ -1,16 +1,103 @@
 #include "canvas/WdHandleTouchLabel.h"
 
+#include "canvas/GuideLineTool.h"
+#include "document/WdRectObject.h"
+#include "print/MenuHelper.h"
+#include "render/WdDrawLabel.h"
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+// The renderer asks for the guide lines of a move through this source.
+void installGuideLineSource()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WdDrawLabel::setGuideLineSource([](WdDrawLabel &label, double &delta) {
+            GuideLineTool tool;
+            delta = double(tool.getDelta());
+            QList<WdDrawLabel::GuideLine> out;
+            const auto lines = tool.SetGuideLineWithLabel(label, label.DPIScale());
+            if (!lines)
+                return out;
+            for (const GuideLineInfo &l : *lines)
+                out.append({l.PointA, l.PointB});
+            return out;
+        });
+    });
+}
+
+} // namespace
+
 WdHandleTouchLabel::WdHandleTouchLabel(QObject *parent)
     : WdHandleChildLabel(parent)
 {
+    installGuideLineSource();
 }
 
 WdHandleTouchLabel::~WdHandleTouchLabel() = default;
 
-void WdHandleTouchLabel::autoChangeLabel(bool) {}
 
-void WdHandleTouchLabel::autoChangeLabelDocumentView()
+void WdHandleTouchLabel::dealTranRotateByObj(WdRectObject &element)
 {
-    if (const Block block = didChangeLabelDocumentWHBlock())
-        block();
+    if (!element.roteDashTranRect() || element.roteDashTranRect()->width() == 0
+        || element.roteDashTranRect()->height() == 0)
+        WdRect::setUpRoteDashRectBy(element);
+    const WdRectPtr outline = element.roteDashTranRect();
+    const WdRectPtr &tran = element.tranRect();
+    if (!outline || !tran)
+        return;
+    const double cx = tran->x() + tran->width() * 0.5, cy = tran->y() + tran->height() * 0.5;
+    element.setRoteDashTranRect(WdRect::rectWithX(cx - outline->width() * 0.5, cy - outline->height() * 0.5,
+                                                  outline->width(), outline->height()));
+}
+
+void WdHandleTouchLabel::updateGuideLineWith(WdRectObject &element, double *mX, double *mY, bool isMutilp)
+{
+    const MenuHelper &context = MenuHelper::shared();
+    const double gX = context.guideLineX(), gY = context.guideLineY(), md = context.minDelta();
+    if ((gX == 0 && gY == 0) || !mX || !mY)
+        return;
+    KoviRect box;
+    if (isMutilp) {
+        const WdRectPtr &c = element.tranContainerRect();
+        if (!c)
+            return;
+        box = KoviRect::initKoviRectWithX(float(c->x()), float(c->y()), float(c->width()), float(c->height()));
+    } else {
+        box = GuideLineTool::GetSelectedFrameBounds(selectedChildren());
+    }
+    const double w = box.Size.width(), h = box.Size.height();
+
+    std::optional<double> y;
+    if (std::fabs(double(box.Top) - gY) <= md)
+        y = gY;
+    if (std::fabs(box.Center().y() - gY) <= md)
+        y = gY - h * 0.5;
+    if (std::fabs(double(box.Bottom()) - gY) <= md)
+        y = gY - h;
+    if (y && printY() < *y && *y < printY() + printHeight() - h)
+        *mY = *y;
+
+    std::optional<double> x;
+    if (std::fabs(double(box.Left) - gX) <= md)
+        x = gX;
+    if (std::fabs(box.Center().x() - gX) <= md)
+        x = gX - w * 0.5;
+    if (std::fabs(double(box.Right()) - gX) <= md)
+        x = gX - w;
+    if (x && printX() < *x && *x < printX() + printWidth() - w)
+        *mX = *x;
+
+    if (isMutilp) {
+        const WdRectPtr &committed = element.containerRect();
+        element.setTranContainerRect(WdRect::rectWithX(*mX, *mY, committed ? committed->width() : w,
+                                                       committed ? committed->height() : h));
+    } else {
+        const WdRectPtr &committed = element.rect();
+        element.setTranRect(WdRect::rectWithX(*mX, *mY, committed ? committed->width() : w,
+                                              committed ? committed->height() : h));
+    }
 }

@@ -7,6 +7,8 @@
 //
 // Observed keys (acted on by the top layer): "dataFile", "dataSheet",
 // "isRepeatRemind", "needSave".
+class DzPDF;
+
 class WdDatabaseLabel : public WdChildrenLabel {
     Q_OBJECT
     Q_PROPERTY(std::optional<QString> dataFile READ dataFile WRITE setDataFile)
@@ -45,9 +47,33 @@ public:
     void runDidChangedMaxPageBlock() const;
     void runDidChangedCurrentPageBlock() const;
 
-    // Recomputes the record count from the data sources; the data-source
-    // subsystem fills this in.
+    // A spreadsheet, PDF pages, a sheet layout, counters or a contact list
+    // make the label stand for several records.
+    bool hasRecordSource() const;
+    // Recomputes the record count from the record sources and keeps the
+    // current record within it; then the max-page handler. Without a record
+    // source the count is 1 and nothing else happens.
     virtual void checkMaxPage();
+    // Makes record `page` (clamped to 1 … maxPageNumber) current and fills
+    // every bound element for it; redraws, runs the current-page handler,
+    // then `completion`, and posts "WdjumpToPageNotic". Runs on the caller's
+    // thread and finishes before it returns.
+    void jumpToPage(int page, const std::function<void()> &completion);
+    // Page navigator: each jump is followed by didChangePageCallBack with
+    // the new record number. Nothing without a record source.
+    void nextPage();
+    void prevPage();
+    void changePageByIndex(int page);
+    bool canNextPage() const;
+    bool canPrevPage() const;
+    const std::function<void(int)> &didChangePageCallBack() const { return m_didChangePageCallBack; }
+    void setDidChangePageCallBack(std::function<void(int)> block) { m_didChangePageCallBack = std::move(block); }
+    // Binds imported PDF pages: adds one PDF element over the printable
+    // area showing record 1. The completion is not called.
+    void bindDataByPDF(const std::shared_ptr<DzPDF> &pdf, const std::function<void()> &completion);
+
+    // Adopts an element into the label; the editing layer implements it.
+    virtual void addChild(const std::shared_ptr<WdRectObject> &element, bool isFirstChild);
 
     // Saves through the file layer; a good save clears needSave.
     void saveInfoToPath(const QString &path, SaveCallBack endCallBack) override;
@@ -55,6 +81,9 @@ public:
     void initClassTypeAndAddObserver() override;
 
 private:
+    void jumpAndTell(int page);
+    void runReloadChildLayout();
+
     std::optional<QString> m_dataFile;
     int m_dataSheet = 0;
     bool m_isRepeatRemind = false;
@@ -65,4 +94,5 @@ private:
     bool m_isCotainAddressObj = false;
     std::function<void()> m_didChangedMaxPageBlock;
     std::function<void()> m_didChangedCurrentPageBlock;
+    std::function<void(int)> m_didChangePageCallBack;
 };

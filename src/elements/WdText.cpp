@@ -756,9 +756,12 @@ void WdText::observeValueForKeyPath(const QString &keyPath, QObject *object, con
                                     void *context)
 {
     if (keyPath == u"isEdit") {
-        // Live date/time texts are re-checked once in-place editing ends.
-        if (!isEdit()) {
-            if (WdLabel *label = MenuHelper::shared().editLabel())
+        // Live date/time texts pause while a text is edited in place and are
+        // re-checked once editing ends.
+        if (WdLabel *label = MenuHelper::shared().editLabel()) {
+            if (isEdit())
+                label->stopRefreshTime();
+            else
                 label->checkRefreshTime();
         }
     }

@@ -21,6 +21,7 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QPainter>
+#include <QRegion>
 #include <QPainterPath>
 #include <QTransform>
 #include <QVariant>
@@ -181,8 +182,13 @@ void WdDrawLabel::reloadDraw(std::function<void()> completion)
 {
     if (!m_labelContentView)
         return;
-    // update() is a slot of every widget; the view repaints on the next pass.
-    QMetaObject::invokeMethod(m_labelContentView.data(), "update");
+    // update() is a slot of every widget; the view repaints on the next
+    // pass. A view that repaints only what changed offers reloadLabel().
+    QObject *view = m_labelContentView.data();
+    if (view->metaObject()->indexOfMethod("reloadLabel()") >= 0)
+        QMetaObject::invokeMethod(view, "reloadLabel");
+    else
+        QMetaObject::invokeMethod(view, "update");
     if (completion)
         completion();
 }
@@ -550,11 +556,36 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             drawn = 1;
         }
     } else {
+        // On the canvas only the elements that reach into the repainted
+        // region are drawn (with room for their handles).
+        QRegion clip;
+        double margin = 0;
+        QPainter *painter = surface->context();
+        const bool clipped = !printing && !isCreatePreviewOrPrintView && !isCover && painter && painter->hasClipping();
+        if (clipped) {
+            clip = painter->clipRegion();
+            const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
+            margin = 40 / zoom + 2 * DPIScale();
+        }
         // The list is read again after each element: a drawing may change it.
         for (qsizetype i = 0; i < children_().size(); ++i) {
             const std::shared_ptr<WdRectObject> element = children_().at(i);
             if (!element || !element->isCreated())
                 continue;
+            if (clipped) {
+                const WdRectPtr &box = element->roteDashTranRect() && element->tranRotate() != 0
+                                           ? element->roteDashTranRect()
+                                           : element->tranRect();
+                if (box) {
+                    const double s = DPIScale();
+                    const QRectF r(box->x() * s - margin, box->y() * s - margin, box->width() * s + 2 * margin,
+                                   box->height() * s + 2 * margin);
+                    if (!clip.intersects(r.toAlignedRect())) {
+                        ++drawn; // still on the label: guide lines count it
+                        continue;
+                    }
+                }
+            }
             drawRectObject(*element, printing, *surface, false, isCreatePreviewOrPrintView, isCover);
             ++drawn;
         }
@@ -880,19 +911,25 @@ void WdDrawLabel::drawGuideLineWithBitmapHelper(AtBitmapHelper *surface)
     if (const GuideLineSource &source = guideLineSource())
         candidates = source(*this, delta);
     m_minDelta = delta / s;
+    MenuHelper &context = MenuHelper::shared();
+    context.setMinDelta(m_minDelta);
     if (candidates.isEmpty()) {
         m_guideLineX = 0;
         m_guideLineY = 0;
+        context.setGuideLineX(0);
+        context.setGuideLineY(0);
         return;
     }
     const double t = double(DPI()) / 25.4 / viewScale(labelContentView());
     for (const GuideLine &line : candidates) {
         if (line.PointA.x() == line.PointB.x()) {
             m_guideLineX = line.PointA.x() / s;
+            context.setGuideLineX(m_guideLineX);
             surface->drawDashLineWithX(line.PointA.x(), line.PointA.y(), t, line.PointB.y() - line.PointA.y(), true);
         }
         if (line.PointA.y() == line.PointB.y()) {
             m_guideLineY = line.PointA.y() / s;
+            context.setGuideLineY(m_guideLineY);
             surface->drawDashLineWithX(line.PointA.x(), line.PointA.y(), line.PointB.x() - line.PointA.x(), t, false);
         }
     }

@@ -102,7 +102,7 @@ void counter(const SLCounter &s, WdCounter &e)
         WdLabel *edited = MenuHelper::shared().editLabel();
         const int pages = String::intValue(*s.page());
         if (edited && pages >= 1 && pages < edited->currentPageNumber())
-            edited->setCurrentPageNumber(pages);
+            edited->jumpToPage(pages, {});
     }
     e.setShowPrefix(s.showPrefix());
     e.setShowSuffix(s.showSuffix());

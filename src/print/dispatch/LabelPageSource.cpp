@@ -20,7 +20,7 @@ public:
         if (const auto &pager = PrintDispatchHooks::shared().recordPager)
             pager(*m_copy, pageNumber);
         else
-            m_copy->setCurrentPageNumber(pageNumber);
+            m_copy->jumpToPage(pageNumber, {});
         return m_copy->printedImage();
     }
 

@@ -38,7 +38,7 @@ struct PrintDispatchHooks {
     // of the label, paged record by record, drawn as its print image.
     std::function<std::unique_ptr<PrintPageSource>(WdLabel &label)> makePageSource;
     // Shows record `pageNumber` on a label copy (rendering queue). Unset: the
-    // copy's current record number is set.
+    // copy jumps to that record, which fills its bound elements.
     std::function<void(WdLabel &copy, int pageNumber)> recordPager;
     // Number of sheet rows of a sheet-layout label. Unset: its "maxRow" property, else 1.
     std::function<int(const WdLabel &label)> sheetRowCount;
