@@ -10,7 +10,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -110,34 +110,40 @@ std::optional<DotRect> fixedRectInDots(const WdRectObject &e, float scale)
 
 } // namespace
 
-void GuideLineTool::SetObjHLine(QList<GuideLineInfo> &lines, const ElementList &all, const ElementList &active,
-                                const KoviRect &bounds) const
+namespace {
+
+// Runs `line` for each of the three lines (start, middle, end) of every
+// element of `all` that is not moving.
+template <class Line>
+void forEachFixedLine(const GuideLineTool::ElementList &all, const GuideLineTool::ElementList &active, float scale,
+                      Line line)
 {
     for (const auto &e : all) {
         if (!e || contains(active, e.get()))
             continue;
-        const auto r = fixedRectInDots(*e, m_dpiScale);
-        if (!r)
-            continue;
-        SetHLine(lines, r->y, bounds, r->x, r->w);
-        SetHLine(lines, r->y + r->h * 0.5f, bounds, r->x, r->w);
-        SetHLine(lines, r->y + r->h, bounds, r->x, r->w);
+        if (const auto r = fixedRectInDots(*e, scale))
+            line(*r);
     }
+}
+
+} // namespace
+
+void GuideLineTool::SetObjHLine(QList<GuideLineInfo> &lines, const ElementList &all, const ElementList &active,
+                                const KoviRect &bounds) const
+{
+    forEachFixedLine(all, active, m_dpiScale, [&](const DotRect &r) {
+        for (const float y : {r.y, r.y + r.h * 0.5f, r.y + r.h})
+            SetHLine(lines, y, bounds, r.x, r.w);
+    });
 }
 
 void GuideLineTool::SetObjVLine(QList<GuideLineInfo> &lines, const ElementList &all, const ElementList &active,
                                 const KoviRect &bounds) const
 {
-    for (const auto &e : all) {
-        if (!e || contains(active, e.get()))
-            continue;
-        const auto r = fixedRectInDots(*e, m_dpiScale);
-        if (!r)
-            continue;
-        SetVLine(lines, r->x, bounds, r->y, r->h);
-        SetVLine(lines, r->x + r->w * 0.5f, bounds, r->y, r->h);
-        SetVLine(lines, r->x + r->w, bounds, r->y, r->h);
-    }
+    forEachFixedLine(all, active, m_dpiScale, [&](const DotRect &r) {
+        for (const float x : {r.x, r.x + r.w * 0.5f, r.x + r.w})
+            SetVLine(lines, x, bounds, r.y, r.h);
+    });
 }
 
 void GuideLineTool::SetHLine(QList<GuideLineInfo> &lines, float y, const KoviRect &b, float x, float w) const

@@ -7,7 +7,7 @@
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
 #include "elements/WdRectangle.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "util/ColorExt.h"
 
 WdChildrenLabel::WdChildrenLabel(QObject *parent)

@@ -1,6 +1,7 @@
 #include "canvas/WdHandleChildLabel.h"
 
 #include "canvas/GuideLineTool.h"
+#include "canvas/SmallLabelPrinter.h"
 #include "document/DzUndo.h"
 #include "document/KeyValue.h"
 #include "document/WdContentObject.h"
@@ -30,7 +31,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "util/ImageExt.h"
 
@@ -41,6 +42,14 @@
 #include <QPointer>
 #include <QUrl>
 #include <any>
+
+bool connectedPrinterIsSmallLabel()
+{
+    const auto &printer = MenuHelper::shared().connectDevice();
+    return printer
+           && (String::intValue(printer->instructionType().value_or(QString())) == 2
+               || printer->productName().value_or(QString()) == u"J27");
+}
 
 namespace {
 
@@ -345,10 +354,7 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::makeElement(quint64 kind, cons
         if (const auto record = model ? model->borderObj : nullptr) {
             e->setItem(record->frameUrl);
             double scale = String::doubleValue(record->initialScale.value_or(QString()));
-            const auto &printer = MenuHelper::shared().connectDevice();
-            if (printer
-                && (String::intValue(printer->instructionType().value_or(QString())) == 2
-                    || printer->productName().value_or(QString()) == u"J27"))
+            if (connectedPrinterIsSmallLabel())
                 scale *= 0.3;
             e->setScale(scale);
             e->setType(record->frameType);
@@ -376,7 +382,7 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::createChild(quint64 kind, cons
 
     DzUndo::begin();
     if (element->metaObject() == &WdText::staticMetaObject)
-        DzUndo::addUndoObject(WdObjectRef(element), QString(), QStringLiteral("content"));
+        DzUndo::addUndoObject(WdObjectRef(element), QStringLiteral(""), QStringLiteral("content"));
     DzUndo::addUndoObject(WdObjectRef(element), 1, QStringLiteral("isCreated"));
     DzUndo::end();
 

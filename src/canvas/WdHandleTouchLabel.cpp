@@ -2,7 +2,7 @@
 
 #include "canvas/GuideLineTool.h"
 #include "document/WdRectObject.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "render/WdDrawLabel.h"
 
 #include <cmath>
@@ -71,24 +71,24 @@ void WdHandleTouchLabel::updateGuideLineWith(WdRectObject &element, double *mX, 
     }
     const double w = box.Size.width(), h = box.Size.height();
 
-    std::optional<double> y;
-    if (std::fabs(double(box.Top) - gY) <= md)
-        y = gY;
-    if (std::fabs(box.Center().y() - gY) <= md)
-        y = gY - h * 0.5;
-    if (std::fabs(double(box.Bottom()) - gY) <= md)
-        y = gY - h;
-    if (y && printY() < *y && *y < printY() + printHeight() - h)
+    // Later matches win: start edge, then middle, then end edge; a result
+    // on or past the printable edge is not taken.
+    const auto snap = [md](double start, double middle, double end, double g, double size, double low,
+                           double extent) -> std::optional<double> {
+        std::optional<double> at;
+        if (std::fabs(start - g) <= md)
+            at = g;
+        if (std::fabs(middle - g) <= md)
+            at = g - size * 0.5;
+        if (std::fabs(end - g) <= md)
+            at = g - size;
+        if (at && low < *at && *at < low + extent - size)
+            return at;
+        return std::nullopt;
+    };
+    if (const auto y = snap(double(box.Top), box.Center().y(), double(box.Bottom()), gY, h, printY(), printHeight()))
         *mY = *y;
-
-    std::optional<double> x;
-    if (std::fabs(double(box.Left) - gX) <= md)
-        x = gX;
-    if (std::fabs(box.Center().x() - gX) <= md)
-        x = gX - w * 0.5;
-    if (std::fabs(double(box.Right()) - gX) <= md)
-        x = gX - w;
-    if (x && printX() < *x && *x < printX() + printWidth() - w)
+    if (const auto x = snap(double(box.Left), box.Center().x(), double(box.Right()), gX, w, printX(), printWidth()))
         *mX = *x;
 
     if (isMutilp) {

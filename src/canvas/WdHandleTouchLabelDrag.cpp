@@ -6,7 +6,7 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "canvas/GuideLineTool.h"
+#include "canvas/SmallLabelPrinter.h"
 #include "canvas/WdHandleTouchLabel.h"
 #include "document/WdContentObject.h"
 #include "document/WdLabel.h"
@@ -8,7 +9,7 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
@@ -381,12 +382,7 @@ void WdHandleTouchLabel::setUpTextDynamicLineSpaceByText(WdText &text)
 
 double WdHandleTouchLabel::minimumCellSize()
 {
-    const auto &printer = MenuHelper::shared().connectDevice();
-    if (printer
-        && (String::intValue(printer->instructionType().value_or(QString())) == 2
-            || printer->productName().value_or(QString()) == u"J27"))
-        return 1;
-    return 5;
+    return connectedPrinterIsSmallLabel() ? 1 : 5;
 }
 
 WdRectObject *WdHandleTouchLabel::selectedTable() const

@@ -14,7 +14,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "util/StringExt.h"
 

@@ -150,7 +150,7 @@ TEST_F(BatchEditTest, OrientationTurnsPicturesAndBarcodesFreelyAndTheRestByQuart
 {
     SLBarcode settings;
     auto barcode = label->createChild(0x40, &settings);
-    barcode->setTranRect(WdRect::rectWithX(10, 20, 40, 12));
+    barcode->setRect(WdRect::rectWithX(10, 20, 40, 12));
     auto picture = label->createChild(0x100, QVariant(QString()));
     auto pdf = std::make_shared<WdPDF>();
     pdf->setRect(WdRect::rectWithX(1, 1, 10, 20));

@@ -3,7 +3,7 @@
 #include "document/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QObject>
 #include <QStringList>

@@ -13,6 +13,7 @@
 #include "document/settings/SLTime.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
+#include "elements/WdLine.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
@@ -125,9 +126,9 @@ TEST_F(FactoryTest, TextTakesItsSettingsRectangleOnlyWithALeftEdgeAndEndsEmpty)
     EXPECT_EQ(placed->tranRect()->bounds(), QRectF(3, 5, 20, 8));
 
     // Kinds derived from texts keep their content.
-    SLTime time;
-    const auto clock = label->createChild(0x2000, &time);
-    EXPECT_FALSE(qobject_cast<WdTime *>(clock.get())->content().value_or(QString()).isEmpty());
+    SLCounter counting;
+    const auto counter = label->createChild(0x4000, &counting);
+    EXPECT_EQ(qobject_cast<WdCounter *>(counter.get())->content(), QStringLiteral("1"));
 }
 
 TEST_F(FactoryTest, CounterWithAnEarlierPageTakesTheLabelBackToIt)

@@ -1,9 +1,10 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "document/WdLabel.h"
+#include "document/WdRectObject.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLRectangle.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QApplication>
 #include <QDir>

@@ -171,6 +171,7 @@ TEST_F(RefreshAndPagingTest, CountersRaiseTheCountAndHideAfterTheirPage)
         auto c = std::make_shared<WdCounter>();
         label->addChild(c, true);
         c->setIsCreated(true);
+        c->setContentType(WdContentObject::Serial);
         c->setPage(QString::fromLatin1(page));
         counters.append(c);
     }

@@ -6,7 +6,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -247,6 +247,7 @@ void WdLabelDrawView::routePress(QMouseEvent *event, bool doubleClick)
 {
     m_pressed = true;
     m_isDragged = false;
+    m_pressPoint = event->position();
     if (m_mouseDownCallBack)
         m_mouseDownCallBack();
     if (m_unSelectLayerCallBack)
@@ -311,7 +312,9 @@ void WdLabelDrawView::mouseMoveEvent(QMouseEvent *event)
     if (!m_isDragged) {
         m_isDragged = true;
         l->setIsHidingHandles(true);
-        l->handleBeginDragWithPoint(p, event->modifiers());
+        // Measured from where the button went down, so the element follows
+        // the pointer exactly and the handle pressed is the one dragged.
+        l->handleBeginDragWithPoint(labelPoint(m_pressPoint), event->modifiers());
         update();
     }
     const QRegion before = selectionDamage();

@@ -76,6 +76,7 @@ private:
     double m_scale = 100 / 25.4;
     bool m_isDragged = false;
     bool m_pressed = false;
+    QPointF m_pressPoint;
     QPointer<QObject> m_watchedCanvas;
     QPointF m_paintedGuideLines;
     std::function<void()> m_mouseDownCallBack;
