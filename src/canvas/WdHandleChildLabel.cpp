@@ -194,15 +194,13 @@ void WdHandleChildLabel::addChild(const std::shared_ptr<WdRectObject> &element, 
         [label] {
             if (!label)
                 return;
-            label->reloadDraw([label] {
-                if (!label)
-                    return;
-                const KoviRect box = GuideLineTool::GetSelectedFrameBounds(label->selectedChildren());
-                const WdRectPtr bounds = WdRect::rectWithX(double(box.Left), double(box.Top), box.Size.width(),
-                                                           box.Size.height());
-                NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
-                                                  {{QStringLiteral("object"), QVariant::fromValue(bounds)}});
-            });
+            label->reloadDraw({});
+            // The rulers follow the selection also when no canvas shows the label.
+            const KoviRect box = GuideLineTool::GetSelectedFrameBounds(label->selectedChildren());
+            const WdRectPtr bounds = WdRect::rectWithX(double(box.Left), double(box.Top), box.Size.width(),
+                                                       box.Size.height());
+            NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
+                                              {{QStringLiteral("object"), QVariant::fromValue(bounds)}});
         },
         [label, weak] {
             if (!label)

@@ -337,6 +337,7 @@ TEST_F(DefaultsTest, FactoryTakesCounterAndDateSettings)
     counterSettings.setPrefix(u"A-"_qs);
     counterSettings.setPage(u"5"_qs);
     counterSettings.setContent(u"not taken"_qs);
+    label->setMaxPageNumber(9); // records the label is paged through
     label->setCurrentPageNumber(7);
     WdCounter counter;
     counter.setSuffix(u"kept"_qs);

@@ -133,7 +133,7 @@ TEST(ReaderLabel, AbsurdCountsAreClamped)
     ASSERT_TRUE(label->multiLineInfo());
     EXPECT_EQ(label->multiLineInfo()->columnCount(), LabelFileReader::kMaxSheetRowsOrColumns);
     EXPECT_EQ(label->multiLineInfo()->rowCount(), 0);
-    EXPECT_EQ(label->maxPageNumber(), 0);
+    EXPECT_EQ(label->maxPageNumber(), 1); // no records still shows the one label
 
     // Sizes no label has.
     auto huge = labelWithData(file(" version=\"1.6\"", "<labelWidth>1e300</labelWidth><labelHeight>-4</labelHeight>"),

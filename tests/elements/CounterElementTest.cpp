@@ -1,4 +1,5 @@
 #include "app/DzLanguage.h"
+#include "datasource/DzExcel.h"
 #include "document/KeyValue.h"
 #include "document/WdLabel.h"
 #include "document/file/Counter.h"
@@ -175,6 +176,10 @@ TEST_F(CounterElementTest, AdoptionSetsCounterBitsAndFollowsTheEditedRecord)
 
 TEST_F(CounterElementTest, PageCountHidesOnLaterRecordsAndMarksTheLabel)
 {
+    // Five records to page through, whatever the counters count.
+    auto records = std::make_shared<DzExcel>();
+    records->setSheetRows({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+    label->setExcel(records);
     const WdCounterPtr limited = adopted();
     const WdCounterPtr unlimited = adopted();
     label->setIsCotainCounterObj(false);
