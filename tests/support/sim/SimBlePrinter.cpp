@@ -61,6 +61,7 @@ void SimBlePrinter::clearRecords()
     m_writtenSettings.clear();
     m_overruns = 0;
     m_writesAfterDrop = 0;
+    smallLabel.clearRecords();
 }
 
 // ---------------------------------------------------------------- link
@@ -78,7 +79,7 @@ void SimBlePrinter::linkConnected()
     m_desktop = DesktopJobParser();
     m_desktop.onCommand = desktopCommand;
     m_desktop.onPage = desktopPage;
-    smallLabel.clearRecords();
+    smallLabel.resetStream();
 }
 
 void SimBlePrinter::linkClosed()

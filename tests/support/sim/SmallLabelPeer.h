@@ -45,7 +45,10 @@ public:
     // 0x15 accepted / 0x16 rejected, one per verdict the host sent.
     const QList<int> &firmwareVerdicts() const { return m_verdicts; }
     QStringList errors() const { return m_parser.errors(); }
+    // Forgets what was received (and starts a new stream).
     void clearRecords();
+    // Starts a new stream; what was received stays.
+    void resetStream() { resetParser(); }
 
     // A responder for the fake USB device: the replies to one write.
     std::function<QList<QByteArray>(const QByteArray &)> usbResponder();
