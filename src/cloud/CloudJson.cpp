@@ -1,6 +1,7 @@
 #include "cloud/CloudJson.h"
 
 #include "platform/NumberText.h"
+#include "util/VariantNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -23,19 +24,10 @@ bool isNull(const QVariant &v)
     return !v.isValid() || v.metaType().id() == QMetaType::Nullptr;
 }
 
+// Flags are not numbers in a cloud reply.
 static bool isNumber(const QVariant &v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return v.metaType().id() != QMetaType::Bool && VariantNumber::isNumber(v);
 }
 
 std::optional<QString> text(const QVariantMap &map, const QString &key)
@@ -60,27 +52,7 @@ std::optional<QString> textOrNumber(const QVariant &v)
 
 qint64 integerValue(const QVariant &v)
 {
-    if (isNull(v))
-        return 0;
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
-    case QMetaType::QString:
-        return String::integerValue(v.toString());
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (std::isnan(d))
-            return 0;
-        if (d >= 9.2233720368547758e18)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9.2233720368547758e18)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
-    default:
-        return isNumber(v) ? v.toLongLong() : 0;
-    }
+    return VariantNumber::integerValue(v);
 }
 
 qint64 integer(const QVariantMap &map, const QString &key)

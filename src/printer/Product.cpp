@@ -1,6 +1,7 @@
 #include "printer/Product.h"
 
 #include "platform/NumberText.h"
+#include "util/VariantNumber.h"
 
 #include <QDataStream>
 #include <QJsonArray>
@@ -18,32 +19,12 @@ const QString kDesktopVid = QStringLiteral("0x2E3C");
 const QString kDesktopPid = QStringLiteral("0x5750");
 const QString kGenericName = QStringLiteral("Label Printer");
 
+using VariantNumber::integerValue;
+using VariantNumber::isNumber;
+
 bool isNullValue(const QVariant &v)
 {
-    return !v.isValid() || v.isNull() || v.metaType().id() == QMetaType::Nullptr;
-}
-
-bool isNumber(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return VariantNumber::isNull(v);
 }
 
 bool isFloating(const QVariant &v)
@@ -77,37 +58,6 @@ Product::Text description(const QVariant &v)
 Product::Text textValue(const QVariant &v)
 {
     return description(v);
-}
-
-// The integer value of a catalogue number: numbers truncate toward zero, texts
-// are read like every other integer text, anything else is 0.
-qint64 integerValue(const QVariant &v)
-{
-    if (isNullValue(v))
-        return 0;
-    const int id = v.metaType().id();
-    if (id == QMetaType::QString)
-        return String::integerValue(v.toString());
-    if (id == QMetaType::Bool)
-        return v.toBool() ? 1 : 0;
-    if (isFloating(v)) {
-        const double d = v.toDouble();
-        if (std::isnan(d))
-            return 0;
-        if (d >= 9.2233720368547758e18)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9.2233720368547758e18)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
-    if (id == QMetaType::ULongLong || id == QMetaType::ULong) {
-        const qulonglong u = v.toULongLong();
-        return u > qulonglong(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                    : qint64(u);
-    }
-    if (isNumber(v))
-        return v.toLongLong();
-    return 0;
 }
 
 // "pid"/"vid": the catalogue gives the hexadecimal digits as text.

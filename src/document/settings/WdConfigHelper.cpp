@@ -2,6 +2,7 @@
 
 #include "app/DzLanguage.h"
 #include "platform/NumberText.h"
+#include "util/VariantNumber.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
@@ -29,37 +30,11 @@ std::atomic<int> g_openCount{0};
 
 enum class Kind { Int64, UInt64, Int32, Bool, Double, Float, Text, OptText, VariantList, TextList, Dict };
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
+using VariantNumber::isNumber;
 
 qint64 toInteger(const QVariant &v)
 {
-    if (v.typeId() == QMetaType::QString)
-        return String::integerValue(v.toString());
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-        const double d = v.toDouble();
-        if (!(d == d))
-            return 0;
-        if (d >= 9.2e18)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9.2e18)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
-    return v.toLongLong();
+    return VariantNumber::integerValue(v);
 }
 
 double toReal(const QVariant &v)
