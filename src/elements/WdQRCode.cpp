@@ -57,11 +57,6 @@ QString str(const Text &t)
     return t.value_or(QString());
 }
 
-qint32 saturated32(qint64 v)
-{
-    return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
-
 } // namespace
 
 WdQRCode::WdQRCode(QObject *parent)
@@ -246,8 +241,7 @@ std::shared_ptr<Records::Record> WdQRCode::info() const
     r->selectedDataIndexs = selectedDataIndexs();
     r->textDataFormat = textDataFormat();
     r->groupID = groupID();
-    // The file holds 32-bit seconds; later dates saturate there.
-    r->dateOffset = saturated32(m_dateOffset);
+    r->dateOffset = m_dateOffset;
     r->hourOffset = m_hourOffset;
     r->minuteOffset = m_minuteOffset;
     r->secondOffset = m_secondOffset;
@@ -323,7 +317,7 @@ void WdQRCode::readElement(const DzXMLElement &element)
         else if (name == u"groupID" || name == u"id")
             setGroupID(text);
         else if (name == u"dateOffset")
-            setDateOffset(Records::intOf(text));
+            setDateOffset(Records::integerOf(text));
         else if (name == u"hourOffset")
             setHourOffset(Records::intOf(text));
         else if (name == u"minuteOffset")

@@ -274,10 +274,39 @@ TEST(QRCodeElement, ReaderFallbacks)
     EXPECT_DOUBLE_EQ(zero->rect()->width(), 10);
     EXPECT_DOUBLE_EQ(zero->rect()->height(), 10);
     EXPECT_EQ(zero->orientation(), 90);
-    EXPECT_EQ(zero->dateOffset(), 2147483647); // 32-bit in the file
+    EXPECT_EQ(zero->dateOffset(), 99999999999);
 
     const WdQRCodePtr twice = readXml("<Qrcode><textContent>a</textContent><textContent>b</textContent></Qrcode>");
     EXPECT_EQ(twice->textContent(), u"b"_qs);
+}
+
+TEST(QRCodeElement, DateOffsetKeepsEveryDateThroughTheFile)
+{
+    // Dates after 2038 need more than 32 bits; dates inside keep their old bytes.
+    const struct {
+        qint64 seconds;
+        const char *written;
+    } cases[] = {
+        {1234567, "<dateOffset>1234567</dateOffset>"},
+        {-86400, "<dateOffset>-86400</dateOffset>"},
+        {2147483647, "<dateOffset>2147483647</dateOffset>"},
+        {2147483648, "<dateOffset>2147483648</dateOffset>"},
+        {4102444800, "<dateOffset>4102444800</dateOffset>"},
+        {-2208988800, "<dateOffset>-2208988800</dateOffset>"},
+    };
+    for (const auto &c : cases) {
+        WdQRCode q;
+        q.setRect(WdRect::rectWithX(0, 0, 20, 20));
+        q.setQrCodeType(7);
+        q.setDateFormat(u"yyyy-MM-dd"_qs);
+        q.setDateOffset(c.seconds);
+        const QString xml = WdXML::XMLWithObject(*q.info());
+        EXPECT_TRUE(xml.contains(QLatin1String(c.written))) << c.seconds;
+        const WdQRCodePtr back = readXml(xml.toUtf8());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->dateOffset(), c.seconds);
+        EXPECT_EQ(back->getDateValue(), q.getDateValue()) << c.seconds;
+    }
 }
 
 TEST(QRCodeElement, CopyTakesEveryContentField)

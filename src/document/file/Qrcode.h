@@ -7,7 +7,7 @@ namespace Records {
 // A two-dimensional code element (no `content` and no `orientation`).
 class Qrcode final : public Record {
 public:
-    qint32 dateOffset = 0;
+    qint64 dateOffset = 0;
     qint32 hourOffset = 0;
     qint32 minuteOffset = 0;
     qint32 secondOffset = 0;
