@@ -144,7 +144,10 @@ void WdTime::setDisplayCustomTimeFormat(bool v)
 
 qint64 WdTime::fixedMoment() const
 {
-    const WdTimeCalendar::LocalTime day = WdTimeCalendar::localTimeOf(m_dateOffset);
+    // Fixed text with no date chosen shows today; store that day so the
+    // file reopens showing the same date in every time zone.
+    const bool showsToday = m_dateOffset == 0 && m_displayDateAndTimeChange && !m_displayCustomTimeFormat;
+    const WdTimeCalendar::LocalTime day = WdTimeCalendar::localTimeOf(showsToday ? WdTimeCalendar::now() : m_dateOffset);
     return WdTimeCalendar::momentOf(day.year, day.month, day.day, m_hourOffset, m_minuteOffset, m_secondOffset)
         .value_or(0);
 }

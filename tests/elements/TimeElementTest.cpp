@@ -143,7 +143,7 @@ TEST_F(TimeElementTest, NewElementDefaults)
     EXPECT_EQ(t.hourOffset(), reference.time().hour());
     EXPECT_EQ(t.minuteOffset(), reference.time().minute());
     EXPECT_EQ(t.secondOffset(), reference.time().second());
-    EXPECT_EQ(t.fontHeight(), DzFont::fontArray().at(WdConfigHelper::defaultTextFontHeight() - 1)->mmValue());
+    EXPECT_DOUBLE_EQ(t.fontHeight(), 15.522221565246582); // 44 points
     EXPECT_EQ(t.verAlignment(), 0);
     EXPECT_EQ(t.horAlignment(), WdFontObject::Right);
     EXPECT_FALSE(t.isAutoReturn());
@@ -303,6 +303,34 @@ TEST_F(TimeElementTest, FixedDatesRoundTripThroughTheFile)
     const WdTimePtr far = element();
     setFixed(*far, 4116700000, 12, 0, 0);
     EXPECT_EQ(far->timeValue(), u"2100-06-15 12:00:00"_qs);
+}
+
+TEST_F(TimeElementTest, FixedTextWithoutDateReopensAsShown)
+{
+    const QString bare = u"<DateTime><showDate>1</showDate><showTime>1</showTime><isCustomTime>1</isCustomTime>"
+                         u"<dateFormat>yyyy-MM-dd</dateFormat><timeFormat>HH:mm:ss</timeFormat></DateTime>"_qs;
+    struct Case {
+        const char *zone;
+        const char *shown; // at 2024-05-01 02:20:30 UTC
+    };
+    for (const Case &c : {Case{"UTC", "2024-05-01 02:20:30"}, Case{"Asia/Shanghai", "2024-05-01 10:20:30"},
+                          Case{"America/New_York", "2024-04-30 22:20:30"}}) {
+        ScopedTimeZone zone(c.zone);
+        const WdTimePtr first = read(bare);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->content(), QString::fromUtf8(c.shown)) << c.zone;
+        const WdTimePtr second = read(xmlOf(*first));
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->content(), first->content()) << c.zone;
+        const WdTimePtr third = read(xmlOf(*second));
+        EXPECT_EQ(third->content(), first->content()) << c.zone;
+
+        // A fixed time of day without a date keeps both through the file.
+        const WdTimePtr made = element();
+        setFixed(*made, 0, 8, 30, 0);
+        const WdTimePtr back = read(xmlOf(*made));
+        EXPECT_EQ(back->timeValue(), made->timeValue()) << c.zone;
+    }
 }
 
 TEST_F(TimeElementTest, DaylightSavingGapMovesForward)
