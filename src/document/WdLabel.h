@@ -2,7 +2,10 @@
 
 #include "render/WdDrawLabel.h"
 
+#include <QList>
 #include <memory>
+
+class DzXMLElement;
 
 // The label document: creation of new labels and the first change handler
 // of every observed key of the label.
@@ -48,10 +51,20 @@ public:
     // Kept per label, so one file's value never reaches another label.
     int gapHeight() const { return m_gapHeight; }
     void setGapHeight(int v) { m_gapHeight = v; }
+    // Element records of kinds this program does not read, kept as read and
+    // written back unchanged so that saving loses nothing. `position` is the
+    // number of the label's own records written before it.
+    struct KeptRecord {
+        int position = 0;
+        std::shared_ptr<DzXMLElement> record;
+    };
+    const QList<KeptRecord> &keptElementRecords() const { return m_keptElementRecords; }
+    void setKeptElementRecords(QList<KeptRecord> records) { m_keptElementRecords = std::move(records); }
 
 protected:
     std::function<QString(const QString &)> pdfPieceFilter() const override;
 
 private:
     int m_gapHeight = 0;
+    QList<KeptRecord> m_keptElementRecords;
 };

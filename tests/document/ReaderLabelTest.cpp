@@ -1,6 +1,7 @@
 #include "datasource/DzExcel.h"
 #include "document/WdLabel.h"
 #include "document/WdPDF.h"
+#include "document/WdRect.h"
 #include "document/file/DataTable.h"
 #include "document/file/DzAddress.h"
 #include "document/file/DzPDF.h"
@@ -15,6 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using LabelFileReader::labelWithData;
 
@@ -119,6 +124,33 @@ TEST(ReaderLabel, BadInputIsRefusedWithAReason)
     error.clear();
     EXPECT_FALSE(WdLabel::initWithPath(home, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReaderLabel, ReadingTakesOnlyTheMemoryTheFileNeeds)
+{
+    // A 7 KB label read under an address-space limit well below the size
+    // limit for label files.
+    QByteArray records;
+    for (int i = 0; records.size() < 7000; ++i)
+        records += lineRecord(QByteArray::number(i).constData());
+    const QString path = TestEnv::freshHome() + QStringLiteral("/small.kvl");
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file(" version=\"1.6\"", "<contents><WdPage><contents>" + records + "</contents></WdPage></contents>"));
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+            const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + LabelFileReader::kMaxFileBytes / 2);
+            const rlimit cap{limit, limit};
+            setrlimit(RLIMIT_AS, &cap);
+            const auto label = WdLabel::initWithPath(path);
+            std::_Exit(label && label->children_().size() > 50 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ReaderLabel, AbsurdCountsAreClamped)
@@ -260,6 +292,72 @@ TEST(ReaderLabel, TemplatesAndUnknownKindsAreSkipped)
     ElementReaderRegistry::reset();
     auto reset = labelWithData(file(" version=\"1.7\"", body), QStringLiteral("t"));
     EXPECT_EQ(ids(*reset), (QStringList{"B", "A"}));
+}
+
+TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
+{
+    const QByteArray address = "<Address><x>2</x><y>3</y><width>30</width><height>9</height>"
+                               "<content>Ann &amp; Bob</content><contacts>1,2</contacts><id>AD</id></Address>";
+    struct Case {
+        const char *version;
+        QStringList order; // ids in the written file
+    };
+    for (const Case &c : {Case{"1.6", {"A", "AD", "B"}}, Case{"1.3", {"B", "AD", "A"}}}) {
+        const QByteArray body =
+            "<contents><WdPage><contents>" + lineRecord("A") + address + lineRecord("B") + "</contents></WdPage></contents>";
+        auto label = labelWithData(file(QByteArray(" version=\"") + c.version + "\"", body), QStringLiteral("a"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->children_().size(), 2);
+        const QString written = label->infoText();
+        EXPECT_TRUE(written.contains(QStringLiteral("            <Address>\r\n"
+                                                    "                <x>2</x>\r\n"
+                                                    "                <y>3</y>\r\n"
+                                                    "                <width>30</width>\r\n"
+                                                    "                <height>9</height>\r\n"
+                                                    "                <content>Ann &amp; Bob</content>\r\n"
+                                                    "                <contacts>1,2</contacts>\r\n"
+                                                    "                <id>AD</id>\r\n"
+                                                    "            </Address>\r\n")))
+            << written.toStdString();
+        QList<qsizetype> at;
+        for (const QString &id : c.order)
+            at << written.indexOf(QStringLiteral("<id>%1</id>").arg(id));
+        EXPECT_TRUE(at[0] >= 0 && at[0] < at[1] && at[1] < at[2]) << c.version;
+
+        // Read again (now as this program writes it) and written the same.
+        auto again = labelWithData(written.toUtf8(), QStringLiteral("a"));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->infoText(), written) << c.version;
+    }
+}
+
+TEST(ReaderLabel, TurnedElementsGetRotatedBoundsAndGroupBoxesTakeThemIn)
+{
+    // A 20 x 10 barcode at (10, 10) turned 90 degrees about its centre
+    // covers (15, 5)-(25, 25); the line beside it is grouped with it.
+    const QByteArray body = "<contents><WdPage><contents>"
+                            "<Barcode><x>10</x><y>10</y><width>20</width><height>10</height>"
+                            "<orientation>90</orientation><content>123</content><id>B</id></Barcode>"
+                            + lineRecord("L") + "</contents><group>B,L</group></WdPage></contents>";
+    auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("r"));
+    ASSERT_TRUE(label);
+    std::shared_ptr<WdRectObject> code, line;
+    for (const auto &e : label->children_())
+        (e->groupID() == u"B"_qs ? code : line) = e;
+    ASSERT_TRUE(code && line);
+    ASSERT_TRUE(code->roteDashTranRect());
+    EXPECT_NEAR(code->roteDashTranRect()->x(), 15, 1e-4);
+    EXPECT_NEAR(code->roteDashTranRect()->y(), 5, 1e-4);
+    EXPECT_NEAR(code->roteDashTranRect()->width(), 10, 1e-4);
+    EXPECT_NEAR(code->roteDashTranRect()->height(), 20, 1e-4);
+    EXPECT_FALSE(line->roteDashTranRect());
+    for (const auto &member : {code, line}) {
+        ASSERT_TRUE(member->groupRect());
+        EXPECT_NEAR(member->groupRect()->y(), 1, 1e-4); // the line's top
+        EXPECT_NEAR(member->groupRect()->x(), 1, 1e-4);
+        EXPECT_NEAR(member->groupRect()->bottom(), 25, 1e-4); // the turned code's bottom
+        EXPECT_NEAR(member->groupRect()->right(), 25, 1e-4);
+    }
 }
 
 TEST(ReaderLabel, OlderLayoutCollectsPagesFromEveryPdfRecord)

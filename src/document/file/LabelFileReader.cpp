@@ -102,6 +102,8 @@ private:
     QString m_version;
     bool m_older;
     int m_elementCount = 0;
+    int m_adoptedCount = 0;
+    QList<WdLabel::KeptRecord> m_kept;
     std::shared_ptr<Records::PDFList> m_olderPages;
 };
 
@@ -249,9 +251,17 @@ void Reader::readNewerPage(const DzXMLElement &pageElement)
         const auto *record = std::get_if<Records::ElementPtr>(&entry);
         if (!record || !*record)
             continue;
+        if (!ElementReaderRegistry::reader((*record)->name(), false)) {
+            // A kind not read here (the address element) stays as it was.
+            if (m_kept.size() < kMaxElements)
+                m_kept.append(WdLabel::KeptRecord{m_adoptedCount, *record});
+            continue;
+        }
         const auto element = buildElement(**record);
         if (!element)
             continue;
+        if (!element->isTemplate())
+            ++m_adoptedCount;
         if ((*record)->name() == u"Address" && !textProperty(*element, "contacts").isEmpty()
             && !textProperty(*element, "contactGroupId").isEmpty())
             element->setValueForKey(true, QStringLiteral("isKeyAddress"));
@@ -323,10 +333,18 @@ void Reader::finishNewer()
         auto reversed = m_label.children_();
         std::reverse(reversed.begin(), reversed.end());
         m_label.children_() = reversed;
+        std::reverse(m_kept.begin(), m_kept.end());
+        for (WdLabel::KeptRecord &kept : m_kept)
+            kept.position = m_adoptedCount - kept.position;
     }
+    m_label.setKeptElementRecords(m_kept);
     m_label.setFileDire(QStringLiteral("Local"));
     m_label.setFileName(m_fileName);
     m_label.initClassTypeAndAddObserver();
+    // Rotated bounds first, so that group boxes take in the turned elements.
+    for (const auto &element : m_label.children_())
+        if (element && element->tranRotate() != 0)
+            m_label.dealTranRotateByObj(*element);
     if (m_label.group() && !m_label.group()->isEmpty())
         m_label.makeGroup();
     bool hasKey = false;
@@ -480,7 +498,19 @@ std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
         fail(error, QStringLiteral("the label file is too large (%1 bytes)").arg(file.size()));
         return nullptr;
     }
-    const QByteArray data = file.read(kMaxFileBytes + 1);
+    // Read what is there, never reserving the whole limit up front.
+    QByteArray data;
+    data.reserve(qsizetype(std::max<qint64>(file.size(), 0)));
+    for (;;) {
+        const QByteArray chunk = file.read(qint64(1) << 20);
+        if (chunk.isEmpty())
+            break;
+        if (data.size() + chunk.size() > kMaxFileBytes) {
+            fail(error, QStringLiteral("the label file is too large (more than %1 bytes)").arg(kMaxFileBytes));
+            return nullptr;
+        }
+        data.append(chunk);
+    }
     if (file.error() != QFileDevice::NoError) {
         fail(error, QStringLiteral("the label file cannot be read: %1").arg(file.errorString()));
         return nullptr;

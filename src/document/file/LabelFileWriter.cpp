@@ -79,6 +79,14 @@ std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
         if (auto record = element->info())
             records.append(Records::ListItem(std::move(record)));
     }
+    qsizetype inserted = 0;
+    for (const WdLabel::KeptRecord &kept : label.keptElementRecords()) {
+        if (!kept.record)
+            continue;
+        const qsizetype at = std::min<qsizetype>(kept.position + inserted, records.size());
+        records.insert(at, Records::ListItem(kept.record));
+        ++inserted;
+    }
     page->contents = std::move(records);
     return page;
 }
