@@ -160,8 +160,7 @@ std::shared_ptr<WdPDF> WdPDF::initWithElement(const DzXMLElement &element, const
         } else if (name == u"borderColor") {
             pdf->setBorderColor(text);
         } else if (name == u"borderHeight") {
-            // Full precision, so that a saved label reads back to the same bytes.
-            pdf->setBorderHeight(Records::doubleOf(text));
+            pdf->setBorderHeight(Records::floatOf(text));
         } else if (name == u"borderDisplay") {
             pdf->setBorderDisplay(Records::flagOf(text));
         } else if (name == u"isTemplate") {

@@ -77,7 +77,17 @@ TEST(PdfElement, ReaderStartsFromTheBaseDefaults)
     EXPECT_TRUE(full->isLocked());
     EXPECT_EQ(full->lineType(), 2);
     EXPECT_EQ(full->borderColor(), QStringLiteral("#ff0000"));
-    EXPECT_DOUBLE_EQ(full->borderHeight(), 0.1);
+    EXPECT_EQ(full->borderHeight(), double(0.1f));
+    // Border widths are single-precision values in the file, as for the other kinds.
+    const struct {
+        const char *text;
+        float value;
+    } widths[] = {{"0.7055555", 0.7055555f}, {"0.70555555820465088", 0.70555555820465088f}, {"1.5", 1.5f},
+                  {"3.3333333333", 3.3333333333f}};
+    for (const auto &w : widths) {
+        const QByteArray xml = QByteArray("<PDF><borderHeight>") + w.text + "</borderHeight></PDF>";
+        EXPECT_EQ(WdPDF::initWithElement(*parse(xml), QString())->borderHeight(), double(w.value)) << w.text;
+    }
     EXPECT_TRUE(full->borderDisplay());
     EXPECT_TRUE(full->antiColor());
     EXPECT_EQ(full->content(), QStringLiteral("c"));
