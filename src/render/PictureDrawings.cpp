@@ -64,7 +64,7 @@ bool effectiveAntiColor(const ElementDrawContext &ctx, const WdImage &image)
 std::shared_ptr<Product> ditherPrinter(const WdDrawLabel &label)
 {
     if (!MainQueue::isMainThread())
-        return label.renderPrinter();
+        return label.renderLinkPrinter();
     return BLEHelper::shared().selectedDeviceObj();
 }
 

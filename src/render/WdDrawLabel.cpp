@@ -11,6 +11,7 @@
 #include "printer/FiveZLTool.h"
 #include "printer/J917btUsbTool.h"
 #include "printer/Product.h"
+#include "printer/ble/BLEHelper.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
@@ -294,6 +295,19 @@ std::unique_ptr<WdLabel> WdDrawLabel::copyForRendering() const
     if (printer && isDesktopFamily(printer.get()))
         repairInvalidPrint(*printer);
     copy->setRenderPrinter(printer ? printer->copyWithZone() : nullptr);
+    // The link state is read here, on the main thread: a plain record copy
+    // leaves it out, and drawing decisions (dithering) depend on it.
+    if (MainQueue::isMainThread()) {
+        const std::shared_ptr<Product> &linked = BLEHelper::shared().selectedDeviceObj();
+        std::shared_ptr<Product> snapshot = linked ? linked->copyWithZone() : nullptr;
+        if (snapshot) {
+            snapshot->setDeviceIsConnected(linked->deviceIsConnected());
+            snapshot->setIsBLEMode(linked->isBLEMode());
+        }
+        copy->setRenderLinkPrinter(std::move(snapshot));
+    } else {
+        copy->setRenderLinkPrinter(m_renderLinkPrinter);
+    }
     return copy;
 }
 

@@ -156,6 +156,10 @@ public:
     std::shared_ptr<Product> renderPrinter() const;
     // Fixes the printer (none is a valid choice) for a copy drawn off the main thread.
     void setRenderPrinter(std::shared_ptr<Product> printer);
+    // The Bluetooth link's selected printer with its link state (connected,
+    // Bluetooth mode) as it was when a render copy was made; null otherwise.
+    const std::shared_ptr<Product> &renderLinkPrinter() const { return m_renderLinkPrinter; }
+    void setRenderLinkPrinter(std::shared_ptr<Product> printer) { m_renderLinkPrinter = std::move(printer); }
     // "5ZL", "557", or a name beginning "527".
     static bool isDesktopFamily(const Product *printer);
 
@@ -197,6 +201,7 @@ private:
     std::unique_ptr<AtBitmapHelper> m_atBitmapHelper;
     bool m_hasRenderPrinter = false;
     std::shared_ptr<Product> m_renderPrinter;
+    std::shared_ptr<Product> m_renderLinkPrinter;
     double m_minDelta = 0;
     double m_guideLineX = 0;
     double m_guideLineY = 0;

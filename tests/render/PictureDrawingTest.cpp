@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QSet>
+#include <thread>
 
 using namespace RenderTest;
 
@@ -191,6 +192,31 @@ TEST_F(PictureDrawingTest, DitheringOnlyForPrintAndCoverOnABluetoothPrinter)
     image->setIsLogoType(false);
     WdConfigHelper::setDefaultPrintQuality(QStringLiteral("文本"));
     EXPECT_FALSE(onlyBlackAndWhite(pictureIn(*image, true, false)));
+}
+
+TEST_F(PictureDrawingTest, RenderCopyOnAnotherThreadDithersForTheConnectedBluetoothPrinter)
+{
+    addImage(Image::toBase64(filled(80, 40, QColor(128, 128, 128))), 5, 5, 20, 10);
+    // The program's own copier, through the label's file text.
+    WdDrawLabel::setRenderCopier([](const WdLabel &l) { return l.copyThroughText(); });
+    // Grey levels inside the picture of a print image made on a worker thread.
+    auto greysOffThread = [this] {
+        std::unique_ptr<WdLabel> copy = label->copyForRendering();
+        QImage print;
+        std::thread worker([&] { print = copy ? copy->printedImage() : QImage(); });
+        worker.join();
+        QSet<int> greys;
+        const QImage gray = print.convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 80; y < 160 && y < gray.height(); ++y)
+            for (int x = 80; x < 270 && x < gray.width(); ++x)
+                greys.insert(qGray(gray.pixel(x, y)));
+        return greys;
+    };
+    EXPECT_FALSE(greysOffThread().contains(0)); // plain grey without a printer
+    connectBluetoothPrinter();
+    EXPECT_EQ(greysOffThread(), (QSet<int>{0, 255}));
+    BLEHelper::shared().selectedDeviceObj()->setDeviceIsConnected(false);
+    EXPECT_FALSE(greysOffThread().contains(0));
 }
 
 TEST_F(PictureDrawingTest, LogoPrintsInvertedExactlyWhenThePreferenceDiffers)
