@@ -1,5 +1,7 @@
 // System printing against a real print server: a private cupsd on loopback
 // with the project's driver description and the capture backend.
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
 #include "print/system/CupsPrintSystem.h"
@@ -167,6 +169,38 @@ TEST_F(SystemPrintCups, GapLabelJobArrivesWithOptionsAndExactBytes)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) {
         return l.startsWith("---printImageName:--- w 600.000000 h 300.000000----_pageSize  w 144.000000 h 72.000000");
     }));
+}
+
+TEST_F(SystemPrintCups, OptionsComeFromTheEditedLabelAndThePreferences)
+{
+    // Nothing injected: the program's own settings reach the driver.
+    WdConfigHelper::resetForTesting();
+    addQueue("HB390", "usb://Presko/HB-390?serial=SN390", "Presko HB-390");
+    connect("HB390", "LABEL PRINTER.");
+    auto label = WdLabel::initWithName("L", "S", 50, 30, 0, 1, false);
+    MenuHelper::shared().setEditLabel(label.get());
+    WdConfigHelper::setDefaultPrintDarkness(8);
+    WdConfigHelper::setDefaultPrintSpeed(2);
+    WdConfigHelper::setDefaultHorizontalOffset(-3);
+    WdConfigHelper::setDefaultAfterPrint(QStringLiteral("剥离"));
+    WdConfigHelper::setDefaultPrintQuality(QStringLiteral("文本"));
+    const QString name = writeJpeg(QStringLiteral("previewImage1.jpg"));
+
+    MenuHelper &m = MenuHelper::shared();
+    ASSERT_TRUE(m.checkIsInstallDriver());
+    const bool printed = m.printPanelDidEnd(nullptr, nullptr, name, 1);
+    MenuHelper::shared().setEditLabel(nullptr);
+    WdConfigHelper::resetForTesting();
+    ASSERT_TRUE(printed);
+    const auto job = server.waitForJob(1);
+    ASSERT_TRUE(job) << server.logTail().toStdString();
+    const auto o = job->optionMap();
+    EXPECT_EQ(o.value("zeMediaTracking"), "Continuous") << job->options.toStdString();
+    EXPECT_EQ(o.value("Darkness"), "8");
+    EXPECT_EQ(o.value("zePrintRate"), "2");
+    EXPECT_EQ(o.value("AdjustHoriaontal"), "-3");
+    EXPECT_EQ(o.value("AfterPrint"), "peel");
+    EXPECT_EQ(o.value("ColorOption"), "None");
 }
 
 TEST_F(SystemPrintCups, PdfPassesThroughToTheQueue)

@@ -23,11 +23,14 @@ struct SystemPrintHooks {
     // Device addresses of the USB printers attached now, as the print server names them.
     std::function<QStringList()> attachedDeviceUris;
     // The label's, the preferences' and the cloud's part of the driver options.
-    std::function<DriverOptionSettings()> driverSettings;
+    std::function<DriverOptionSettings()> driverSettings = labelAndPreferenceSettings;
     // The on-screen log.
     std::function<void(const QString &line)> log;
     // One-button warning for the main window.
     std::function<void(const QString &title, const QString &message)> showAlert;
 
     static SystemPrintHooks &shared();
+    // The settings of the edited label (gap type, label roll, image mode)
+    // and the print preferences; the cloud's gap height is not known here.
+    static DriverOptionSettings labelAndPreferenceSettings();
 };
