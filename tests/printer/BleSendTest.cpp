@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <lzo/lzo1x.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -130,16 +131,56 @@ TEST_F(BleLinkTest, SendingNeverWaitsOnTheCaller)
 
 TEST_F(BleLinkTest, CreditCounterIsSafeAcrossThreads)
 {
+    // Grants and takes race on four threads; a lost update shows in the sums.
+    constexpr int kGrants = 50000, kTakes = 30000;
     link->setXxCredit(0);
+    std::atomic<int> taken{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < 2; ++t) {
         threads.emplace_back([this] {
-            for (int i = 0; i < 1000; ++i)
-                link->setXxCredit(link->xxCredit()); // reads and writes under the lock
+            for (int i = 0; i < kGrants; ++i)
+                link->grantCredits(1);
         });
+        threads.emplace_back([this, &taken] {
+            QElapsedTimer clock;
+            clock.start();
+            for (int got = 0; got < kTakes && clock.elapsed() < 20000;)
+                if (link->takeCredit())
+                    ++got, ++taken;
+        });
+    }
     for (auto &t : threads)
         t.join();
-    EXPECT_EQ(link->xxCredit(), 0);
+    EXPECT_EQ(taken.load(), 2 * kTakes);
+    EXPECT_EQ(link->xxCredit(), 2 * (kGrants - kTakes));
+}
+
+TEST_F(BleLinkTest, FailedWriteFailsThePage)
+{
+    using Fault = sim::SimBlePrinter::WriteFault;
+    for (Personality personality : {Personality::SmallLabel, Personality::Desktop}) {
+        for (Fault fault : {Fault::Refused, Fault::ServiceError}) {
+            auto c2 = std::make_unique<sim::SimBleCentral>();
+            central = c2.get();
+            link->setCentralManager(std::move(c2));
+            reports.clear();
+            sim::SimBlePrinter &printer = addPrinter(personality, personality == Personality::Desktop
+                                                                      ? QStringLiteral("DT-1")
+                                                                      : QStringLiteral("SL-1"));
+            ASSERT_TRUE(connectAndUnlock(printer));
+            sim::runFor(150); // the desktop's status queries
+            printer.clearRecords();
+            printer.writeFault = fault;
+            printer.writeFaultAfter = 2;
+            link->sendPrintData(pattern(1000), 4, recorder());
+            ASSERT_TRUE(sim::runUntil([&] { return !reports.empty(); }, 2000));
+            EXPECT_EQ(reports[0], std::make_pair(-1, 0)) << int(personality) << int(fault);
+            EXPECT_GE(printer.faultedWrites(), 1);
+            EXPECT_TRUE(link->sendQueueEmpty());
+            sim::runFor(700); // neither a late success nor the time-out reports again
+            EXPECT_EQ(reports.size(), 1u) << int(personality) << int(fault);
+        }
+    }
 }
 
 TEST_F(BleLinkTest, DesktopAsksForModePaperAndCoverAfterTheChunkNotice)

@@ -423,6 +423,12 @@ void BLEHelper::setXxCredit(int credits)
         QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
 }
 
+void BLEHelper::grantCredits(int n)
+{
+    std::lock_guard<std::mutex> hold(m_creditLock);
+    m_credits += n;
+}
+
 bool BLEHelper::takeCredit()
 {
     std::lock_guard<std::mutex> hold(m_creditLock);
@@ -472,7 +478,14 @@ void BLEHelper::pump()
         const bool last = job.offset >= job.data.size();
         if (last)
             m_queue.pop_front();
-        m_central->writeValue(m_myPeripheral, *m_myChar, piece, false);
+        if (!m_central->writeValue(m_myPeripheral, *m_myChar, piece, false)) {
+            // Nothing went out: the credit stays, and the page fails.
+            grantCredits(1);
+            if (!last && !page)
+                m_queue.pop_front();
+            writeFailed(page);
+            continue;
+        }
         m_bytesWritten += n;
         if (last && page)
             pageWritten(page);
@@ -486,6 +499,24 @@ void BLEHelper::abortSends()
     m_queue.clear();
     m_creditWait->stop();
     finishPage(m_currentPage, -1);
+}
+
+void BLEHelper::writeFailed(quint64 page)
+{
+    log(QStringLiteral("A write to the printer failed"));
+    if (page)
+        finishPage(page, -1);
+}
+
+void BLEHelper::peripheralDidFailToWrite(const BlePeripheralPtr &peripheral, const BleCharacteristic &,
+                                         const QString &error)
+{
+    if (peripheral != m_myPeripheral)
+        return;
+    log(QStringLiteral("Write error: %1").arg(error));
+    // Writes go out without response: the error belongs to the page in flight.
+    if (!m_pageReported)
+        finishPage(m_currentPage, -1);
 }
 
 void BLEHelper::finishPage(quint64 page, int result)
@@ -629,10 +660,8 @@ void BLEHelper::printCharacteristicData(const QByteArray &value)
     } else if (first == 0x01 && value.size() >= 2) {
         log(QStringLiteral("---------updatedValue----------%1\n").arg(QString::fromLatin1(value.toHex())));
         const int n = uchar(value[1]);
-        if (n != 0) {
-            std::lock_guard<std::mutex> hold(m_creditLock);
-            m_credits += n;
-        }
+        if (n != 0)
+            grantCredits(n);
         pump();
     }
 

@@ -103,6 +103,10 @@ public:
     // ---- data path ----
     int xxCredit() const;
     void setXxCredit(int credits);
+    // Adds a printer's grant; takes one credit for a write (false when none
+    // is left). Each is one step under the counter's lock; any thread.
+    void grantCredits(int n);
+    bool takeCredit();
     int chunkSize() const { return m_chunkSize; }
     // Queues one write of the bytes (one credit); returns at once.
     void writeData(const QByteArray &bytes, bool withResponse = false);
@@ -173,6 +177,7 @@ public:
                                               const QList<BleCharacteristic> &) override;
     void peripheralDidUpdateValue(const BlePeripheralPtr &, const BleCharacteristic &,
                                   const QByteArray &) override;
+    void peripheralDidFailToWrite(const BlePeripheralPtr &, const BleCharacteristic &, const QString &error) override;
 
 private:
     struct WriteJob {
@@ -187,7 +192,7 @@ private:
     void resetLinkValues();
     void enqueue(WriteJob job);
     void pump();
-    bool takeCredit();
+    void writeFailed(quint64 page);
     void abortSends();
     void finishPage(quint64 page, int result);
     void pageWritten(quint64 page);

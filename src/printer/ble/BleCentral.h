@@ -87,6 +87,8 @@ public:
                                                       const QList<BleCharacteristic> &) {}
     virtual void peripheralDidUpdateValue(const BlePeripheralPtr &, const BleCharacteristic &,
                                           const QByteArray &) {}
+    // A write the radio had taken failed later (a service error).
+    virtual void peripheralDidFailToWrite(const BlePeripheralPtr &, const BleCharacteristic &, const QString &) {}
 };
 
 class BleCentral {
@@ -105,7 +107,9 @@ public:
     virtual void discoverServices(const BlePeripheralPtr &) = 0;
     virtual void discoverCharacteristics(const BlePeripheralPtr &, const QString &serviceUuid) = 0;
     virtual void setNotifyValue(const BlePeripheralPtr &, const BleCharacteristic &, bool on) = 0;
-    virtual void writeValue(const BlePeripheralPtr &, const BleCharacteristic &,
+    // False when nothing could be written (no connection, no such
+    // characteristic); later failures arrive as peripheralDidFailToWrite.
+    virtual bool writeValue(const BlePeripheralPtr &, const BleCharacteristic &,
                             const QByteArray &value, bool withResponse) = 0;
 
 private:

@@ -252,6 +252,16 @@ void QtBleCentral::discoverCharacteristics(const BlePeripheralPtr &p, const QStr
                     delegate()->peripheralDidUpdateValue(
                         peripheral, {serviceUuid, uuidText(ch.uuid()), int(ch.properties())}, value);
             });
+    connect(service, &QLowEnergyService::errorOccurred, this,
+            [this, weak, serviceUuid](QLowEnergyService::ServiceError error) {
+                auto peripheral = weak.lock();
+                if (!peripheral || !delegate())
+                    return;
+                if (error == QLowEnergyService::CharacteristicWriteError
+                    || error == QLowEnergyService::OperationError || error == QLowEnergyService::UnknownError)
+                    delegate()->peripheralDidFailToWrite(peripheral, {serviceUuid, QString(), 0},
+                                                         QStringLiteral("service error %1").arg(int(error)));
+            });
     service->discoverDetails();
 }
 
@@ -280,19 +290,20 @@ void QtBleCentral::setNotifyValue(const BlePeripheralPtr &p, const BleCharacteri
     service->writeDescriptor(cccd, value);
 }
 
-void QtBleCentral::writeValue(const BlePeripheralPtr &p, const BleCharacteristic &ch,
+bool QtBleCentral::writeValue(const BlePeripheralPtr &p, const BleCharacteristic &ch,
                               const QByteArray &value, bool withResponse)
 {
     Connection *c = connectionFor(p);
-    if (!c)
-        return;
+    if (!c || !c->controller || c->controller->state() == QLowEnergyController::UnconnectedState)
+        return false;
     QLowEnergyService *service = c->services.value(ch.serviceUuid);
-    if (!service)
-        return;
+    if (!service || service->state() != QLowEnergyService::RemoteServiceDiscovered)
+        return false;
     const QLowEnergyCharacteristic qch = service->characteristic(uuidFromText(ch.uuid));
     if (!qch.isValid())
-        return;
+        return false;
     service->writeCharacteristic(qch, value,
                                  withResponse ? QLowEnergyService::WriteWithResponse
                                               : QLowEnergyService::WriteWithoutResponse);
+    return true;
 }

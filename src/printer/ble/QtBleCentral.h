@@ -29,7 +29,7 @@ public:
     void discoverServices(const BlePeripheralPtr &) override;
     void discoverCharacteristics(const BlePeripheralPtr &, const QString &serviceUuid) override;
     void setNotifyValue(const BlePeripheralPtr &, const BleCharacteristic &, bool on) override;
-    void writeValue(const BlePeripheralPtr &, const BleCharacteristic &, const QByteArray &value,
+    bool writeValue(const BlePeripheralPtr &, const BleCharacteristic &, const QByteArray &value,
                     bool withResponse) override;
 
     // What the link reads of one advertisement, without a radio: the

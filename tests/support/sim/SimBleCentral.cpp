@@ -130,12 +130,13 @@ void SimBleCentral::setNotifyValue(const BlePeripheralPtr &peripheral, const Ble
         printer->subscribe(on);
 }
 
-void SimBleCentral::writeValue(const BlePeripheralPtr &peripheral, const BleCharacteristic &ch,
+bool SimBleCentral::writeValue(const BlePeripheralPtr &peripheral, const BleCharacteristic &ch,
                                const QByteArray &value, bool)
 {
     SimBlePrinter *printer = printerFor(peripheral);
-    if (printer && ch.uuid == QLatin1String("FF02"))
-        printer->receiveWrite(value);
+    if (!printer || ch.uuid != QLatin1String("FF02"))
+        return false;
+    return printer->receiveWrite(value);
 }
 
 bool runUntil(const std::function<bool()> &done, int timeoutMs)

@@ -50,7 +50,7 @@ public:
     void discoverServices(const BlePeripheralPtr &) override;
     void discoverCharacteristics(const BlePeripheralPtr &, const QString &serviceUuid) override;
     void setNotifyValue(const BlePeripheralPtr &, const BleCharacteristic &, bool on) override;
-    void writeValue(const BlePeripheralPtr &, const BleCharacteristic &, const QByteArray &value,
+    bool writeValue(const BlePeripheralPtr &, const BleCharacteristic &, const QByteArray &value,
                     bool withResponse) override;
 
     // ---- used by the printers: queue an event towards the link ----

@@ -6,6 +6,7 @@ namespace sim {
 
 namespace {
 const BleCharacteristic kNotifyChar{QStringLiteral("FF00"), QStringLiteral("FF01"), BleProperty::Notify};
+const BleCharacteristic kWriteChar{QStringLiteral("FF00"), QStringLiteral("FF02"), BleProperty::WriteNoResponse};
 
 } // namespace
 
@@ -178,11 +179,23 @@ void SimBlePrinter::sendPageReport(PageReport report)
         reply("SSSGETPRINTING:PAUSE\r\n");
 }
 
-void SimBlePrinter::receiveWrite(const QByteArray &value)
+bool SimBlePrinter::receiveWrite(const QByteArray &value)
 {
     if (!m_connected) {
         ++m_writesAfterDrop;
-        return;
+        return false;
+    }
+    if (writeFault != WriteFault::None && m_writes.size() >= writeFaultAfter) {
+        ++m_faultedWrites;
+        if (writeFault == WriteFault::Refused)
+            return false;
+        BlePeripheralPtr p = m_peripheral;
+        SimBleCentral *central = m_central;
+        central->post([this, central, p] {
+            if (m_connected && central->delegate())
+                central->delegate()->peripheralDidFailToWrite(p, kWriteChar, QStringLiteral("write error"));
+        });
+        return true;
     }
     m_writes.append(value);
     ++m_writeCount;
@@ -199,12 +212,13 @@ void SimBlePrinter::receiveWrite(const QByteArray &value)
     }
     if (dropAfterWrites >= 0 && m_writeCount >= dropAfterWrites) {
         dropLink();
-        return;
+        return true;
     }
     if (grantEvery > 0 && ++m_writesSinceGrant >= grantEvery) {
         m_writesSinceGrant = 0;
         grant(grantAmount);
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- answers

@@ -56,6 +56,13 @@ public:
     int dropAfterWrites = -1;     // the printer drops the link after this many writes
     bool splitReplies = false;    // every reply arrives as two notifications
     int extraServices = 0;        // more services to discover besides "FF00"
+    // Write faults, once `writeFaultAfter` writes are on record (writes()):
+    // Refused: the radio takes no write (as without a connection or
+    // characteristic); ServiceError: the write is taken but never arrives,
+    // and the service reports an error shortly after.
+    enum class WriteFault { None, Refused, ServiceError };
+    WriteFault writeFault = WriteFault::None;
+    int writeFaultAfter = 0;
 
     // ---- desktop answers ----
     QString bitmapMode = QStringLiteral("4");
@@ -90,6 +97,8 @@ public:
     // Writes that arrived while the printer had granted no credit.
     int overrunWrites() const { return m_overruns; }
     int writesAfterDrop() const { return m_writesAfterDrop; }
+    // Writes lost to a write fault.
+    int faultedWrites() const { return m_faultedWrites; }
     // The settings last written with "SSSCW".
     const QStringList &writtenSettings() const { return m_writtenSettings; }
     // Called on every complete command (after it was recorded).
@@ -109,7 +118,8 @@ public:
     void linkConnected();
     void linkClosed();
     void subscribe(bool on);
-    void receiveWrite(const QByteArray &value);
+    // False when the write was not taken.
+    bool receiveWrite(const QByteArray &value);
 
 private:
     void openLink();
@@ -129,6 +139,7 @@ private:
     int m_writeCount = 0;
     int m_overruns = 0;
     int m_writesAfterDrop = 0;
+    int m_faultedWrites = 0;
     QList<QByteArray> m_writes;
     QStringList m_commands;
     QList<QByteArray> m_binaryCommands;
