@@ -156,7 +156,6 @@ TEST_F(PrintDispatchTest, CopiesAndCollation)
     EXPECT_EQ(pdfPages(handed[5].name), (QList<int>{2, 3}));
 
     // The joined document of pages 1 to M, each page R times in a row.
-    EXPECT_EQ(helper.getPrintsNameByMaxCount(2, true, false, 3), QStringLiteral("previewMirrorImage1.pdf"));
     renderPages(3, true, false);
     EXPECT_EQ(pdfPages(helper.getPrintsNameByMaxCount(2, true, false, 3)), (QList<int>{1, 1, 1, 2, 2, 2}));
 
@@ -164,6 +163,39 @@ TEST_F(PrintDispatchTest, CopiesAndCollation)
     print(1, 7, true, 1, QString(), false, false);
     EXPECT_EQ(handed.size(), 6);
     EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(PrintDispatchTest, MissingOrBrokenPageImageFailsThePrint)
+{
+    label->setMaxPageNumber(3);
+    renderPages(3);
+    MenuHelper &helper = MenuHelper::shared();
+    print(1, 0, true, 1, QString(), false, false);
+    ASSERT_EQ(handed.size(), 1);
+    const QString page2 = PrintImageFiles::path(PrintImageFiles::imageName(false, false, 2));
+    const QString joined = PrintImageFiles::path(QStringLiteral("previewImage1.pdf"));
+
+    const std::function<void()> faults[] = {
+        [&] { QFile::remove(page2); },
+        [&] {
+            QFile f(page2);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        },
+    };
+    for (const auto &fault : faults) {
+        alerts.clear();
+        fault();
+        print(1, 0, true, 1, QString(), false, false);
+        EXPECT_EQ(handed.size(), 1); // nothing sent, not even the earlier document
+        EXPECT_EQ(alerts.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(joined));
+        EXPECT_EQ(helper.getPrintsNameByMaxCount(3, false, false, 1), QString());
+        renderPages(3);
+    }
+    print(1, 0, true, 1, QString(), false, false);
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_EQ(pdfPages(handed[1].name), (QList<int>{1, 2, 3}));
 }
 
 TEST_F(PrintDispatchTest, PageListThatSelectsNothingIsRefused)

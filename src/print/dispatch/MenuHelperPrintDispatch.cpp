@@ -206,11 +206,14 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
         ++m_pendingJoins;
         const int count = choice.count;
         m_joinQueue->async([this, images = choice.images, fileName, count] {
-            const std::optional<int> pages = PrintImageFiles::join(images, fileName);
-            MainQueue::async([this, pages, fileName, count] {
+            QString unreadable;
+            const std::optional<int> pages = PrintImageFiles::join(images, fileName, &unreadable);
+            MainQueue::async([this, pages, fileName, count, unreadable] {
                 --m_pendingJoins;
                 if (!pages || *pages == 0) {
-                    // No page image to print: the pages were not rendered, or the folder is not writable.
+                    // A page image was not rendered or cannot be read, or the folder is not writable.
+                    if (!unreadable.isEmpty())
+                        logLine(QStringLiteral("print image missing or unreadable: %1").arg(unreadable));
                     refusePrint(localized("打印失败"));
                     return;
                 }
@@ -232,7 +235,11 @@ QString MenuHelper::getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, boo
         for (int k = 0; k < printCount; ++k)
             names << PrintImageFiles::imageName(isMirror, isVerMirror, qint64(page));
     const QString pdf = PrintImageFiles::pdfName(isMirror, isVerMirror);
-    if (!PrintImageFiles::join(names, pdf))
-        logLine(QStringLiteral("print document not written: %1").arg(pdf));
+    QString unreadable;
+    if (!PrintImageFiles::join(names, pdf, &unreadable)) {
+        // No document: nothing may be printed in its place.
+        logLine(QStringLiteral("print document not written: %1 %2").arg(pdf, unreadable));
+        return QString();
+    }
     return pdf;
 }

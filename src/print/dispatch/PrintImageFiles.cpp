@@ -238,12 +238,14 @@ QImage joinedPage(const QString &pdfFileName, int index)
     return load(image);
 }
 
-std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName)
+std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable)
 {
     {
         QMutexLocker lock(&g_joinedMutex);
         g_joined.remove(pdfFileName);
     }
+    // An earlier document of that name must not be printed in this one's place.
+    QFile::remove(path(pdfFileName));
     QStringList joined;
     QSaveFile file(path(pdfFileName));
     if (!file.open(QIODevice::WriteOnly))
@@ -256,8 +258,14 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
         int res = 0;
         for (const QString &name : imageNames) {
             const QImage image = load(name);
-            if (image.isNull())
-                continue;
+            if (image.isNull()) {
+                if (unreadable)
+                    *unreadable = name;
+                if (painter.isActive())
+                    painter.end();
+                file.cancelWriting();
+                return std::nullopt;
+            }
             double dpi = image.dotsPerMeterX() * 0.0254;
             if (!(dpi >= 50 && dpi <= 2400))
                 dpi = 300;

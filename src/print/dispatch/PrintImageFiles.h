@@ -54,9 +54,11 @@ QImage atDots(const QImage &source, QSize dots);
 // null when the file is missing or is no picture.
 QImage load(const QString &fileName);
 // Joins the images, in order, into one PDF (one page each, of the image's
-// size at its resolution) written atomically under `pdfFileName`. Missing
-// images give no page. The number of pages written, or nothing on failure.
-std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName);
+// size at its resolution) written atomically under `pdfFileName`. The
+// number of pages written, or nothing on failure: an image that is missing
+// or unreadable fails the whole document (its name in `unreadable`) and
+// leaves no file under that name, so no page is silently left out.
+std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable = nullptr);
 // The page images a PDF of the temporary folder was joined from, in page
 // order, while the file is still the one written then; empty otherwise.
 QStringList joinedImages(const QString &pdfFileName);
