@@ -202,10 +202,10 @@ QImage SmallLabelPrinterTool::getW817BTPrinterImge(const QImage &image, bool isL
     out.fill(Qt::white);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The band turned by 180 degrees at the top; the feed stays white below it.
-    p.translate(w, bandHeight);
-    p.rotate(180);
-    p.drawImage(QRectF(0, pad, w, h), image);
+    // The band turned by 180 degrees at the top; the feed stays white below
+    // it. The turn is an exact copy (mirrored both ways): turning through
+    // the painter would resample and shift grey levels across the threshold.
+    p.drawImage(QRectF(0, bandHeight - pad - h, w, h), image.mirrored(true, true));
     p.end();
     return out;
 }

@@ -1,6 +1,7 @@
 #include "printer/SmallLabelPrinterTool.h"
 #include "render/raster/LLOpenCVWrapper.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +164,37 @@ TEST(SmallLabelJob, W817btBandsAndFeeds)
     ASSERT_EQ(tall.size(), 1);
     EXPECT_TRUE(rowHasDot(tall[0], 2));
     EXPECT_EQ(tall[0].rows, int(23 * d + 2.8 * d));
+}
+
+TEST(SmallLabelJob, W817btTurnKeepsGreyLevelsExact)
+{
+    // At 254 dpi a millimetre is 10 dots, so the picture needs no scaling.
+    struct Case {
+        double heightMM;
+        int top; // first row of the label in its band
+    };
+    for (const Case c : {Case{25, 0}, Case{15, 40}}) {
+        for (int grey : {127, 128}) {
+            QImage img = solid(300, int(c.heightMM * 10), grey);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 30; ++x)
+                    img.setPixel(x, y, qRgb(0, 0, 0)); // a mark at the top left
+            const QImage out = SmallLabelPrinterTool::getW817BTPrinterImge(
+                img, false, settings(QStringLiteral("W817BT"), 30, c.heightMM, 254));
+            ASSERT_EQ(out.width(), 300);
+            const int bottom = c.top + img.height() - 1;
+            QSet<int> levels;
+            for (int y = c.top; y <= bottom; ++y)
+                for (int x = 0; x < 300; ++x)
+                    levels.insert(qGray(out.pixel(x, y)));
+            EXPECT_EQ(levels, (QSet<int>{0, grey})) << c.heightMM << " " << grey;
+            // Turned half round: the mark is now at the bottom right.
+            EXPECT_EQ(qGray(out.pixel(299, bottom)), 0);
+            EXPECT_EQ(qGray(out.pixel(270, bottom - 19)), 0);
+            EXPECT_EQ(qGray(out.pixel(269, bottom - 20)), grey);
+            EXPECT_EQ(qGray(out.pixel(0, c.top)), grey);
+        }
+    }
 }
 
 TEST(SmallLabelJob, PrintQualityChoosesTheRaster)
