@@ -7,12 +7,24 @@
 
 namespace {
 
+WdLabel *g_scopedLabel = nullptr;
+
 WdLabel *editLabel()
 {
-    return MenuHelper::shared().editLabel();
+    return g_scopedLabel ? g_scopedLabel : MenuHelper::shared().editLabel();
 }
 
 } // namespace
+
+DzUndo::LabelScope::LabelScope(WdLabel *label)
+    : m_previous(std::exchange(g_scopedLabel, label))
+{
+}
+
+DzUndo::LabelScope::~LabelScope()
+{
+    g_scopedLabel = m_previous;
+}
 
 void DzUndo::begin()
 {

@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <functional>
 
+class WdLabel;
+
 class UndoManager;
 
 // Grouped undo of property changes on the history of the label being edited
@@ -63,4 +65,18 @@ public:
     static void changeActionList();
     // Sets the edited label's action-list-changed block.
     static void didChangedActionList(std::function<void()> block);
+
+    // While one exists, the operations above work on the given label instead
+    // of the edited one: for changes an element makes to its own label later
+    // (after a timer), when another label may be the edited one. Main thread.
+    class LabelScope {
+    public:
+        explicit LabelScope(WdLabel *label);
+        ~LabelScope();
+        LabelScope(const LabelScope &) = delete;
+        LabelScope &operator=(const LabelScope &) = delete;
+
+    private:
+        WdLabel *m_previous;
+    };
 };

@@ -1,5 +1,7 @@
 #include "elements/WdTable.h"
 
+#include "document/DzUndo.h"
+
 #include "canvas/GuideLineTool.h"
 #include "datasource/DzExcel.h"
 #include "document/WdLabel.h"
@@ -276,7 +278,7 @@ void WdTable::observeValueForKeyPath(const QString &keyPath, QObject *object, co
     } else if (keyPath == u"colWidth") {
         committedListChanged(false);
     } else if (keyPath == u"rows" || keyPath == u"cols") {
-        const WdLabel *edited = MenuHelper::shared().editLabel();
+        const WdLabel *edited = ownLabel();
         const bool horizontal = keyPath == u"cols";
         if (edited && edited->gapType() == WdPropertyLabel::ContinuousPaper
             && edited->isPrintHorizontal() == horizontal)
@@ -297,7 +299,7 @@ void WdTable::committedListChanged(bool rowsList)
         setTranRowHeight(m_rowHeight);
     else
         setTranColWidth(m_colWidth);
-    const WdLabel *edited = MenuHelper::shared().editLabel();
+    const WdLabel *edited = ownLabel();
     if (!edited || edited->gapType() != WdPropertyLabel::ContinuousPaper)
         return;
     const bool horizontal = !rowsList;
@@ -311,11 +313,21 @@ void WdTable::committedListChanged(bool rowsList)
     });
 }
 
+WdLabel *WdTable::ownLabel() const
+{
+    if (WdLabel *own = label())
+        return own;
+    return MenuHelper::shared().editLabel();
+}
+
 void WdTable::refitContinuousLabel(bool horizontal)
 {
-    WdLabel *edited = MenuHelper::shared().editLabel();
+    // The table's own label, and its undo history, even when another label
+    // is edited by the time a delayed refit runs.
+    WdLabel *edited = ownLabel();
     if (!edited)
         return;
+    DzUndo::LabelScope scope(edited);
     const KoviRect box = GuideLineTool::GetSelectedFrameBounds(edited->children_());
     const double length = horizontal ? edited->printX() + double(box.Left) + box.Size.width() + 1
                                      : edited->printY() + double(box.Top) + box.Size.height() + 1;

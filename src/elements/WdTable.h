@@ -172,6 +172,8 @@ private:
     void rescaleToRect();
     void committedListChanged(bool rowsList);
     void refitContinuousLabel(bool horizontal);
+    // The label the table belongs to, else the edited one.
+    WdLabel *ownLabel() const;
     void applyCellDictionary(const WdTableCellDict &dict);
     void recordEdit(const QString &newGroup, const WdTableCellDict &dict);
 

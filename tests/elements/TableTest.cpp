@@ -362,6 +362,36 @@ TEST_F(TableTest, ResizingRowsRefitsAContinuousLabelShortlyAfter)
     EXPECT_DOUBLE_EQ(label->labelHeight(), expected);
 }
 
+TEST_F(TableTest, DelayedRefitChangesTheTablesOwnLabelWithItsUndo)
+{
+    useLabel(80, 60, WdPropertyLabel::ContinuousPaper);
+    QObject editor; // the canvas's undo mode
+    editor.setProperty("editMode", 2);
+    label->setLabelEditor(&editor);
+    const WdTablePtr t = adoptedTable(u"10,20"_qs, u"18,18"_qs);
+    const WdRect r = *t->rect();
+    t->setRect(WdRect::rectWithX(r.x(), r.y(), r.width(), 93));
+    const double expected = label->printY() + r.y() + 93 + 1;
+    endUserEvent();
+
+    // Another label becomes the edited one before the refit runs.
+    auto other = WdLabel::initWithName(u"O"_qs, u"S"_qs, 80, 60, 0, WdPropertyLabel::ContinuousPaper, false);
+    other->setLabelEditor(&editor);
+    MenuHelper::shared().setEditLabel(other.get());
+    QTest::qWait(300);
+    endUserEvent();
+    EXPECT_DOUBLE_EQ(label->labelHeight(), expected);
+    EXPECT_EQ(other->labelHeight(), 60.0);
+    EXPECT_FALSE(other->undoManagerMain()->canUndo());
+    EXPECT_TRUE(label->undoManagerMain()->canUndo());
+
+    MenuHelper::shared().setEditLabel(label.get());
+    label->undoManagerMain()->undo();
+    EXPECT_EQ(label->labelHeight(), 60.0);
+    label->setLabelEditor(nullptr);
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+
 // ---- structure edits ----
 
 TEST_F(TableTest, InsertingARowKeepsHeightsWithPositionsAndUndoesAsOneStep)
