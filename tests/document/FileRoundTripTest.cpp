@@ -7,6 +7,8 @@
 #include "document/file/DzPDF.h"
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
+#include "document/settings/SLApply.h"
+#include "document/settings/SLTable.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
@@ -25,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -110,8 +113,8 @@ std::shared_ptr<T> placed(std::shared_ptr<T> e, double x, double y, double w, do
     return e;
 }
 
-// A label with every element kind there is, a data table, a contacts block
-// and three PDF pages.
+// A label with every element kind there is, most values other than the
+// defaults, a data table, a contacts block and three PDF pages.
 std::unique_ptr<WdLabel> fullLabel()
 {
     auto label = WdLabel::initWithName(QStringLiteral("Full & <label>"), QStringLiteral("60x40"), 60, 40, 0, 0, false);
@@ -120,29 +123,75 @@ std::unique_ptr<WdLabel> fullLabel()
     label->setGapHeight(3);
 
     auto text = placed(std::make_shared<WdText>(), 2, 2, 30, 6, "101");
-    text->setContent(QStringLiteral("Hello \"world\" & 'you'\nline 2"));
+    text->setContent(QStringLiteral("Hello \"world\" & 'you' <b>\nline 2"));
+    text->setFontStyleIsBlod(true);
+    text->setHorAlignment(WdFontObject::Right);
+    text->setTextColor(QStringLiteral("#112233"));
+    text->setCharSpace(0.5);
+    text->setBorderDisplay(true);
     label->addChild(text);
     auto barcode = placed(std::make_shared<WdBarcode>(), 2, 10, 40, 12, "102");
-    barcode->setContent(QStringLiteral("12345678"));
+    barcode->setEncodeMode(1);
+    barcode->setContent(QStringLiteral("ABC-123"));
+    barcode->setHidenText(true);
     label->addChild(barcode);
     auto qr = placed(std::make_shared<WdQRCode>(), 40, 2, 15, 15, "103");
     qr->setContent(QStringLiteral("https://example.org/?a=1&b=2"));
+    qr->setQrCodeType(1);
+    qr->setPhoneContent(QStringLiteral("+49 30 1234"));
+    qr->setEncodingType(2);
     label->addChild(qr);
     auto image = placed(std::make_shared<WdImage>(), 5, 20, 10, 8, "104");
     image->setContent(pngBase64(1));
+    image->setImageEffect(1);
     label->addChild(image);
     auto line = placed(std::make_shared<WdLine>(), 1, 30, 50, 1, "105");
+    line->setLineWidth(0.8);
+    line->setBorderColor(QStringLiteral("#00ff00"));
+    line->setLineType(2);
     label->addChild(line);
     auto rectangle = placed(std::make_shared<WdRectangle>(), 30, 25, 12, 8, "106");
+    rectangle->setRectangleType(WdRectangle::Diamond);
+    rectangle->setBgAlpha(1);
+    rectangle->setFillColor(QStringLiteral("#abcdef"));
+    rectangle->setIsLocked(true);
     label->addChild(rectangle);
     auto border = placed(std::make_shared<WdBorderObject>(), 1, 1, 58, 38, "107");
+    border->setScale(0.75);
+    border->setType(2);
+    border->setItem(QStringLiteral("frame-7"));
     label->addChild(border);
     auto counter = placed(std::make_shared<WdCounter>(), 2, 32, 20, 5, "109");
+    counter->setStart(QStringLiteral("007"));
+    counter->setIncrement(QStringLiteral("5"));
+    counter->setPrefix(QStringLiteral("No. "));
+    counter->setShowPrefix(true);
+    counter->setShowLeadingZeros(true);
+    counter->setLeadingZerosCount(QStringLiteral("3"));
     label->addChild(counter);
     auto time = placed(std::make_shared<WdTime>(), 25, 32, 30, 5, "110");
+    time->setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    time->setTimeFormat(QStringLiteral("HH:mm"));
+    time->setDisplayTime(false);
+    time->setSuffix(QStringLiteral(" h"));
+    time->setDisplaySuffix(true);
     label->addChild(time);
-    auto table = placed(std::make_shared<WdTable>(), 30, 10, 26, 11.5, "111");
-    label->addChild(table);
+    auto table = std::make_shared<WdTable>();
+    SLTable tableSettings;
+    tableSettings.setRows(2);
+    tableSettings.setCols(3);
+    tableSettings.setRowHeight(6);
+    tableSettings.setColWidth(9.5f);
+    tableSettings.setLineWidth(0.5);
+    tableSettings.setBorderColor(QStringLiteral("#0000ff"));
+    SLApply::table(tableSettings, *table);
+    table->setGroupID(QStringLiteral("111"));
+    label->addChild(table, true);
+    table->setIsCreated(true);
+    table->setGroup(QStringLiteral("1,1,1,2"));
+    table->cellWithRow(1, 1)->setContent(QStringLiteral("merged"));
+    table->cellWithRow(2, 3)->setContent(QStringLiteral("x"));
+    table->cellWithRow(2, 3)->setFontStyleIsitalics(true);
     auto pdf = placed(std::make_shared<WdPDF>(), 20, 5, 30, 20, "108");
     pdf->setOrientation(90);
     pdf->setBorderDisplay(true);
@@ -200,6 +249,22 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     ASSERT_TRUE(read) << error.toStdString();
     MenuHelper::shared().setEditLabel(read.get());
     EXPECT_EQ(read->children_().size(), label->children_().size());
+    // One element of each kind (counters and dates are texts too, and the
+    // table's cells live in the table's record).
+    QMap<QByteArray, int> kinds;
+    for (const auto &child : read->children_())
+        ++kinds[child->metaObject()->className()];
+    for (const char *kind : {"WdText", "WdBarcode", "WdQRCode", "WdImage", "WdLine", "WdRectangle", "WdBorderObject",
+                             "WdCounter", "WdTime", "WdTable", "WdPDF"})
+        EXPECT_EQ(kinds.value(kind), 1) << kind;
+    for (const auto &child : read->children_()) {
+        if (auto t = std::dynamic_pointer_cast<WdTable>(child)) {
+            EXPECT_EQ(t->cellWithRow(2, 3)->content(), QStringLiteral("x"));
+            EXPECT_TRUE(t->cellWithRow(2, 3)->fontStyleIsitalics());
+            EXPECT_EQ(t->group(), QStringLiteral("1,1,1,2"));
+            EXPECT_EQ(t->borderColor(), QStringLiteral("#0000ff"));
+        }
+    }
     const QString second = home + QStringLiteral("/second.kvl");
     ASSERT_TRUE(saveAndWait(*read, second));
     const QByteArray again = readAll(second);

@@ -142,7 +142,7 @@ TEST_F(CounterElementTest, NewCounterDefaults)
     EXPECT_EQ(c.page(), u"0"_qs);
     EXPECT_EQ(c.oldPage(), std::nullopt);
     EXPECT_EQ(c.fontName(), WdConfigHelper::defaultTextFontName());
-    EXPECT_EQ(c.fontHeight(), DzFont::fontArray().at(WdConfigHelper::defaultTextFontHeight() - 1)->mmValue());
+    EXPECT_DOUBLE_EQ(c.fontHeight(), 15.522221565246582); // 44 points
     EXPECT_EQ(c.verAlignment(), 0);
     EXPECT_EQ(c.horAlignment(), WdFontObject::Right);
     EXPECT_EQ(c.charSpace(), 0.0);
@@ -306,7 +306,7 @@ TEST_F(CounterElementTest, ReaderStartsFromTheTextElementAndBoundsCounts)
     EXPECT_EQ(c->page(), u"7"_qs); // the later field wins
     EXPECT_EQ(c->leadingZerosCount(), QString::number(WdCounter::kMaxLeadingZeros));
     EXPECT_EQ(c->fontName(), DzLanguage::stringForKey(u"默认"_qs));
-    EXPECT_EQ(c->fontHeight(), DzFont::fontArray().at(8)->mmValue());
+    EXPECT_DOUBLE_EQ(c->fontHeight(), 3.174999952316284); // 9 points
     EXPECT_FALSE(c->groupID().value_or(QString()).isEmpty()); // a new identifier
     EXPECT_EQ(c->content(), u"5"_qs);                         // computed, not the stored "Label"
     EXPECT_EQ(c->WdContentObject::content(), u"Label"_qs);

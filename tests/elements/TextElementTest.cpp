@@ -190,7 +190,7 @@ TEST_F(TextElementTest, LinesIdentifiersAndFallbacks)
     const WdTextPtr bare = read(u"<Text><content></content><fontHeight></fontHeight><fontName></fontName>"
                                 "<id>77</id></Text>"_qs);
     EXPECT_EQ(bare->content(), u"Label"_qs);
-    EXPECT_EQ(bare->fontHeight(), DzFont::fontArray()[8]->mmValue());
+    EXPECT_DOUBLE_EQ(bare->fontHeight(), 3.174999952316284); // 9 points
     EXPECT_EQ(bare->fontName(), DzLanguage::stringForKey(u"默认"_qs));
     EXPECT_EQ(bare->groupID(), u"77"_qs);
 

@@ -26,8 +26,8 @@ TEST(LibusbRecorded, OpensClaimsAndExchangesWithTheRecordedPrinter)
 {
     if (!insideRecordedBus()) {
         const QString runner = QStandardPaths::findExecutable(QStringLiteral("umockdev-run"));
-        if (runner.isEmpty())
-            GTEST_SKIP() << "umockdev-run is not installed";
+        // No skip: without the emulated bus this test must fail loudly.
+        ASSERT_FALSE(runner.isEmpty()) << "umockdev-run is not installed (scripts/install-deps.sh installs it)";
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
