@@ -228,12 +228,20 @@ void DzLanguage::loadTables()
     }
     // Every area's table of the folder: "<area>_<folder>.qm", wherever the
     // build placed it below the table folder.
-    QStringList tables;
-    QDirIterator it(kTableFolder, {QStringLiteral("*_") + folder + QStringLiteral(".qm")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        tables.append(it.next());
-    tables.sort();
+    auto tablesOf = [](const QString &name) {
+        QStringList found;
+        QDirIterator it(kTableFolder, {QStringLiteral("*_") + name + QStringLiteral(".qm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        found.sort();
+        return found;
+    };
+    QStringList tables = tablesOf(folder);
+    // A language without tables of its own reads English until it has some,
+    // rather than the Chinese source texts.
+    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
+        tables = tablesOf(QStringLiteral("en"));
     for (const QString &path : std::as_const(tables)) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(path)) {

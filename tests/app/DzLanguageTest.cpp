@@ -142,8 +142,25 @@ TEST_F(DzLanguageTest, CanadianFrenchFollowsTheSystemUntilStartUpSelectsFrench)
     EXPECT_EQ(DzLanguage::shared().language(), "fr");
     EXPECT_EQ(DzLanguage::shared().bundle(), QStringLiteral("fr"));
     EXPECT_TRUE(MenuHelper::shared().isMmUnit());
-    // No French table yet: texts show their source.
+    // No French table yet: English texts, and a key missing there too shows its source.
+    EXPECT_EQ(tr(" 文件 "), "File");
     EXPECT_EQ(tr("没有这个键"), "没有这个键");
+}
+
+TEST_F(DzLanguageTest, LanguagesWithoutTablesReadEnglish)
+{
+    // Every folder of the program either has tables or reads the English ones;
+    // only Chinese shows the source texts.
+    for (const QString &folder : DzLanguage::folderNames()) {
+        DzLanguage::setLanguage(folder);
+        if (folder == QLatin1String("zh-Hans"))
+            EXPECT_EQ(tr(" 文件 "), " 文件 ");
+        else
+            EXPECT_NE(tr(" 文件 "), " 文件 ") << folder.toStdString();
+        EXPECT_FALSE(DzLanguage::shared().loadedTables().isEmpty()) << folder.toStdString();
+    }
+    DzLanguage::setLanguage(QStringLiteral("pl"));
+    EXPECT_EQ(tr(" 编辑 "), "Edit");
 }
 
 TEST_F(DzLanguageTest, StoredListGivesItsFirstElement)
