@@ -1,3 +1,6 @@
+# The imported targets are made global, so that a project which adds this
+# tree with add_subdirectory() and links tabrino_core sees them too.
+set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Widgets Svg Pdf Network NetworkAuth Bluetooth SerialPort
   Multimedia MultimediaWidgets Test LinguistTools)
@@ -8,7 +11,7 @@ find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
 foreach(_m core imgproc)
   find_library(OPENCV_${_m}_LIBRARY opencv_${_m} REQUIRED)
   if(NOT TARGET OpenCV::${_m})
-    add_library(OpenCV::${_m} UNKNOWN IMPORTED)
+    add_library(OpenCV::${_m} UNKNOWN IMPORTED GLOBAL)
     set_target_properties(OpenCV::${_m} PROPERTIES
       IMPORTED_LOCATION "${OPENCV_${_m}_LIBRARY}"
       INTERFACE_INCLUDE_DIRECTORIES "${OPENCV_INCLUDE_DIR}")
@@ -19,16 +22,16 @@ find_package(LibXml2 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(ZXing REQUIRED)
 find_package(Cups REQUIRED)
-pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET lzo2)
-pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
-pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb-1.0)
-pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
-pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET GLOBAL lzo2)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
+pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET GLOBAL libusb-1.0)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET GLOBAL freexl)
 
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 if(NOT TARGET Zint::Zint)
-  add_library(Zint::Zint UNKNOWN IMPORTED)
+  add_library(Zint::Zint UNKNOWN IMPORTED GLOBAL)
   set_target_properties(Zint::Zint PROPERTIES
     IMPORTED_LOCATION "${ZINT_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
