@@ -139,18 +139,18 @@ TEST(ReaderLabel, ReadingTakesOnlyTheMemoryTheFileNeeds)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file(" version=\"1.6\"", "<contents><WdPage><contents>" + records + "</contents></WdPage></contents>"));
     }
+    // In a child process, so that the limit binds nothing else.
+    auto readUnderLimit = [&path] {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+        const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + LabelFileReader::kMaxFileBytes / 2);
+        const rlimit cap{limit, limit};
+        setrlimit(RLIMIT_AS, &cap);
+        const auto label = WdLabel::initWithPath(path);
+        std::_Exit(label && label->children_().size() > 50 ? 0 : 1);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            QFile statm(QStringLiteral("/proc/self/statm"));
-            const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
-            const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + LabelFileReader::kMaxFileBytes / 2);
-            const rlimit cap{limit, limit};
-            setrlimit(RLIMIT_AS, &cap);
-            const auto label = WdLabel::initWithPath(path);
-            std::_Exit(label && label->children_().size() > 50 ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(readUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ReaderLabel, AbsurdCountsAreClamped)
@@ -309,15 +309,15 @@ TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->children_().size(), 2);
         const QString written = label->infoText();
-        EXPECT_TRUE(written.contains(QStringLiteral("            <Address>\r\n"
-                                                    "                <x>2</x>\r\n"
-                                                    "                <y>3</y>\r\n"
-                                                    "                <width>30</width>\r\n"
-                                                    "                <height>9</height>\r\n"
-                                                    "                <content>Ann &amp; Bob</content>\r\n"
-                                                    "                <contacts>1,2</contacts>\r\n"
-                                                    "                <id>AD</id>\r\n"
-                                                    "            </Address>\r\n")))
+        EXPECT_TRUE(written.contains(QStringLiteral("                <Address>\r\n"
+                                                    "                    <x>2</x>\r\n"
+                                                    "                    <y>3</y>\r\n"
+                                                    "                    <width>30</width>\r\n"
+                                                    "                    <height>9</height>\r\n"
+                                                    "                    <content>Ann &amp; Bob</content>\r\n"
+                                                    "                    <contacts>1,2</contacts>\r\n"
+                                                    "                    <id>AD</id>\r\n"
+                                                    "                </Address>\r\n")))
             << written.toStdString();
         QList<qsizetype> at;
         for (const QString &id : c.order)
@@ -334,11 +334,12 @@ TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
 TEST(ReaderLabel, TurnedElementsGetRotatedBoundsAndGroupBoxesTakeThemIn)
 {
     // A 20 x 10 barcode at (10, 10) turned 90 degrees about its centre
-    // covers (15, 5)-(25, 25); the line beside it is grouped with it.
+    // covers (15, 5)-(25, 25); the shape beside it is grouped with it.
     const QByteArray body = "<contents><WdPage><contents>"
                             "<Barcode><x>10</x><y>10</y><width>20</width><height>10</height>"
                             "<orientation>90</orientation><content>123</content><id>B</id></Barcode>"
-                            + lineRecord("L") + "</contents><group>B,L</group></WdPage></contents>";
+                            "<Rectangle><x>1</x><y>1</y><width>10</width><height>2</height><id>L</id></Rectangle>"
+                            "</contents><group>B,L</group></WdPage></contents>";
     auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("r"));
     ASSERT_TRUE(label);
     std::shared_ptr<WdRectObject> code, line;

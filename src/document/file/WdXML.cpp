@@ -76,16 +76,17 @@ void recordEndTag(QString &out, int level, const Records::Record &record)
     out.append(kLineEnd);
 }
 
+// An element kept as it was read, at the level of the records beside it.
 void writeElement(QString &out, const DzXMLElement &element, int level)
 {
     if (!element.children().isEmpty()) {
-        startTagLine(out, level + 1, element.name());
+        startTagLine(out, level, element.name());
         for (const auto &child : element.children())
             if (child)
                 writeElement(out, *child, level + 1);
-        endTagLine(out, level + 1, element.name());
+        endTagLine(out, level, element.name());
     } else if (element.text()) {
-        out.append(QString(4 * level + 16, QLatin1Char(' ')));
+        indent(out, level);
         out.append(u'<');
         appendEscaped(out, element.name());
         out.append(u'>');
