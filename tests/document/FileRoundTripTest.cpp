@@ -69,12 +69,16 @@ std::string firstDifference(const QByteArray &a, const QByteArray &b)
 std::string singlePrecisionDifferences(const QByteArray &a, const QByteArray &b)
 {
     // Empty fields are left out: a reader may make an absent text empty.
+    // So are identifiers: table cells made in code have none until read.
     static const QRegularExpression emptyField(QStringLiteral("^ *<(\\w+)></\\1>\r$"));
+    static const QRegularExpression identifier(QStringLiteral("^ *<id>\\d+</id>\r$"));
     auto lines = [](const QByteArray &doc) {
         QList<QByteArray> out;
-        for (const QByteArray &l : doc.split('\n'))
-            if (!emptyField.match(QString::fromUtf8(l)).hasMatch())
+        for (const QByteArray &l : doc.split('\n')) {
+            const QString line = QString::fromUtf8(l);
+            if (!emptyField.match(line).hasMatch() && !identifier.match(line).hasMatch())
                 out << l;
+        }
         return out;
     };
     const QList<QByteArray> la = lines(a), lb = lines(b);

@@ -114,6 +114,8 @@ protected:
         auto pdf = std::make_shared<WdPDF>();
         pdf->setIsCreated(true);
         pdf->setGroupID(QStringLiteral("2150000000"));
+        // The file holds border widths in single precision: one it holds exactly.
+        pdf->setBorderHeight(0.75);
         label->addChild(pdf);
     }
     QString home;
