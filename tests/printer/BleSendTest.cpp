@@ -400,7 +400,11 @@ TEST_F(BleLinkTest, DropMidSendFailsThePage)
         printer.dropAfterWrites = 3 + (personality == Personality::Desktop ? 3 : 0);
         link->setIsPrinting(true);
         link->sendPrintData(pattern(5000), 0, recorder());
-        ASSERT_TRUE(sim::runUntil([&] { return !reports.empty(); }));
+        // The page fails at the first write after the drop; the drop itself
+        // is reported a moment later.
+        ASSERT_TRUE(sim::runUntil([&] {
+            return !reports.empty() && notices.value(QStringLiteral("SLBLERemoveDeviceListNotic")) > 0;
+        }));
         EXPECT_EQ(reports[0], std::make_pair(-1, 0));
         EXPECT_EQ(link->xxCredit(), 0);
         EXPECT_TRUE(link->lockSendData());

@@ -212,11 +212,18 @@ TEST_F(PictureDrawingTest, RenderCopyOnAnotherThreadDithersForTheConnectedBlueto
                 greys.insert(qGray(gray.pixel(x, y)));
         return greys;
     };
-    EXPECT_FALSE(greysOffThread().contains(0)); // plain grey without a printer
+    // Dithered dots, scaled into the print image, still span dark to light;
+    // the plain grey picture stays mid-grey.
+    const auto dark = [](const QSet<int> &g) { return std::any_of(g.begin(), g.end(), [](int v) { return v < 60; }); };
+    const auto light = [](const QSet<int> &g) { return std::any_of(g.begin(), g.end(), [](int v) { return v > 200; }); };
+    QSet<int> plain = greysOffThread();
+    EXPECT_FALSE(dark(plain) || light(plain)); // no printer
     connectBluetoothPrinter();
-    EXPECT_EQ(greysOffThread(), (QSet<int>{0, 255}));
+    const QSet<int> dithered = greysOffThread();
+    EXPECT_TRUE(dark(dithered) && light(dithered));
     BLEHelper::shared().selectedDeviceObj()->setDeviceIsConnected(false);
-    EXPECT_FALSE(greysOffThread().contains(0));
+    plain = greysOffThread();
+    EXPECT_FALSE(dark(plain) || light(plain));
 }
 
 TEST_F(PictureDrawingTest, LogoPrintsInvertedExactlyWhenThePreferenceDiffers)

@@ -2,7 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
-#include "print/MenuHelper.h"
+#include "context/MenuHelper.h"
 
 SystemPrintHooks &SystemPrintHooks::shared()
 {
