@@ -1,8 +1,10 @@
 #pragma once
 
 #include "context/PrinterInfo.h"
+#include "util/SizeModel.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantHash>
 #include <atomic>
 #include <functional>
@@ -23,6 +26,7 @@ class Product;
 class QObject;
 class PrintPdfDocument;
 class SerialQueue;
+class WdContentObject;
 
 // The application-wide context: the label being edited, the connected
 // printer, the interface language and the unit conversions every view uses.
@@ -327,5 +331,78 @@ public:
     QSize printRoadDotSize(double *dotsPerMM = nullptr);
     // The printer selected on the Bluetooth side takes the print now.
     static bool bleRoadAvailable();
+
+    // ---- Recent labels, covers, exports, import images, bookmarks ----
+    // (defined in print/context/MenuHelperRecentFiles.cpp)
+public:
+    // Records a saved label: its time stamp (user defaults, under the path)
+    // and its place in the recent list.
+    void saveLabelPath(const QString &path);
+    QStringList getRecentlyUseLabelPath() const;
+    void removeLabelPath(const QString &path);
+    // The edited label's cover: stacked cards for a label of several pages.
+    QImage labelCoverImage();
+    // Writes the cover as "RecentUseCover/<name>.jpg" (TIFF data); a failed
+    // write warns and leaves the old file.
+    bool saveCoverWithName(const QString &name);
+    // The cover stored for a label path (read by content), or a null image.
+    QImage openCoverWithLabelPath(const QString &path) const;
+    // Save as: writes the edited label to the path, then its cover and the
+    // recent entry; `done` gets whether the label was written.
+    void saveNoExistLabelWithPath(const QString &path, std::function<void(bool)> done = {});
+    // The edited label's print image as PNG, or as JPEG on white; a failed
+    // write warns and leaves the old file.
+    bool savePngWithPath(const QString &path);
+    bool saveJpgWithPath(const QString &path);
+    // Image data for the PDF import, as "PdfTempImagePath/<name>.png"; plain names only.
+    bool savePdfImageWithName(const QString &name, const QByteArray &imageData);
+    // A copy turned by the degrees, written as TIFF; nothing for 0.
+    bool saveImageWithimage(const QImage &image, const QString &path, int degrees);
+    // Without a sandbox a bookmark is the path itself: nothing is stored, and
+    // the callback runs once, with the URL when the file exists and is
+    // readable, else with nothing.
+    void saveMarkBookWithScopedURL(const QUrl &url);
+    void getMarkBookWithScopedURL(const QUrl &url, const std::function<void(const std::optional<QUrl> &)> &callBack);
+    void stopGetbookmark(const QUrl &url);
+
+    // ---- Format lists, colours, content rule and capture ----
+    // (defined in print/context/MenuHelperFormats.cpp)
+public:
+    // Date and time rows (sample and formatter) from the locale data of the
+    // interface language; a matching row is selected and its formatter kept.
+    QList<std::shared_ptr<SizeModel>> getSortDateArrayByDateFormat(const std::optional<QString> &format,
+                                                                   const std::optional<QDateTime> &currentDate);
+    QList<std::shared_ptr<SizeModel>> getLongDateArrayByDateFormat(const std::optional<QString> &format,
+                                                                   const std::optional<QDateTime> &currentDate);
+    QList<std::shared_ptr<SizeModel>> getSortTimeArrayByDateFormat(const std::optional<QString> &format);
+    QList<std::shared_ptr<SizeModel>> getLongTimeArrayByDateFormat(const std::optional<QString> &format);
+    const std::optional<SizeModel::DateFormatter> &dateFormatter() const { return m_dateFormatter; }
+    void setDateFormatter(std::optional<SizeModel::DateFormatter> f) { m_dateFormatter = std::move(f); }
+    const std::optional<SizeModel::DateFormatter> &timeFormatter() const { return m_timeFormatter; }
+    void setTimeFormatter(std::optional<SizeModel::DateFormatter> f) { m_timeFormatter = std::move(f); }
+    // The colours of the edited label, white first and black last.
+    QStringList getAllLabelObjColors() const;
+    // Bold 1, underline 2, italic 4 from the flags in that order.
+    static quint64 getfontStyleWithArray(const QList<bool> &flags);
+    // Whether a 1D content is valid for the code kind and prints as it is.
+    static bool checkIsValidContentData(qint64 code, const QString &content);
+    // The list value nearest the key (roughly, on whole numbers); the key for an empty list.
+    static double binarySearchKey(const QList<double> &values, double key);
+    // The last data-bound content element of the label's selection.
+    static std::shared_ptr<WdContentObject> getBindExcelObjWithLabel(const WdLabel *label);
+    // Whether this session may read the screen.
+    static bool ScreeningRecordPermissionCheck();
+    // Hides the main window for a region capture and shows it again when the
+    // capture ends or is cancelled. The capture service installs the starter.
+    using CaptureStarter = std::function<void(std::function<void()> finished)>;
+    void setCaptureStarter(CaptureStarter starter) { m_captureStarter = std::move(starter); }
+    bool isCapturing() const { return m_isCapturing; }
+    void hideThisWindowToCaputure();
+
+private:
+    std::optional<SizeModel::DateFormatter> m_dateFormatter;
+    std::optional<SizeModel::DateFormatter> m_timeFormatter;
+    CaptureStarter m_captureStarter;
+    bool m_isCapturing = false;
 };
 
