@@ -173,13 +173,14 @@ std::unique_ptr<WdLabel> fullLabel()
     counter->setShowLeadingZeros(true);
     counter->setLeadingZerosCount(QStringLiteral("3"));
     label->addChild(counter);
+    // Set after adoption, so the element computes its text as in the editor.
     auto time = placed(std::make_shared<WdTime>(), 25, 32, 30, 5, "110");
+    label->addChild(time);
     time->setDateFormat(QStringLiteral("yyyy-MM-dd"));
     time->setTimeFormat(QStringLiteral("HH:mm"));
     time->setDisplayTime(false);
     time->setSuffix(QStringLiteral(" h"));
     time->setDisplaySuffix(true);
-    label->addChild(time);
     auto table = std::make_shared<WdTable>();
     SLTable tableSettings;
     tableSettings.setRows(2);

@@ -84,7 +84,7 @@ std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
         if (!kept.record)
             continue;
         const qsizetype at = std::min<qsizetype>(kept.position + inserted, records.size());
-        records.insert(at, Records::ListItem(kept.record));
+        records.insert(at, Records::item(std::make_shared<Records::KeptElement>(kept.record)));
         ++inserted;
     }
     page->contents = std::move(records);

@@ -1,8 +1,16 @@
 #include "document/file/Record.h"
 
+#include "document/file/DzXMLElement.h"
+
 #include "platform/NumberText.h"
 
 namespace Records {
+
+KeptElement::KeptElement(ElementPtr e)
+    : element(std::move(e))
+    , m_name(element ? element->name().toUtf8() : QByteArray())
+{
+}
 
 Record::~Record() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -52,6 +53,19 @@ public:
 
     // The field of that exact name, or nullopt.
     std::optional<Field> field(QStringView name);
+};
+
+// An element record of a kind this program does not read, kept as it was
+// read and written back as it came, indented like the records beside it.
+class KeptElement final : public Record {
+public:
+    explicit KeptElement(ElementPtr element);
+    ElementPtr element;
+    const char *recordName() const override { return m_name.constData(); }
+    std::vector<Field> fields() override { return {}; }
+
+private:
+    QByteArray m_name;
 };
 
 // Wraps records and parsed elements as list entries.

@@ -76,14 +76,35 @@ void recordEndTag(QString &out, int level, const Records::Record &record)
     out.append(kLineEnd);
 }
 
-// An element kept as it was read, at the level of the records beside it.
 void writeElement(QString &out, const DzXMLElement &element, int level)
+{
+    if (!element.children().isEmpty()) {
+        startTagLine(out, level + 1, element.name());
+        for (const auto &child : element.children())
+            if (child)
+                writeElement(out, *child, level + 1);
+        endTagLine(out, level + 1, element.name());
+    } else if (element.text()) {
+        out.append(QString(4 * level + 16, QLatin1Char(' ')));
+        out.append(u'<');
+        appendEscaped(out, element.name());
+        out.append(u'>');
+        appendEscaped(out, *element.text());
+        out.append(u"</");
+        appendEscaped(out, element.name());
+        out.append(u'>');
+        out.append(kLineEnd);
+    }
+}
+
+// An element record kept as it was read, indented like the records beside it.
+void writeKeptRecord(QString &out, const DzXMLElement &element, int level)
 {
     if (!element.children().isEmpty()) {
         startTagLine(out, level, element.name());
         for (const auto &child : element.children())
             if (child)
-                writeElement(out, *child, level + 1);
+                writeKeptRecord(out, *child, level + 1);
         endTagLine(out, level, element.name());
     } else if (element.text()) {
         indent(out, level);
@@ -118,8 +139,12 @@ void writeRecord(QString &out, const Records::Record &record, int level, bool bl
 void writeItem(QString &out, const Records::ListItem &item, int level, bool block)
 {
     if (const auto *r = std::get_if<Records::RecordPtr>(&item)) {
-        if (*r)
+        if (const auto kept = std::dynamic_pointer_cast<Records::KeptElement>(*r)) {
+            if (kept->element)
+                writeKeptRecord(out, *kept->element, level);
+        } else if (*r) {
             writeRecord(out, **r, level, block);
+        }
     } else if (const auto *e = std::get_if<Records::ElementPtr>(&item)) {
         if (*e)
             writeElement(out, **e, level);
