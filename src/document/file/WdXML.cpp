@@ -76,6 +76,19 @@ void recordEndTag(QString &out, int level, const Records::Record &record)
     out.append(kLineEnd);
 }
 
+// "<name>text</name>" and the line end.
+void appendTextElement(QString &out, const DzXMLElement &element)
+{
+    out.append(u'<');
+    appendEscaped(out, element.name());
+    out.append(u'>');
+    appendEscaped(out, *element.text());
+    out.append(u"</");
+    appendEscaped(out, element.name());
+    out.append(u'>');
+    out.append(kLineEnd);
+}
+
 void writeElement(QString &out, const DzXMLElement &element, int level)
 {
     if (!element.children().isEmpty()) {
@@ -86,14 +99,7 @@ void writeElement(QString &out, const DzXMLElement &element, int level)
         endTagLine(out, level + 1, element.name());
     } else if (element.text()) {
         out.append(QString(4 * level + 16, QLatin1Char(' ')));
-        out.append(u'<');
-        appendEscaped(out, element.name());
-        out.append(u'>');
-        appendEscaped(out, *element.text());
-        out.append(u"</");
-        appendEscaped(out, element.name());
-        out.append(u'>');
-        out.append(kLineEnd);
+        appendTextElement(out, element);
     }
 }
 
@@ -108,14 +114,7 @@ void writeKeptRecord(QString &out, const DzXMLElement &element, int level)
         endTagLine(out, level, element.name());
     } else if (element.text()) {
         indent(out, level);
-        out.append(u'<');
-        appendEscaped(out, element.name());
-        out.append(u'>');
-        appendEscaped(out, *element.text());
-        out.append(u"</");
-        appendEscaped(out, element.name());
-        out.append(u'>');
-        out.append(kLineEnd);
+        appendTextElement(out, element);
     }
 }
 
