@@ -11,6 +11,7 @@
 #include "render/WdDrawLabel.h"
 #include "util/ColorExt.h"
 #include "render/TextLayoutDrawing.h"
+#include "render/edit/TextEditSession.h"
 #include "render/TextStringBuilder.h"
 
 #include <QFont>
@@ -284,6 +285,8 @@ std::shared_ptr<AttributedText> drawCellTextLaidOut(AtBitmapHelper &surface, con
     text.labelImageMode = label && (label->isPrinting() || label->preview());
     text.labelHeight = label ? label->labelHeight() : 0;
     const AttributedText drawn = TextLayoutDrawing::drawText(text, args);
+    if (args.isEdit && label && !text.labelImageMode && !text.isOutlineView && TextEditSession::hasViewFactory())
+        TextEditSession::shared().editedTextDrawn(*label, cell, args, drawn, painter->worldTransform());
     if (drawn.isEmpty())
         return nullptr;
     return std::make_shared<AttributedText>(drawn);

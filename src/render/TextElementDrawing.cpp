@@ -9,6 +9,7 @@
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
 #include "render/TextLayoutDrawing.h"
+#include "render/edit/TextEditSession.h"
 #include "render/TextStringBuilder.h"
 #include "render/WdDrawLabel.h"
 #include "util/ColorExt.h"
@@ -180,6 +181,8 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     ctx.painter.setClipRect(whole, Qt::IntersectClip);
     ctx.painter.scale(k, k);
     const AttributedText drawn = TextLayoutDrawing::drawText(surface, args);
+    if (args.isEdit && !ctx.imageMode && !ctx.isOutlineView && !ctx.thumbnail && TextEditSession::hasViewFactory())
+        TextEditSession::shared().editedTextDrawn(ctx.label, *text, args, drawn, ctx.painter.worldTransform());
     ctx.painter.restore();
 
     if (ctx.isOutlineView || drawn.isEmpty())

@@ -37,6 +37,8 @@ inline constexpr Hex PopoverText{"#000000"};
 inline constexpr Hex Black{"#000000"};
 inline constexpr Hex Clear{"#00000000"};        // no paint at all
 inline constexpr Hex Alert{"#FF3B30"};          // warnings inside forms
+inline constexpr Hex RulerInk{"#B5BECC"};       // ruler ticks and numbers
+inline constexpr Hex MouseMark{"#FFFF00"};      // the pointer's mark on the rulers
 
 // The whole style sheet, built from the constants above.
 QString styleSheet();

@@ -1,5 +1,7 @@
 #include "app/widgets/AppDelegate.h"
 
+#include "document_window/textedit/TextEditorHost.h"
+
 #include "app/AppDelay.h"
 #include "app/DzLanguage.h"
 #include "app/LaunchServices.h"
@@ -32,6 +34,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     DzLanguage::setUpLanguages();
     installPrintHooks();
+    TextEditorHost::install();
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();

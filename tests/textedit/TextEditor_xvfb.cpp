@@ -1,0 +1,86 @@
+#include "canvas/widgets/WdLabelDrawHost.h"
+#include "canvas/widgets/WdLabelDrawView.h"
+#include "context/MenuHelper.h"
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/settings/SLText.h"
+#include "document_window/rulers/SLIndicatorView.h"
+#include "document_window/textedit/SLTextView.h"
+#include "document_window/textedit/TextEditorHost.h"
+#include "elements/WdText.h"
+#include "platform/NotificationCenter.h"
+#include "render/edit/TextEditSession.h"
+#include "support/UiTest.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// A 60 × 40 mm label at zoom 2 with a Chinese and Latin text open in the
+// editor: a bold run, a data tag, and rulers with their marks.
+TEST(TextEditor, OpenEditorWithTagBoldRunAndRulers)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    TextEditorHost::install();
+    auto label = WdLabel::initWithName(QStringLiteral("S"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+    MenuHelper::shared().setRightBarIsOpen(true);
+    auto excel = std::make_shared<DzExcel>();
+    excel->setSheetRows({{QStringLiteral("Name")}, {QStringLiteral("Tabrino")}});
+    label->setExcel(excel);
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("TextEditorWindow"));
+    auto *grid = new QGridLayout(&window);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *top = new SLIndicatorView;
+    top->setDirection(0);
+    top->setFixedHeight(18);
+    auto *left = new SLIndicatorView;
+    left->setDirection(1);
+    left->setFixedWidth(18);
+    const double zoom = 2;
+    auto *host = new WdLabelDrawHost(label.get(), zoom);
+    grid->addWidget(top, 0, 1);
+    grid->addWidget(left, 1, 0);
+    grid->addWidget(host, 1, 1);
+    top->setScale(zoom);
+    left->setScale(zoom);
+
+    SLText settings;
+    auto text = std::static_pointer_cast<WdText>(label->createChild(ClassType::Text, &settings));
+    text->setRect(WdRect::rectWithX(4, 6, 52, 14));
+    text->setContentType(2);
+    text->setTextDataFormat(QStringLiteral("标签 Label $[([*data_1*])]"));
+    text->setContent(QStringLiteral("标签 Label Tabrino"));
+    text->setExcelTextFormat(QStringLiteral("3,5,1,0,0;&&"));
+    window.resize(760, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const double k = zoom * 100 / 25.4;
+    const QPoint p(int(WdLabelDrawHost::kMargin + 20 * k), int(WdLabelDrawHost::kMargin + 12 * k));
+    QTest::mouseDClick(host->overlay(), Qt::LeftButton, {}, p);
+    host->overlay()->repaint();
+    QApplication::processEvents();
+    ASSERT_TRUE(TextEditSession::shared().isOpen());
+    SLTextView *view = TextEditorHost::current()->textView();
+    EXPECT_TRUE(view->toPlainText().contains(QChar(QChar::ObjectReplacementCharacter)));
+    EXPECT_EQ(TextEditSession::shared().fields().excelTextFormat, QStringLiteral("3,5,1,0,0;"));
+
+    NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
+                                      {{QStringLiteral("object"), QVariant::fromValue(WdRect::rectWithX(4, 6, 52, 14))}});
+    NotificationCenter::shared().post(QStringLiteral("SLDidMovedMouseNotic"), nullptr,
+                                      {{QStringLiteral("object"), QVariant::fromValue(WdRect::rectWithX(30, 20, 0, 0))}});
+    NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
+                                      {{QStringLiteral("object"), QVariant::fromValue(WdRect::rectWithX(4, 6, 52, 14))}});
+    const QImage shot = UiTest::grabScreen(QStringLiteral("text-editor-open.png"));
+    EXPECT_FALSE(shot.isNull());
+
+    TextEditSession::shared().touchClick();
+    MenuHelper::shared().setEditLabel(nullptr);
+    MenuHelper::shared().setRightBarIsOpen(false);
+}
