@@ -135,7 +135,10 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         copies.push_back(batch.label->copyForRendering());
         copies.back()->setPrintDotSize(dots);
     }
+    // Processor time of the render threads, and of that the record and its
+    // page drawing (the rest is the raster, its packing and the job text).
     double cpuMs = 0;
+    double drawMs = 0;
     std::atomic<double> rssAtTenth{0};
     qint64 jobBytes = 0;
     std::atomic<bool> failed{false};
@@ -144,14 +147,19 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         std::atomic<int> next{0};
         std::atomic<qint64> bytes{0};
         std::atomic<double> cpu{0};
+        std::atomic<double> drawCpu{0};
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([&, t] {
                 const double start = threadCpuMs();
+                double drawing = 0;
                 WdLabel &copy = *copies[size_t(t)];
                 for (int i = next++; i < records; i = next++) {
+                    const double before = threadCpuMs();
                     BatchLabel::showRecord(copy, batch.rows.at(i));
-                    const std::optional<QByteArray> job = TextCommandJob::build(copy.printedImage(), 1, settings);
+                    const QImage page = copy.printedImage();
+                    drawing += threadCpuMs() - before;
+                    const std::optional<QByteArray> job = TextCommandJob::build(page, 1, settings);
                     if (!job)
                         failed = true;
                     else
@@ -159,14 +167,17 @@ void BM_Batch_DirectRoad(benchmark::State &state)
                     if (i == records / 10)
                         rssAtTenth = ProcessMemory::statusMB("VmRSS:");
                 }
-                double add = threadCpuMs() - start;
+                const double add = threadCpuMs() - start;
                 for (double seen = cpu.load(); !cpu.compare_exchange_weak(seen, seen + add);) {
+                }
+                for (double seen = drawCpu.load(); !drawCpu.compare_exchange_weak(seen, seen + drawing);) {
                 }
             });
         }
         for (auto &w : workers)
             w.join();
         cpuMs += cpu;
+        drawMs += drawCpu;
         jobBytes += bytes;
     }
     if (failed) {
@@ -176,6 +187,7 @@ void BM_Batch_DirectRoad(benchmark::State &state)
     const double labels = double(state.iterations()) * records;
     state.counters["labels/s"] = benchmark::Counter(labels, benchmark::Counter::kIsRate);
     state.counters["cpu ms/label"] = cpuMs / labels;
+    state.counters["draw ms/label"] = drawMs / labels;
     state.counters["job KB"] = double(jobBytes) / 1024.0 / labels;
     state.counters["RSS MB at 10%"] = rssAtTenth.load();
     state.counters["RSS MB at end"] = ProcessMemory::statusMB("VmRSS:");

@@ -48,8 +48,15 @@ void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x,
     // Device pixels per image pixel, whatever the painter's zoom and turn.
     const QTransform &t = painter.worldTransform();
     const double device = std::min(std::hypot(t.m11(), t.m12()) * dw / iw, std::hypot(t.m21(), t.m22()) * dh / ih);
+    // A one-bit image is enlarged through Qt's generic texture path, which
+    // hands large areas to its shared thread pool: several times slower, and
+    // render threads then queue on that pool. The same picture in the
+    // painter's own format is drawn straight by the scaling blitter.
+    const QImage drawn = image.format() == QImage::Format_ARGB32_Premultiplied
+                             ? image
+                             : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !crisp && device < 1);
-    painter.drawImage(QRectF(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh), image);
+    painter.drawImage(QRectF(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh), drawn);
     painter.restore();
 }

@@ -219,6 +219,42 @@ TEST(RasterThreshold, TransparentAreasArePaper)
     }
 }
 
+TEST(RasterThreshold, RunsOfPaperAndInkGiveTheSameGrayAsAnyPixel)
+{
+    // Pages are mostly white or clear paper and solid black; the row reader
+    // takes such pixels eight at a time. Groups of only those, groups with one
+    // other pixel, and a ragged row end must all read as the pixels would
+    // singly.
+    const int w = 8 * 24 + 5, h = 12;
+    const QRgb plain[] = {0xFFFFFFFFu, 0xFF000000u, 0x00000000u};
+    std::mt19937 rng(23);
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(f));
+        QImage img(w, h, f);
+        QImage expected(w, h, QImage::Format_Grayscale8);
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                // Every third group holds one gray pixel, the rest plain pixels.
+                QRgb p = plain[rng() % (f == QImage::Format_RGB32 ? 2 : 3)];
+                if ((x / 8) % 3 == 2 && x % 8 == int(rng() % 8))
+                    p = qRgb(120 + int(rng() % 16), 127, 130);
+                if (f == QImage::Format_RGB32)
+                    p |= 0xFF000000u;
+                row[x] = p;
+                const int paper = 255 - qAlpha(p);
+                auto over = [paper](int c) { return std::min(c + paper, 255); };
+                expected.scanLine(y)[x] =
+                    uchar((over(qRed(p)) * 4899 + over(qGreen(p)) * 9617 + over(qBlue(p)) * 1868 + 8192) >> 14);
+            }
+        }
+        EXPECT_EQ(LLOpenCVWrapper::getForTSPLPrintWith(img), LLOpenCVWrapper::getForTSPLPrintWith(expected));
+        EXPECT_EQ(LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(img),
+                  LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(expected));
+        EXPECT_EQ(LLOpenCVWrapper::stuckiDithering(img), LLOpenCVWrapper::stuckiDithering(expected));
+    }
+}
+
 TEST(RasterThreshold, UnusableImagesGiveEmptyResults)
 {
     // A huge image whose pixels are never read: the size check comes first.

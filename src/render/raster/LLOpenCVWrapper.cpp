@@ -65,9 +65,30 @@ template<bool Premultiplied>
 int lumaRowSse2(const uint32_t *px, int w, uint8_t *out)
 {
     int x = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi32(-1);
+    const __m128i black = _mm_set1_epi32(int(0xFF000000u));
     for (; x + 8 <= w; x += 8) {
-        const __m128i a = luma4<Premultiplied>(_mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x)));
-        const __m128i b = luma4<Premultiplied>(_mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x + 4)));
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x + 4));
+        // Most of a page is bare paper (white, or transparent when
+        // premultiplied: luma 255) and solid black ink (luma 0); eight such
+        // pixels need no arithmetic.
+        __m128i paperA = _mm_cmpeq_epi32(pa, white);
+        __m128i paperB = _mm_cmpeq_epi32(pb, white);
+        if constexpr (Premultiplied) {
+            paperA = _mm_or_si128(paperA, _mm_cmpeq_epi32(pa, zero));
+            paperB = _mm_or_si128(paperB, _mm_cmpeq_epi32(pb, zero));
+        }
+        const __m128i plainA = _mm_or_si128(paperA, _mm_cmpeq_epi32(pa, black));
+        const __m128i plainB = _mm_or_si128(paperB, _mm_cmpeq_epi32(pb, black));
+        if (_mm_movemask_epi8(_mm_and_si128(plainA, plainB)) == 0xFFFF) {
+            const __m128i words = _mm_packs_epi32(paperA, paperB);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packs_epi16(words, words));
+            continue;
+        }
+        const __m128i a = luma4<Premultiplied>(pa);
+        const __m128i b = luma4<Premultiplied>(pb);
         const __m128i words = _mm_packs_epi32(a, b);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(words, words));
     }
