@@ -4,6 +4,7 @@
 #include "ui/Theme.h"
 #include "cloud/CloudStartup.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
+#include "sheetlayout/widgets/WdPaperView.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TABRINO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     Theme::apply(app);
+    // Sheet labels opened from files get their sheet view.
+    WdPaperView::install();
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

@@ -1,6 +1,7 @@
 #include "datasource/WdDatabaseLabel.h"
 
 #include "datasource/DzExcel.h"
+#include "datasource/RecordBinding.h"
 #include "document/WdPDF.h"
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"
@@ -171,9 +172,8 @@ void WdDatabaseLabel::jumpToPage(int page, const std::function<void()> &completi
                         code->setTextContent(filled);
                     else
                         content->setContent(filled.isEmpty() ? QStringLiteral("_noContent_") : filled);
-                } else if (code) {
-                    code->setTextContent(QStringLiteral("123"));
                 }
+                // A bound 2D code without a format keeps its own content.
             } else if (content->contentType() == WdContentObject::Serial) {
                 if (auto *counter = qobject_cast<WdCounter *>(content.get())) {
                     const int pageValue = String::intValue(counter->page().value_or(QString()));
@@ -303,11 +303,36 @@ void WdDatabaseLabel::bindDataByPDF(const std::shared_ptr<DzPDF> &source, const 
 void WdDatabaseLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
 {
     QPointer<WdDatabaseLabel> self(this);
-    WdChildrenLabel::saveInfoToPath(path, [self, endCallBack](bool ok, const QString &error) {
-        if (ok && self)
-            self->setNeedSave(false);
-        if (endCallBack)
-            endCallBack(ok, error);
+    if (!excel()) {
+        WdChildrenLabel::saveInfoToPath(path, [self, endCallBack](bool ok, const QString &error) {
+            if (ok && self)
+                self->setNeedSave(false);
+            if (endCallBack)
+                endCallBack(ok, error);
+        });
+        return;
+    }
+    // A bound label is stored showing its first record.
+    const int shown = m_currentPageNumber;
+    jumpToPage(1, [self, path, shown, endCallBack] {
+        if (!self)
+            return;
+        self->WdChildrenLabel::saveInfoToPath(path, [self, shown, endCallBack](bool ok, const QString &error) {
+            if (!self) {
+                if (endCallBack)
+                    endCallBack(ok, error);
+                return;
+            }
+            if (ok) {
+                self->setNeedSave(false);
+                if (const RecordBinding::CoverWriter writer = RecordBinding::coverWriter())
+                    writer(*self, String::MD5(self->systemDire().value_or(QString())));
+            }
+            self->jumpToPage(shown, [endCallBack, ok, error] {
+                if (endCallBack)
+                    endCallBack(ok, error);
+            });
+        });
     });
 }
 

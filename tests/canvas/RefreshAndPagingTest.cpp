@@ -116,6 +116,7 @@ TEST_F(RefreshAndPagingTest, JumpToPageClampsAndFillsBoundElements)
     code->setIsCreated(true);
     code->setContentType(WdContentObject::Data);
     code->setTextDataFormat(QString());
+    code->setTextContent(QStringLiteral("https://fixed.example"));
     label->setExcel(table(5));
     int maxPageCalls = 0, pageCalls = 0;
     label->didChangedMaxPageHandler([&] { ++maxPageCalls; }, [&] { ++pageCalls; });
@@ -132,7 +133,8 @@ TEST_F(RefreshAndPagingTest, JumpToPageClampsAndFillsBoundElements)
         label->jumpToPage(c.asked, {});
         EXPECT_EQ(label->currentPageNumber(), c.shown);
         EXPECT_EQ(text->content(), QStringLiteral("Name: b%1").arg(c.shown));
-        EXPECT_EQ(code->textContent(), QStringLiteral("123"));
+        // A bound code without a format keeps its own content.
+        EXPECT_EQ(code->textContent(), QStringLiteral("https://fixed.example"));
         EXPECT_EQ(posted, QStringList{"WdjumpToPageNotic"});
     }
     EXPECT_EQ(pageCalls, 5);

@@ -3,6 +3,7 @@
 #include "document/file/DzPDF.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "print/dispatch/PrintDispatchHooks.h"
+#include "sheetlayout/SheetRowComposer.h"
 
 #include <QPainter>
 
@@ -101,6 +102,9 @@ std::shared_ptr<PdfDoc> directPdfDocument(const WdLabel &label)
 
 std::unique_ptr<PrintPageSource> makeLabelPageSource(WdLabel &label)
 {
+    // A sheet label prints its sheet rows.
+    if (auto rows = SheetRowComposer::makePageSource(label))
+        return rows;
     if (auto document = directPdfDocument(label))
         return std::make_unique<DirectPdfPageSource>(std::move(document), label.tranLabelWidth(),
                                                      label.tranLabelHeight(), label.labelWidth(),

@@ -10,6 +10,7 @@
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "printer/ble/BLEHelper.h"
+#include "sheetlayout/SheetRowComposer.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -35,6 +36,8 @@ int sheetRows(const WdLabel &label)
 {
     if (const auto &hook = PrintDispatchHooks::shared().sheetRowCount)
         return hook(label);
+    if (const int rows = SheetRowComposer::printRowCount(label))
+        return rows;
     const QVariant rows = label.property("maxRow");
     return rows.isValid() ? rows.toInt() : 1;
 }
@@ -104,7 +107,8 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
         return;
     }
 
-    const int maxPage = label->maxPageNumber();
+    // A sheet label's pages are its sheet rows.
+    const int maxPage = label->gapType() == 2 ? sheetRows(*label) : label->maxPageNumber();
     PrintImageFiles::WriteSettings settings =
         PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
     // Pages for a printer whose raster is built here are drawn at its dots,
