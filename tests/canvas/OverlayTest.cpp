@@ -3,6 +3,7 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "document/settings/SLBarcode.h"
+#include "document/settings/SLLine.h"
 #include "document/settings/SLRectangle.h"
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"
@@ -257,4 +258,86 @@ TEST_F(OverlayTest, DraggingTheOnlyElementOffAnAutoLengthLabelShortensItToTen)
     label->deselectAllChildren();
     drag({20, 15}, {130, 15}, 4);
     EXPECT_EQ(label->labelHeight(), 10);
+}
+
+TEST_F(OverlayTest, GridLineDragResizesTwoRowsInOneUndoStep)
+{
+    SLTable settings;
+    settings.setRows(2);
+    settings.setCols(1);
+    auto table = place(0x8000, &settings, QRectF(10, 60, 20, 20));
+    table->setTranRect(WdRect::rectWithX(10, 60, 20, 20));
+    auto *grid = qobject_cast<WdTable *>(table.get());
+    grid->setRowHeight(QStringLiteral("10,10"));
+    grid->setTranRowHeight(QStringLiteral("10,10"));
+    label->deselectAllChildren();
+    click({15, 65});
+    ASSERT_EQ(label->selectedChildren().size(), 1);
+    ASSERT_EQ(label->selectedChildren().first(), table);
+    endEvent();
+    history().removeAllActions();
+
+    // The pointer comes to rest on the line between the rows, then drags it.
+    QTest::mouseMove(overlay(), at({15, 70}));
+    EXPECT_EQ(overlay()->cursor().shape(), Qt::SizeVerCursor);
+    drag({15, 70}, {15, 73}, 3);
+    const QStringList rows = grid->rowHeight().value_or(QString()).split(u',');
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_NEAR(rows[0].toDouble(), 13, 1e-3);
+    EXPECT_NEAR(rows[1].toDouble(), 7, 1e-3);
+    EXPECT_EQ(table->rect()->bounds(), QRectF(10, 60, 20, 20));
+    EXPECT_EQ(history().undoStepCount(), 1);
+    history().undo();
+    EXPECT_EQ(grid->rowHeight(), QStringLiteral("10,10"));
+}
+
+TEST_F(OverlayTest, GroupHandleScalesEveryMemberAndAFlatGroupOnlyAlongItsLength)
+{
+    struct Case {
+        const char *name;
+        bool lines;
+        QRectF a, b;
+        QPointF handle, to;
+        QRectF expectedA, expectedB;
+    };
+    const QList<Case> cases = {
+        {"boxes by the bottom-right corner", false, {10, 10, 10, 10}, {30, 10, 10, 10}, {40, 20}, {50, 25},
+         {10, 10, 40.0 / 3, 15}, {10 + 20 * 4.0 / 3, 10, 40.0 / 3, 15}},
+        {"two flat lines by the right end", true, {10, 30, 20, 0}, {40, 30, 20, 0}, {60, 30}, {70, 30},
+         {10, 30, 24, 0}, {46, 30, 24, 0}},
+    };
+    SLRectangle boxSettings;
+    SLLine lineSettings;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        label->setChildren({});
+        label->setGroup(QString());
+        host->closeMultiple();
+        QObject *settings = c.lines ? static_cast<QObject *>(&lineSettings) : &boxSettings;
+        auto a = place(c.lines ? 0x800 : 0x1000, settings, c.a);
+        auto b = place(c.lines ? 0x800 : 0x1000, settings, c.b);
+        label->deselectAllChildren();
+        label->selectChild(a, false);
+        label->selectChild(b, false);
+        label->groupSelectedChildren();
+        label->deselectAllChildren();
+        click(c.a.center());
+        ASSERT_EQ(label->selectedChildren().size(), 2);
+        endEvent();
+        history().removeAllActions();
+
+        drag(c.handle, c.to, 2);
+        for (const auto &[e, expected] : {std::pair{a, c.expectedA}, std::pair{b, c.expectedB}}) {
+            const QRectF r = e->rect()->bounds();
+            EXPECT_TRUE(std::isfinite(r.x()) && std::isfinite(r.height()));
+            EXPECT_NEAR(r.x(), expected.x(), 1e-4);
+            EXPECT_NEAR(r.y(), expected.y(), 1e-4);
+            EXPECT_NEAR(r.width(), expected.width(), 1e-4);
+            EXPECT_NEAR(r.height(), expected.height(), 1e-4);
+        }
+        EXPECT_EQ(history().undoStepCount(), 1);
+        history().undo();
+        EXPECT_EQ(a->rect()->bounds(), c.a);
+        EXPECT_EQ(b->rect()->bounds(), c.b);
+    }
 }
