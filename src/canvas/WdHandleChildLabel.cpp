@@ -1,4 +1,5 @@
 #include "canvas/WdHandleChildLabel.h"
+#include "canvas/CanvasCommands.h"
 
 #include "canvas/GuideLineTool.h"
 #include "canvas/SmallLabelPrinter.h"
@@ -249,6 +250,14 @@ QString WdHandleChildLabel::freshGroupID() const
     const std::any clip = DzCache::tempObjectForKey(QStringLiteral("SLPasteBoard"));
     if (const auto *copies = std::any_cast<ElementList>(&clip))
         addIds(*copies);
+    if (const auto *groups = std::any_cast<CanvasCommands::ElementGroups>(&clip)) {
+        for (const auto &copies : *groups) {
+            addIds(copies);
+            for (const auto &e : copies)
+                if (e && e->oldCopyGroupID())
+                    used.insert(*e->oldCopyGroupID());
+        }
+    }
 
     const auto next = [] { return groupIDSource() ? groupIDSource()() : WdRectObject::makeGroupID(); };
     QString id = next();

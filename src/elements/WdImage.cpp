@@ -1,4 +1,5 @@
 #include "elements/WdImage.h"
+#include "elements/PictureDecoder.h"
 
 #include "document/WdLabel.h"
 #include "document/file/DzXMLElement.h"
@@ -170,15 +171,7 @@ QImage WdImage::picture() const
     if (isBase64Content(text)) {
         if (!isValidBase64(text))
             return QImage();
-        QByteArray data = QByteArray::fromBase64(base64Bytes(text));
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        // The reader's allocation limit refuses absurd picture sizes.
-        QImageReader reader(&buffer);
-        QImage image = reader.read();
-        if (!image.isNull())
-            image.setDevicePixelRatio(1.0);
-        return image;
+        return PictureDecoder::decode(QByteArray::fromBase64(base64Bytes(text)));
     }
     const QString folder = pictureFolder();
     if (!pictureFilePath(text, folder))

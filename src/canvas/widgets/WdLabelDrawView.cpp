@@ -1,8 +1,8 @@
 #include "canvas/widgets/WdLabelDrawView.h"
 
 #include "app/DzLanguage.h"
+#include "canvas/CanvasCommands.h"
 #include "document/WdLabel.h"
-#include "document/settings/DzCache.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
@@ -51,9 +51,13 @@ bool clipboardHoldsPicture()
     return false;
 }
 
+// Elements to paste: ours on the desktop clipboard or the element clipboard.
 bool elementClipboardHoldsSomething()
 {
-    return DzCache::tempObjectForKey(QStringLiteral("SLPasteBoard")).has_value();
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    return (data && data->hasFormat(QString::fromLatin1(CanvasCommands::kElementsMimeType)))
+        || !CanvasCommands::readFromPasteBoard().isEmpty();
 }
 
 } // namespace
@@ -363,7 +367,7 @@ QMenu *WdLabelDrawView::contextMenuForSelection(QWidget *parent)
     auto *table = cell ? qobject_cast<WdTable *>(cell->parentTable()) : nullptr;
     if (table) {
         bool together = false, split = false;
-        QMetaObject::invokeMethod(l, "checkCellTogether", Q_ARG(bool *, &together), Q_ARG(bool *, &split));
+        CanvasCommands::checkCellTogether(*l, &together, &split);
         add(QStringLiteral("删除行"), "deleteSelectedTableRows", table->rows() > 1);
         add(QStringLiteral("删除列"), "deleteSelectedTableCols", table->cols() > 1);
         add(QStringLiteral("上方插入行"), "addTableRowsAbove", true);
@@ -392,18 +396,8 @@ QMenu *WdLabelDrawView::contextMenuForSelection(QWidget *parent)
 
 void WdLabelDrawView::runCommand(const QString &command)
 {
-    WdLabel *l = label();
-    if (!l)
-        return;
-    if (command == u"deleteSelectedChildren")
-        l->deleteSelectedChildren();
-    else if (command == u"groupSelectedChildren")
-        l->groupSelectedChildren();
-    else if (command == u"cancelGroupSelectedChildren")
-        l->cancelGroupSelectedChildren();
-    else
-        // Clipboard and table structure commands are the label's own slots.
-        QMetaObject::invokeMethod(l, command.toLatin1().constData());
+    if (WdLabel *l = label())
+        CanvasCommands::runCommand(*l, command);
 }
 
 void WdLabelDrawView::contextMenuEvent(QContextMenuEvent *event)

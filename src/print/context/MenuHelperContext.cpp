@@ -1,5 +1,6 @@
 // Shared state and small services of the app context.
 #include "context/MenuHelper.h"
+#include "elements/PictureDecoder.h"
 
 #include "render/TextLayoutDrawing.h"
 
@@ -133,8 +134,12 @@ QImage MenuHelper::getPasteboardImage() const
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return {};
-    if (data->hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data->imageData());
+    // Raw picture bytes from other programs, bounded and decoded by the one
+    // picture decoder; Qt's own image conversion is never asked.
+    for (const QString &format : data->formats()) {
+        if (!format.startsWith(u"image/"))
+            continue;
+        const QImage image = PictureDecoder::decode(data->data(format), PictureDecoder::kMaxBytes);
         if (!image.isNull())
             return image;
     }
@@ -146,12 +151,7 @@ QImage MenuHelper::getPasteboardImage() const
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QFileInfo info(url.toLocalFile());
-        if (!info.isFile())
-            continue;
-        QImageReader reader(info.filePath());
-        reader.setAllocationLimit(256);
-        const QImage image = reader.read();
+        const QImage image = PictureDecoder::decodeFile(url.toLocalFile());
         if (!image.isNull())
             return image;
     }

@@ -1,0 +1,411 @@
+#include "canvas/CanvasCommands.h"
+
+#include "context/MenuHelper.h"
+#include "document/DzUndo.h"
+#include "document/WdLabel.h"
+#include "document/WdRectObject.h"
+#include "document/WdPDF.h"
+#include "document/file/LabelFileReader.h"
+#include "document/file/LabelFileWriter.h"
+#include "document/settings/DzCache.h"
+#include "elements/WdBarcode.h"
+#include "elements/WdBorderObject.h"
+#include "elements/WdCounter.h"
+#include "elements/WdImage.h"
+#include "elements/WdLine.h"
+#include "elements/WdQRCode.h"
+#include "elements/WdRectangle.h"
+#include "elements/WdTable.h"
+#include "elements/WdText.h"
+#include "elements/WdTime.h"
+#include "platform/NotificationCenter.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <algorithm>
+
+namespace CanvasCommands {
+
+namespace {
+
+const QString &clipboardKey()
+{
+    static const QString key = QStringLiteral("SLPasteBoard");
+    return key;
+}
+
+// The digest of the payload of our type written or taken in last: while
+// the desktop clipboard still holds it, the element clipboard (which moves
+// on by a millimetre at every paste) is the same content.
+QByteArray &lastPayloadDigest()
+{
+    static QByteArray digest;
+    return digest;
+}
+
+QByteArray digestOf(const QByteArray &payload)
+{
+    return QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+}
+
+template <class T>
+std::shared_ptr<WdRectObject> copyIf(const WdRectObject &e)
+{
+    if (e.metaObject() != &T::staticMetaObject)
+        return nullptr;
+    return static_cast<const T &>(e).copy();
+}
+
+void keep(const ElementGroups &groups)
+{
+    DzCache::addTempObject(groups, clipboardKey());
+}
+
+bool isCell(const WdRectObject &e)
+{
+    const auto *text = qobject_cast<const WdText *>(&e);
+    return text && text->parentTable();
+}
+
+// Copies of every kept element (cells left out, empty groups dropped).
+ElementGroups copiesOf(const ElementGroups &groups)
+{
+    ElementGroups out;
+    for (const auto &group : groups) {
+        QList<std::shared_ptr<WdRectObject>> copies;
+        for (const auto &e : group) {
+            if (!e || isCell(*e))
+                continue;
+            if (auto c = copyElement(*e)) {
+                c->initClassTypeAndAddObserver();
+                copies.append(c);
+            }
+        }
+        if (!copies.isEmpty())
+            out.append(copies);
+    }
+    return out;
+}
+
+WdRectPtr copyRect(const WdRectPtr &r)
+{
+    return r ? WdRect::rectWithX(r->x(), r->y(), r->width(), r->height()) : nullptr;
+}
+
+// The kept groups as a label file: each element at its kept place under
+// the id of the element it was copied from, the groups in the group text.
+std::unique_ptr<WdLabel> scratchLabelOf(const ElementGroups &groups)
+{
+    QRectF box;
+    for (const auto &group : groups)
+        for (const auto &e : group)
+            if (e && e->rect())
+                box = box.united(e->rect()->bounds());
+    auto scratch = WdLabel::initWithName(QStringLiteral("clipboard"), QString(), std::max(10.0, box.right() + 1),
+                                         std::max(10.0, box.bottom() + 1), 0, 0, false);
+    QString groupText;
+    for (const auto &group : groups) {
+        QStringList ids;
+        for (const auto &e : group) {
+            auto c = e ? copyElement(*e) : nullptr;
+            if (!c)
+                continue;
+            c->setRect(copyRect(e->rect()));
+            c->setTranRect(copyRect(e->rect()));
+            c->setGroupID(e->oldCopyGroupID());
+            scratch->addChild(c, true);
+            c->setIsCreated(true);
+            if (c->groupID())
+                ids.append(*c->groupID());
+        }
+        if (ids.size() > 1)
+            groupText += ids.join(u',') + u';';
+    }
+    scratch->setGroup(groupText);
+    return scratch;
+}
+
+void putOnDesktopClipboard(const ElementGroups &groups)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    if (groups.isEmpty()) {
+        clipboard->clear();
+        return;
+    }
+    auto scratch = scratchLabelOf(groups);
+    auto *data = new QMimeData;
+    const QByteArray payload = LabelFileWriter::documentText(*scratch).toUtf8();
+    data->setData(QString::fromLatin1(kElementsMimeType), payload);
+    QStringList texts;
+    for (const auto &e : scratch->children_())
+        if (auto *t = qobject_cast<WdText *>(e.get()); t && t->content() && !t->content()->isEmpty())
+            texts.append(*t->content());
+    if (!texts.isEmpty())
+        data->setText(texts.join(u'\n'));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (scratch->previewImage().save(&buffer, "PNG"))
+        data->setData(QStringLiteral("image/png"), png);
+    lastPayloadDigest() = digestOf(payload);
+    clipboard->setMimeData(data);
+}
+
+const QMimeData *desktopData()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->mimeData() : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<WdRectObject> copyElement(const WdRectObject &e)
+{
+    for (auto copy : {copyIf<WdTime>, copyIf<WdCounter>, copyIf<WdText>, copyIf<WdBarcode>, copyIf<WdQRCode>,
+                      copyIf<WdImage>, copyIf<WdPDF>, copyIf<WdLine>, copyIf<WdRectangle>, copyIf<WdTable>,
+                      copyIf<WdBorderObject>}) {
+        if (auto c = copy(e))
+            return c;
+    }
+    return nullptr;
+}
+
+ElementGroups readFromPasteBoard()
+{
+    const std::any clip = DzCache::tempObjectForKey(clipboardKey());
+    const auto *groups = std::any_cast<ElementGroups>(&clip);
+    if (!groups || groups->isEmpty())
+        return {};
+    return *groups;
+}
+
+void writeToPasteBoard(WdLabel &label)
+{
+    const auto selection = label.selectedChildren();
+    if (selection.isEmpty())
+        return;
+    ElementGroups groups;
+    QSet<QString> taken;
+    QList<std::shared_ptr<WdRectObject>> loose;
+    for (const auto &e : selection) {
+        if (!e)
+            continue;
+        if (e->isInGroup() && e->groupID()) {
+            if (taken.contains(*e->groupID()))
+                continue;
+            const auto members = e->getSameGroupObjsBy(*e->groupID());
+            for (const auto &m : members)
+                if (m && m->groupID())
+                    taken.insert(*m->groupID());
+            groups.append(members);
+        } else {
+            loose.append(e);
+        }
+    }
+    if (!loose.isEmpty())
+        groups.append(loose);
+    const bool multi = label.isMultiple();
+    ElementGroups copies;
+    for (const auto &group : groups) {
+        QList<std::shared_ptr<WdRectObject>> copied;
+        for (const auto &e : group) {
+            label.resetContainerRectWihtLock();
+            auto c = e ? copyElement(*e) : nullptr;
+            if (!c)
+                continue;
+            c->initClassTypeAndAddObserver();
+            const auto at11 = [](const WdRectPtr &r) { return r ? WdRect::rectWithX(1, 1, r->width(), r->height()) : nullptr; };
+            if (multi) {
+                if (e->isInGroup()) {
+                    c->setGroupRect(at11(e->groupRect()));
+                    c->setTranGroupRect(at11(e->tranGroupRect()));
+                }
+                c->setContainerRect(at11(c->containerRect()));
+                c->setTranContainerRect(at11(c->tranContainerRect()));
+                if (c->containerRect() && c->relativeRect())
+                    c->setRect(c->convertToSuperViewWithRect(*c->relativeRect()));
+            } else if (e->isInGroup()) {
+                c->setGroupRect(at11(c->groupRect()));
+                c->setTranGroupRect(at11(c->tranGroupRect()));
+                if (c->groupRect() && c->groupRelativeRect())
+                    c->setRect(c->convertToGroupSuperViewWithRect(*c->groupRelativeRect()));
+            } else {
+                c->setRect(at11(c->rect()));
+            }
+            copied.append(c);
+        }
+        if (!copied.isEmpty())
+            copies.append(copied);
+    }
+    keep(copies);
+    putOnDesktopClipboard(copies);
+}
+
+void copySelectedChildren(WdLabel &label)
+{
+    if (label.selectedChildren().isEmpty()) {
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->clear();
+        return;
+    }
+    writeToPasteBoard(label);
+}
+
+void cutSelectedChildren(WdLabel &label)
+{
+    copySelectedChildren(label);
+    label.deleteSelectedChildren();
+    if (const auto block = MenuHelper::shared().reloadChildLayout())
+        block();
+}
+
+void resetCopyObjRect()
+{
+    keep(copiesOf(readFromPasteBoard()));
+}
+
+ElementGroups elementsFromPayload(const QByteArray &payload)
+{
+    if (payload.isEmpty() || payload.size() > kMaxElementsPayloadBytes)
+        return {};
+    QString error;
+    auto scratch = LabelFileReader::labelWithData(payload, QStringLiteral("clipboard"), &error);
+    if (!scratch)
+        return {};
+    QList<std::shared_ptr<WdRectObject>> live;
+    for (const auto &e : scratch->children_())
+        if (e && e->isCreated() && !isCell(*e))
+            live.append(e);
+    if (live.isEmpty() || live.size() > kMaxPastedElements)
+        return {};
+    // Each group of the file's group text is one group, the rest one more.
+    ElementGroups groups;
+    QSet<WdRectObject *> placed;
+    for (const QString &entry : scratch->group().value_or(QString()).split(u';', Qt::SkipEmptyParts)) {
+        const QStringList ids = entry.split(u',', Qt::SkipEmptyParts);
+        QList<std::shared_ptr<WdRectObject>> group;
+        for (const auto &e : live)
+            if (!placed.contains(e.get()) && e->groupID() && ids.contains(*e->groupID())) {
+                group.append(e);
+                placed.insert(e.get());
+            }
+        if (!group.isEmpty())
+            groups.append(group);
+    }
+    QList<std::shared_ptr<WdRectObject>> loose;
+    for (const auto &e : live)
+        if (!placed.contains(e.get()))
+            loose.append(e);
+    if (!loose.isEmpty())
+        groups.append(loose);
+    // Kept as copies of the read elements, each remembering the id it had.
+    ElementGroups kept;
+    for (const auto &group : groups) {
+        QList<std::shared_ptr<WdRectObject>> copies;
+        for (const auto &e : group) {
+            auto c = copyElement(*e);
+            if (!c)
+                continue;
+            c->initClassTypeAndAddObserver();
+            c->setRect(copyRect(e->rect()));
+            c->setTranRect(copyRect(e->rect()));
+            c->setOldCopyGroupID(e->groupID());
+            copies.append(c);
+        }
+        if (!copies.isEmpty())
+            kept.append(copies);
+    }
+    return kept;
+}
+
+bool canPaste()
+{
+    if (!readFromPasteBoard().isEmpty())
+        return true;
+    const QMimeData *data = desktopData();
+    if (!data)
+        return false;
+    if (data->hasFormat(QString::fromLatin1(kElementsMimeType)))
+        return true;
+    for (const QString &format : data->formats())
+        if (format.startsWith(u"image/"))
+            return true;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            return true;
+    return false;
+}
+
+void pasteSelectedChildren(WdLabel &label)
+{
+    // A locked label takes nothing (it is never unlocked by a paste).
+    if (label.isLocked())
+        return;
+    const QMimeData *data = desktopData();
+    const QString ours = QString::fromLatin1(kElementsMimeType);
+    if (data && data->hasFormat(ours)) {
+        const QByteArray payload = data->data(ours);
+        const QByteArray digest = digestOf(payload);
+        if (digest != lastPayloadDigest() || readFromPasteBoard().isEmpty()) {
+            const ElementGroups groups = elementsFromPayload(payload);
+            if (groups.isEmpty())
+                return;
+            keep(groups);
+            lastPayloadDigest() = digest;
+        }
+    } else {
+        const QImage image = MenuHelper::shared().getPasteboardImage();
+        if (!image.isNull()) {
+            NotificationCenter::shared().post(QStringLiteral("SLInsertPasteboardImageNotic"), nullptr,
+                                              {{QStringLiteral("image"), image}});
+            return;
+        }
+    }
+
+    resetCopyObjRect();
+    const ElementGroups groups = copiesOf(readFromPasteBoard());
+    if (groups.isEmpty()) {
+        if (const auto block = MenuHelper::shared().reloadChildLayout())
+            block();
+        return;
+    }
+    QList<QStringList> newGroups;
+    DzUndo::begin();
+    for (const auto &group : groups) {
+        QStringList ids;
+        for (const auto &e : group) {
+            if (e->oldCopyGroupID() && !e->oldCopyGroupID()->isEmpty()) {
+                e->setGroupID(e->oldCopyGroupID());
+                const bool wasGrouped = e->isInGroup();
+                e->setGroupID(label.freshGroupID());
+                if (wasGrouped)
+                    ids.append(*e->groupID());
+            }
+            label.addChild(e, true);
+            DzUndo::addUndoObject(WdObjectRef(e), 1, QStringLiteral("isCreated"));
+            if (!e->isInGroup())
+                label.selectChild(e);
+        }
+        newGroups.append(ids);
+    }
+    label.deselectAllChildren();
+    DzUndo::end();
+    QString groupText = label.group().value_or(QString());
+    for (const QStringList &ids : newGroups)
+        if (!ids.isEmpty())
+            groupText += ids.join(u',') + u';';
+    if (!groupText.isEmpty() && groupText != label.group().value_or(QString()))
+        label.setValueWithUndo(groupText, QStringLiteral("group"));
+    if (QObject *editor = label.labelEditor())
+        editor->setProperty("isMultiple", false);
+    if (const auto block = MenuHelper::shared().reloadChildLayout())
+        block();
+}
+
+} // namespace CanvasCommands
