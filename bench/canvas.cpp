@@ -1,4 +1,9 @@
+#include "canvas/CanvasCommands.h"
 #include "canvas/GuideLineTool.h"
+#include "canvas/widgets/WdLabelEditor.h"
+#include "canvas/widgets/WdLabelView.h"
+#include "canvas/widgets/WdSelectLayerView.h"
+#include "ui/BGScrollview.h"
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "document/settings/SLBarcode.h"
@@ -217,5 +222,122 @@ void BM_DragFrame200(benchmark::State &state)
     MenuHelper::shared().setEditLabel(nullptr);
 }
 BENCHMARK(BM_DragFrame200)->Arg(1)->Arg(4)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+std::unique_ptr<WdLabel> labelWithBoxes(int count, double width = 100, double height = 150)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("M"), QStringLiteral("S"), width, height, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+    SLRectangle shape;
+    for (int i = 0; i < count; ++i) {
+        auto e = label->createChild(0x1000, &shape);
+        e->setRect(WdRect::rectWithX(2 + (i % 30) * 3.1, 2 + (i / 30) * 4.1, 2.5, 3));
+    }
+    label->deselectAllChildren();
+    label->undoManagerMain()->removeAllActions();
+    return label;
+}
+
+// One band change of the marquee over 1,000 elements: intersection, a fresh
+// deselect and select of what the band touches, and the notification.
+void BM_MarqueeBandChange1000(benchmark::State &state)
+{
+    auto label = labelWithBoxes(1000);
+    WdLabelEditor editor;
+    editor.setEditMode(2);
+    editor.resize(1000, 800);
+    editor.setLabel(label.get());
+    editor.show();
+    editor.reloadContentView();
+    WdSelectLayerView *marquee = editor.selectLayerView();
+    marquee->setGeometry(editor.rect());
+    marquee->setLabel(label.get());
+    marquee->setPaperView(editor.labelView());
+    const QPointF origin = editor.labelView()->mapTo(&editor, QPointF(0, 0));
+    const double s = editor.labelView()->scale();
+    QMouseEvent press(QEvent::MouseButtonPress, origin, origin, Qt::LeftButton, Qt::LeftButton, {});
+    marquee->updatePointWithEvent(&press, &editor);
+    int i = 0;
+    for (auto _ : state) {
+        marquee->dragTo(origin + QPointF((20 + i % 60) * s, (30 + i % 90) * s));
+        ++i;
+    }
+    state.counters["selected"] = double(label->selectedChildren().size());
+    marquee->finish(origin);
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_MarqueeBandChange1000)->Unit(benchmark::kMillisecond);
+
+// A zoom step on a 999 mm auto-length label at zoom 5: the re-layout and the
+// first paint of what the scroll area shows.
+void BM_ZoomStepAutoLength999(benchmark::State &state)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("Z"), QStringLiteral("S"), 60, 999, 0, 1, false);
+    label->setIsAutoHeight(true);
+    MenuHelper::shared().setEditLabel(label.get());
+    SLText text;
+    for (int i = 0; i < 200; ++i) {
+        auto e = label->createChild(0x20, &text);
+        e->setValueForKey(QStringLiteral("Line %1").arg(i), QStringLiteral("content"));
+        e->setRect(WdRect::rectWithX(2, 2 + i * 4.9, 50, 4));
+    }
+    WdLabelEditor editor;
+    editor.setEditMode(2);
+    editor.resize(1200, 800);
+    editor.setLabel(label.get());
+    editor.show();
+    QWidget *viewport = editor.contentcrollView()->viewport();
+    QImage backing(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    int i = 0;
+    for (auto _ : state) {
+        editor.setScaleTimes(i++ % 2 ? 5.0 : 4.9);
+        viewport->render(&backing);
+    }
+    state.counters["documentHeightMM"] = editor.getLabelDocumentViewHeight();
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_ZoomStepAutoLength999)->Unit(benchmark::kMillisecond);
+
+// Copy and paste of 500 selected elements through the clipboard.
+void BM_CopyPaste500(benchmark::State &state)
+{
+    auto label = labelWithBoxes(500);
+    for (const auto &e : label->children_())
+        label->selectChild(e, false);
+    for (auto _ : state) {
+        CanvasCommands::copySelectedChildren(*label);
+        CanvasCommands::pasteSelectedChildren(*label);
+        state.PauseTiming();
+        label->undoManagerMain()->endEvent();
+        label->undoManagerMain()->undo();
+        label->undoManagerMain()->removeAllActions();
+        for (int k = 0; k < 500; ++k)
+            label->selectChild(label->children_().at(k), false);
+        state.ResumeTiming();
+    }
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_CopyPaste500)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One arrow nudge of 100 selected elements.
+void BM_Nudge100(benchmark::State &state)
+{
+    auto label = labelWithBoxes(100);
+    for (const auto &e : label->children_())
+        label->selectChild(e, false);
+    int i = 0;
+    for (auto _ : state) {
+        if (i++ % 2)
+            CanvasCommands::moveRight(*label);
+        else
+            CanvasCommands::moveLeft(*label);
+        label->undoManagerMain()->endEvent();
+    }
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_Nudge100)->Unit(benchmark::kMillisecond);
 
 } // namespace

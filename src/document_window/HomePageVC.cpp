@@ -1,6 +1,7 @@
 #include "document_window/HomePageVC.h"
 
 #include "app/DzLanguage.h"
+#include "canvas/widgets/WdLabelEditor.h"
 #include "document/file/DzPDF.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
@@ -14,10 +15,8 @@
 #include "ui/SLBaseView.h"
 #include "ui/SLSavePanel.h"
 #include "ui/Theme.h"
-#include "util/ViewDrawingExt.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QPropertyAnimation>
 #include <QSaveFile>
 #include <QTimer>
@@ -32,41 +31,6 @@ std::function<QWidget *(HomePageVC &)> &canvasFactory()
     static std::function<QWidget *(HomePageVC &)> factory;
     return factory;
 }
-
-// Until the canvas is installed: the label's picture on the page colour.
-class LabelPictureView : public QWidget {
-public:
-    explicit LabelPictureView(HomePageVC *page)
-        : QWidget(page)
-        , m_page(page)
-    {
-        setObjectName(QStringLiteral("canvas"));
-    }
-    void reload() { m_image = QImage(); update(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Theme::Divider.color());
-        WdLabel *label = m_page->editLabel();
-        if (!label)
-            return;
-        if (m_image.isNull())
-            m_image = label->previewImage();
-        if (m_image.isNull())
-            return;
-        const QSizeF room = QSizeF(size()) * 0.8;
-        const QRectF fit = View::autoSizeRectWithContentSize(room, m_image.size());
-        const QRectF target = fit.translated((width() - room.width()) / 2, (height() - room.height()) / 2);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target, m_image);
-    }
-
-private:
-    HomePageVC *m_page;
-    QImage m_image;
-};
 
 QString nowText()
 {
@@ -116,8 +80,11 @@ HomePageVC::HomePageVC(QWidget *parent)
     m_bottom->setObjectName(QStringLiteral("bottomToolView"));
     m_bottom->layer().background = Theme::ToolBar.color();
     m_canvas = canvasFactory() ? canvasFactory()(*this) : nullptr;
-    if (!m_canvas)
-        m_canvas = new LabelPictureView(this);
+    if (!m_canvas) {
+        auto *editor = new WdLabelEditor(this);
+        editor->setEditMode(2);
+        m_canvas = editor;
+    }
     m_canvas->setParent(m_main);
     MenuHelper::shared().setLeftSideBarView(m_leftBar);
     m_rightAnimation = new QPropertyAnimation(this, "rightBarWidth", this);
@@ -205,8 +172,8 @@ void HomePageVC::expandRightBarView(bool open)
 void HomePageVC::reloadLabelInfo()
 {
     NotificationCenter::shared().post(QStringLiteral("SLReloadIndicatorNotic"));
-    if (auto *picture = dynamic_cast<LabelPictureView *>(m_canvas))
-        picture->reload();
+    if (auto *editor = qobject_cast<WdLabelEditor *>(m_canvas))
+        editor->scheduleReloadContentView();
     emit labelInfoReloaded();
 }
 
@@ -242,6 +209,8 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
     std::unique_ptr<WdLabel> old = std::move(m_label);
     m_label = std::move(label);
     MenuHelper::shared().setEditLabel(m_label.get());
+    if (auto *editor = qobject_cast<WdLabelEditor *>(m_canvas))
+        editor->setLabel(m_label.get());
     if (m_label) {
         QPointer<HomePageVC> self(this);
         m_label->setDidChangedActionBlock([self] {

@@ -31,7 +31,7 @@ TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
     EXPECT_EQ(at(page->topBarView(), {5, 5}), "#484852");
     EXPECT_EQ(at(page->bottomToolView(), {5, 5}), "#32323a");
     EXPECT_EQ(at(page->rightView(), {100, 100}), "#484852");
-    EXPECT_EQ(at(page->canvasView(), {3, 3}), "#232329");
+    EXPECT_EQ(at(page->canvasView(), {30, 30}), "#232329");
     // The label itself is on the page: its centre is not the page colour.
     QWidget *canvas = page->canvasView();
     EXPECT_NE(at(canvas, {canvas->width() / 2, canvas->height() / 2}), "#232329");
