@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <algorithm>
 
 namespace CanvasCommands {
@@ -129,6 +130,74 @@ std::unique_ptr<WdLabel> scratchLabelOf(const ElementGroups &groups)
     return scratch;
 }
 
+// What a copy offers on the desktop clipboard: our elements, their texts
+// and a picture, each made only when a program asks for it.
+class ElementsMimeData : public QMimeData {
+public:
+    explicit ElementsMimeData(ElementGroups groups)
+        : m_groups(std::move(groups))
+    {
+    }
+    QStringList formats() const override
+    {
+        return {QString::fromLatin1(kElementsMimeType), QStringLiteral("text/plain"), QStringLiteral("image/png")};
+    }
+    bool hasFormat(const QString &type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType) const override
+    {
+        if (type == QLatin1StringView(kElementsMimeType))
+            return payload();
+        if (type == u"text/plain")
+            return text();
+        if (type == u"image/png")
+            return png();
+        return {};
+    }
+
+private:
+    WdLabel &scratch() const
+    {
+        if (!m_scratch)
+            m_scratch = scratchLabelOf(m_groups);
+        return *m_scratch;
+    }
+    QByteArray payload() const
+    {
+        if (m_payload.isEmpty())
+            m_payload = LabelFileWriter::documentText(scratch()).toUtf8();
+        return m_payload;
+    }
+    QString text() const
+    {
+        QStringList texts;
+        for (const auto &e : scratch().children_())
+            if (auto *t = qobject_cast<WdText *>(e.get()); t && t->content() && !t->content()->isEmpty())
+                texts.append(*t->content());
+        return texts.join(u'\n');
+    }
+    QByteArray png() const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        scratch().previewImage().save(&buffer, "PNG");
+        return bytes;
+    }
+
+    ElementGroups m_groups;
+    mutable std::unique_ptr<WdLabel> m_scratch;
+    mutable QByteArray m_payload;
+};
+
+// The clipboard content this process put there last, while it is there.
+QPointer<QMimeData> &ownData()
+{
+    static QPointer<QMimeData> data;
+    return data;
+}
+
 void putOnDesktopClipboard(const ElementGroups &groups)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -138,23 +207,10 @@ void putOnDesktopClipboard(const ElementGroups &groups)
         clipboard->clear();
         return;
     }
-    auto scratch = scratchLabelOf(groups);
-    auto *data = new QMimeData;
-    const QByteArray payload = LabelFileWriter::documentText(*scratch).toUtf8();
-    data->setData(QString::fromLatin1(kElementsMimeType), payload);
-    QStringList texts;
-    for (const auto &e : scratch->children_())
-        if (auto *t = qobject_cast<WdText *>(e.get()); t && t->content() && !t->content()->isEmpty())
-            texts.append(*t->content());
-    if (!texts.isEmpty())
-        data->setText(texts.join(u'\n'));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (scratch->previewImage().save(&buffer, "PNG"))
-        data->setData(QStringLiteral("image/png"), png);
-    lastPayloadDigest() = digestOf(payload);
+    auto *data = new ElementsMimeData(groups);
     clipboard->setMimeData(data);
+    ownData() = data;
+    lastPayloadDigest().clear();
 }
 
 const QMimeData *desktopData()
@@ -212,10 +268,12 @@ void writeToPasteBoard(WdLabel &label)
         groups.append(loose);
     const bool multi = label.isMultiple();
     ElementGroups copies;
+    // The selection's container boxes, locked members included; the
+    // selection does not change while it is copied, so once is enough.
+    label.resetContainerRectWihtLock();
     for (const auto &group : groups) {
         QList<std::shared_ptr<WdRectObject>> copied;
         for (const auto &e : group) {
-            label.resetContainerRectWihtLock();
             auto c = e ? copyElement(*e) : nullptr;
             if (!c)
                 continue;
@@ -349,7 +407,9 @@ void pasteSelectedChildren(WdLabel &label)
         return;
     const QMimeData *data = desktopData();
     const QString ours = QString::fromLatin1(kElementsMimeType);
-    if (data && data->hasFormat(ours)) {
+    if (data && data == ownData().data()) {
+        // Our own copy: the element clipboard holds the same elements.
+    } else if (data && data->hasFormat(ours)) {
         const QByteArray payload = data->data(ours);
         const QByteArray digest = digestOf(payload);
         if (digest != lastPayloadDigest() || readFromPasteBoard().isEmpty()) {
@@ -375,6 +435,28 @@ void pasteSelectedChildren(WdLabel &label)
             block();
         return;
     }
+    // Fresh ids for the whole paste from one look at the ids in use (the
+    // label's elements and group text, the clipboard).
+    QSet<QString> used;
+    for (const auto &e : label.children_())
+        if (e && e->groupID())
+            used.insert(*e->groupID());
+    for (const QString &entry : label.group().value_or(QString()).split(u';', Qt::SkipEmptyParts))
+        for (const QString &id : entry.split(u',', Qt::SkipEmptyParts))
+            used.insert(id);
+    for (const auto &group : readFromPasteBoard())
+        for (const auto &e : group)
+            if (e && e->oldCopyGroupID())
+                used.insert(*e->oldCopyGroupID());
+    bool first = true;
+    const auto freshID = [&used, &label, &first] {
+        QString id = first ? label.freshGroupID() : WdRectObject::makeGroupID();
+        first = false;
+        for (int i = 0; i < 1000 && used.contains(id); ++i)
+            id = WdRectObject::makeGroupID();
+        used.insert(id);
+        return id;
+    };
     QList<QStringList> newGroups;
     DzUndo::begin();
     for (const auto &group : groups) {
@@ -383,7 +465,7 @@ void pasteSelectedChildren(WdLabel &label)
             if (e->oldCopyGroupID() && !e->oldCopyGroupID()->isEmpty()) {
                 e->setGroupID(e->oldCopyGroupID());
                 const bool wasGrouped = e->isInGroup();
-                e->setGroupID(label.freshGroupID());
+                e->setGroupID(freshID());
                 if (wasGrouped)
                     ids.append(*e->groupID());
             }

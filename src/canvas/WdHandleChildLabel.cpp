@@ -481,7 +481,8 @@ void WdHandleChildLabel::checkRefreshTime()
     m_needRefreshTime = true;
     bool anyTime = false;
     for (const auto &e : children_()) {
-        auto *time = qobject_cast<WdTime *>(e.get());
+        // The kind bit first: this runs for every element a paste or an undo creates.
+        auto *time = e && (e->classType() & ClassType::Time) ? qobject_cast<WdTime *>(e.get()) : nullptr;
         if (!time)
             continue;
         anyTime = true;
@@ -503,7 +504,7 @@ void WdHandleChildLabel::checkRefreshTime()
 void WdHandleChildLabel::refreshTime()
 {
     for (const auto &e : children_()) {
-        auto *time = qobject_cast<WdTime *>(e.get());
+        auto *time = e && (e->classType() & ClassType::Time) ? qobject_cast<WdTime *>(e.get()) : nullptr;
         if (time && time->isCreated())
             time->refreshTime();
     }
