@@ -2,6 +2,8 @@
 
 #include "app/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
+#include "document_window/outline/SLOutlineView.h"
+#include "document_window/topbar/SLTopBarView.h"
 #include "document/file/DzPDF.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
@@ -59,7 +61,7 @@ void HomePageVC::setCanvasFactory(std::function<QWidget *(HomePageVC &)> factory
 
 HomePageVC::HomePageVC(QWidget *parent)
     : QWidget(parent)
-    , m_topBar(new SLBaseView(this))
+    , m_topBar(new SLTopBarView([](int) {}, this))
     , m_main(new QWidget(this))
     , m_leftBar(new SLBaseView(m_main))
     , m_rightView(new SLBaseView(this))
@@ -70,13 +72,20 @@ HomePageVC::HomePageVC(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Theme::Divider);
     setPalette(pal);
-    m_topBar->setObjectName(QStringLiteral("topBarView"));
-    static_cast<SLBaseView *>(m_topBar)->layer().background = Theme::Panel.color();
+    auto *topBar = static_cast<SLTopBarView *>(m_topBar);
+    topBar->setNewsCallBack([this] { newsFile(); });
+    topBar->setOpenCallBack([this] {
+        if (m_open)
+            m_open();
+    });
+    topBar->setSaveCallBack([this] { saveLabelSelf(); });
     m_main->setObjectName(QStringLiteral("mainView"));
     m_leftBar->setObjectName(QStringLiteral("leftSideBarView"));
     static_cast<SLBaseView *>(m_leftBar)->layer().background = Theme::ToolBar.color();
     m_rightView->setObjectName(QStringLiteral("RightView"));
     m_rightView->layer().background = Theme::Panel.color();
+    m_outline = new SLOutlineView(m_rightView);
+    topBar->setSortLayerCallBack([this](int code) { m_outline->sortLayerWithIndex(code); });
     m_bottom->setObjectName(QStringLiteral("bottomToolView"));
     m_bottom->layer().background = Theme::ToolBar.color();
     m_canvas = canvasFactory() ? canvasFactory()(*this) : nullptr;
@@ -110,6 +119,8 @@ void HomePageVC::resizeEvent(QResizeEvent *event)
     m_bottom->setGeometry(0, H - kBarHeight, W, kBarHeight);
     const int bodyH = std::max(0, H - 2 * kBarHeight);
     m_rightView->setGeometry(W - m_rightWidth, kBarHeight, m_rightWidth, bodyH);
+    // The layer outline fills the lower half of the right bar.
+    m_outline->setGeometry(0, bodyH / 2, kRightBarWidth, bodyH - bodyH / 2);
     m_main->setGeometry(0, kBarHeight, std::max(0, W - m_rightWidth), bodyH);
     m_leftBar->setGeometry(0, 0, kLeftBarWidth, bodyH);
     m_canvas->setGeometry(kLeftBarWidth, 0, std::max(0, m_main->width() - kLeftBarWidth), bodyH);
@@ -200,6 +211,7 @@ void HomePageVC::newsFile()
 
 void HomePageVC::reloadSaveStatus()
 {
+    static_cast<SLTopBarView *>(m_topBar)->reloadSaveStatus();
     emit saveStatusChanged();
 }
 
@@ -209,8 +221,11 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
     std::unique_ptr<WdLabel> old = std::move(m_label);
     m_label = std::move(label);
     MenuHelper::shared().setEditLabel(m_label.get());
-    if (auto *editor = qobject_cast<WdLabelEditor *>(m_canvas))
+    auto *editor = qobject_cast<WdLabelEditor *>(m_canvas);
+    if (editor)
         editor->setLabel(m_label.get());
+    static_cast<SLTopBarView *>(m_topBar)->setLabelEditor(editor);
+    m_outline->setLabel(m_label.get());
     if (m_label) {
         QPointer<HomePageVC> self(this);
         m_label->setDidChangedActionBlock([self] {

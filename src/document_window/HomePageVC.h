@@ -9,6 +9,7 @@
 
 class QPropertyAnimation;
 class SLBaseView;
+class SLOutlineView;
 class WdLabel;
 
 // The page of one open label document: top bar, left tool bar, canvas,
@@ -31,6 +32,7 @@ public:
     WdLabel *editLabel() const { return m_label.get(); }
     QWidget *topBarView() const { return m_topBar; }
     SLBaseView *rightView() const { return m_rightView; }
+    SLOutlineView *outlineView() const { return m_outline; }
     QWidget *leftBarSlot() const { return m_leftBar; }
     QWidget *canvasView() const { return m_canvas; }
     SLBaseView *bottomToolView() const { return m_bottom; }
@@ -100,6 +102,7 @@ private:
     QWidget *m_leftBar;
     QWidget *m_canvas = nullptr;
     SLBaseView *m_rightView;
+    SLOutlineView *m_outline = nullptr;
     SLBaseView *m_bottom;
     QPropertyAnimation *m_rightAnimation = nullptr;
     bool m_active = false;

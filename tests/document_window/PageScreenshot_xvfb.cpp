@@ -1,5 +1,6 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
+#include "document/settings/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "ui/SLBaseView.h"
 #include "platform/UserDefaults.h"
@@ -22,13 +23,15 @@ TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
     window.move(20, 20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WdConfigHelper::setDefaultLabelWidth(50);
+    WdConfigHelper::setDefaultLabelHeight(30);
     tabs->createDefaultLabel();
     HomePageVC *page = tabs->pageAt(1);
     page->expandRightBarView(true);
     ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarWidth() == 234; }));
     const QImage shot = UiTest::grabScreen("document-page.png");
     auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
-    EXPECT_EQ(at(page->topBarView(), {5, 5}), "#484852");
+    EXPECT_EQ(at(page->topBarView(), {300, 5}), "#32323a");
     EXPECT_EQ(at(page->bottomToolView(), {5, 5}), "#32323a");
     EXPECT_EQ(at(page->rightView(), {100, 100}), "#484852");
     EXPECT_EQ(at(page->canvasView(), {30, 30}), "#232329");

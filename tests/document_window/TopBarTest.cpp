@@ -1,0 +1,206 @@
+#include "document_window/topbar/SLTopBarView.h"
+#include "document_window/topbar/TopBarPopovers.h"
+
+#include "canvas/widgets/WdLabelEditor.h"
+#include "context/MenuHelper.h"
+#include "document/DzUndo.h"
+#include "document/WdLabel.h"
+#include "document/WdRectObject.h"
+#include "document/settings/SLRectangle.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
+#include "printer/Product.h"
+#include "support/UiTest.h"
+#include "ui/Popover.h"
+#include "ui/UsageTag.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TopBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        label = WdLabel::initWithName(QStringLiteral("T"), QStringLiteral("S"), 50, 30, 0, 0, false);
+        MenuHelper::shared().setEditLabel(label.get());
+        window.resize(1000, 600);
+        editor = new WdLabelEditor(&window);
+        editor->setEditMode(2);
+        editor->setGeometry(0, 48, 1000, 552);
+        editor->setLabel(label.get());
+        bar = new SLTopBarView([this](int tag) { tags << tag; }, &window);
+        bar->setGeometry(0, 0, 1000, 48);
+        bar->setLabelEditor(editor);
+        bar->setSortLayerCallBack([this](int code) { sortCodes << code; });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        SLRectangle shape;
+        first = label->createChild(0x1000, &shape);
+        first->setRect(WdRect::rectWithX(5, 5, 10, 6));
+        second = label->createChild(0x1000, &shape);
+        second->setRect(WdRect::rectWithX(20, 12, 10, 6));
+        label->deselectAllChildren();
+        history().endEvent();
+        history().removeAllActions();
+    }
+    void TearDown() override
+    {
+        MenuHelper::shared().setConnectDevice(nullptr);
+        MenuHelper::shared().setEditLabel(nullptr);
+    }
+    UndoManager &history() { return *label->undoManagerMain(); }
+    // A click on row `row` of a popover list.
+    static void clickRow(PopoverRows *rows, int row)
+    {
+        QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(row).center());
+    }
+
+    std::unique_ptr<WdLabel> label;
+    QWidget window;
+    WdLabelEditor *editor;
+    SLTopBarView *bar;
+    std::shared_ptr<WdRectObject> first, second;
+    QList<int> tags, sortCodes;
+};
+
+} // namespace
+
+TEST_F(TopBarTest, ZoomTextAndStepMarks)
+{
+    struct Case {
+        double factor;
+        const char *text;
+        int marked;
+    };
+    for (const Case &c : QList<Case>{{1.374, "137%", -1}, {0.1, "10%", 0}, {1.0, "100%", 3}}) {
+        SCOPED_TRACE(c.text);
+        bar->reloadWithScalTime(c.factor);
+        EXPECT_EQ(bar->sizelabel()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(bar->reSizeVC()->markedIndex(), c.marked);
+    }
+
+    QTest::mouseClick(bar->sizebtnBtn(), Qt::LeftButton);
+    ASSERT_TRUE(bar->reSizePopover()->isVisible());
+    EXPECT_EQ(bar->downImageName(), QStringLiteral("上三角"));
+    clickRow(bar->reSizeVC()->tableView(), 5);
+    EXPECT_FALSE(bar->reSizePopover()->isVisible());
+    EXPECT_EQ(bar->sizelabel()->text(), QStringLiteral("200%"));
+    EXPECT_EQ(editor->scaleTimes(), 2.0);
+    EXPECT_EQ(bar->reSizeVC()->markedIndex(), 5);
+
+    // Zoomed elsewhere, then the list opened and closed without a choice: the zoom stays.
+    editor->setScaleTimes(1.3);
+    QTest::mouseClick(bar->sizebtnBtn(), Qt::LeftButton);
+    bar->reSizePopover()->close();
+    EXPECT_EQ(editor->scaleTimes(), 1.3);
+    EXPECT_EQ(bar->downImageName(), QStringLiteral("下三角"));
+    // The step chosen last acts again.
+    QTest::mouseClick(bar->sizebtnBtn(), Qt::LeftButton);
+    clickRow(bar->reSizeVC()->tableView(), 5);
+    EXPECT_EQ(editor->scaleTimes(), 2.0);
+}
+
+TEST_F(TopBarTest, SaveUndoAndRedoFollowTheHistory)
+{
+    EXPECT_FALSE(bar->undoBtn()->isEnabled());
+    EXPECT_EQ(SLTopBarView::iconAlpha(bar->redoBtn()), 0.5);
+    bar->reloadSaveStatus();
+    first->setValueWithUndo(QVariant::fromValue(WdRect::rectWithX(6, 5, 10, 6)), QStringLiteral("rect"));
+    history().endEvent();
+    EXPECT_TRUE(bar->saveBtn()->isEnabled());
+    EXPECT_TRUE(bar->undoBtn()->isEnabled());
+    EXPECT_FALSE(bar->redoBtn()->isEnabled());
+    EXPECT_TRUE(label->needSave());
+    QTest::mouseClick(bar->undoBtn(), Qt::LeftButton);
+    EXPECT_EQ(first->rect()->x(), 5);
+    EXPECT_TRUE(bar->saveBtn()->isEnabled());
+    EXPECT_FALSE(bar->undoBtn()->isEnabled());
+    EXPECT_TRUE(bar->redoBtn()->isEnabled());
+    QTest::mouseClick(bar->redoBtn(), Qt::LeftButton);
+    EXPECT_EQ(first->rect()->x(), 6);
+    EXPECT_TRUE(bar->undoBtn()->isEnabled());
+    EXPECT_FALSE(bar->redoBtn()->isEnabled());
+}
+
+TEST_F(TopBarTest, AlignPopoversSizesEnablingAndActions)
+{
+    QTest::mouseClick(bar->alignLabelBtn(), Qt::LeftButton);
+    AlignVC *toLabel = bar->alignLabelVC();
+    EXPECT_EQ(tags, (QList<int>{5}));
+    EXPECT_EQ(toLabel->size(), QSize(156, 216));
+    EXPECT_EQ(toLabel->tableView()->rows().size(), 7);
+    EXPECT_EQ(toLabel->tableView()->rows().at(3).height, 9);
+    bar->alignLabelPopover()->close();
+
+    label->selectChild(first, false);
+    QTest::mouseClick(bar->alignObjectBtn(), Qt::LeftButton);
+    AlignVC *objects = bar->alignObjectVC();
+    EXPECT_EQ(objects->size(), QSize(156, 276));
+    EXPECT_EQ(objects->tableView()->rows().size(), 10);
+    for (const auto &row : objects->tableView()->rows())
+        EXPECT_FALSE(!row.separator && row.enabled);
+    clickRow(objects->tableView(), 0);
+    EXPECT_TRUE(bar->alignObjectPopover()->isVisible());
+    EXPECT_EQ(second->rect()->x(), 20);
+
+    label->selectChild(second, false);
+    objects->reloadData();
+    EXPECT_TRUE(objects->tableView()->rows().at(0).enabled);
+    EXPECT_FALSE(objects->tableView()->rows().at(8).enabled);
+    clickRow(objects->tableView(), 0);
+    EXPECT_FALSE(bar->alignObjectPopover()->isVisible());
+    EXPECT_EQ(second->rect()->x(), 5);
+
+    // "左对齐" to the label, twice: each click acts.
+    for (int i = 0; i < 2; ++i) {
+        second->setRect(WdRect::rectWithX(20, 12, 10, 6));
+        QTest::mouseClick(bar->alignLabelBtn(), Qt::LeftButton);
+        clickRow(bar->alignLabelVC()->tableView(), 0);
+        EXPECT_EQ(second->rect()->x(), 1) << i;
+        EXPECT_FALSE(bar->alignLabelPopover()->isVisible());
+    }
+}
+
+TEST_F(TopBarTest, ArrangeRowsFollowTheSelectionAndHandTheCodeOn)
+{
+    label->selectChild(first, false);
+    QTest::mouseClick(bar->layerBtn(), Qt::LeftButton);
+    SelectedLayerVC *arrange = bar->selectedLayerVC();
+    for (const auto &row : arrange->tableView()->rows())
+        EXPECT_TRUE(row.enabled);
+    label->selectChild(second, false);
+    arrange->reloadData();
+    const auto rows = arrange->tableView()->rows();
+    EXPECT_TRUE(rows[0].enabled && rows[3].enabled);
+    EXPECT_FALSE(rows[1].enabled || rows[2].enabled);
+    clickRow(arrange->tableView(), 2);
+    EXPECT_EQ(sortCodes, (QList<int>{2}));
+    EXPECT_FALSE(bar->layerPopover()->isVisible());
+}
+
+TEST_F(TopBarTest, PrintersOfCommandSetTwoFitTheLabelAndTagsAreRecorded)
+{
+    editor->setScaleTimes(1.0);
+    auto printer = std::make_shared<Product>();
+    printer->setInstructionType(QStringLiteral("2"));
+    MenuHelper::shared().setConnectDevice(printer);
+    NotificationCenter::shared().post(QStringLiteral("SLAttachedDeviceListNotic"));
+    EXPECT_EQ(editor->scaleTimes(), editor->autoWHScaleTimes());
+    EXPECT_NE(editor->scaleTimes(), 1.0);
+
+    QList<int> recorded;
+    UsageTag::setRecorder([&](int tag) { recorded << tag; });
+    UsageTag::setDelayMs(10);
+    bar->setSaveCallBack([] {});
+    for (QAbstractButton *b : {bar->saveBtn(), bar->openBtn(), bar->undoBtn()}) {
+        b->setEnabled(true);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorded.size() == 3; }));
+    EXPECT_EQ(recorded, (QList<int>{2, 104, 118}));
+    UsageTag::setRecorder({});
+    UsageTag::setDelayMs(1000);
+}
