@@ -4,6 +4,8 @@
 #include "canvas/widgets/WdLabelView.h"
 #include "canvas/widgets/WdSelectLayerView.h"
 #include "ui/BGScrollview.h"
+#include "document_window/outline/SLOutlineView.h"
+#include <QListView>
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "document/settings/SLBarcode.h"
@@ -339,5 +341,55 @@ void BM_Nudge100(benchmark::State &state)
     MenuHelper::shared().setEditLabel(nullptr);
 }
 BENCHMARK(BM_Nudge100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// A full re-read of the layer outline (rows, lock state) of a label.
+void BM_OutlineReload(benchmark::State &state)
+{
+    auto label = labelWithBoxes(int(state.range(0)));
+    SLOutlineView outline;
+    outline.resize(234, 600);
+    outline.setLabel(label.get());
+    outline.show();
+    for (auto _ : state) {
+        outline.reload();
+        QCoreApplication::processEvents();
+        outline.tableView()->viewport()->repaint();
+    }
+    state.counters["passes"] = double(outline.reloadPasses()) / double(state.iterations());
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_OutlineReload)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One arrow nudge of 100 selected elements and the outline passes it causes.
+void BM_NudgeOutlinePasses(benchmark::State &state)
+{
+    auto label = labelWithBoxes(100);
+    SLOutlineView outline;
+    outline.setLabel(label.get());
+    for (const auto &e : label->children_())
+        label->selectChild(e, false);
+    QCoreApplication::processEvents();
+    int passes = 0, nudges = 0;
+    for (auto _ : state) {
+        const int before = outline.reloadPasses();
+        CanvasCommands::moveRight(*label);
+        label->undoManagerMain()->endEvent();
+        QCoreApplication::processEvents();
+        passes += outline.reloadPasses() - before;
+        ++nudges;
+        state.PauseTiming();
+        CanvasCommands::moveLeft(*label);
+        label->undoManagerMain()->endEvent();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["passesPerNudge"] = double(passes) / nudges;
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_NudgeOutlinePasses)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -201,6 +201,10 @@ TEST_F(EditorTest, KeysActOnTheCurrentLabelOnlyAndNeverOnTypedText)
         EXPECT_TRUE(mine->isCreated());
         EXPECT_EQ(mine->rect()->bounds(), QRectF(10, 10, 10, 10));
     }
+    // One Left press moves the current label's selection by exactly 1 mm.
+    QTest::keyClick(&second.window, Qt::Key_Left);
+    EXPECT_EQ(mine->rect()->bounds(), QRectF(9, 10, 10, 10));
+    EXPECT_EQ(theirs->rect()->bounds(), QRectF(10, 10, 10, 10));
     QTest::keyClick(&second.window, Qt::Key_Backspace);
     EXPECT_FALSE(mine->isCreated());
     EXPECT_TRUE(theirs->isCreated());

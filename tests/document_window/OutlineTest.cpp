@@ -1,5 +1,7 @@
 #include "document_window/outline/SLOutlineView.h"
 
+#include "canvas/CanvasCommands.h"
+
 #include "context/MenuHelper.h"
 #include "document/WdLabel.h"
 #include "document/WdPDF.h"
@@ -200,4 +202,18 @@ TEST_F(OutlineTest, BorderNoticeAndRefreshReachTheCurrentDocumentOnly)
     QTest::qWait(20);
     EXPECT_EQ(outline->reloadPasses(), mine + 1);
     EXPECT_EQ(otherOutline.reloadPasses(), theirs);
+}
+
+TEST_F(OutlineTest, OneNudgeOfManyElementsIsOneReRead)
+{
+    select({a, b, c});
+    for (const auto &e : {a, b, c})
+        e->setRect(WdRect::rectWithX(5, 5, 5, 5));
+    QTest::qWait(20);
+    const int before = outline->reloadPasses();
+    CanvasCommands::moveRight(*label);
+    endEvent();
+    QTest::qWait(20);
+    EXPECT_EQ(outline->reloadPasses(), before + 1);
+    EXPECT_EQ(a->rect()->x(), 6);
 }

@@ -5,6 +5,7 @@
 #include "render/TextLayoutDrawing.h"
 #include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -132,7 +133,14 @@ TEST(AppContext, PasteboardImageOnlyFromLocalFiles)
 
     QImage red(8, 6, QImage::Format_RGB32);
     red.fill(Qt::red);
-    clipboard->setImage(red);
+    // Picture bytes as another program offers them.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "PNG"));
+    auto *bytes = new QMimeData;
+    bytes->setData(QStringLiteral("image/png"), png);
+    clipboard->setMimeData(bytes);
     EXPECT_EQ(h.getPasteboardImage().size(), QSize(8, 6));
 
     const QString file = QDir(TestEnv::freshHome()).filePath(QStringLiteral("pic.png"));

@@ -329,6 +329,19 @@ void WdLabelEditor::showEvent(QShowEvent *event)
     scheduleReloadContentView();
 }
 
+QSizeF WdLabelEditor::visibleArea() const
+{
+    // Before the scroll area is laid out, the window's size stands in.
+    QSizeF area = m_scroll->size();
+    if (const QWidget *w = window(); w && w != this) {
+        if (area.width() <= 0)
+            area.setWidth(w->width());
+        if (area.height() <= 0)
+            area.setHeight(w->height());
+    }
+    return area;
+}
+
 void WdLabelEditor::reloadContentView()
 {
     WdLabel *l = label();
@@ -349,13 +362,7 @@ void WdLabelEditor::reloadContentView()
     measured.setPointSizeF(12);
     m_paperFlagLabelW = QFontMetricsF(measured).horizontalAdvance(m_flagLabel->text()) * zoom;
 
-    QSizeF area = m_scroll->size();
-    if (QWidget *w = window(); w && w != this) {
-        if (area.width() <= 0)
-            area.setWidth(w->width());
-        if (area.height() <= 0)
-            area.setHeight(w->height());
-    }
+    const QSizeF area = visibleArea();
     const double LWpt = l->trueLabelWidth() * s, LHpt = l->trueLabelHeight() * s;
     double X0 = (area.width() - 36 - LWpt) / 2, Y0 = (area.height() - LHpt) / 2;
     if (X0 < 0)
@@ -443,13 +450,7 @@ void WdLabelEditor::resetLabelDocumentBy(const QRectF &r, double ox, double oy)
         return;
     const double zoom = m_scaleTimes;
     const double s = zoom * double(l->DPI()) / 25.4;
-    QSizeF area = m_scroll->size();
-    if (QWidget *w = window(); w && w != this) {
-        if (area.width() <= 0)
-            area.setWidth(w->width());
-        if (area.height() <= 0)
-            area.setHeight(w->height());
-    }
+    const QSizeF area = visibleArea();
     const double A = std::max((r.x() + r.width()) * s + ox, area.width());
     const double B = std::max((r.y() + r.height()) * s + oy, area.height());
     const double LWpt = l->trueLabelWidth() * s, LHpt = l->trueLabelHeight() * s;

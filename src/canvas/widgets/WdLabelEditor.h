@@ -110,6 +110,7 @@ protected:
 
 private:
     bool isLive() const;
+    QSizeF visibleArea() const;
     bool handleKey(QObject *receiver, QKeyEvent *event);
     void startMarquee(QMouseEvent *press, QWidget *grabber);
     void resetFirstReponse();

@@ -342,6 +342,13 @@ void SLOutlineView::rebuildEntries()
             if (auto *pdf = qobject_cast<WdPDF *>(e.get()); pdf && pdf->isHidden())
                 continue;
             m_entries.append(e);
+            // Any change of a listed element asks for one more re-read.
+            QPointer<SLOutlineView> self(this);
+            const auto again = [self] {
+                if (self)
+                    self->reload();
+            };
+            e->didOutlineCreatedHandler(again, again, again);
         }
     }
     m_model->reset();
@@ -349,7 +356,8 @@ void SLOutlineView::rebuildEntries()
 
 void SLOutlineView::reload()
 {
-    if (m_queued)
+    // What a re-read itself changes asks for nothing more.
+    if (m_queued || m_inPass)
         return;
     m_queued = true;
     QTimer::singleShot(0, this, [this] { runPass(); });
@@ -359,6 +367,7 @@ void SLOutlineView::runPass()
 {
     m_queued = false;
     ++m_passes;
+    m_inPass = true;
     WdLabel *l = label();
     if (l)
         l->setSortArray(l->children_());
@@ -366,6 +375,7 @@ void SLOutlineView::runPass()
     checkLabelLock();
     if (l)
         l->resetContainerRect();
+    m_inPass = false;
 }
 
 void SLOutlineView::checkLabelLock()

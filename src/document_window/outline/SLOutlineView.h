@@ -98,6 +98,7 @@ private:
     QPushButton *m_lockAllButton;
     QString m_lockAllImage;
     bool m_queued = false;
+    bool m_inPass = false;
     int m_passes = 0;
     int m_selectedRow = -1;
     int m_hoverRow = -1;
