@@ -27,7 +27,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "materials/BorderObj.h"
+#include "materials/LogoModel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
@@ -348,15 +348,15 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::makeElement(quint64 kind, cons
         if (!s)
             return nullptr;
         auto e = std::make_shared<WdBorderObject>();
-        const LogoModelPtr model = s->logoModel().value<LogoModelPtr>();
-        if (const auto record = model ? model->borderObj : nullptr) {
+        const std::shared_ptr<LogoModel> &model = s->logoModel();
+        if (const auto record = model ? model->borderObj() : nullptr) {
             e->setItem(record->frameUrl);
             double scale = String::doubleValue(record->initialScale.value_or(QString()));
             if (connectedPrinterIsSmallLabel())
                 scale *= 0.3;
             e->setScale(scale);
             e->setType(record->frameType);
-            e->setBorderPoints(record->borderPoints);
+            e->setBorderPoints(record->borderPoints.value_or(WdBorderObject::BorderPoints()));
         }
         SLApply::border(*s, *e);
         return e;

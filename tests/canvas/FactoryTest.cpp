@@ -17,7 +17,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "materials/BorderObj.h"
+#include "materials/LogoModel.h"
 
 #include <any>
 
@@ -152,9 +152,9 @@ TEST_F(FactoryTest, AttachedBorderCoversTheLabelIsLockedAndScaledForSmallPrinter
     record->initialScale = QStringLiteral("2.5");
     record->frameType = 3;
     auto model = std::make_shared<LogoModel>();
-    model->borderObj = record;
+    model->setBorderObj(record);
     SLBorder settings;
-    settings.setLogoModel(QVariant::fromValue(model));
+    settings.setLogoModel(model);
     settings.setIsAttachLabelEdge(true);
 
     const auto e = std::dynamic_pointer_cast<WdBorderObject>(label->createChild(0x20000, &settings));
