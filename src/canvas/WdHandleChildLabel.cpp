@@ -10,6 +10,7 @@
 #include "document/settings/SLApply.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
+#include "document/settings/SLAddress.h"
 #include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
@@ -19,6 +20,7 @@
 #include "document/settings/SLTime.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdAddress.h"
 #include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
@@ -361,8 +363,16 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::makeElement(quint64 kind, cons
         SLApply::border(*s, *e);
         return e;
     }
+    case ClassType::Address: {
+        auto *s = qobject_cast<SLAddress *>(settings);
+        if (!s)
+            return nullptr;
+        auto e = std::make_shared<WdAddress>();
+        SLApply::textPart(*s, *e);
+        return e;
+    }
     default:
-        // Addresses come with the contacts element; PDF pages only through binding.
+        // PDF pages come only through binding.
         return nullptr;
     }
 }
@@ -383,6 +393,9 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::createChild(quint64 kind, cons
         DzUndo::addUndoObject(WdObjectRef(element), QStringLiteral(""), QStringLiteral("content"));
     DzUndo::addUndoObject(WdObjectRef(element), 1, QStringLiteral("isCreated"));
     DzUndo::end();
+
+    if (auto address = std::dynamic_pointer_cast<WdAddress>(element); address && !address->contacts().isEmpty())
+        WdAddress::bindData(address->label());
 
     if (auto border = std::dynamic_pointer_cast<WdBorderObject>(element)) {
         if (border->isAttachLabelEdge()) {
