@@ -11,6 +11,7 @@
 #include "document/settings/SLApply.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
+#include "document/settings/SLAddress.h"
 #include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
@@ -20,6 +21,7 @@
 #include "document/settings/SLTime.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
+#include "elements/WdAddress.h"
 #include "elements/WdCounter.h"
 #include "elements/WdImage.h"
 #include "elements/WdLine.h"
@@ -28,7 +30,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "materials/BorderObj.h"
+#include "materials/LogoModel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
@@ -357,21 +359,29 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::makeElement(quint64 kind, cons
         if (!s)
             return nullptr;
         auto e = std::make_shared<WdBorderObject>();
-        const LogoModelPtr model = s->logoModel().value<LogoModelPtr>();
-        if (const auto record = model ? model->borderObj : nullptr) {
+        const std::shared_ptr<LogoModel> &model = s->logoModel();
+        if (const auto record = model ? model->borderObj() : nullptr) {
             e->setItem(record->frameUrl);
             double scale = String::doubleValue(record->initialScale.value_or(QString()));
             if (connectedPrinterIsSmallLabel())
                 scale *= 0.3;
             e->setScale(scale);
             e->setType(record->frameType);
-            e->setBorderPoints(record->borderPoints);
+            e->setBorderPoints(record->borderPoints.value_or(WdBorderObject::BorderPoints()));
         }
         SLApply::border(*s, *e);
         return e;
     }
+    case ClassType::Address: {
+        auto *s = qobject_cast<SLAddress *>(settings);
+        if (!s)
+            return nullptr;
+        auto e = std::make_shared<WdAddress>();
+        SLApply::textPart(*s, *e);
+        return e;
+    }
     default:
-        // Addresses come with the contacts element; PDF pages only through binding.
+        // PDF pages come only through binding.
         return nullptr;
     }
 }
@@ -392,6 +402,9 @@ std::shared_ptr<WdRectObject> WdHandleChildLabel::createChild(quint64 kind, cons
         DzUndo::addUndoObject(WdObjectRef(element), QStringLiteral(""), QStringLiteral("content"));
     DzUndo::addUndoObject(WdObjectRef(element), 1, QStringLiteral("isCreated"));
     DzUndo::end();
+
+    if (auto address = std::dynamic_pointer_cast<WdAddress>(element); address && !address->contacts().isEmpty())
+        WdAddress::bindData(address->label());
 
     if (auto border = std::dynamic_pointer_cast<WdBorderObject>(element)) {
         if (border->isAttachLabelEdge()) {

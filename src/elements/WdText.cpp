@@ -9,6 +9,7 @@
 #include "document/file/fontInfo.h"
 #include "document/settings/WdConfigHelper.h"
 #include "elements/CodeElementGeometry.h"
+#include "elements/WdAddress.h"
 #include "elements/DataPlaceholder.h"
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
@@ -245,7 +246,7 @@ QString WdText::drawContent() const
         return shown;
     }
     if (classType() & ClassType::Address)
-        return QStringLiteral("Jane Doe\n1 Main Street\n12345 Springfield");
+        return WdAddress::sampleAddress();
     return QStringLiteral("Label");
 }
 

@@ -2,6 +2,7 @@
 
 #include "datasource/DzExcel.h"
 #include "document/settings/DzCache.h"
+#include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
 #include "document/settings/SLCounter.h"
@@ -17,7 +18,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "materials/BorderObj.h"
+#include "materials/LogoModel.h"
 
 #include <any>
 
@@ -45,6 +46,7 @@ TEST_F(FactoryTest, EveryKindIsMadeFromItsSettingsSelectedOnTopAndUndoable)
     SLRectangle shape;
     SLTable table;
     SLBorder border;
+    SLAddress address;
     struct Case {
         quint64 kind;
         QVariant content;
@@ -60,6 +62,7 @@ TEST_F(FactoryTest, EveryKindIsMadeFromItsSettingsSelectedOnTopAndUndoable)
         {0x2000, QVariant::fromValue<QObject *>(&time), "WdTime"},
         {0x4000, QVariant::fromValue<QObject *>(&counter), "WdCounter"},
         {0x8000, QVariant::fromValue<QObject *>(&table), "WdTable"},
+        {0x10000, QVariant::fromValue<QObject *>(&address), "WdAddress"},
         {0x20000, QVariant::fromValue<QObject *>(&border), "WdBorderObject"},
     };
     for (const Case &c : cases) {
@@ -152,9 +155,9 @@ TEST_F(FactoryTest, AttachedBorderCoversTheLabelIsLockedAndScaledForSmallPrinter
     record->initialScale = QStringLiteral("2.5");
     record->frameType = 3;
     auto model = std::make_shared<LogoModel>();
-    model->borderObj = record;
+    model->setBorderObj(record);
     SLBorder settings;
-    settings.setLogoModel(QVariant::fromValue(model));
+    settings.setLogoModel(model);
     settings.setIsAttachLabelEdge(true);
 
     const auto e = std::dynamic_pointer_cast<WdBorderObject>(label->createChild(0x20000, &settings));

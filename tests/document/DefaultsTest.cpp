@@ -153,7 +153,7 @@ TEST_F(DefaultsTest, FirstValues)
     EXPECT_EQ(line.rectangleType(), 6);
     EXPECT_EQ(line.lineWidth(), 0.7055555449591742);
     SLBorder border;
-    EXPECT_FALSE(border.logoModel().isValid());
+    EXPECT_EQ(border.logoModel(), nullptr);
     EXPECT_EQ(border.scale(), 0.0);
 
     // Panels set values by name, from text too.

@@ -9,6 +9,7 @@
 #include "document/file/PDFObj.h"
 #include "document/settings/SLApply.h"
 #include "document/settings/SLTable.h"
+#include "elements/WdAddress.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
@@ -197,6 +198,12 @@ std::unique_ptr<WdLabel> fullLabel()
     table->cellWithRow(1, 1)->setContent(QStringLiteral("merged"));
     table->cellWithRow(2, 3)->setContent(QStringLiteral("x"));
     table->cellWithRow(2, 3)->setFontStyleIsitalics(true);
+    auto addressElement = placed(std::make_shared<WdAddress>(WdAddress::TextInit{}), 4, 24, 30, 12, "112");
+    addressElement->setOrientation(90);
+    addressElement->setContactGroupId(QStringLiteral("7"));
+    addressElement->setContacts(QStringLiteral("1,"));
+    addressElement->setContent(QStringLiteral("Ann, 1 Road"));
+    label->addChild(addressElement);
     auto pdf = placed(std::make_shared<WdPDF>(), 20, 5, 30, 20, "108");
     pdf->setOrientation(90);
     pdf->setBorderDisplay(true);
@@ -244,7 +251,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     ASSERT_TRUE(saveAndWait(*label, first));
     const QByteArray written = readAll(first);
     for (const char *kind : {"<Text>", "<Barcode>", "<Qrcode>", "<Image>", "<Line>", "<Rectangle>", "<ImgBorder>",
-                             "<PDF>", "<Counter>", "<DateTime>", "<Table>", "<DataTable>", "<DzAddress>", "<PDFList>"})
+                             "<PDF>", "<Counter>", "<DateTime>", "<Table>", "<Address>", "<DataTable>", "<DzAddress>", "<PDFList>"})
         EXPECT_TRUE(written.contains(kind)) << kind;
     EXPECT_EQ(written.count("<PDFObj>"), 3);
     EXPECT_TRUE(written.contains("    <GapHeight>3</GapHeight>\r\n"));

@@ -296,8 +296,8 @@ TEST(ReaderLabel, TemplatesAndUnknownKindsAreSkipped)
 
 TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
 {
-    const QByteArray address = "<Address><x>2</x><y>3</y><width>30</width><height>9</height>"
-                               "<content>Ann &amp; Bob</content><contacts>1,2</contacts><id>AD</id></Address>";
+    const QByteArray address = "<Stamp><x>2</x><y>3</y><width>30</width><height>9</height>"
+                               "<content>Ann &amp; Bob</content><contacts>1,2</contacts><id>AD</id></Stamp>";
     struct Case {
         const char *version;
         QStringList order; // ids in the written file
@@ -309,7 +309,7 @@ TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->children_().size(), 2);
         const QString written = label->infoText();
-        EXPECT_TRUE(written.contains(QStringLiteral("                <Address>\r\n"
+        EXPECT_TRUE(written.contains(QStringLiteral("                <Stamp>\r\n"
                                                     "                    <x>2</x>\r\n"
                                                     "                    <y>3</y>\r\n"
                                                     "                    <width>30</width>\r\n"
@@ -317,7 +317,7 @@ TEST(ReaderLabel, UnreadElementRecordsAreWrittenBackInPlace)
                                                     "                    <content>Ann &amp; Bob</content>\r\n"
                                                     "                    <contacts>1,2</contacts>\r\n"
                                                     "                    <id>AD</id>\r\n"
-                                                    "                </Address>\r\n")))
+                                                    "                </Stamp>\r\n")))
             << written.toStdString();
         QList<qsizetype> at;
         for (const QString &id : c.order)

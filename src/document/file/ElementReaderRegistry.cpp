@@ -2,6 +2,7 @@
 
 #include "document/WdPDF.h"
 #include "document/file/DzXMLElement.h"
+#include "elements/WdAddress.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
@@ -116,6 +117,11 @@ void registerBuiltInElementReaders()
     registerVersioned<WdTime>(QStringLiteral("DateTime"));
     registerVersioned<WdTime>(QStringLiteral("Time"));
     registerVersioned<WdCounter>(QStringLiteral("Counter"));
-    // Not built yet: "Address" (WdAddress), read in the newer layout only:
-    //   ElementReaderRegistry::registerReader("Address", <versioned reader>, {});
+    // Address elements exist in the newer layout only.
+    ElementReaderRegistry::registerReader(
+        QStringLiteral("Address"),
+        [](const DzXMLElement &e, const Ctx &c) -> std::shared_ptr<WdRectObject> {
+            return WdAddress::initWithElement(e, c.isWindowsLabel, c.version);
+        },
+        {});
 }

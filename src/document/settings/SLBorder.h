@@ -1,12 +1,14 @@
 #pragma once
 #include "document/WdObject.h"
+#include "materials/LogoModel.h"
 
+#include <memory>
 #include <optional>
 
 // The border picker's settings for new decorative borders.
 class SLBorder : public WdObject {
     Q_OBJECT
-    Q_PROPERTY(QVariant logoModel READ logoModel WRITE setLogoModel)
+    Q_PROPERTY(std::shared_ptr<LogoModel> logoModel READ logoModel WRITE setLogoModel)
     Q_PROPERTY(double scale READ scale WRITE setScale)
     Q_PROPERTY(bool isAttachLabelEdge READ isAttachLabelEdge WRITE setIsAttachLabelEdge)
     Q_PROPERTY(int orientation READ orientation WRITE setOrientation)
@@ -16,8 +18,8 @@ public:
     ~SLBorder() override;
 
     // The picture item of the border library chosen last (empty until one is chosen).
-    const QVariant &logoModel() const { return m_logoModel; }
-    void setLogoModel(const QVariant &v);
+    const std::shared_ptr<LogoModel> &logoModel() const { return m_logoModel; }
+    void setLogoModel(const std::shared_ptr<LogoModel> &v);
     double scale() const { return m_scale; }
     void setScale(double v);
     bool isAttachLabelEdge() const { return m_isAttachLabelEdge; }
@@ -27,7 +29,7 @@ public:
     void setOrientation(int v);
 
 private:
-    QVariant m_logoModel;
+    std::shared_ptr<LogoModel> m_logoModel;
     double m_scale = 0;
     bool m_isAttachLabelEdge = false;
     int m_orientation = 0;

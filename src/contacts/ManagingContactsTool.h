@@ -1,0 +1,94 @@
+#pragma once
+
+#include "contacts/AddressModel.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The contact lists of this computer and the operations on them. With a
+// cloud service set up the operations go to its "/address/..." endpoints;
+// without one (the default) they run on a local store, the archive
+// "AddressGroupArray" in the application's data folder, written atomically
+// and readable by the user only. The computer is named by a random key made
+// once per install, never by a hardware serial. Main thread only.
+class ManagingContactsTool {
+public:
+    using Lists = QList<std::shared_ptr<AddressGroupModel>>;
+    using Block = std::function<void()>;
+
+    // What the interface fills in: the spinners and the one-button alert.
+    struct Hooks {
+        std::function<void(QObject *view)> showLoading;
+        std::function<void()> disMissLoading;
+        std::function<void(const QString &title, const QString &message, const QString &button)> alert;
+        // Rebuilds the edited label's contact records (the address element).
+        std::function<void()> bindAddressData;
+    };
+
+    static ManagingContactsTool &shareInstance();
+    static void resetShared();
+    static void setHooks(Hooks hooks);
+    static const Hooks &hooks();
+
+    // Fetches the lists with their contacts; the block runs on success only.
+    void getAddressGroupInfo(Block completion);
+    void addAddressGroup(const QString &name, Block callBack);
+    // Rename and delete need a real chosen list; without one they fail.
+    void editAddressGroup(const QString &name, Block callBack);
+    void delAddressGroupcallBack(Block callBack);
+    void addAddress(const QString &address, Block callback);
+    void editAddress(const std::shared_ptr<AddressModel> &model, Block callBack);
+
+    // The base name "我的联系人" with the smallest number from the given one
+    // upward that no list bears.
+    QString checkGroupName(const QString &name) const;
+    static QStringList reqDiction(const QMap<QString, QVariant> &dict);
+
+    void showLoadingWithView(QObject *view);
+    void disMissLoading();
+
+    // ---- fields ----
+    const std::optional<Lists> &groupArray() const { return m_groupArray; }
+    void setGroupArray(std::optional<Lists> v) { m_groupArray = std::move(v); }
+    // The chosen lists are remembered by id and looked up in groupArray, so
+    // they follow a refresh.
+    std::shared_ptr<AddressGroupModel> currentSelectedGroup() const { return find(m_selectedGroupId); }
+    void setCurrentSelectedGroup(const std::shared_ptr<AddressGroupModel> &g);
+    std::shared_ptr<AddressGroupModel> currentAddressCellGroup() const;
+    void setCurrentAddressCellGroup(const std::shared_ptr<AddressGroupModel> &g);
+    QObject *contactView() const { return m_contactView; }
+    void setContactView(QObject *v) { m_contactView = v; }
+    QMap<QString, QVariant> &contactGroupDict() { return m_contactGroupDict; }
+
+    // Whether the operations go to the cloud service.
+    static bool usesCloud();
+    // The random key that names this install ("deviceName").
+    static QString deviceName();
+    // Where the local store lives.
+    static QString archivePath();
+    static constexpr int kMaxContactsPerList = 100000;
+
+private:
+    ManagingContactsTool() = default;
+    std::shared_ptr<AddressGroupModel> find(std::optional<qint64> id) const;
+    void fail();
+    void cloudCall(const std::shared_ptr<class GJBaseRequest> &request, std::function<void(const QVariant &)> success);
+    // Local store: applies `change` to a copy of the lists and keeps it only
+    // when the archive was written.
+    bool localChange(const std::function<bool(Lists &)> &change);
+    void loadLocal();
+    void refreshAndReselect(bool rebind, Block callBack);
+    static qint64 nextId(const Lists &lists, bool contacts);
+
+    std::optional<Lists> m_groupArray;
+    std::optional<qint64> m_selectedGroupId;
+    std::optional<qint64> m_addressCellGroupId;
+    std::shared_ptr<AddressGroupModel> m_addressCellGoogle;
+    QPointer<QObject> m_contactView;
+    QMap<QString, QVariant> m_contactGroupDict;
+    bool m_loadingShown = false;
+};

@@ -1,0 +1,582 @@
+#include "inspector/BarCodePropertyCells.h"
+
+#include "app/DzLanguage.h"
+#include "context/MenuHelper.h"
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/settings/SLBarcode.h"
+#include "elements/CodeContentRules.h"
+#include "elements/DzFont.h"
+#include "elements/WdBarcode.h"
+#include "inspector/widgets/BaseTextAttachmentCell.h"
+#include "inspector/widgets/PropertyTextView.h"
+#include "inspector/widgets/SLDownMenuView.h"
+#include "ui/Theme.h"
+#include "ui/UsageTag.h"
+#include "ui/WdSwitch.h"
+#include "util/SizeModel.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
+
+// Tag characters carry their column (1-based) and the value they show.
+constexpr int kTagColumnProperty = QTextFormat::UserProperty + 20;
+constexpr int kTagTitleProperty = QTextFormat::UserProperty + 21;
+const QRegularExpression kPlaceholder(QStringLiteral(R"(\$\[\(\[\*data_(\d+)\*\]\)\])"));
+
+QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSizeF(pointSize);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QToolButton *checkBox(const QString &text, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setCheckable(true);
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
+    return b;
+}
+
+std::shared_ptr<SizeModel> entry(const QString &title, double points = 0)
+{
+    auto e = std::make_shared<SizeModel>();
+    e->setTitleStr(title);
+    e->setPointSize(points);
+    return e;
+}
+
+QString symbologyTitle(const CodeContentRules::BarcodeSymbology &s)
+{
+    return s.titleLookedUp ? DzLanguage::stringForKey(s.title) : s.title;
+}
+
+// A tag's picture: its value on a light chip.
+QImage tagImage(const QString &value)
+{
+    QFont font;
+    font.setPointSizeF(11);
+    const QFontMetrics fm(font);
+    const QString shown = value.isEmpty() ? QStringLiteral(" ") : value;
+    QImage image(fm.horizontalAdvance(shown) + 8, fm.height() + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Theme::Primary.color());
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(image.rect(), 3, 3);
+    p.setPen(Theme::Text.color());
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, shown);
+    return image;
+}
+
+struct Tag {
+    int column;
+    QString title;
+};
+
+// The tags of a document in text order.
+QList<Tag> tagsOf(const QTextDocument *doc)
+{
+    QList<Tag> tags;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().hasProperty(kTagColumnProperty))
+                continue;
+            for (int i = 0; i < f.length(); ++i)
+                tags.append({f.charFormat().intProperty(kTagColumnProperty),
+                             f.charFormat().stringProperty(kTagTitleProperty)});
+        }
+    return tags;
+}
+
+} // namespace
+
+// ---- option row ----
+
+BarCodePropertyOptionCell::BarCodePropertyOptionCell(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BarCodePropertyOptionCell"));
+    for (const auto &s : CodeContentRules::barcodeSymbologies())
+        m_barCodeTypeArr.append(entry(symbologyTitle(s)));
+    m_barCodeTypeArr.first()->setIsSelected(true);
+    for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
+        m_fontHeightArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(tr_("磅")), points));
+    // Families with an italic face, once each, in the order the system lists them.
+    QSet<QString> seen;
+    for (const QString &family : QFontDatabase::families()) {
+        static const char *const skipped[] = {".", "Bold", "SC", "D-", "m-", "Wingdings"};
+        if (std::any_of(std::begin(skipped), std::end(skipped),
+                        [&](const char *s) { return family.contains(QLatin1String(s)); }))
+            continue;
+        if (seen.contains(family) || !QFontDatabase::italic(family, QStringLiteral("Italic")))
+            continue;
+        seen.insert(family);
+        m_fontArr.append(entry(family));
+    }
+    setUpView();
+}
+
+BarCodePropertyOptionCell::~BarCodePropertyOptionCell() = default;
+
+void BarCodePropertyOptionCell::setUpView()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::Panel.color());
+    setPalette(pal);
+
+    m_arrow = caption(QStringLiteral("▾"), 10, Theme::Text, this);
+    m_arrow->setGeometry(12, 12, 12, 12);
+    auto *title = caption(tr_("属性"), 12, Theme::Text, this);
+    title->setGeometry(25, 9, 60, 18);
+    m_expandButton = new QPushButton(this);
+    m_expandButton->setObjectName(QStringLiteral("barcodeOptionExpand"));
+    m_expandButton->setFlat(true);
+    m_expandButton->setGeometry(0, 0, 66, 30);
+    m_expandButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    connect(m_expandButton, &QPushButton::clicked, this, [this] { clickExpandBtn(); });
+
+    m_codeTypeMenuView = new SLDownMenuView(m_barCodeTypeArr, m_barCodeTypeArr.first()->titleStr(), false, this);
+    m_codeTypeMenuView->setObjectName(QStringLiteral("barcodeSymbologyMenu"));
+    m_codeTypeMenuView->setGeometry(12, 39, 210, 24);
+    m_codeTypeMenuView->setSelectedCallBack([this](const Entry &e) { chooseSymbology(e); });
+
+    auto *dataCaption = caption(tr_("条码数据"), 12, Theme::Disabled, this);
+    dataCaption->setGeometry(12, 75, 210, 16);
+    m_contentTextView = new PropertyTextView(this);
+    m_contentTextView->setObjectName(QStringLiteral("barcodeContent"));
+    m_contentTextView->setGeometry(12, 97, 210, 66);
+    m_contentTextView->setPlainText(QStringLiteral("123456789"));
+    BaseTextAttachmentCell::registerWith(m_contentTextView->document());
+    connect(m_contentTextView, &QTextEdit::textChanged, this, [this] {
+        if (!m_filling)
+            textDidChange();
+    });
+
+    m_textLengthLabel = caption(QString(), 10.5, Theme::Disabled, this);
+    m_textLengthLabel->setObjectName(QStringLiteral("barcodeCounter"));
+    m_textLengthLabel->setGeometry(12, 169, 90, 15);
+    m_warnningView = new QWidget(this);
+    m_warnningView->setObjectName(QStringLiteral("barcodeInvalidMark"));
+    m_warnningView->setGeometry(106, 169, 116, 15);
+    auto *mark = caption(QStringLiteral("⚠ ") + tr_("无效数据"), 10.5, Theme::Alert, m_warnningView);
+    mark->setGeometry(0, 0, 116, 15);
+    m_warnningView->hide();
+
+    m_textDisplaySwitch = new WdSwitch(this);
+    m_textDisplaySwitch->setObjectName(QStringLiteral("barcodeTextSwitch"));
+    m_textDisplaySwitch->setGeometry(12, 196, 36, 21);
+    m_textDisplaySwitch->setChecked(true);
+    connect(m_textDisplaySwitch, &QAbstractButton::clicked, this, [this] { switchAction(); });
+    auto *switchCaption = caption(tr_("显示文本"), 10.5, Theme::Text, this);
+    switchCaption->setGeometry(54, 199, 150, 15);
+
+    m_containerView = new QWidget(this);
+    m_containerView->setObjectName(QStringLiteral("barcodeTextArea"));
+    m_containerView->setGeometry(12, 217, 225, 162);
+    m_checkboxOne = checkBox(tr_("上方"), m_containerView);
+    m_checkboxOne->setObjectName(QStringLiteral("barcodeTextAbove"));
+    m_checkboxOne->setGeometry(0, 15, 70, 18);
+    m_checkboxTwo = checkBox(tr_("下方"), m_containerView);
+    m_checkboxTwo->setObjectName(QStringLiteral("barcodeTextBelow"));
+    m_checkboxTwo->setGeometry(94, 15, 70, 18);
+    setChecks(false);
+    connect(m_checkboxOne, &QToolButton::clicked, this, [this] { checkState(true); });
+    connect(m_checkboxTwo, &QToolButton::clicked, this, [this] { checkState(false); });
+
+    m_fontMenuView = new SLDownMenuView(m_fontArr, tr_("默认"), true, m_containerView);
+    m_fontMenuView->setObjectName(QStringLiteral("barcodeFontMenu"));
+    m_fontMenuView->setGeometry(0, 45, 210, 24);
+    m_fontMenuView->setSelectedCallBack([this](const Entry &e) {
+        if (selectedFontNameCallBack)
+            selectedFontNameCallBack(e);
+    });
+    m_fontHeightMenuView = new SLDownMenuView(m_fontHeightArr, QStringLiteral("10 %1").arg(tr_("磅")), false,
+                                              m_containerView);
+    m_fontHeightMenuView->setObjectName(QStringLiteral("barcodeFontSizeMenu"));
+    m_fontHeightMenuView->setGeometry(0, 81, 78, 24);
+    m_fontHeightMenuView->setSelectedCallBack([this](const Entry &e) {
+        if (selectedFontSizeCallBack)
+            selectedFontSizeCallBack(e);
+    });
+    const char *const styles[] = {"B", "U", "I"};
+    const char *const names[] = {"barcodeBold", "barcodeUnderline", "barcodeItalic"};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new QToolButton(m_containerView);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setCheckable(true);
+        b->setText(QString::fromLatin1(styles[i]));
+        b->setGeometry(i * 70, 117, 70, 24);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (editFontStyleCallBack)
+                editFontStyleCallBack({m_styleButtons[0]->isChecked(), m_styleButtons[1]->isChecked(),
+                                       m_styleButtons[2]->isChecked()},
+                                      i);
+        });
+        m_styleButtons.append(b);
+    }
+    setMinimumWidth(234);
+}
+
+qint64 BarCodePropertyOptionCell::encodeModeForTitle(const QString &title)
+{
+    for (const auto &s : CodeContentRules::barcodeSymbologies())
+        if (symbologyTitle(s) == title)
+            return s.encodeMode;
+    return 0;
+}
+
+void BarCodePropertyOptionCell::setIsDsiplayText(bool shown)
+{
+    m_isDsiplayText = shown;
+    m_textDisplaySwitch->setChecked(shown);
+    m_containerView->setVisible(shown);
+}
+
+QString BarCodePropertyOptionCell::counterText() const { return m_textLengthLabel->text(); }
+bool BarCodePropertyOptionCell::isWarningShown() const { return !m_warnningView->isHidden(); }
+
+WdLabel *BarCodePropertyOptionCell::label() const
+{
+    return m_label ? m_label.data() : MenuHelper::shared().editLabel();
+}
+
+QList<WdBarcode *> BarCodePropertyOptionCell::selectedBarcodes() const
+{
+    QList<WdBarcode *> out;
+    if (WdLabel *l = label())
+        for (const auto &e : l->selectedChildren())
+            if (auto *b = qobject_cast<WdBarcode *>(e.get()))
+                out.append(b);
+    return out;
+}
+
+void BarCodePropertyOptionCell::showCounter(qsizetype length, int limit)
+{
+    m_textLengthLabel->setText(CodeContentRules::counterText(length, limit));
+}
+
+void BarCodePropertyOptionCell::setChecks(bool above)
+{
+    m_checkboxOne->setChecked(above);
+    m_checkboxTwo->setChecked(!above);
+}
+
+void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
+{
+    m_label = l;
+    const auto &selected = l ? l->selectedChildren() : QList<std::shared_ptr<WdRectObject>>();
+    WdRectObject *last = selected.isEmpty() ? nullptr : selected.last().get();
+    if (auto *b = qobject_cast<WdBarcode *>(last)) {
+        m_textDisplaySwitch->setChecked(!b->hidenText());
+        if (b->textFlag() == 1 || b->textFlag() == 0)
+            setChecks(b->textFlag() == 1);
+        m_barcodeType = b->encodeMode();
+        // Left alone only while the user types into it for this same element.
+        const bool typing = m_contentTextView->hasFocus() && m_shownElement == b;
+        if (!typing) {
+            m_filling = true;
+            if (b->contentType() == WdContentObject::Data && b->textDataFormat())
+                setUpTextRichViewWithFormat(*b->textDataFormat(), l, b);
+            else
+                m_contentTextView->setPlainText(b->content() ? *b->content() : b->drawContent());
+            m_filling = false;
+        }
+        m_shownElement = b;
+        if (const auto s = CodeContentRules::barcodeSymbology(m_barcodeType)) {
+            m_codeTypeMenuView->setDefaulttitle(symbologyTitle(*s));
+            m_checkboxOne->setEnabled(s->aboveEnabled);
+            showCounter(m_contentTextView->toPlainText().size(), s->limit);
+        }
+    }
+    if (const auto s = CodeContentRules::barcodeSymbology(m_barcodeType))
+        m_textLenght = s->limit;
+    if (auto *f = qobject_cast<WdFontObject *>(last)) {
+        m_styleButtons[0]->setChecked(f->fontStyleIsBlod());
+        m_styleButtons[1]->setChecked(f->fontStyleIsUnderLine());
+        m_styleButtons[2]->setChecked(f->fontStyleIsitalics());
+        m_fontMenuView->setDefaulttitle(DzLanguage::stringForKey(f->fontName().value_or(QString())));
+        if (const DzFont::Ptr size = DzFont::fontWithRealHeight(f->fontHeight()))
+            m_fontHeightMenuView->setDefaulttitle(size->fontKey());
+    }
+    checkContentData();
+}
+
+void BarCodePropertyOptionCell::setupObjPropertyWithModel(const SLBarcode &model)
+{
+    m_label = nullptr;
+    m_shownElement = nullptr;
+    m_textDisplaySwitch->setChecked(!model.hidenText());
+    if (model.textFlag() == 1 || model.textFlag() == 0)
+        setChecks(model.textFlag() == 1);
+    m_barcodeType = model.encodeMode();
+    m_filling = true;
+    m_contentTextView->setPlainText(model.content().value_or(QString()));
+    m_filling = false;
+    if (const auto s = CodeContentRules::barcodeSymbology(m_barcodeType)) {
+        m_codeTypeMenuView->setDefaulttitle(symbologyTitle(*s));
+        m_checkboxOne->setEnabled(s->aboveEnabled);
+        showCounter(m_contentTextView->toPlainText().size(), s->limit);
+    }
+    m_styleButtons[0]->setChecked(model.fontStyleIsBlod());
+    m_styleButtons[1]->setChecked(model.fontStyleIsUnderLine());
+    m_styleButtons[2]->setChecked(model.fontStyleIsitalics());
+    m_fontMenuView->setDefaulttitle(DzLanguage::stringForKey(model.fontName().value_or(QString())));
+    if (const DzFont::Ptr size = DzFont::fontWithRealHeight(model.fontHeight()))
+        m_fontHeightMenuView->setDefaulttitle(size->fontKey());
+    checkContentData();
+}
+
+void BarCodePropertyOptionCell::checkContentData()
+{
+    bool invalid = false;
+    if (WdLabel *l = label(); l && !l->selectedChildren().isEmpty())
+        if (auto *b = qobject_cast<WdBarcode *>(l->selectedChildren().last().get()))
+            invalid = !MenuHelper::checkIsValidContentData(b->encodeMode(), b->content().value_or(QString()));
+    m_warnningView->setVisible(invalid);
+}
+
+void BarCodePropertyOptionCell::chooseSymbology(const Entry &e)
+{
+    if (!e)
+        return;
+    for (const auto &s : CodeContentRules::barcodeSymbologies()) {
+        if (symbologyTitle(s) != e->titleStr())
+            continue;
+        m_barcodeType = s.encodeMode;
+        showCounter(m_contentTextView->toPlainText().size(), s.limit);
+        UsageTag::record(s.usageEvent);
+        break;
+    }
+    if (editCodeTypeCallBack)
+        editCodeTypeCallBack(e);
+    checkContentData();
+}
+
+void BarCodePropertyOptionCell::textDidChange()
+{
+    const QList<WdBarcode *> barcodes = selectedBarcodes();
+    const QString text = m_contentTextView->toPlainText();
+    if (barcodes.isEmpty()) {
+        if (editContentCallBack)
+            editContentCallBack(text);
+        return;
+    }
+    // One derivation per edit, however many bound codes are selected.
+    const bool bound = std::any_of(barcodes.cbegin(), barcodes.cend(),
+                                   [](WdBarcode *b) { return b->contentType() == WdContentObject::Data; });
+    if (bound)
+        changeTextFormat();
+    else if (editContentCallBack)
+        editContentCallBack(text);
+    showCounter(text.size(), m_textLenght);
+}
+
+void BarCodePropertyOptionCell::changeTextFormat()
+{
+    const QString plain = m_contentTextView->toPlainText();
+    const auto report = [](const std::function<void(const QString &)> &block, const QString &value) {
+        if (block)
+            block(value);
+    };
+    if (plain.isEmpty()) {
+        report(editContentFormatCallBack, QString());
+        report(editSelectedDataIndexsCallBack, QString());
+        report(editContentCallBack, QString());
+        return;
+    }
+    const QList<Tag> tags = tagsOf(m_contentTextView->document());
+    QString content = plain, format = plain;
+    QList<int> present;
+    for (const Tag &t : tags) {
+        if (!present.contains(t.column))
+            present.append(t.column);
+        const qsizetype at = content.indexOf(QChar::ObjectReplacementCharacter);
+        if (at >= 0)
+            content.replace(at, 1, t.title);
+        const qsizetype fat = format.indexOf(QChar::ObjectReplacementCharacter);
+        if (fat >= 0)
+            format.replace(fat, 1, QStringLiteral("$[([*data_%1*])]").arg(t.column));
+    }
+    if (tags.isEmpty()) {
+        report(editSelectedDataIndexsCallBack, QString());
+    } else {
+        for (WdBarcode *b : selectedBarcodes()) {
+            if (b->contentType() != WdContentObject::Data)
+                continue;
+            const QStringList before = b->selectedDataIndexs().value_or(QString()).split(u',', Qt::SkipEmptyParts);
+            // Kept in the element's order.
+            QStringList kept;
+            for (const QString &p : before)
+                if (present.contains(p.toInt()))
+                    kept.append(p);
+            if (before.size() > kept.size())
+                report(editSelectedDataIndexsCallBack, kept.join(u','));
+            break;
+        }
+    }
+    if (!format.isEmpty())
+        report(editContentFormatCallBack, format);
+    report(editContentCallBack, content);
+}
+
+void BarCodePropertyOptionCell::setUpTextRichViewWithFormat(const QString &format, WdLabel *l, WdBarcode *element)
+{
+    if (MenuHelper::shared().isPrinting() || !l)
+        return;
+    const int record = l->currentPageNumber();
+    const auto table = l->excel();
+    if (!table || record > table->rowCount()) {
+        m_contentTextView->setPlainText(element->content().value_or(QString()));
+        return;
+    }
+    m_contentTextView->clear();
+    QTextCursor cursor(m_contentTextView->document());
+    qsizetype from = 0;
+    auto it = kPlaceholder.globalMatch(format);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        cursor.insertText(format.mid(from, m.capturedStart() - from), QTextCharFormat());
+        bool ok = false;
+        const int column = m.captured(1).toInt(&ok);
+        const QString value = ok ? table->stringWithCol(column, record) : QString();
+        QTextCharFormat tag;
+        tag.setObjectType(BaseTextAttachmentCell::kObjectType);
+        tag.setProperty(BaseTextAttachmentCell::kImageProperty, tagImage(value));
+        tag.setProperty(kTagColumnProperty, column);
+        tag.setProperty(kTagTitleProperty, value);
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), tag);
+        from = m.capturedEnd();
+    }
+    cursor.insertText(format.mid(from), QTextCharFormat());
+}
+
+void BarCodePropertyOptionCell::checkState(bool first)
+{
+    QToolButton *clicked = first ? m_checkboxOne : m_checkboxTwo;
+    if (!clicked->isEnabled()) {
+        setChecks(m_checkboxOne->isChecked() && m_checkboxOne->isEnabled());
+        return;
+    }
+    setChecks(first);
+    if (editTextFlagCallBack)
+        editTextFlagCallBack(m_checkboxOne->isChecked() ? 1 : 0);
+}
+
+void BarCodePropertyOptionCell::switchAction()
+{
+    const bool on = m_textDisplaySwitch->checked();
+    m_containerView->setVisible(on);
+    if (displayTextCllBack)
+        displayTextCllBack(on);
+    if (on) {
+        if (editTextFlagCallBack)
+            editTextFlagCallBack(m_checkboxOne->isChecked() ? 1 : 0);
+        if (editTextIsHidenCallBack)
+            editTextIsHidenCallBack(0);
+    } else if (editTextIsHidenCallBack) {
+        editTextIsHidenCallBack(1);
+    }
+}
+
+void BarCodePropertyOptionCell::clickExpandBtn()
+{
+    m_isExpand = !m_isExpand;
+    m_arrow->setText(m_isExpand ? QStringLiteral("▾") : QStringLiteral("▸"));
+    if (expandCllBack)
+        expandCllBack(m_isExpand ? 1 : 0);
+}
+
+// ---- rotation row ----
+
+BarCodePropertyLayoutCell::BarCodePropertyLayoutCell(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BarCodePropertyLayoutCell"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::Panel.color());
+    setPalette(pal);
+    m_arrow = caption(QStringLiteral("▾"), 10, Theme::Text, this);
+    m_arrow->setGeometry(12, 12, 12, 12);
+    auto *title = caption(tr_("布局"), 12, Theme::Text, this);
+    title->setGeometry(25, 9, 60, 18);
+    m_expandButton = new QPushButton(this);
+    m_expandButton->setObjectName(QStringLiteral("barcodeLayoutExpand"));
+    m_expandButton->setFlat(true);
+    m_expandButton->setGeometry(0, 0, 210, 30);
+    m_expandButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    connect(m_expandButton, &QPushButton::clicked, this, [this] {
+        m_isExpand = !m_isExpand;
+        m_arrow->setText(m_isExpand ? QStringLiteral("▾") : QStringLiteral("▸"));
+        if (expandCllBack)
+            expandCllBack(m_isExpand ? 1 : 0);
+    });
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("barcodeRotation%1").arg(i * 90));
+        b->setCheckable(true);
+        b->setText(QStringLiteral("%1°").arg(i * 90));
+        b->setGeometry(12 + i * 52, 36, 52, 24);
+        // A click reports also on the marked button.
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            select(i);
+            if (editObjectOrientationCallBack)
+                editObjectOrientationCallBack(i);
+        });
+        m_buttons.append(b);
+    }
+    setMinimumWidth(234);
+}
+
+void BarCodePropertyLayoutCell::select(int index)
+{
+    m_selectedIndex = index;
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setChecked(i == index);
+}
+
+void BarCodePropertyLayoutCell::setupObjPropertyWithEditLabel(WdLabel *label)
+{
+    if (!label || label->selectedChildren().isEmpty())
+        return;
+    auto *b = qobject_cast<WdBarcode *>(label->selectedChildren().last().get());
+    if (!b)
+        return;
+    const float degrees = b->endRotate();
+    for (int i = 0; i < 4; ++i)
+        if (degrees == float(i * 90))
+            select(i);
+}
+
+void BarCodePropertyLayoutCell::setupObjPropertyWithModel(const SLBarcode &model)
+{
+    for (int i = 0; i < 4; ++i)
+        if (model.orientation() == i * 90)
+            select(i);
+}
