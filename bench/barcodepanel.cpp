@@ -3,9 +3,9 @@
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLText.h"
 #include "elements/WdBarcode.h"
-#include "inspector/BarCodePropertyCells.h"
-#include "inspector/SLBarCodePropertyVC.h"
-#include "inspector/widgets/PropertyTextView.h"
+#include "panels/BarCodePropertyCells.h"
+#include "panels/SLBarCodePropertyVC.h"
+#include "panels/widgets/PropertyTextView.h"
 #include "platform/UndoManager.h"
 
 #include <QTest>

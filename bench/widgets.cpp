@@ -1,4 +1,4 @@
-#include "inspector/widgets/SLDownMenuView.h"
+#include "panels/widgets/SLDownMenuView.h"
 #include "util/SizeModel.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 # touching the build files:
 #  - everything under src/ goes into tabrino_core,
 #  - except files under a folder named "widgets" and the all-widget folders
-#    (ui, document_window, inspector, prefs), which go into tabrino_ui,
+#    (ui, document_window, panels, prefs), which go into tabrino_ui,
 #  - src/app/main.cpp is the executable.
-set(TABRINO_UI_FOLDERS ui document_window inspector prefs)
+set(TABRINO_UI_FOLDERS ui document_window panels prefs)
 
 function(tabrino_collect_sources out_core out_ui)
   file(GLOB_RECURSE _all CONFIGURE_DEPENDS

@@ -1,4 +1,4 @@
-#include "inspector/widgets/PropertyScrollView.h"
+#include "panels/widgets/PropertyScrollView.h"
 #include "platform/NotificationCenter.h"
 #include "support/UiTest.h"
 #include "ui/BGScrollview.h"

@@ -1,4 +1,4 @@
-#include "inspector/widgets/ActionTextView.h"
+#include "panels/widgets/ActionTextView.h"
 
 #include "app/DzLanguage.h"
 #include "document/WdLabel.h"

@@ -1,5 +1,5 @@
-#include "inspector/widgets/SLDownMenuView.h"
-#include "inspector/widgets/WdMenuView.h"
+#include "panels/widgets/SLDownMenuView.h"
+#include "panels/widgets/WdMenuView.h"
 #include "platform/NotificationCenter.h"
 #include "support/UiTest.h"
 #include "util/SizeModel.h"

@@ -1,4 +1,4 @@
-#include "inspector/SLBarCodePropertyVC.h"
+#include "panels/SLBarCodePropertyVC.h"
 
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"
@@ -6,7 +6,7 @@
 #include "document/settings/SLBarcode.h"
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"
-#include "inspector/BarCodePropertyCells.h"
+#include "panels/BarCodePropertyCells.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspector/widgets/NumberFieldRules.h"
+#include "panels/widgets/NumberFieldRules.h"
 #include "ui/SLBaseView.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "inspector/widgets/NumberFormatters.h"
+#include "panels/widgets/NumberFormatters.h"
 
 bool OnlyIntegerValueFormatter::isPartialStringValid(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "inspector/widgets/PropertyTextView.h"
+#include "panels/widgets/PropertyTextView.h"
 
 #include "context/MenuHelper.h"
 #include "ui/Theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspector/widgets/SLBaseCell.h"
+#include "panels/widgets/SLBaseCell.h"
 
 class QLabel;
 class QPainter;

@@ -1,5 +1,5 @@
-#include "inspector/widgets/NumberFieldRules.h"
-#include "inspector/widgets/NumberFormatters.h"
+#include "panels/widgets/NumberFieldRules.h"
+#include "panels/widgets/NumberFormatters.h"
 
 #include <gtest/gtest.h>
 

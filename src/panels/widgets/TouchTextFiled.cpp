@@ -1,4 +1,4 @@
-#include "inspector/widgets/TouchTextFiled.h"
+#include "panels/widgets/TouchTextFiled.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

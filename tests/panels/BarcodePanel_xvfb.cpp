@@ -2,8 +2,8 @@
 #include "document/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "elements/WdBarcode.h"
-#include "inspector/BarCodePropertyCells.h"
-#include "inspector/SLBarCodePropertyVC.h"
+#include "panels/BarCodePropertyCells.h"
+#include "panels/SLBarCodePropertyVC.h"
 #include "ui/Theme.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "inspector/widgets/SelectFontSizeCell.h"
+#include "panels/widgets/SelectFontSizeCell.h"
 
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

@@ -1,7 +1,7 @@
-#include "inspector/widgets/SLDownMenuView.h"
+#include "panels/widgets/SLDownMenuView.h"
 
 #include "app/DzLanguage.h"
-#include "inspector/widgets/SelectFontSizeCell.h"
+#include "panels/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
 #include "ui/ClickCatcher.h"

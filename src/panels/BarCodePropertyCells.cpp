@@ -1,4 +1,4 @@
-#include "inspector/BarCodePropertyCells.h"
+#include "panels/BarCodePropertyCells.h"
 
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"
@@ -8,9 +8,9 @@
 #include "elements/CodeContentRules.h"
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"
-#include "inspector/widgets/BaseTextAttachmentCell.h"
-#include "inspector/widgets/PropertyTextView.h"
-#include "inspector/widgets/SLDownMenuView.h"
+#include "panels/widgets/BaseTextAttachmentCell.h"
+#include "panels/widgets/PropertyTextView.h"
+#include "panels/widgets/SLDownMenuView.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"

@@ -1,4 +1,4 @@
-#include "inspector/widgets/NumberFieldRules.h"
+#include "panels/widgets/NumberFieldRules.h"
 
 #include "platform/NumberText.h"
 

@@ -1,6 +1,6 @@
-#include "inspector/widgets/WdMenuView.h"
+#include "panels/widgets/WdMenuView.h"
 
-#include "inspector/widgets/SLDownMenuView.h"
+#include "panels/widgets/SLDownMenuView.h"
 #include "context/MenuHelper.h"
 #include "ui/ViewExt.h"
 #include "util/SizeModel.h"

@@ -1,4 +1,4 @@
-#include "inspector/widgets/SLBaseCell.h"
+#include "panels/widgets/SLBaseCell.h"
 
 #include <QPointer>
 #include <QTimer>

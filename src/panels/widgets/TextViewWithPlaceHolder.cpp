@@ -1,4 +1,4 @@
-#include "inspector/widgets/TextViewWithPlaceHolder.h"
+#include "panels/widgets/TextViewWithPlaceHolder.h"
 
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"

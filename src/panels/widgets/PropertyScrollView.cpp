@@ -1,4 +1,4 @@
-#include "inspector/widgets/PropertyScrollView.h"
+#include "panels/widgets/PropertyScrollView.h"
 
 #include "ui/ScrollViews.h"
 

@@ -1,4 +1,4 @@
-#include "inspector/widgets/InputTextView.h"
+#include "panels/widgets/InputTextView.h"
 
 #include "context/MenuHelper.h"
 #include "ui/SLTextField.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspector/widgets/InputTextView.h"
+#include "panels/widgets/InputTextView.h"
 
 #include <optional>
 

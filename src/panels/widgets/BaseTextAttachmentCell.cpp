@@ -1,4 +1,4 @@
-#include "inspector/widgets/BaseTextAttachmentCell.h"
+#include "panels/widgets/BaseTextAttachmentCell.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
