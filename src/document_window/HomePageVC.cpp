@@ -7,10 +7,19 @@
 #include "document/file/DzPDF.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
-#include "document_window/PageFileHooks.h"
+#include "document_window/RightSideBarVC.h"
+#include "document_window/rulers/SLIndicatorView.h"
+#include "document_window/SLSideBarView.h"
+#include "elements/PictureDecoder.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "printer/ConsumableInfo.h"
+#include "printer/J917btUsbTool.h"
+#include "printer/Product.h"
+#include "document/settings/DzCache.h"
+#include "render/ImageEffects.h"
+#include "util/StringExt.h"
 #include "context/MenuHelper.h"
 #include "ui/COLUIHelper.h"
 #include "ui/LoadingIndicator.h"
@@ -39,6 +48,18 @@ QString nowText()
     return MenuHelper::gs_getCurrentTimeBySecond();
 }
 
+// The cover of this label (not of whichever label is current by then) and
+// its place in the recent list.
+void recordSavedLabel(WdLabel *label, const QString &path)
+{
+    MenuHelper &helper = MenuHelper::shared();
+    WdLabel *current = helper.editLabel();
+    helper.setEditLabel(label);
+    helper.saveCoverWithName(String::MD5(path));
+    helper.setEditLabel(current);
+    helper.saveLabelPath(path);
+}
+
 } // namespace
 
 const QStringList &HomePageVC::pageNotificationNames()
@@ -63,7 +84,6 @@ HomePageVC::HomePageVC(QWidget *parent)
     : QWidget(parent)
     , m_topBar(new SLTopBarView([](int) {}, this))
     , m_main(new QWidget(this))
-    , m_leftBar(new SLBaseView(m_main))
     , m_rightView(new SLBaseView(this))
     , m_bottom(new SLBaseView(this))
 {
@@ -80,26 +100,55 @@ HomePageVC::HomePageVC(QWidget *parent)
     });
     topBar->setSaveCallBack([this] { saveLabelSelf(); });
     m_main->setObjectName(QStringLiteral("mainView"));
-    m_leftBar->setObjectName(QStringLiteral("leftSideBarView"));
-    static_cast<SLBaseView *>(m_leftBar)->layer().background = Theme::ToolBar.color();
     m_rightView->setObjectName(QStringLiteral("RightView"));
     m_rightView->layer().background = Theme::Panel.color();
-    m_outline = new SLOutlineView(m_rightView);
-    topBar->setSortLayerCallBack([this](int code) { m_outline->sortLayerWithIndex(code); });
     m_bottom->setObjectName(QStringLiteral("bottomToolView"));
     m_bottom->layer().background = Theme::ToolBar.color();
     m_canvas = canvasFactory() ? canvasFactory()(*this) : nullptr;
     if (!m_canvas) {
+        // The canvas's ruler bars hold our rulers, following its zoom and unit.
+        WdLabelEditor::setIndicatorFactory([](int direction, QWidget *parent) -> QWidget * {
+            auto *ruler = new SLIndicatorView(parent);
+            ruler->setDirection(direction);
+            return ruler;
+        });
         auto *editor = new WdLabelEditor(this);
         editor->setEditMode(2);
         m_canvas = editor;
     }
     m_canvas->setParent(m_main);
+    QPointer<HomePageVC> self(this);
+    m_leftBar = new SLSideBarView(
+        SLSideBarView::defaultModels(),
+        [self](int row) {
+            if (self)
+                self->sideBarDidSelect(row);
+        },
+        [self] {
+            if (self)
+                self->expandRightBarView(false);
+        },
+        m_main);
+    m_leftBar->setObjectName(QStringLiteral("leftSideBarView"));
+    buildRightBar();
+    topBar->setSortLayerCallBack(m_rightBar->sortLayerCallBack());
     MenuHelper::shared().setLeftSideBarView(m_leftBar);
+    // Exports and covers warn through the program's alerts.
+    COLUIHelper::installPrintHooks();
     m_rightAnimation = new QPropertyAnimation(this, "rightBarWidth", this);
     m_rightAnimation->setDuration(200);
     connect(m_rightAnimation, &QPropertyAnimation::finished, this, [this] {
         MenuHelper::shared().setRightBarIsOpen(m_rightBarIsOpen);
+        if (WdLabelEditor *editor = labelEditor()) {
+            editor->setIsinExpandAnimate(false);
+            editor->scheduleReloadContentView();
+            // Once more after the window has settled around the new width.
+            QPointer<WdLabelEditor> later(editor);
+            QTimer::singleShot(1000, editor, [later] {
+                if (later)
+                    later->scheduleReloadContentView();
+            });
+        }
         emit rightBarAnimationFinished(m_rightBarIsOpen);
     });
 }
@@ -119,8 +168,8 @@ void HomePageVC::resizeEvent(QResizeEvent *event)
     m_bottom->setGeometry(0, H - kBarHeight, W, kBarHeight);
     const int bodyH = std::max(0, H - 2 * kBarHeight);
     m_rightView->setGeometry(W - m_rightWidth, kBarHeight, m_rightWidth, bodyH);
-    // The layer outline fills the lower half of the right bar.
-    m_outline->setGeometry(0, bodyH / 2, kRightBarWidth, bodyH - bodyH / 2);
+    // The bar keeps its full width while it slides in and out.
+    m_rightBar->setGeometry(0, 0, kRightBarWidth, bodyH);
     m_main->setGeometry(0, kBarHeight, std::max(0, W - m_rightWidth), bodyH);
     m_leftBar->setGeometry(0, 0, kLeftBarWidth, bodyH);
     m_canvas->setGeometry(kLeftBarWidth, 0, std::max(0, m_main->width() - kLeftBarWidth), bodyH);
@@ -131,8 +180,12 @@ void HomePageVC::activate()
     if (m_active)
         return;
     m_active = true;
+    // The app context's views are those of the selected page.
+    MenuHelper::shared().setLeftSideBarView(m_leftBar);
+    MenuHelper::shared().setRightView(m_rightView);
+    MenuHelper::shared().setRightSideBarView(m_rightBar);
     for (const QString &name : pageNotificationNames())
-        NotificationCenter::shared().addObserver(this, name, [this, name](const Notification &) { handle(name); });
+        NotificationCenter::shared().addObserver(this, name, [this](const Notification &n) { handle(n); });
     // A page that appears takes away any indicator left by the work that opened it.
     for (int ms : {2000, 4000, 6000})
         QTimer::singleShot(ms, this, [] { Window::disMissLoading(); });
@@ -147,14 +200,29 @@ void HomePageVC::deactivate()
         NotificationCenter::shared().removeObserver(this, name);
 }
 
-void HomePageVC::handle(const QString &name)
+void HomePageVC::handle(const Notification &n)
 {
-    if (name == QLatin1StringView("kDidChangeLabelHeightNotic"))
+    const QString &name = n.name;
+    if (name == QLatin1StringView("kDidChangeLabelHeightNotic")) {
         reloadLabelInfo();
-    else if (name == QLatin1StringView("WdshowArrayPropertyNotic"))
+    } else if (name == QLatin1StringView("WdshowArrayPropertyNotic")) {
         showArrayProperty();
-    else if (name == QLatin1StringView("WDBindExcelNotic"))
+    } else if (name == QLatin1StringView("WDBindExcelNotic")) {
         reloadLabelInfo();
+    } else if (name == QLatin1StringView("DidRevicedSelectChildNotification")) {
+        didRevicedSelectChildNotic(n.object);
+    } else if (name == QLatin1StringView("SLInsertLogoNotic") || name == QLatin1StringView("SLInsertPictureNotic")) {
+        insertPicture(n.userInfo.value(QStringLiteral("name")).toString(),
+                      name == QLatin1StringView("SLInsertLogoNotic"));
+    } else if (name == QLatin1StringView("SLInsertPasteboardImageNotic")) {
+        saveCaptureWithImage(n.userInfo.value(QStringLiteral("image")).value<QImage>());
+    } else if (name == QLatin1StringView("DropOpenPNGNotic")) {
+        saveCaptureWithImage(PictureDecoder::decodeFile(n.userInfo.value(QStringLiteral("path")).toString()));
+    } else if (name == QLatin1StringView("SLLogoSelectedNotic")) {
+        editLogoContent(n.userInfo.value(QStringLiteral("imageName")).toString());
+    } else if (name == QLatin1StringView("SLInsertBorderNotic")) {
+        addElement(ClassType::Border, n.object, false);
+    }
     emit pageNotification(name);
 }
 
@@ -174,6 +242,8 @@ void HomePageVC::expandRightBarView(bool open)
     if (open == m_rightBarIsOpen)
         return;
     m_rightBarIsOpen = open;
+    if (WdLabelEditor *editor = labelEditor())
+        editor->setIsinExpandAnimate(true);
     m_rightAnimation->stop();
     m_rightAnimation->setStartValue(m_rightWidth);
     m_rightAnimation->setEndValue(open ? kRightBarWidth : 0);
@@ -192,7 +262,7 @@ void HomePageVC::showArrayProperty()
 {
     if (MenuHelper::shared().isPrinting())
         return;
-    // The inspector shows the label's selection; it is installed with the right bar.
+    m_rightBar->showArrayProperty(m_label.get());
 }
 
 void HomePageVC::resetBorderStyle()
@@ -201,6 +271,8 @@ void HomePageVC::resetBorderStyle()
         return;
     m_label->setBorderDisplay(false);
     m_label->setBorderWidth(1.0);
+    if (m_rightBar->isOnBorderVC())
+        showArrayProperty();
 }
 
 void HomePageVC::newsFile()
@@ -225,12 +297,20 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
     if (editor)
         editor->setLabel(m_label.get());
     static_cast<SLTopBarView *>(m_topBar)->setLabelEditor(editor);
-    m_outline->setLabel(m_label.get());
+    m_rightBar->outlineView()->setLabel(m_label.get());
     if (m_label) {
         QPointer<HomePageVC> self(this);
         m_label->setDidChangedActionBlock([self] {
             if (self)
                 self->reloadSaveStatus();
+        });
+        WdLabel *label = m_label.get();
+        m_label->didChangedLabelHandler([self, label](bool) {
+            if (!self)
+                return;
+            if (!label->selectedChildren().isEmpty() || label->excel() || label->pdf())
+                self->showArrayProperty();
+            self->reloadSaveStatus();
         });
     }
     Q_UNUSED(previous);
@@ -290,6 +370,7 @@ bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate,
         if (text && text->metaObject() == &WdText::staticMetaObject && text->contentType() == 2)
             text->reSetExcelFormat();
     }
+    rollCheck();
     return true;
 }
 
@@ -297,14 +378,19 @@ bool HomePageVC::dropOpenKvl(const QString &path)
 {
     if (!loadLabelFromDocumentPath(path, false))
         return false;
+    recordOpenedFile(path);
+    return true;
+}
+
+void HomePageVC::recordOpenedFile(const QString &path)
+{
     QPointer<HomePageVC> self(this);
     QTimer::singleShot(1000, this, [self, path] {
         if (!self || !self->m_label)
             return;
-        PageFileHooks::shared().saveCover(*self->m_label, path);
-        PageFileHooks::shared().saveLabelPath(path);
+        recordSavedLabel(self->m_label.get(), path);
+        MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
     });
-    return true;
 }
 
 void HomePageVC::showFailure(const QString &message)
@@ -366,9 +452,7 @@ void HomePageVC::saveDocumentFileForScopedURL(const QString &path, std::function
     writeLabel(path, [self, path, completion](bool ok) {
         if (!ok)
             return;
-        UserDefaults::standard().setObject(nowText(), path);
-        PageFileHooks::shared().saveCover(*self->m_label, path);
-        PageFileHooks::shared().saveLabelPath(path);
+        recordSavedLabel(self->m_label.get(), path);
         if (completion)
             completion();
     });
@@ -403,17 +487,18 @@ void HomePageVC::saveAs(std::function<void()> completion)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1StringView("png") || suffix == QLatin1StringView("jpg")
         || suffix == QLatin1StringView("jpeg")) {
-        QString error;
-        const char *format = suffix == QLatin1StringView("png") ? "png" : "jpg";
-        if (!PageFileHooks::shared().saveImage(*m_label, path, format, &error))
-            showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
+        // The exports warn by themselves when they cannot write.
+        MenuHelper::shared().setEditLabel(m_label.get());
+        if (suffix == QLatin1StringView("png"))
+            MenuHelper::shared().savePngWithPath(path);
+        else
+            MenuHelper::shared().saveJpgWithPath(path);
         return;
     }
     if (suffix != QLatin1StringView("kvl"))
         path += QStringLiteral(".kvl");
     const QString baseName = QFileInfo(path).completeBaseName();
     QPointer<HomePageVC> self(this);
-    const QString oldFileName = m_label->fileName();
     writeLabel(path, [self, path, baseName, proposed, typed, completion](bool ok) {
         if (!ok)
             return;
@@ -425,14 +510,12 @@ void HomePageVC::saveAs(std::function<void()> completion)
         // Later saves go to the new file, and it is a document of its own now.
         label->setSystemDire(path);
         label->setIsTemplate(false);
-        UserDefaults::standard().setObject(nowText(), path);
-        PageFileHooks::shared().saveCover(*label, path);
-        PageFileHooks::shared().saveLabelPath(path);
+        recordSavedLabel(label, path);
+        MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
         self->reloadSaveStatus();
         if (completion)
             completion();
     });
-    Q_UNUSED(oldFileName);
 }
 
 void HomePageVC::saveImageAs(const QImage &image)
@@ -444,8 +527,48 @@ void HomePageVC::saveImageAs(const QImage &image)
     const auto chosen = SLSavePanel::run(request, window());
     if (!chosen || chosen->paths.isEmpty())
         return;
-    QSaveFile file(chosen->paths.first());
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(chosen->paths.first()).fileName(), file.errorString()));
+    const QString path = chosen->paths.first();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), file.errorString()));
+        return;
+    }
+    MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
+    if (!m_label)
+        return;
+    // The capture also becomes the label's first picture.
+    QPointer<HomePageVC> self(this);
+    QPointer<WdLabel> label(m_label.get());
+    Image::saveWithLabel(image, *m_label, QStringLiteral("png"), [self, label, path](const QString &name) {
+        if (!self || !label || label != self->m_label.get() || name.isEmpty())
+            return;
+        UserDefaults::standard().setObject(path, name);
+        self->insertStoredPicture(name, false);
+        NotificationCenter::shared().post(QStringLiteral("SLInsertLocalImageNotic"), nullptr,
+                                          {{QStringLiteral("name"), name}});
+    });
 }
 
+void HomePageVC::rollCheck()
+{
+    const std::shared_ptr<Product> printer = MenuHelper::shared().connectDevice();
+    if (!printer || printer->instructionType().value_or(QString()) != QLatin1StringView("2")
+        || !printer->deviceIsConnected())
+        return;
+    QPointer<HomePageVC> self(this);
+    QPointer<WdLabel> label(m_label.get());
+    J917btUsbTool::getConsumableInfo(printer->isBLEMode(), [self, label](const std::shared_ptr<ConsumableInfo> &info) {
+        if (label)
+            label->setConsumableInfo(info);
+        DzCache::cleanAllTempObjects();
+        if (info || !self)
+            return;
+        QTimer::singleShot(2000, self, [self] {
+            if (WdLabelEditor *editor = self->labelEditor())
+                editor->reloadContentView();
+            COLUIHelper::col_showAlertForWindow(self->window(), QString(),
+                                                DzLanguage::stringForKey(QStringLiteral("机器识别耗材异常，可到模板进行选择适合耗材")),
+                                                DzLanguage::stringForKey(QStringLiteral("确定")));
+        });
+    });
+}

@@ -8,9 +8,14 @@
 #include <memory>
 
 class QPropertyAnimation;
+class RightSideBarVC;
 class SLBaseView;
 class SLOutlineView;
+class SLSideBarView;
 class WdLabel;
+class WdLabelEditor;
+class WdRectObject;
+struct Notification;
 
 // The page of one open label document: top bar, left tool bar, canvas,
 // right bar and bottom bar around its label, and the label's create, open,
@@ -32,8 +37,10 @@ public:
     WdLabel *editLabel() const { return m_label.get(); }
     QWidget *topBarView() const { return m_topBar; }
     SLBaseView *rightView() const { return m_rightView; }
-    SLOutlineView *outlineView() const { return m_outline; }
-    QWidget *leftBarSlot() const { return m_leftBar; }
+    SLOutlineView *outlineView() const;
+    SLSideBarView *leftSideBarView() const { return m_leftBar; }
+    RightSideBarVC *rightBarVC() const { return m_rightBar; }
+    WdLabelEditor *labelEditor() const;
     QWidget *canvasView() const { return m_canvas; }
     SLBaseView *bottomToolView() const { return m_bottom; }
 
@@ -62,6 +69,8 @@ public:
     // reader's reason is shown and false returned.
     bool loadLabelFromDocumentPath(const QString &path, bool isTemplate, QString *error = nullptr);
     bool dropOpenKvl(const QString &path);
+    // A second later: the opened file's cover and its place in the recent list.
+    void recordOpenedFile(const QString &path);
     // Save check: the completion runs after a good save or "don't save",
     // never after a cancel or a failed save.
     void checkLabelNeedSave(std::function<void()> completion);
@@ -80,6 +89,42 @@ public:
     // The name Save As proposes.
     QString proposedSaveName() const;
 
+    // ---- selection and insertion ----
+    // The right-bar panel and the tool-bar row of an element; -1 each for
+    // a kind with none.
+    struct PanelChoice {
+        int panel = -1;
+        int row = -1;
+    };
+    static PanelChoice panelChoiceFor(const QObject *element);
+    // A new selection: its panel and tool, and the right bar opens.
+    void didRevicedSelectChildNotic(QObject *element);
+    // After a choice in the outline: the panel of the last selected element that has one.
+    void reloadWithSelectedObj();
+    // A tool of the left tool bar was chosen.
+    void sideBarDidSelect(int row);
+    // Opens the picture library (tool row 3).
+    void showLogoVC();
+    // A picture file chosen in the open panel becomes the first element.
+    void openImage();
+    // A picture reference from the library: a cloud address (image cache),
+    // a stored file name (the content itself) or a bundled picture's name.
+    void insertPicture(const QString &reference, bool isLogo);
+    // Stores a picture with the label and inserts it as the first element.
+    void saveWithImage(const QImage &image, bool isLogo);
+    // The same for pasted, dropped and captured pictures, which are also
+    // remembered and announced ("SLInsertLocalImageNotic").
+    void saveCaptureWithImage(const QImage &image);
+    // Every selected picture element takes the referenced picture, one undo step each.
+    void editLogoContent(const QString &imageName);
+
+    // The picture cache of cloud pictures (by address); unset: none cached.
+    static void setImageCacheLookup(std::function<QImage(const QString &address)> lookup);
+    // Opens the picture library; unset: a note that it is not available.
+    static void setLogoLibraryRunner(std::function<void(HomePageVC &page)> runner);
+    // Bundled picture by name (null when there is none).
+    static QImage applicationImage(const QString &name);
+
 signals:
     // A page notification reached this page.
     void pageNotification(const QString &name);
@@ -92,17 +137,21 @@ protected:
 
 private:
     void bindLabel(std::unique_ptr<WdLabel> label);
-    void handle(const QString &name);
+    void handle(const Notification &notification);
+    void buildRightBar();
+    void addElement(quint64 kind, QObject *settings, bool dynamicLineSpace);
+    void insertStoredPicture(const QString &name, bool isLogo);
+    void rollCheck();
     void showFailure(const QString &message);
     void writeLabel(const QString &path, std::function<void(bool)> done);
 
     std::unique_ptr<WdLabel> m_label;
     QWidget *m_topBar;
     QWidget *m_main;
-    QWidget *m_leftBar;
+    SLSideBarView *m_leftBar = nullptr;
     QWidget *m_canvas = nullptr;
     SLBaseView *m_rightView;
-    SLOutlineView *m_outline = nullptr;
+    RightSideBarVC *m_rightBar = nullptr;
     SLBaseView *m_bottom;
     QPropertyAnimation *m_rightAnimation = nullptr;
     bool m_active = false;

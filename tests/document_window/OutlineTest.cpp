@@ -1,3 +1,4 @@
+#include "app/DzLanguage.h"
 #include "document_window/outline/SLOutlineView.h"
 
 #include "canvas/CanvasCommands.h"
@@ -79,7 +80,8 @@ protected:
 TEST_F(OutlineTest, RowsShowTheTopmostFirstWithoutHiddenPdfPages)
 {
     EXPECT_EQ(rows(), (QList<WdRectObject *>{c.get(), b.get(), a.get()}));
-    EXPECT_EQ(titles(), (QStringList{"二维码", "文本", "形状"}));
+    EXPECT_EQ(titles(), (QStringList{DzLanguage::stringForKey("二维码"), DzLanguage::stringForKey("文本"),
+                                     DzLanguage::stringForKey("形状")}));
     auto pdf = std::make_shared<WdPDF>();
     pdf->setIsHidden(true);
     label->addChild(pdf, false);

@@ -72,7 +72,11 @@ KVTabVC::KVTabVC(QWidget *parent)
     m_tabBar->setCloseIndexCallBack([this](int i) { closeTab(i); });
     m_startPage->setNewCallBack([this] { createDefaultLabel(); });
     m_startPage->setOpenCallBack([this] { openFilePanel(); });
-    m_startPage->setDropCallBack([this](const QString &path) { openDocument(path); });
+    m_startPage->setDropCallBack([this](const QString &path) {
+        // A dropped document is remembered like a saved one.
+        if (openDocument(path) && m_currentHomeVC)
+            m_currentHomeVC->recordOpenedFile(path);
+    });
     MenuHelper::shared().setKvTabVC(this);
 }
 

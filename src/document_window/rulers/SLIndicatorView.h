@@ -13,6 +13,10 @@ class SLIndicatorMaskView;
 // repaints the ruler.
 class SLIndicatorView : public SLBaseView {
     Q_OBJECT
+    // The canvas sets these by name.
+    Q_PROPERTY(int direction READ direction WRITE setDirection)
+    Q_PROPERTY(double scale READ scale WRITE setScale)
+    Q_PROPERTY(bool ismmUnit READ ismmUnit WRITE setIsmmUnit)
 public:
     static constexpr double kNumberWidth = 33;
     static constexpr double kLeftStart = 10.5; // first tick of the left ruler

@@ -1,0 +1,72 @@
+#include "document_window/ElementPanel.h"
+
+#include "app/DzLanguage.h"
+#include "document/WdLabel.h"
+#include "ui/Theme.h"
+#include "ui/WdButton.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int kWidth = 234;
+constexpr int kMargin = 8;
+} // namespace
+
+PlaceholderPanel::PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObject> settings, bool picturePanel,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_settings(std::move(settings))
+{
+    setObjectName(QStringLiteral("PlaceholderPanel"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::Panel.color());
+    pal.setColor(QPalette::WindowText, Theme::Text.color());
+    setPalette(pal);
+
+    m_title = new QLabel(DzLanguage::stringForKey(titleKey), this);
+    m_title->setObjectName(QStringLiteral("panelTitle"));
+    QFont f = m_title->font();
+    f.setPointSizeF(15);
+    m_title->setFont(f);
+    m_title->setGeometry(kMargin, 12, 140, 24);
+
+    const auto makeButton = [this](const QString &key, const QString &name, int x, int w, int y) {
+        auto *button = new WdButton(DzLanguage::stringForKey(key), this);
+        button->setObjectName(name);
+        button->setGeometry(x, y, w, 24);
+        return button;
+    };
+    if (picturePanel) {
+        // Pictures come from a file or from the screen, not from settings.
+        m_browseButton = makeButton(QStringLiteral("打开图片"), QStringLiteral("panelBrowse"), kMargin, kWidth - 2 * kMargin, 48);
+        m_captureButton = makeButton(QStringLiteral("截图"), QStringLiteral("panelCapture"), kMargin, kWidth - 2 * kMargin, 80);
+        connect(m_browseButton, &QPushButton::clicked, this, [this] {
+            if (m_browse)
+                m_browse();
+        });
+        connect(m_captureButton, &QPushButton::clicked, this, [this] {
+            if (m_capture)
+                m_capture(true);
+        });
+    } else if (m_settings) {
+        m_addButton = makeButton(QStringLiteral("添加"), QStringLiteral("panelAdd"), kWidth - kMargin - 60, 60, 12);
+        connect(m_addButton, &QPushButton::clicked, this, [this] {
+            if (m_add)
+                m_add(m_settings.get());
+        });
+    }
+}
+
+PlaceholderPanel::~PlaceholderPanel() = default;
+
+void PlaceholderPanel::showArrayProperty(WdLabel *label)
+{
+    m_shown = label;
+    ++m_showCount;
+}
+
+WdLabel *PlaceholderPanel::shownLabel() const
+{
+    return qobject_cast<WdLabel *>(m_shown.data());
+}

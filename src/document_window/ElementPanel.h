@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class WdLabel;
+
+// What the right bar asks of an element panel: the page's canvas, a refresh
+// from a label's selection, and the requests the panel makes of the page.
+// The add block receives the kind's default-settings object (SLText,
+// SLBarcode, ...), which the page hands to the element factory.
+class ElementPanel {
+public:
+    using AddBlock = std::function<void(QObject *settings)>;
+    using BrowseBlock = std::function<void()>;
+    using CaptureBlock = std::function<void(bool)>;
+
+    virtual ~ElementPanel() = default;
+
+    virtual QWidget *view() const = 0;
+    virtual void setLabelEditor(QObject *editor) = 0;
+    virtual void showArrayProperty(WdLabel *label) = 0;
+    virtual void setAddCallBack(AddBlock) {}
+    virtual void setBrowseCallBack(BrowseBlock) {}
+    virtual void setCaptureCallBack(CaptureBlock) {}
+};
+
+// Wraps a panel widget that has setLabelEditor(QObject *),
+// showArrayProperty(WdLabel *) and an add-block setter taking its own
+// settings class by reference.
+template <typename Panel, typename Settings>
+class PanelAdapter : public ElementPanel {
+public:
+    using AddSetter = void (Panel::*)(std::function<void(Settings &)>);
+
+    PanelAdapter(Panel *panel, AddSetter addSetter)
+        : m_panel(panel)
+        , m_addSetter(addSetter)
+    {
+    }
+    QWidget *view() const override { return m_panel; }
+    void setLabelEditor(QObject *editor) override
+    {
+        if (m_panel)
+            m_panel->setLabelEditor(editor);
+    }
+    void showArrayProperty(WdLabel *label) override
+    {
+        if (m_panel)
+            m_panel->showArrayProperty(label);
+    }
+    void setAddCallBack(AddBlock block) override
+    {
+        if (!m_panel || !m_addSetter)
+            return;
+        (m_panel.data()->*m_addSetter)([block](Settings &settings) {
+            if (block)
+                block(&settings);
+        });
+    }
+
+private:
+    QPointer<Panel> m_panel;
+    AddSetter m_addSetter;
+};
+
+// Stands in for a panel that is not built yet: the kind's title and, for
+// kinds made from default settings, an Add button that creates one; the
+// picture slot offers opening a picture file and a screen capture instead.
+class PlaceholderPanel : public QWidget, public ElementPanel {
+    Q_OBJECT
+public:
+    // settings: the kind's default-settings object (owned); null for none.
+    PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObject> settings, bool picturePanel = false,
+                     QWidget *parent = nullptr);
+    ~PlaceholderPanel() override;
+
+    QWidget *view() const override { return const_cast<PlaceholderPanel *>(this); }
+    void setLabelEditor(QObject *editor) override { m_editor = editor; }
+    void showArrayProperty(WdLabel *label) override;
+    void setAddCallBack(AddBlock block) override { m_add = std::move(block); }
+    void setBrowseCallBack(BrowseBlock block) override { m_browse = std::move(block); }
+    void setCaptureCallBack(CaptureBlock block) override { m_capture = std::move(block); }
+
+    QObject *settings() const { return m_settings.get(); }
+    QObject *labelEditor() const { return m_editor; }
+    WdLabel *shownLabel() const;
+    int showCount() const { return m_showCount; }
+    QLabel *titleLabel() const { return m_title; }
+    QPushButton *addButton() const { return m_addButton; }
+    QPushButton *browseButton() const { return m_browseButton; }
+    QPushButton *captureButton() const { return m_captureButton; }
+
+private:
+    std::unique_ptr<QObject> m_settings;
+    QPointer<QObject> m_editor;
+    QPointer<QObject> m_shown;
+    int m_showCount = 0;
+    AddBlock m_add;
+    BrowseBlock m_browse;
+    CaptureBlock m_capture;
+    QLabel *m_title = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_browseButton = nullptr;
+    QPushButton *m_captureButton = nullptr;
+};

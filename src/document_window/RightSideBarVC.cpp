@@ -1,0 +1,181 @@
+#include "document_window/RightSideBarVC.h"
+
+#include "canvas/widgets/WdLabelEditor.h"
+#include "context/MenuHelper.h"
+#include "document/WdLabel.h"
+#include "document/settings/SLAddress.h"
+#include "document/settings/SLBarcode.h"
+#include "document/settings/SLCounter.h"
+#include "document/settings/SLLine.h"
+#include "document/settings/SLQRCode.h"
+#include "document/settings/SLRectangle.h"
+#include "document/settings/SLTable.h"
+#include "document/settings/SLText.h"
+#include "document/settings/SLTime.h"
+#include "document_window/outline/SLOutlineView.h"
+#include "panels/SLBarCodePropertyVC.h"
+#include "ui/Theme.h"
+
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
+{
+    const auto placeholder = [](const char *title, std::unique_ptr<QObject> settings, bool picture = false) {
+        return std::make_unique<PlaceholderPanel>(QString::fromUtf8(title), std::move(settings), picture);
+    };
+    switch (index) {
+    case Text:
+        return placeholder("文本", std::make_unique<SLText>());
+    case Address:
+        return placeholder("地址", std::make_unique<SLAddress>());
+    case Image:
+        return placeholder("图像", nullptr, true);
+    case Shape:
+        return placeholder("形状", std::make_unique<SLRectangle>());
+    case Table:
+        return placeholder("表格", std::make_unique<SLTable>());
+    case Line:
+        return placeholder("线条", std::make_unique<SLLine>());
+    case Barcode:
+        return std::make_unique<PanelAdapter<SLBarCodePropertyVC, SLBarcode>>(
+            new SLBarCodePropertyVC, &SLBarCodePropertyVC::setAddBarCodeCallBack);
+    case QrCode:
+        return placeholder("二维码", std::make_unique<SLQRCode>());
+    case DateAndTime:
+        return placeholder("日期和时间", std::make_unique<SLTime>());
+    case Counter:
+        return placeholder("计数器", std::make_unique<SLCounter>());
+    case Border:
+        // Borders come from the material library, not from an Add button.
+        return placeholder("边框", nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+RightSideBarVC::RightSideBarVC(QWidget *parent)
+    : SLBaseView(parent)
+    , m_split(new QSplitter(Qt::Vertical, this))
+    , m_content(new QStackedWidget)
+    , m_outline(new SLOutlineView)
+{
+    setObjectName(QStringLiteral("RightSideBarVC"));
+    layer().background = Theme::Panel.color();
+    m_split->setObjectName(QStringLiteral("splitView"));
+    m_split->setHandleWidth(1);
+    m_content->setObjectName(QStringLiteral("contentView"));
+    m_outline->setObjectName(QStringLiteral("outlineView"));
+    // The panel pane keeps 160 points; the outline may be dragged down to nothing.
+    m_content->setMinimumHeight(kMinPanelHeight);
+    m_split->addWidget(m_content);
+    m_split->addWidget(m_outline);
+    m_split->setCollapsible(0, false);
+    m_split->setCollapsible(1, true);
+    m_split->setStretchFactor(0, 3);
+    m_split->setStretchFactor(1, 2);
+    // Panels get the larger share at first.
+    m_split->setSizes({600, 400});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_split);
+}
+
+RightSideBarVC::~RightSideBarVC()
+{
+    // Panels that are widgets belong to the strip; the adapters only point at them.
+    for (auto &panel : m_panels)
+        if (panel && dynamic_cast<QWidget *>(panel.get()) == panel->view())
+            (void)panel.release();
+}
+
+void RightSideBarVC::initiateControllersWithLabelEdit(WdLabelEditor *editor)
+{
+    m_editor = editor;
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (!m_panels[i]) {
+            m_panels[i] = makePanel(i);
+            m_content->addWidget(m_panels[i]->view());
+        }
+        m_panels[i]->setLabelEditor(editor);
+    }
+}
+
+WdLabelEditor *RightSideBarVC::labelEditor() const
+{
+    return m_editor;
+}
+
+WdLabel *RightSideBarVC::label() const
+{
+    return m_editor ? m_editor->label() : nullptr;
+}
+
+ElementPanel *RightSideBarVC::panel(int index) const
+{
+    return index >= 0 && index < kPanelCount ? m_panels[index].get() : nullptr;
+}
+
+void RightSideBarVC::selectIndex(int index)
+{
+    if (index < 0 || index >= kPanelCount || !m_panels[index] || index == m_currentIndex)
+        return;
+    m_currentIndex = index;
+    m_content->setCurrentWidget(m_panels[index]->view());
+    // The border panel always shows the label's current border when it comes into view.
+    if (index == Border)
+        m_panels[index]->showArrayProperty(label());
+}
+
+void RightSideBarVC::showArrayProperty(WdLabel *label)
+{
+    ElementPanel *shown = currentController();
+    if (!shown)
+        return;
+    shown->showArrayProperty(m_currentIndex == Border || m_currentIndex == Table ? this->label() : label);
+}
+
+void RightSideBarVC::reload()
+{
+    m_outline->reload();
+}
+
+std::function<void(int)> RightSideBarVC::sortLayerCallBack()
+{
+    QPointer<SLOutlineView> outline(m_outline);
+    return [outline](int code) {
+        if (outline)
+            outline->sortLayerWithIndex(code);
+    };
+}
+
+void RightSideBarVC::setAddCallBack(int index, ElementPanel::AddBlock block)
+{
+    if (!m_panels[index])
+        return;
+    QPointer<RightSideBarVC> self(this);
+    m_panels[index]->setAddCallBack([self, block](QObject *settings) {
+        if (block)
+            block(settings);
+        if (self)
+            self->reload();
+    });
+}
+
+void RightSideBarVC::setBrowseCallBack(ElementPanel::BrowseBlock block)
+{
+    if (m_panels[Image])
+        m_panels[Image]->setBrowseCallBack(std::move(block));
+}
+
+void RightSideBarVC::setCaptureCallBack(ElementPanel::CaptureBlock block)
+{
+    if (m_panels[Image])
+        m_panels[Image]->setCaptureCallBack(std::move(block));
+}
+
+void RightSideBarVC::setSelectIndexCllback(std::function<void()> block)
+{
+    m_outline->setSelectIndexCllback(std::move(block));
+}

@@ -1,0 +1,267 @@
+// The road a new user takes: start, a new label, elements placed and edited
+// with the tool bar, the panels and the mouse, saved, and reopened after a
+// restart by a drop on the start page.
+#include "app/widgets/AppDelegate.h"
+#include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainWindow.h"
+#include "app/widgets/StartPageView.h"
+#include "canvas/widgets/WdLabelDrawView.h"
+#include "canvas/widgets/WdLabelEditor.h"
+#include "context/MenuHelper.h"
+#include "document/WdContentObject.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "elements/WdText.h"
+#include "document_window/ElementPanel.h"
+#include "document_window/HomePageVC.h"
+#include "document_window/RightSideBarVC.h"
+#include "document_window/SLSideBarView.h"
+#include "panels/SLBarCodePropertyVC.h"
+#include "platform/UserDefaults.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/COLUIHelper.h"
+#include "ui/SLDragView.h"
+#include "ui/SLSavePanel.h"
+
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+// What a reopened element must give back: its kind, its rectangle (the file
+// keeps lengths to the thousandth of a millimetre) and its content.
+struct ElementFacts {
+    QString kind;
+    QRectF rect;
+    QString content;
+    bool operator==(const ElementFacts &o) const
+    {
+        const auto same = [](double a, double b) { return std::abs(a - b) <= 0.0005 + 1e-9; };
+        return kind == o.kind && content == o.content && same(rect.x(), o.rect.x()) && same(rect.y(), o.rect.y())
+            && same(rect.width(), o.rect.width()) && same(rect.height(), o.rect.height());
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, const ElementFacts &f)
+{
+    return os << f.kind.toStdString() << " (" << f.rect.x() << "," << f.rect.y() << " " << f.rect.width() << "x"
+              << f.rect.height() << ") \"" << f.content.toStdString() << "\"";
+}
+
+QList<ElementFacts> factsOf(const WdLabel &label)
+{
+    QList<ElementFacts> facts;
+    for (const auto &e : label.children_()) {
+        if (!e->isCreated())
+            continue;
+        // A text as it shows (an empty one shows, and is kept as, "Label").
+        const auto *text = qobject_cast<const WdText *>(e.get());
+        const auto *content = qobject_cast<const WdContentObject *>(e.get());
+        facts << ElementFacts{e->metaObject()->className(), e->rect()->bounds(),
+                              text      ? text->drawContent()
+                              : content ? content->content().value_or(QString())
+                                        : QString()};
+    }
+    return facts;
+}
+
+int liveCount(const WdLabel &label)
+{
+    return int(factsOf(label).size());
+}
+
+// A drag of the left button over the canvas overlay in label millimetres.
+class CanvasHand {
+public:
+    CanvasHand(WdLabelEditor *editor, WdLabel *label)
+        : m_editor(editor)
+        , m_label(label)
+    {
+    }
+    WdLabelDrawView *overlay() const { return m_editor->labelDrawView(); }
+    QPoint at(QPointF mm) const
+    {
+        const QRectF paper = m_label->reSetRect();
+        const double s = paper.width() / m_label->trueLabelWidth();
+        return (paper.topLeft() + mm * s).toPoint();
+    }
+    void click(QPointF mm)
+    {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(overlay(), Qt::LeftButton, {}, at(mm));
+    }
+    void drag(QPointF from, QPointF to, int steps = 4)
+    {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mousePress(overlay(), Qt::LeftButton, {}, at(from));
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint p = at(from + (to - from) * (double(i) / steps));
+            QMouseEvent move(QEvent::MouseMove, p, overlay()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(overlay(), &move);
+            overlay()->repaint();
+        }
+        QTest::mouseRelease(overlay(), Qt::LeftButton, {}, at(to));
+        QCoreApplication::processEvents();
+    }
+
+private:
+    WdLabelEditor *m_editor;
+    WdLabel *m_label;
+};
+
+class Road : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = TestEnv::freshHome();
+        UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
+        WdConfigHelper::setDefaultLabelWidth(60);
+        WdConfigHelper::setDefaultLabelHeight(40);
+        COLUIHelper::setPresenter([this](const QString &t, const QString &m, const QString &) { alerts << t + "|" + m; });
+        SLSavePanel::setRunner([this](const SLSavePanel::Request &, QWidget *) -> std::optional<SLSavePanel::Result> {
+            return SLSavePanel::Result{{home + "/road.kvl"}, "road.kvl"};
+        });
+    }
+    void TearDown() override
+    {
+        COLUIHelper::setPresenter({});
+        SLSavePanel::setRunner({});
+    }
+    // The program as main() starts it.
+    static std::unique_ptr<AppDelegate> start()
+    {
+        auto delegate = std::make_unique<AppDelegate>();
+        delegate->applicationDidFinishLaunching();
+        MainWindow *window = delegate->newaLabelwindow();
+        window->resize(1280, 860);
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return delegate;
+    }
+    static void click(QWidget *w)
+    {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    QString home;
+    QStringList alerts;
+};
+
+} // namespace
+
+TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
+{
+    QList<ElementFacts> saved;
+    {
+        // 1. The start tab shows.
+        auto app = start();
+        KVTabVC *tabs = app->kvTabVC();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabView()->currentWidget(), tabs->newsLabelVC());
+
+        // 2. New opens a named document tab with its canvas.
+        click(UiTest::find<QPushButton>(tabs->newsLabelVC(), "newButton"));
+        ASSERT_EQ(tabs->documentCount(), 1);
+        HomePageVC *page = tabs->currentHomeVC();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(tabs->tabView()->currentWidget(), page);
+        EXPECT_FALSE(tabs->fileNameArray().first().isEmpty());
+        WdLabel *label = page->editLabel();
+        ASSERT_NE(label, nullptr);
+        WdLabelEditor *editor = page->labelEditor();
+        ASSERT_TRUE(UiTest::waitFor([&] { return label->reSetRect().width() > 0; }));
+
+        // 3. A text, a barcode and a shape from the tool bar and the panels' Add.
+        for (int row : {0, 7, 4}) {
+            click(page->leftSideBarView()->cellAt(row));
+            ASSERT_TRUE(page->rightBarIsOpen());
+            QWidget *shown = page->rightBarVC()->contentView()->currentWidget();
+            QPushButton *add = nullptr;
+            if (auto *barcode = qobject_cast<SLBarCodePropertyVC *>(shown))
+                add = barcode->addButton();
+            else if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
+                add = placeholder->addButton();
+            click(add);
+        }
+        ASSERT_EQ(liveCount(*label), 3);
+        QStringList kinds;
+        for (const ElementFacts &f : factsOf(*label))
+            kinds << f.kind;
+        kinds.sort();
+        EXPECT_EQ(kinds, (QStringList{"WdBarcode", "WdRectangle", "WdText"}));
+        ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarWidth() == 234; }));
+        QTest::qWait(50);
+
+        // The mouse on the canvas: select, drag, resize, marquee.
+        CanvasHand hand(editor, label);
+        std::shared_ptr<WdRectObject> shape;
+        for (const auto &e : label->children_())
+            if (QString(e->metaObject()->className()) == "WdRectangle")
+                shape = e;
+        ASSERT_NE(shape, nullptr);
+        // Away from the others, so the pointer meets the shape only.
+        const QRectF free(label->trueLabelWidth() - 22, label->trueLabelHeight() - 14, 14, 8);
+        label->deselectAllChildren();
+        hand.click({-4, -4}); // off the paper: nothing selected
+        EXPECT_TRUE(label->selectedChildren().isEmpty());
+        const QRectF start0 = shape->rect()->bounds();
+        hand.click(start0.center());
+        ASSERT_EQ(label->selectedChildren().size(), 1);
+        EXPECT_EQ(label->selectedChildren().first(), shape);
+        const QPointF by = free.topLeft() - start0.topLeft();
+        hand.drag(start0.center(), start0.center() + by);
+        const QRectF moved = shape->rect()->bounds();
+        EXPECT_NEAR(moved.x(), start0.x() + by.x(), 0.3);
+        EXPECT_NEAR(moved.y(), start0.y() + by.y(), 0.3);
+        EXPECT_NEAR(moved.width(), start0.width(), 1e-6);
+        // The bottom-right handle makes it 3 mm wider and 2 mm taller.
+        hand.drag(moved.bottomRight(), moved.bottomRight() + QPointF(3, 2), 2);
+        const QRectF resized = shape->rect()->bounds();
+        EXPECT_NEAR(resized.width(), moved.width() + 3, 0.3);
+        EXPECT_NEAR(resized.height(), moved.height() + 2, 0.3);
+        EXPECT_NEAR(resized.x(), moved.x(), 0.3);
+        // A band over the whole paper takes every element.
+        hand.drag({-3, -3}, {label->trueLabelWidth() + 3, label->trueLabelHeight() + 3}, 6);
+        EXPECT_EQ(label->selectedChildren().size(), 3);
+
+        // Backspace deletes the selection; undo brings it back.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : page->window(), Qt::Key_Backspace);
+        EXPECT_EQ(liveCount(*label), 0);
+        click(UiTest::find(page->topBarView(), "undoBtn"));
+        ASSERT_EQ(liveCount(*label), 3);
+
+        // 4. Save from the top bar, the panel answering.
+        saved = factsOf(*label);
+        click(UiTest::find(page->topBarView(), "saveBtn"));
+        ASSERT_TRUE(QFile::exists(home + "/road.kvl"));
+        EXPECT_FALSE(label->needSave());
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join("\n").toStdString();
+        EXPECT_TRUE(WdConfigHelper::recentlyUseLabelPathArr().contains(home + "/road.kvl"));
+    }
+
+    // 5. A restart, and the saved file dropped on the start page.
+    auto app = start();
+    KVTabVC *tabs = app->kvTabVC();
+    SLDragView *drop = tabs->newsLabelVC()->dragView();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(home + "/road.kvl")});
+    const QPoint at = drop->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(drop, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(drop, &dropped);
+    ASSERT_EQ(tabs->documentCount(), 1);
+    HomePageVC *page = tabs->currentHomeVC();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->editLabel(), nullptr);
+    EXPECT_EQ(factsOf(*page->editLabel()), saved);
+    EXPECT_EQ(tabs->fileNameArray().first(), "road");
+    // The drop is remembered like a save: recent list and cover.
+    ASSERT_TRUE(UiTest::waitFor([&] { return !MenuHelper::shared().openCoverWithLabelPath(home + "/road.kvl").isNull(); }, 3000));
+}
