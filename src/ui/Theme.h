@@ -39,6 +39,8 @@ inline constexpr Hex Clear{"#00000000"};        // no paint at all
 inline constexpr Hex Alert{"#FF3B30"};          // warnings inside forms
 inline constexpr Hex RulerInk{"#B5BECC"};       // ruler ticks and numbers
 inline constexpr Hex MouseMark{"#FFFF00"};      // the pointer's mark on the rulers
+inline constexpr Hex SwatchRing{"#66D6FF"};     // the ring around the chosen colour swatch
+inline constexpr Hex VideoDot{"#67DCFF"};       // the knob of the video progress slider
 
 // The whole style sheet, built from the constants above.
 QString styleSheet();

@@ -1,0 +1,57 @@
+#include "panels/text/RowParts.h"
+
+#include "app/DzLanguage.h"
+#include "ui/Theme.h"
+#include "ui/UiImage.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace RowParts {
+
+QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
+
+QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSizeF(pointSize);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Theme::Text.color());
+    l->setPalette(pal);
+    l->adjustSize();
+    return l;
+}
+
+QPixmap arrowPixmap(bool open)
+{
+    return UiImage::icon(open ? QStringLiteral("属性区-下箭头") : QStringLiteral("属性区-右箭头")).pixmap(12, 12);
+}
+
+QPushButton *invisibleButton(QWidget *parent, const QString &accessibleName)
+{
+    auto *b = new QPushButton(parent);
+    b->setFlat(true);
+    b->setAccessibleName(accessibleName);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
+                                    "QPushButton:focus { border: 1px solid %1; }")
+                         .arg(Theme::focusMark().name()));
+    return b;
+}
+
+QPushButton *header(QWidget *row, const QString &title, int buttonHeight, QLabel **arrow, bool open)
+{
+    auto *a = new QLabel(row);
+    a->setGeometry(12, 12, 12, 12);
+    a->setPixmap(arrowPixmap(open));
+    QLabel *t = whiteText(title, 12, row);
+    t->move(12 + 12 + 2, 12 + (12 - t->height()) / 2);
+    QPushButton *b = invisibleButton(row, title);
+    b->setGeometry(0, 0, 210, buttonHeight);
+    if (arrow)
+        *arrow = a;
+    return b;
+}
+
+} // namespace RowParts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QWidget;
+
+// Small pieces the text panel's rows share.
+namespace RowParts {
+// A white system-font label sized to its text.
+QLabel *whiteText(const QString &text, double pointSize, QWidget *parent);
+// The fold arrow: down when open, right when folded.
+QPixmap arrowPixmap(bool open);
+// An invisible button over a header or swatch that still shows keyboard focus.
+QPushButton *invisibleButton(QWidget *parent, const QString &accessibleName);
+// The row header: arrow at (12, 12), white 12-point title, the fold button
+// (210 × `buttonHeight`) over both. Returns the button; the arrow in `arrow`.
+QPushButton *header(QWidget *row, const QString &title, int buttonHeight, QLabel **arrow, bool open);
+// The text of a key in the interface language.
+QString tr_(const char *key);
+} // namespace RowParts
