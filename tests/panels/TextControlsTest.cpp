@@ -1,6 +1,8 @@
+#include <QLabel>
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "document/WdLabel.h"
+#include "document/settings/SLText.h"
 #include "elements/WdText.h"
 #include "panels/widgets/ActionTextView.h"
 #include "panels/widgets/ColorBoards.h"
@@ -9,6 +11,7 @@
 #include "panels/widgets/SLSegmentView.h"
 #include "panels/widgets/StretchControls.h"
 #include "printer/ConsumableInfo.h"
+#include "platform/UndoManager.h"
 #include "support/TestEnv.h"
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"
@@ -17,6 +20,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+
+// A created text element with the given content.
+static std::shared_ptr<WdText> makeText(WdLabel &label, const QString &content)
+{
+    SLText settings;
+    auto t = std::dynamic_pointer_cast<WdText>(label.createChild(0x20, &settings));
+    if (t)
+        t->setContent(content);
+    return t;
+}
 
 namespace {
 
@@ -38,7 +51,7 @@ protected:
     }
     std::shared_ptr<WdText> addText(const QString &text, const QString &bg, const QString &border)
     {
-        auto t = std::dynamic_pointer_cast<WdText>(label->createChild(0x20, QVariant(QStringLiteral("x"))));
+        auto t = makeText(*label, QStringLiteral("x"));
         t->setTextColor(text);
         t->setBgColor(bg);
         t->setBorderColor(border);

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "document/WdLabel.h"
@@ -16,12 +17,23 @@
 #include "panels/widgets/StretchControls.h"
 #include "printer/ConsumableInfo.h"
 #include "render/edit/TextEditSession.h"
+#include "platform/UndoManager.h"
 #include "support/TestEnv.h"
 #include "ui/SLTextField.h"
 #include "ui/WdSwitch.h"
 #include "util/SizeModel.h"
 
 #include <QTest>
+
+// A created text element with the given content.
+static std::shared_ptr<WdText> makeText(WdLabel &label, const QString &content)
+{
+    SLText settings;
+    auto t = std::dynamic_pointer_cast<WdText>(label.createChild(0x20, &settings));
+    if (t)
+        t->setContent(content);
+    return t;
+}
 
 namespace {
 
@@ -49,7 +61,7 @@ protected:
     }
     std::shared_ptr<WdText> addText()
     {
-        auto t = std::dynamic_pointer_cast<WdText>(label->createChild(0x20, QVariant(QStringLiteral("abcdefgh"))));
+        auto t = makeText(*label, QStringLiteral("abcdefgh"));
         label->undoManagerMain()->endEvent();
         return select(t);
     }
@@ -94,7 +106,7 @@ TEST_F(TextRows, StepperCountsFromTheCurrentSize)
     }
     RightSideBarCell row;
     row.setCurrentFontPound(12);
-    row.fontSizeView()->chooseRow(0); // "自动"
+    row.fontSizeView()->selectedCallBack()(row.fontSizeArr()[0]); // "自动"
     EXPECT_EQ(row.currentFontPound(), 0);
 }
 
@@ -143,6 +155,7 @@ TEST_F(TextRows, AutoSizedTextStepsFromItsFittedSize)
 TEST_F(TextRows, InPlaceEditingShowsTheLastSelectedCharacter)
 {
     auto t = addText();
+    t->setIsAutoSize(false);
     t->setIsEdit(true);
     auto &f = TextEditSession::shared().fields();
     RightSideBarCell row;

@@ -84,3 +84,5 @@ void CellOptionCell::setupObjPropertyWithEditLabel(WdLabel *label)
     m_columWidthView->setDefaultCounter(table ? pick(table->colWidth(), e->col()) : 0);
     m_rowHeightView->setDefaultCounter(table ? pick(table->rowHeight(), e->row()) : 0);
 }
+
+WdLabel *CellOptionCell::currentLabel() const { return m_currentLabel.data(); }

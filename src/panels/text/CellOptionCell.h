@@ -20,7 +20,7 @@ public:
     void setupObjPropertyWithEditLabel(WdLabel *label);
     bool isExpand() const { return m_isExpand; }
     void clickExpandBtn();
-    WdLabel *currentLabel() const { return m_currentLabel; }
+    WdLabel *currentLabel() const;
 
     std::function<void(bool)> expandCllBack;
     std::function<void(float)> didChangeRowHeightCallBack;

@@ -351,9 +351,12 @@ void BGColorBoardVC::clickBtn(int index)
 
 void BGColorBoardVC::sliderAction()
 {
+    // The switch resets the slider; the user's position is what counts.
+    const double moved = m_sliderView->doubleValue();
     if (m_alphaSwitch->checked()) {
         setSwitch(false);
         switchAction();
+        m_sliderView->setDoubleValue(moved);
     }
     m_sliderView->setHighlighted(true);
     const QString c = colorTextForValue(m_sliderView->doubleValue());

@@ -7,7 +7,8 @@
 #include <functional>
 
 class CustomSlider;
-class Popover;
+#include "ui/Popover.h"
+
 class QLabel;
 class WdLabel;
 class WdSwitch;
