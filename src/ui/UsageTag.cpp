@@ -1,7 +1,5 @@
 #include "ui/UsageTag.h"
 
-#include "ui/SLImageView.h"
-
 #include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
@@ -9,6 +7,9 @@
 namespace UsageTag {
 
 namespace {
+constexpr const char *kTagProperty = "usageTag";
+constexpr const char *kCountedProperty = "usageTagCounted";
+
 Recorder &recorder()
 {
     static Recorder r;
@@ -19,16 +20,6 @@ int &delayMs()
 {
     static int ms = 1000;
     return ms;
-}
-
-template <typename Button>
-void attachTo(Button *button, int tag)
-{
-    if (!button || tag <= 0)
-        return;
-    QObject::connect(button, &Button::clicked, button, [tag] {
-        QTimer::singleShot(delayMs(), [tag] { record(tag); });
-    });
 }
 } // namespace
 
@@ -43,14 +34,35 @@ void record(int tagId)
         recorder()(tagId);
 }
 
-void attach(QAbstractButton *button, int tag)
+int tagOf(const QAbstractButton *button)
 {
-    attachTo(button, tag);
+    return button ? button->property(kTagProperty).toInt() : 0;
 }
 
-void attach(SLImageView *button, int tag)
+void setTag(QAbstractButton *button, int tag)
 {
-    attachTo(button, tag);
+    if (button)
+        button->setProperty(kTagProperty, tag);
+}
+
+void attach(QAbstractButton *button, int tag)
+{
+    if (!button)
+        return;
+    setTag(button, tag);
+    if (button->property(kCountedProperty).toBool())
+        return;
+    button->setProperty(kCountedProperty, true);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        QPointer<QAbstractButton> sender(button);
+        // A button gone by then is counted under the tag it had at the click.
+        const int atClick = tagOf(button);
+        QTimer::singleShot(delayMs(), [sender, atClick] {
+            const int tag = sender ? tagOf(sender) : atClick;
+            if (tag > 0)
+                record(tag);
+        });
+    });
 }
 
 void setDelayMs(int ms)

@@ -6,6 +6,7 @@
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
+#include "new_label/NewLabelStarter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
@@ -29,8 +30,9 @@ class Tabs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestEnv::freshHome();
+        home = TestEnv::freshHome();
         UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
+        UserDefaults::standard().setObject(QString("yes"), "kRemoveWrongData");
         AppDelay::setTimeScale(0.01);
         COLUIHelper::setPresenter([this](const QString &, const QString &m, const QString &) { alerts << m; });
         COLUIHelper::setAsker([](const QString &, const QString &, const QStringList &) { return 1; });
@@ -42,7 +44,7 @@ protected:
         COLUIHelper::setPresenter({});
         COLUIHelper::setAsker({});
         MenuHelper::shared().setConnectDevice(nullptr);
-        KVTabVC::devices() = {};
+        NewLabelStarter::resetDevices();
     }
     KVTabVC *make(int width = 1200)
     {
@@ -56,6 +58,7 @@ protected:
     }
     QStringList barTitles() const { return tabs->tabBarView()->tabbarItems().mid(1); }
 
+    QString home;
     std::unique_ptr<QWidget> window;
     KVTabVC *tabs = nullptr;
     QStringList alerts;
@@ -76,7 +79,7 @@ TEST_F(Tabs, NewLabelsTakeTheNextFreeName)
 
 TEST_F(Tabs, RecentFileNameAtStartIsNotReused)
 {
-    WdConfigHelper::addRecentlyUseLabelPath(TestEnv::freshHome() + "/" + L(1) + ".kvl");
+    WdConfigHelper::addRecentlyUseLabelPath(home + "/" + L(1) + ".kvl");
     make();
     tabs->createDefaultLabel();
     EXPECT_EQ(tabs->fileNameArray(), QStringList{L(2)});
@@ -211,13 +214,6 @@ TEST_F(Tabs, DisplayNameGoesOnlyWithATabThatReallyCloses)
     EXPECT_FALSE(WdConfigHelper::getChangeNameByFilePath(L(1)).has_value());
 }
 
-TEST_F(Tabs, RollCodeFromRFID)
-{
-    EXPECT_EQ(KVTabVC::rollCodeFromRFID(QByteArray::fromHex("0000000102")).value_or(""), "00258");
-    EXPECT_EQ(KVTabVC::rollCodeFromRFID(QByteArray::fromHex("ffffffffff")).value_or(""), "65535");
-    EXPECT_FALSE(KVTabVC::rollCodeFromRFID(QByteArray::fromHex("00000001")));
-}
-
 TEST_F(Tabs, NewCommandOnARollReaderNamesTheRollAndAsksForItsTemplate)
 {
     make();
@@ -226,10 +222,14 @@ TEST_F(Tabs, NewCommandOnARollReaderNamesTheRollAndAsksForItsTemplate)
     printer->setDeviceIsConnected(true);
     MenuHelper::shared().setConnectDevice(printer);
     QString asked;
-    KVTabVC::devices().readRFID = [](std::function<void(QByteArray)> cb) { cb(QByteArray::fromHex("0000000102")); };
-    KVTabVC::devices().fetchTemplateWithRFID = [&](const QString &code, auto cb) {
+    NewLabelStarter::Devices &d = NewLabelStarter::devices();
+    d.connectJ27 = [](std::function<void()> ready) { ready(); };
+    d.disConnectJ27 = [] {};
+    d.getRFID = [](auto cb) { cb(QByteArray::fromHex("0000000102")); };
+    d.fetchTemplateRecordWithRFID = [&](const QString &code, auto cb) {
         asked = code;
-        cb(QString("Shelf 40x30"), 40, 30);
+        cb(QVariantMap{{"templateName", "Shelf 40x30"}, {"templatePhotoUrl", "https://example.org/shelf.png"},
+                       {"mmWideSize", 40}, {"mmHighSize", 30}});
     };
     tabs->showNewsKvl();
     EXPECT_EQ(printer->RFID().value_or(""), "00258");

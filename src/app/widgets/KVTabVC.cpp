@@ -5,20 +5,16 @@
 #include "app/LaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
-#include "app/widgets/StartPageView.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
+#include "new_label/widgets/NewsLabelVC.h"
 #include "new_label/KVPaperInfo.h"
 #include "platform/NotificationCenter.h"
-#include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
-#include "printer/Product.h"
-#include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
-#include "ui/LoadingIndicator.h"
 #include "ui/SLSavePanel.h"
 #include "ui/Theme.h"
 
@@ -35,17 +31,11 @@ QString newLabelBase()
 }
 } // namespace
 
-KVTabVC::Devices &KVTabVC::devices()
-{
-    static Devices d;
-    return d;
-}
-
 KVTabVC::KVTabVC(QWidget *parent)
     : QWidget(parent)
     , m_tabBar(new KVTabBarView({}, this))
     , m_stack(new QStackedWidget(this))
-    , m_startPage(new StartPageView)
+    , m_startPage(new NewsLabelVC)
 {
     setObjectName(QStringLiteral("KVTabVC"));
     NotificationCenter::shared().addObserver(this, QStringLiteral("DropOpenKvlNotic"), [this](const Notification &n) {
@@ -70,13 +60,7 @@ KVTabVC::KVTabVC(QWidget *parent)
     m_tabBar->setChangeNameCallBack([this](int i, const QString &t) { rename(i, t); });
     m_tabBar->setSelectedIndexCallBack([this](int i) { selectTab(i); });
     m_tabBar->setCloseIndexCallBack([this](int i) { closeTab(i); });
-    m_startPage->setNewCallBack([this] { createDefaultLabel(); });
-    m_startPage->setOpenCallBack([this] { openFilePanel(); });
-    m_startPage->setDropCallBack([this](const QString &path) {
-        // A dropped document is remembered like a saved one.
-        if (openDocument(path) && m_currentHomeVC)
-            m_currentHomeVC->recordOpenedFile(path);
-    });
+    dealnewsLabelVCCallBack();
     MenuHelper::shared().setKvTabVC(this);
 }
 
@@ -221,14 +205,6 @@ void KVTabVC::createDefaultLabel()
                      WdConfigHelper::defaultLabelHeight(), 0, 0, false, QString(), nullptr, nullptr);
 }
 
-std::optional<QString> KVTabVC::rollCodeFromRFID(const QByteArray &rfid)
-{
-    if (rfid.size() < 5)
-        return std::nullopt;
-    const int code = (quint8(rfid[3]) << 8) | quint8(rfid[4]);
-    return QString::asprintf("%05d", code);
-}
-
 void KVTabVC::showCloudTemplate()
 {
     if (!COLWindowHelper::col_showWindowByStoryboardName(QStringLiteral("SystemLabelWindowSB"),
@@ -238,56 +214,33 @@ void KVTabVC::showCloudTemplate()
 
 void KVTabVC::showNewsKvl()
 {
-    const std::shared_ptr<Product> device = MenuHelper::shared().connectDevice();
-    const QString product = device ? device->productName().value_or(QString()) : QString();
-    if (device && product == QLatin1StringView("J27")) {
-        if (!device->deviceIsConnected() || !devices().readRFID) {
-            showCloudTemplate();
-            return;
-        }
-        Window::showLoadingWithWindow(window());
-        QPointer<KVTabVC> self(this);
-        devices().readRFID([self, device](QByteArray rfid) {
-            Window::disMissLoading();
-            if (!self)
-                return;
-            const std::optional<QString> code = rollCodeFromRFID(rfid);
-            if (!code || !devices().fetchTemplateWithRFID) {
-                self->showCloudTemplate();
-                return;
-            }
-            device->setRFID(*code);
-            devices().fetchTemplateWithRFID(*code, [self](std::optional<QString> name, double w, double h) {
-                if (!self)
-                    return;
-                if (!name) {
-                    self->showCloudTemplate();
-                    return;
-                }
-                self->createNewLabelBy(name->isEmpty() ? QStringLiteral("Custom Label") : *name, QString(), w, h, 1, 0,
-                                       true, QString(), nullptr, nullptr);
-            });
+    // The New command takes the start page's road.
+    m_startPage->newsAction();
+}
+
+void KVTabVC::dealnewsLabelVCCallBack()
+{
+    QPointer<KVTabVC> self(this);
+    m_startPage->setCreateLabelCallBack(
+        [self](const QString &name, const QString &sizeName, double w, double h, qint64 shape, qint64 gap,
+               bool horizontal, const QString &fileName, const std::shared_ptr<WDMultiLineColumnInfo> &info,
+               const std::shared_ptr<KVPaperInfo> &paper) {
+            if (self)
+                self->createNewLabelBy(name, sizeName, w, h, shape, gap, horizontal, fileName, info, paper);
         });
-        return;
-    }
-    if (device && (product.startsWith(QLatin1StringView("527")) || product == QLatin1StringView("5ZL"))) {
-        showCloudTemplate();
-        return;
-    }
-    if (device && String::intValue(device->instructionType().value_or(QString())) == 2) {
-        // Without a roll reading, an 18 x 10 mm continuous label and a warning.
-        createNewLabelBy(QStringLiteral("Custom Label"), QString(), 18, 10, 1, 1, true, QString(), nullptr, nullptr);
-        if (WdLabel *label = MenuHelper::shared().editLabel())
-            label->setConsumableInfo(nullptr);
-        AppDelay::after(2000, this, [] {
-            COLUIHelper::col_showAlertForWindow(nullptr, QString(),
-                                                DzLanguage::stringForKey(QStringLiteral("机器识别耗材异常，可到模板进行选择适合耗材")),
-                                                DzLanguage::stringForKey(QStringLiteral("确定")));
-        });
-        return;
-    }
-    if (!COLWindowHelper::col_showWindowByStoryboardName(QStringLiteral("NewsGuide"), QStringLiteral("NewsGuide")))
-        createDefaultLabel();
+    m_startPage->setOpenFilePathCallBack([self](const QString &path) {
+        if (self)
+            self->openDocument(path);
+    });
+    m_startPage->setOpenPanelCallBack([self] {
+        if (self)
+            self->openFilePanel();
+    });
+    m_startPage->setDragKvlCallBack([self](const QString &path) {
+        // A dropped document is remembered like a saved one.
+        if (self && self->openDocument(path) && self->m_currentHomeVC)
+            self->m_currentHomeVC->recordOpenedFile(path);
+    });
 }
 
 void KVTabVC::setUpHomeVCCallBack(HomePageVC *page)

@@ -14,7 +14,7 @@
 class KVPaperInfo;
 class KVTabBarView;
 class QStackedWidget;
-class StartPageView;
+class NewsLabelVC;
 class WDMultiLineColumnInfo;
 
 // Content of the main window: the tab bar over the start page and one
@@ -27,7 +27,7 @@ public:
     ~KVTabVC() override;
 
     KVTabBarView *tabBarView() const { return m_tabBar; }
-    StartPageView *newsLabelVC() const { return m_startPage; }
+    NewsLabelVC *newsLabelVC() const { return m_startPage; }
     QStackedWidget *tabView() const { return m_stack; }
     const QStringList &fileNameArray() const { return m_fileNames; }
     const QStringList &recentlyUseFileNameArray() const { return m_recentNames; }
@@ -50,6 +50,8 @@ public:
     // "Custom Label" at the preferred size.
     void createDefaultLabel();
     void showNewsKvl();
+    // Sets the start page's blocks (create, open path, open panel, drop).
+    void dealnewsLabelVCCallBack();
     void showCloudTemplate();
     void setUpHomeVCCallBack(HomePageVC *page);
     void autoShowNewbieGuide();
@@ -60,17 +62,6 @@ public:
     void openFilePanel();
     // Closes a document tab after the save check; false when it stays.
     bool closeTab(int tab);
-
-    // The roll code of an RFID reply: bytes 3 and 4 as five decimal digits.
-    static std::optional<QString> rollCodeFromRFID(const QByteArray &rfid);
-
-    // What the New command needs of the printer tools (null defaults).
-    struct Devices {
-        std::function<void(std::function<void(QByteArray)>)> readRFID;
-        std::function<void(const QString &code, std::function<void(std::optional<QString> name, double w, double h)>)>
-            fetchTemplateWithRFID;
-    };
-    static Devices &devices();
 
 signals:
     void selectedTabChanged(int index);
@@ -85,7 +76,7 @@ private:
 
     KVTabBarView *m_tabBar;
     QStackedWidget *m_stack;
-    StartPageView *m_startPage;
+    NewsLabelVC *m_startPage;
     QList<HomePageVC *> m_pages;
     QStringList m_fileNames;
     QStringList m_recentNames;
