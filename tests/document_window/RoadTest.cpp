@@ -4,7 +4,7 @@
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
-#include "app/widgets/StartPageView.h"
+#include "new_label/widgets/NewsLabelVC.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
@@ -164,7 +164,7 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
         EXPECT_EQ(tabs->tabView()->currentWidget(), tabs->newsLabelVC());
 
         // 2. New opens a named document tab with its canvas.
-        click(UiTest::find<QPushButton>(tabs->newsLabelVC(), "newButton"));
+        click(UiTest::find<QPushButton>(tabs->newsLabelVC(), "newsButton"));
         ASSERT_EQ(tabs->documentCount(), 1);
         HomePageVC *page = tabs->currentHomeVC();
         ASSERT_NE(page, nullptr);
