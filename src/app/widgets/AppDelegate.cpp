@@ -8,6 +8,7 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
 #include "document_window/HomePageVC.h"
+#include "new_label/widgets/ClickCounter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/UserDefaults.h"
@@ -35,6 +36,7 @@ void AppDelegate::applicationDidFinishLaunching()
     DzLanguage::setUpLanguages();
     installPrintHooks();
     TextEditorHost::install();
+    ClickCounter::install();
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();
