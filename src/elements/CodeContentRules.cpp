@@ -3,6 +3,8 @@
 #include "app/DzLanguage.h"
 #include "util/StringExt.h"
 
+#include <algorithm>
+
 namespace CodeContentRules {
 
 namespace {
@@ -68,13 +70,31 @@ QString cutToLimit(const QString &text, int limit)
 
 QString limitedEdit(const QString &before, const QString &after, int limit)
 {
+    const auto excess = excessOfEdit(before, after, limit);
+    return excess ? QString(after).remove(excess->from, excess->length) : after;
+}
+
+std::optional<Excess> excessOfEdit(const QString &before, const QString &after, int limit)
+{
     if (after.size() <= limit)
-        return after;
-    // Typing or pasting at the end keeps what fits; anything else past the
-    // limit would push text (or tags) out at the end.
-    if (after.startsWith(before))
-        return cutToLimit(after, limit);
-    return before.size() <= limit ? before : cutToLimit(before, limit);
+        return std::nullopt;
+    // The unchanged start and end of the text; what lies between was inserted.
+    qsizetype prefix = 0;
+    const qsizetype common = std::min(before.size(), after.size());
+    while (prefix < common && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    if (prefix > 0 && after.at(prefix - 1).isHighSurrogate())
+        --prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    if (suffix > 0 && after.at(after.size() - suffix).isLowSurrogate())
+        --suffix;
+    const qsizetype inserted = after.size() - prefix - suffix;
+    qsizetype kept = std::clamp<qsizetype>(limit - prefix - suffix, 0, inserted);
+    if (kept > 0 && after.at(prefix + kept - 1).isHighSurrogate())
+        --kept;
+    return Excess{prefix + kept, inserted - kept};
 }
 
 QString serialNumberText(const QString &typed, int limit)

@@ -47,9 +47,19 @@ std::optional<int> serialNumberLimit(qint64 encodingType);
 // The first `limit` units of a text, one less when that would split a pair.
 QString cutToLimit(const QString &text, int limit);
 // What a box keeps after an edit from `before` to `after`: the edit when it
-// fits; text added at the end is cut to the limit; any other edit past the
-// limit is refused (the box keeps `before`, tags and all).
+// fits, else the edit less its excess (below).
 QString limitedEdit(const QString &before, const QString &after, int limit);
+
+// What an edit from `before` to `after` must give up to stay within the
+// limit: the tail of the inserted part (positions in `after`), so that what
+// was there before, tags included, stays; none when the edit fits. When
+// nothing of the insertion fits, the range is the whole insertion, so the
+// edit amounts to a refusal. Never splits a surrogate pair.
+struct Excess {
+    qsizetype from = 0;
+    qsizetype length = 0;
+};
+std::optional<Excess> excessOfEdit(const QString &before, const QString &after, int limit);
 
 // A serial number as typed: ASCII digits only (everything else dropped, so
 // leading zeros stay and no number is clamped), cut to the limit.

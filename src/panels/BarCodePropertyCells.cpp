@@ -8,7 +8,8 @@
 #include "elements/CodeContentRules.h"
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"
-#include "panels/widgets/BaseTextAttachmentCell.h"
+#include "render/edit/CodeContentTags.h"
+#include "panels/PanelRowPieces.h"
 #include "panels/widgets/PropertyTextView.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "ui/Theme.h"
@@ -32,22 +33,7 @@ namespace {
 
 QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
 
-// Tag characters carry their column (1-based) and the value they show.
-constexpr int kTagColumnProperty = QTextFormat::UserProperty + 20;
-constexpr int kTagTitleProperty = QTextFormat::UserProperty + 21;
-const QRegularExpression kPlaceholder(QStringLiteral(R"(\$\[\(\[\*data_(\d+)\*\]\)\])"));
-
-QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSizeF(pointSize);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
+using PanelRowPieces::caption;
 
 QToolButton *checkBox(const QString &text, QWidget *parent)
 {
@@ -70,47 +56,6 @@ std::shared_ptr<SizeModel> entry(const QString &title, double points = 0)
 QString symbologyTitle(const CodeContentRules::BarcodeSymbology &s)
 {
     return s.titleLookedUp ? DzLanguage::stringForKey(s.title) : s.title;
-}
-
-// A tag's picture: its value on a light chip.
-QImage tagImage(const QString &value)
-{
-    QFont font;
-    font.setPointSizeF(11);
-    const QFontMetrics fm(font);
-    const QString shown = value.isEmpty() ? QStringLiteral(" ") : value;
-    QImage image(fm.horizontalAdvance(shown) + 8, fm.height() + 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Theme::Primary.color());
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(image.rect(), 3, 3);
-    p.setPen(Theme::Text.color());
-    p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter, shown);
-    return image;
-}
-
-struct Tag {
-    int column;
-    QString title;
-};
-
-// The tags of a document in text order.
-QList<Tag> tagsOf(const QTextDocument *doc)
-{
-    QList<Tag> tags;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.charFormat().hasProperty(kTagColumnProperty))
-                continue;
-            for (int i = 0; i < f.length(); ++i)
-                tags.append({f.charFormat().intProperty(kTagColumnProperty),
-                             f.charFormat().stringProperty(kTagTitleProperty)});
-        }
-    return tags;
 }
 
 } // namespace
@@ -150,16 +95,9 @@ void BarCodePropertyOptionCell::setUpView()
     pal.setColor(QPalette::Window, Theme::Panel.color());
     setPalette(pal);
 
-    m_arrow = caption(QStringLiteral("▾"), 10, Theme::Text, this);
-    m_arrow->setGeometry(12, 12, 12, 12);
-    auto *title = caption(tr_("属性"), 12, Theme::Text, this);
-    title->setGeometry(25, 9, 60, 18);
-    m_expandButton = new QPushButton(this);
-    m_expandButton->setObjectName(QStringLiteral("barcodeOptionExpand"));
-    m_expandButton->setFlat(true);
-    m_expandButton->setGeometry(0, 0, 66, 30);
-    m_expandButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    connect(m_expandButton, &QPushButton::clicked, this, [this] { clickExpandBtn(); });
+    m_header = new PanelRowHeader(tr_("属性"), 66, this);
+    m_header->button()->setObjectName(QStringLiteral("barcodeOptionExpand"));
+    m_header->expandCllBack = [this](bool) { clickExpandBtn(); };
 
     m_codeTypeMenuView = new SLDownMenuView(m_barCodeTypeArr, m_barCodeTypeArr.first()->titleStr(), false, this);
     m_codeTypeMenuView->setObjectName(QStringLiteral("barcodeSymbologyMenu"));
@@ -172,7 +110,6 @@ void BarCodePropertyOptionCell::setUpView()
     m_contentTextView->setObjectName(QStringLiteral("barcodeContent"));
     m_contentTextView->setGeometry(12, 97, 210, 66);
     m_contentTextView->setPlainText(QStringLiteral("123456789"));
-    BaseTextAttachmentCell::registerWith(m_contentTextView->document());
     connect(m_contentTextView, &QTextEdit::textChanged, this, [this] {
         if (!m_filling)
             textDidChange();
@@ -180,12 +117,10 @@ void BarCodePropertyOptionCell::setUpView()
 
     m_textLengthLabel = caption(QString(), 10.5, Theme::Disabled, this);
     m_textLengthLabel->setObjectName(QStringLiteral("barcodeCounter"));
-    m_textLengthLabel->setGeometry(12, 169, 90, 15);
-    m_warnningView = new QWidget(this);
+    m_textLengthLabel->setGeometry(12, 169, 110, 15);
+    m_warnningView = new InvalidDataMark(this);
     m_warnningView->setObjectName(QStringLiteral("barcodeInvalidMark"));
-    m_warnningView->setGeometry(106, 169, 116, 15);
-    auto *mark = caption(QStringLiteral("⚠ ") + tr_("无效数据"), 10.5, Theme::Alert, m_warnningView);
-    mark->setGeometry(0, 0, 116, 15);
+    m_warnningView->move(124, 169);
     m_warnningView->hide();
 
     m_textDisplaySwitch = new WdSwitch(this);
@@ -410,70 +345,32 @@ void BarCodePropertyOptionCell::changeTextFormat()
         report(editContentCallBack, QString());
         return;
     }
-    const QList<Tag> tags = tagsOf(m_contentTextView->document());
-    QString content = plain, format = plain;
-    QList<int> present;
-    for (const Tag &t : tags) {
-        if (!present.contains(t.column))
-            present.append(t.column);
-        const qsizetype at = content.indexOf(QChar::ObjectReplacementCharacter);
-        if (at >= 0)
-            content.replace(at, 1, t.title);
-        const qsizetype fat = format.indexOf(QChar::ObjectReplacementCharacter);
-        if (fat >= 0)
-            format.replace(fat, 1, QStringLiteral("$[([*data_%1*])]").arg(t.column));
-    }
+    const QList<CodeContentTags::Tag> tags = CodeContentTags::tagsOf(*m_contentTextView->document());
+    const CodeContentTags::Derived derived = CodeContentTags::derive(plain, tags);
     if (tags.isEmpty()) {
         report(editSelectedDataIndexsCallBack, QString());
     } else {
+        // The first bound barcode's columns decide; one report per edit.
         for (WdBarcode *b : selectedBarcodes()) {
             if (b->contentType() != WdContentObject::Data)
                 continue;
-            const QStringList before = b->selectedDataIndexs().value_or(QString()).split(u',', Qt::SkipEmptyParts);
-            // Kept in the element's order.
-            QStringList kept;
-            for (const QString &p : before)
-                if (present.contains(p.toInt()))
-                    kept.append(p);
-            if (before.size() > kept.size())
-                report(editSelectedDataIndexsCallBack, kept.join(u','));
+            if (const auto kept =
+                    CodeContentTags::remainingColumns(b->selectedDataIndexs().value_or(QString()), derived.columns))
+                report(editSelectedDataIndexsCallBack, *kept);
             break;
         }
     }
-    if (!format.isEmpty())
-        report(editContentFormatCallBack, format);
-    report(editContentCallBack, content);
+    if (!derived.format.isEmpty())
+        report(editContentFormatCallBack, derived.format);
+    report(editContentCallBack, derived.content);
 }
 
 void BarCodePropertyOptionCell::setUpTextRichViewWithFormat(const QString &format, WdLabel *l, WdBarcode *element)
 {
     if (MenuHelper::shared().isPrinting() || !l)
         return;
-    const int record = l->currentPageNumber();
-    const auto table = l->excel();
-    if (!table || record > table->rowCount()) {
+    if (!CodeContentTags::showFormat(*m_contentTextView->document(), format, *l))
         m_contentTextView->setPlainText(element->content().value_or(QString()));
-        return;
-    }
-    m_contentTextView->clear();
-    QTextCursor cursor(m_contentTextView->document());
-    qsizetype from = 0;
-    auto it = kPlaceholder.globalMatch(format);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        cursor.insertText(format.mid(from, m.capturedStart() - from), QTextCharFormat());
-        bool ok = false;
-        const int column = m.captured(1).toInt(&ok);
-        const QString value = ok ? table->stringWithCol(column, record) : QString();
-        QTextCharFormat tag;
-        tag.setObjectType(BaseTextAttachmentCell::kObjectType);
-        tag.setProperty(BaseTextAttachmentCell::kImageProperty, tagImage(value));
-        tag.setProperty(kTagColumnProperty, column);
-        tag.setProperty(kTagTitleProperty, value);
-        cursor.insertText(QString(QChar::ObjectReplacementCharacter), tag);
-        from = m.capturedEnd();
-    }
-    cursor.insertText(format.mid(from), QTextCharFormat());
 }
 
 void BarCodePropertyOptionCell::checkState(bool first)
@@ -506,11 +403,12 @@ void BarCodePropertyOptionCell::switchAction()
 
 void BarCodePropertyOptionCell::clickExpandBtn()
 {
-    m_isExpand = !m_isExpand;
-    m_arrow->setText(m_isExpand ? QStringLiteral("▾") : QStringLiteral("▸"));
+    m_isExpand = m_header->isExpand();
     if (expandCllBack)
         expandCllBack(m_isExpand ? 1 : 0);
 }
+
+QPushButton *BarCodePropertyOptionCell::expandButton() const { return m_header->button(); }
 
 // ---- rotation row ----
 
@@ -522,21 +420,13 @@ BarCodePropertyLayoutCell::BarCodePropertyLayoutCell(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Theme::Panel.color());
     setPalette(pal);
-    m_arrow = caption(QStringLiteral("▾"), 10, Theme::Text, this);
-    m_arrow->setGeometry(12, 12, 12, 12);
-    auto *title = caption(tr_("布局"), 12, Theme::Text, this);
-    title->setGeometry(25, 9, 60, 18);
-    m_expandButton = new QPushButton(this);
-    m_expandButton->setObjectName(QStringLiteral("barcodeLayoutExpand"));
-    m_expandButton->setFlat(true);
-    m_expandButton->setGeometry(0, 0, 210, 30);
-    m_expandButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    connect(m_expandButton, &QPushButton::clicked, this, [this] {
-        m_isExpand = !m_isExpand;
-        m_arrow->setText(m_isExpand ? QStringLiteral("▾") : QStringLiteral("▸"));
+    m_header = new PanelRowHeader(tr_("布局"), 210, this);
+    m_header->button()->setObjectName(QStringLiteral("barcodeLayoutExpand"));
+    m_header->expandCllBack = [this](bool open) {
+        m_isExpand = open;
         if (expandCllBack)
             expandCllBack(m_isExpand ? 1 : 0);
-    });
+    };
     for (int i = 0; i < 4; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("barcodeRotation%1").arg(i * 90));
@@ -580,3 +470,5 @@ void BarCodePropertyLayoutCell::setupObjPropertyWithModel(const SLBarcode &model
         if (model.orientation() == i * 90)
             select(i);
 }
+
+QPushButton *BarCodePropertyLayoutCell::expandButton() const { return m_header->button(); }

@@ -9,6 +9,8 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
+class InvalidDataMark;
+class PanelRowHeader;
 class PropertyTextView;
 class SizeModel;
 class SLBarcode;
@@ -70,7 +72,7 @@ public:
     QToolButton *checkboxTwo() const { return m_checkboxTwo; }
     WdSwitch *textDisplaySwitch() const { return m_textDisplaySwitch; }
     QToolButton *styleButton(int index) const { return m_styleButtons.value(index); }
-    QPushButton *expandButton() const { return m_expandButton; }
+    QPushButton *expandButton() const;
 
 private:
     void setUpView();
@@ -99,12 +101,11 @@ private:
     QPointer<QObject> m_shownElement;
     QPointer<WdLabel> m_label;
 
-    QPushButton *m_expandButton = nullptr;
-    QLabel *m_arrow = nullptr;
+    PanelRowHeader *m_header = nullptr;
     SLDownMenuView *m_codeTypeMenuView = nullptr;
     PropertyTextView *m_contentTextView = nullptr;
     QLabel *m_textLengthLabel = nullptr;
-    QWidget *m_warnningView = nullptr;
+    InvalidDataMark *m_warnningView = nullptr;
     WdSwitch *m_textDisplaySwitch = nullptr;
     QWidget *m_containerView = nullptr;
     QToolButton *m_checkboxOne = nullptr;
@@ -128,7 +129,7 @@ public:
     // The marked rotation button, -1 before the first fill that found one.
     int selectedIndex() const { return m_selectedIndex; }
     QToolButton *button(int index) const { return m_buttons.value(index); }
-    QPushButton *expandButton() const { return m_expandButton; }
+    QPushButton *expandButton() const;
     bool isExpand() const { return m_isExpand; }
 
 private:
@@ -136,7 +137,6 @@ private:
 
     bool m_isExpand = true;
     int m_selectedIndex = -1;
-    QPushButton *m_expandButton = nullptr;
-    QLabel *m_arrow = nullptr;
+    PanelRowHeader *m_header = nullptr;
     QList<QToolButton *> m_buttons;
 };

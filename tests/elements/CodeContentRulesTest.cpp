@@ -71,6 +71,9 @@ TEST(CodeContentRules, LimitsCutsAndRefusals)
         {QString(30, u'1'), QString(31, u'1'), kPhoneLimit, QString(30, u'1')},
         {"", QString(79, u'a'), kEmailLimit, QString(78, u'a')},
         {"", QString(41, u'm'), kSmsMessageLimit, QString(40, u'm')},
+        {"ab" + tag + "cd", "ab" + tag + "XYZcd", 7, "ab" + tag + "XYcd"}, // only the insertion's tail goes
+        {"abcdef", "aQRSTUVf", 6, "aQRSTf"},                                  // pasted over a selection
+        {"ab", "a" + emoji + emoji + "b", 5, "a" + emoji + "b"},              // never half a pair
     };
     for (const auto &e : edits)
         EXPECT_EQ(limitedEdit(e.before, e.after, e.limit), e.kept) << e.after.size() << " at " << e.limit;

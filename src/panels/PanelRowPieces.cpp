@@ -1,0 +1,132 @@
+#include "panels/PanelRowPieces.h"
+
+#include "app/DzLanguage.h"
+#include "panels/widgets/PropertyTextView.h"
+#include "ui/Theme.h"
+#include "ui/UiImage.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+// Hands wheel events of a box to the panel's scroll area, so the wheel
+// scrolls the panel and not the field.
+class WheelToPanel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        for (QWidget *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(w)) {
+                QCoreApplication::sendEvent(area->verticalScrollBar(), event);
+                return true;
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace PanelRowPieces {
+
+QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSizeF(pointSize);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+PropertyTextView *contentBox(QWidget *parent, const QRect &frame, const QString &initialText, bool wheelToPanel)
+{
+    auto *box = new PropertyTextView(parent);
+    box->setGeometry(frame);
+    QFont f = box->font();
+    f.setPointSizeF(12);
+    box->setFont(f);
+    box->setPlainText(initialText);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (wheelToPanel) {
+        auto *filter = new WheelToPanel(box);
+        box->viewport()->installEventFilter(filter);
+    }
+    return box;
+}
+
+} // namespace PanelRowPieces
+
+// ---- row header ----
+
+PanelRowHeader::PanelRowHeader(const QString &title, int clickWidth, QWidget *row)
+    : QWidget(row)
+{
+    setObjectName(QStringLiteral("PanelRowHeader"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setGeometry(0, 0, 234, 30);
+    m_title = PanelRowPieces::caption(title, 12, Theme::Text, this);
+    m_title->setGeometry(25, 9, width() - 37, 18);
+    m_button = new QPushButton(this);
+    m_button->setObjectName(QStringLiteral("rowExpand"));
+    m_button->setFlat(true);
+    m_button->setGeometry(0, 0, std::clamp(clickWidth, 66, 234), 30);
+    m_button->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    m_button->setToolTip(title);
+    connect(m_button, &QPushButton::clicked, this, &PanelRowHeader::click);
+}
+
+void PanelRowHeader::setExpand(bool open)
+{
+    m_isExpand = open;
+    update();
+}
+
+void PanelRowHeader::click()
+{
+    setExpand(!m_isExpand);
+    if (expandCllBack)
+        expandCllBack(m_isExpand);
+}
+
+void PanelRowHeader::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    UiImage::draw(p, QRectF(12, 12, 12, 12),
+                  m_isExpand ? QStringLiteral("属性区-下箭头") : QStringLiteral("属性区-右箭头"));
+    if (m_button->hasFocus()) {
+        p.setPen(Theme::focusMark());
+        p.drawRect(m_button->geometry().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---- invalid-data mark ----
+
+InvalidDataMark::InvalidDataMark(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("InvalidDataMark"));
+    auto *text = PanelRowPieces::caption(DzLanguage::stringForKey(QStringLiteral("无效数据")), 10.5,
+                                         Theme::Alert, this);
+    text->move(24, 0);
+    text->adjustSize();
+    resize(std::max(99, 24 + text->width()), std::max(15, text->height()));
+}
+
+void InvalidDataMark::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    UiImage::draw(p, QRectF(6, (height() - 12) / 2.0, 12, 12), QStringLiteral("感叹号"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class PropertyTextView;
+
+// Small pieces the rows of the element panels share.
+namespace PanelRowPieces {
+
+// A label in the system font at `pointSize`, in `colour`, no frame.
+QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWidget *parent);
+
+// A content box: a 210-wide framed scroll area whose document is a
+// PropertyTextView in the 12-point font, starting with `initialText`.
+// Wheel events over it scroll the panel when `wheelToPanel` is set.
+PropertyTextView *contentBox(QWidget *parent, const QRect &frame, const QString &initialText,
+                             bool wheelToPanel = false);
+
+} // namespace PanelRowPieces
+
+// The foldable header of a row: arrow, title and a click area over both.
+// A click inverts the row's state and reports it; the panel sets the row's
+// height from the report.
+class PanelRowHeader : public QWidget {
+    Q_OBJECT
+public:
+    // `clickWidth` is the width of the click area from the row's left edge.
+    PanelRowHeader(const QString &title, int clickWidth, QWidget *row);
+
+    bool isExpand() const { return m_isExpand; }
+    // Shows a state without reporting it.
+    void setExpand(bool open);
+    // Called with the new state after each click.
+    std::function<void(bool open)> expandCllBack;
+
+    QPushButton *button() const { return m_button; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void click();
+
+    bool m_isExpand = true;
+    QLabel *m_title = nullptr;
+    QPushButton *m_button = nullptr;
+};
+
+// The invalid-data mark: the exclamation picture and "无效数据".
+class InvalidDataMark : public QWidget {
+    Q_OBJECT
+public:
+    explicit InvalidDataMark(QWidget *parent);
+
+    bool isShown() const { return !isHidden(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

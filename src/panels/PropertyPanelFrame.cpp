@@ -1,0 +1,304 @@
+#include "panels/PropertyPanelFrame.h"
+
+#include "app/DzLanguage.h"
+#include "canvas/widgets/WdLabelEditor.h"
+#include "context/MenuHelper.h"
+#include "document/DzUndo.h"
+#include "document/WdLabel.h"
+#include "platform/NotificationCenter.h"
+#include "ui/Popover.h"
+#include "ui/Theme.h"
+#include "ui/UsageTag.h"
+#include "ui/WdButton.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+PropertyPanelFrame::PropertyPanelFrame(const Setup &setup, QWidget *parent)
+    : QWidget(parent)
+    , m_setup(setup)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Theme::Panel.color());
+    setPalette(pal);
+    setMinimumWidth(kWidth);
+
+    auto *header = new QWidget(this);
+    header->setObjectName(setup.name + QStringLiteral("Header"));
+    header->setGeometry(0, 0, kWidth, kHeaderHeight);
+    m_title = new QLabel(DzLanguage::stringForKey(setup.titleKey), header);
+    m_title->setObjectName(setup.name + QStringLiteral("PanelTitle"));
+    QFont f = m_title->font();
+    f.setPointSizeF(15);
+    m_title->setFont(f);
+    QPalette tp = m_title->palette();
+    tp.setColor(QPalette::WindowText, Theme::Text.color());
+    m_title->setPalette(tp);
+    m_title->adjustSize();
+    m_title->move(setup.edgeInset, (kHeaderHeight - m_title->height()) / 2);
+    if (setup.hasAdd) {
+        m_addButton = new WdButton(DzLanguage::stringForKey(QStringLiteral("添加")), header);
+        m_addButton->setObjectName(setup.name + QStringLiteral("Add"));
+        const int addWidth = MenuHelper::isDEOrSPLanguage() ? 75 : 60;
+        m_addButton->setGeometry(kWidth - setup.edgeInset - addWidth, (kHeaderHeight - 24) / 2, addWidth, 24);
+        if (setup.addTag > 0)
+            UsageTag::attach(m_addButton, setup.addTag);
+        connect(m_addButton, &QPushButton::clicked, this, [this] { addAction(); });
+    }
+
+    m_scrollView = new QScrollArea(this);
+    m_scrollView->setObjectName(setup.name + QStringLiteral("PanelScroll"));
+    m_scrollView->setFrameShape(QFrame::NoFrame);
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setWidgetResizable(false);
+    m_rowsView = new QWidget;
+    m_rowsView->setObjectName(setup.name + QStringLiteral("PanelRows"));
+    m_rowsView->setAutoFillBackground(true);
+    m_rowsView->setPalette(pal);
+    m_scrollView->setWidget(m_rowsView);
+    m_scrollView->viewport()->setAutoFillBackground(true);
+    m_scrollView->viewport()->setPalette(pal);
+    // The app's style sheet paints scroll areas light; below the rows the panel goes on.
+    m_scrollView->viewport()->setObjectName(QStringLiteral("panelViewport"));
+    m_scrollView->setStyleSheet(QStringLiteral("#panelViewport { background: %1; }").arg(Theme::Panel.name()));
+    // The rows' small buttons: theme colours, the chosen one in the primary colour.
+    setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 2px; }"
+                                 "QToolButton:checked { background: %4; }"
+                                 "QToolButton:disabled { color: %5; }")
+                      .arg(Theme::Control.name(), Theme::Text.name(), Theme::Frame.name(), Theme::Primary.name(),
+                           Theme::Frame.name()));
+    // Open lists close when the rows scroll.
+    connect(m_scrollView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [] { NotificationCenter::shared().post(QStringLiteral("SLDidScrollNotic")); });
+}
+
+PropertyPanelFrame::~PropertyPanelFrame()
+{
+    NotificationCenter::shared().removeObserver(this);
+}
+
+void PropertyPanelFrame::finishSetup()
+{
+    relayoutRows();
+    showArrayProperty(nullptr);
+}
+
+void PropertyPanelFrame::setLabelEditor(QObject *editor) { m_labelEditor = editor; }
+
+WdLabel *PropertyPanelFrame::editLabel() const { return m_editLabel.data(); }
+
+WdLabel *PropertyPanelFrame::label() const
+{
+    if (auto *editor = qobject_cast<WdLabelEditor *>(m_labelEditor.data()))
+        if (WdLabel *l = editor->label())
+            return l;
+    return m_editLabel.data();
+}
+
+void PropertyPanelFrame::showArrayProperty(WdLabel *l)
+{
+    m_editLabel = l;
+    if (l)
+        fillFromLabel(*l);
+    else
+        fillFromDefaults();
+}
+
+// ---- rows
+
+int PropertyPanelFrame::addRow(QWidget *cell, double height)
+{
+    Row row;
+    row.view = new QWidget(m_rowsView);
+    row.view->setObjectName(m_setup.name + QStringLiteral("Row%1").arg(m_rows.size()));
+    row.height = height;
+    m_rows.append(row);
+    const int index = int(m_rows.size()) - 1;
+    setRowCell(index, cell);
+    relayoutRows();
+    return index;
+}
+
+double PropertyPanelFrame::rowHeight(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).height : 0;
+}
+
+void PropertyPanelFrame::setRowHeight(int row, double height)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].height == height)
+        return;
+    m_rows[row].height = height;
+    relayoutRows();
+}
+
+bool PropertyPanelFrame::isRowShown(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows.at(row).shown;
+}
+
+void PropertyPanelFrame::setRowShown(int row, bool shown)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].shown == shown)
+        return;
+    m_rows[row].shown = shown;
+    relayoutRows();
+}
+
+QWidget *PropertyPanelFrame::rowCell(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).cell.data() : nullptr;
+}
+
+QWidget *PropertyPanelFrame::rowView(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).view : nullptr;
+}
+
+void PropertyPanelFrame::setRowCell(int row, QWidget *cell)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    Row &r = m_rows[row];
+    if (r.cell == cell)
+        return;
+    if (r.cell)
+        r.cell->hide();
+    r.cell = cell;
+    if (cell) {
+        if (cell->parentWidget() != r.view)
+            cell->setParent(r.view);
+        cell->setGeometry(0, 0, kWidth, int(std::ceil(r.height)));
+        cell->show();
+    }
+}
+
+void PropertyPanelFrame::relayoutRows()
+{
+    int y = 0;
+    for (Row &r : m_rows) {
+        const int h = r.shown ? int(std::ceil(r.height)) : 0;
+        r.view->setGeometry(0, y, kWidth, h);
+        r.view->setVisible(r.shown);
+        if (r.cell)
+            r.cell->setGeometry(0, 0, kWidth, h);
+        y += h;
+    }
+    m_rowsView->resize(kWidth, y);
+    m_scrollView->setGeometry(0, kHeaderHeight, std::max(width(), kWidth), std::max(height() - kHeaderHeight, 0));
+}
+
+void PropertyPanelFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayoutRows();
+}
+
+// ---- edits
+
+bool PropertyPanelFrame::isPanelElement(const WdRectObject &element) const
+{
+    return WdChildrenLabel::isOfPanelType(element, m_setup.panelType);
+}
+
+bool PropertyPanelFrame::checkIsContent() const
+{
+    if (WdLabel *l = label())
+        for (const auto &e : l->selectedChildren())
+            if (e && isPanelElement(*e))
+                return true;
+    return false;
+}
+
+void PropertyPanelFrame::editUnguarded(const QVariant &value, const QString &key)
+{
+    if (WdLabel *l = label()) {
+        // The step goes to this panel's own label, whichever document is in front.
+        DzUndo::LabelScope scope(l);
+        l->editSelectedChildrenWithValue(value, key, m_setup.panelType);
+    }
+}
+
+void PropertyPanelFrame::editSelected(const QVariant &value, const QString &key)
+{
+    if (checkIsContent())
+        editUnguarded(value, key);
+}
+
+void PropertyPanelFrame::edit(const QVariant &value, const QString &key)
+{
+    editSelected(value, key);
+    defaultSettings().setValueForKey(value, key);
+}
+
+void PropertyPanelFrame::editOrientation(int degrees)
+{
+    if (!checkIsContent())
+        return;
+    WdLabel *l = label();
+    DzUndo::LabelScope scope(l);
+    l->editObjectOrientation(degrees, m_setup.panelType);
+}
+
+// ---- notices
+
+bool PropertyPanelFrame::isCurrentDocument() const
+{
+    WdLabel *l = label();
+    return l && l == MenuHelper::shared().editLabel();
+}
+
+bool PropertyPanelFrame::isShownPanel() const { return isCurrentDocument() && isVisible(); }
+
+void PropertyPanelFrame::observe(const QString &name, std::function<void(const Notification &)> handler,
+                                 NoticeScope scope)
+{
+    NotificationCenter::shared().addObserver(this, name, [this, handler = std::move(handler), scope](
+                                                             const Notification &n) {
+        const bool ours = scope == NoticeScope::ShownPanel ? isShownPanel() : isCurrentDocument();
+        if (ours)
+            handler(n);
+    });
+}
+
+QString PropertyPanelFrame::noticeText(const Notification &notice)
+{
+    const auto object = notice.userInfo.constFind(QStringLiteral("object"));
+    if (object != notice.userInfo.constEnd())
+        return object->toString();
+    return notice.userInfo.value(QStringLiteral("text")).toString();
+}
+
+// ---- popovers
+
+Popover *PropertyPanelFrame::popover(const QString &name, const std::function<QWidget *(Popover *)> &make)
+{
+    for (const auto &p : std::as_const(m_popovers))
+        if (p.first == name)
+            return p.second;
+    auto *pop = new Popover(this);
+    // The object name stays "Popover": the popover look is keyed on it.
+    pop->setProperty("popoverName", name);
+    auto *layout = new QVBoxLayout(pop);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (make)
+        if (QWidget *content = make(pop))
+            layout->addWidget(content);
+    m_popovers.append({name, pop});
+    return pop;
+}
+
+void PropertyPanelFrame::showPopover(const QString &name, QWidget *anchor)
+{
+    for (const auto &p : std::as_const(m_popovers))
+        if (p.first == name) {
+            p.second->showRelativeTo(anchor);
+            return;
+        }
+}
