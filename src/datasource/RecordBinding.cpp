@@ -2,11 +2,13 @@
 
 #include "datasource/DzExcel.h"
 #include "datasource/WdDatabaseLabel.h"
+#include "document/WdLabel.h"
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"
 #include "document/file/DzAddress.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdTable.h"
+#include "context/MenuHelper.h"
 #include "platform/NotificationCenter.h"
 #include "util/SizeModel.h"
 #include "util/StringExt.h"
@@ -45,8 +47,16 @@ void setCoverWriter(CoverWriter writer)
 
 CoverWriter coverWriter()
 {
-    QMutexLocker lock(&g_coverLock);
-    return coverWriterSlot();
+    {
+        QMutexLocker lock(&g_coverLock);
+        if (coverWriterSlot())
+            return coverWriterSlot();
+    }
+    // The app context's cover, when the saved label is the one being edited.
+    return [](WdDatabaseLabel &label, const QString &name) {
+        if (static_cast<WdDatabaseLabel *>(MenuHelper::shared().editLabel()) == &label)
+            MenuHelper::shared().saveCoverWithName(name);
+    };
 }
 
 void bindDataByExcel(WdDatabaseLabel &label, const std::shared_ptr<DzExcel> &table)

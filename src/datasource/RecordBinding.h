@@ -37,8 +37,9 @@ void changeDzAddressContentBy(WdDatabaseLabel &label, const QString &text);
 // Stores the sheet layout, then counts the records again.
 void setMultiLineInfo(WdDatabaseLabel &label, const std::shared_ptr<WDMultiLineColumnInfo> &info);
 
-// Writes the document cover when a bound label was saved (installed by the
-// app context); `name` is the MD5 text of the label's file path.
+// Writes the document cover while a saved bound label shows its first
+// record; `name` is the MD5 text of the path written. Without one set, the
+// app context's cover of the edited label is written.
 using CoverWriter = std::function<void(WdDatabaseLabel &label, const QString &name)>;
 void setCoverWriter(CoverWriter writer);
 CoverWriter coverWriter();

@@ -317,7 +317,7 @@ void WdDatabaseLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBa
     jumpToPage(1, [self, path, shown, endCallBack] {
         if (!self)
             return;
-        self->WdChildrenLabel::saveInfoToPath(path, [self, shown, endCallBack](bool ok, const QString &error) {
+        self->WdChildrenLabel::saveInfoToPath(path, [self, path, shown, endCallBack](bool ok, const QString &error) {
             if (!self) {
                 if (endCallBack)
                     endCallBack(ok, error);
@@ -325,8 +325,9 @@ void WdDatabaseLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBa
             }
             if (ok) {
                 self->setNeedSave(false);
+                // Named after the file written (Save As may not have moved systemDire yet).
                 if (const RecordBinding::CoverWriter writer = RecordBinding::coverWriter())
-                    writer(*self, String::MD5(self->systemDire().value_or(QString())));
+                    writer(*self, String::MD5(path));
             }
             self->jumpToPage(shown, [endCallBack, ok, error] {
                 if (endCallBack)

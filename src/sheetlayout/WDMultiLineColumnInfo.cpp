@@ -3,7 +3,9 @@
 #include "document/file/WdPage.h"
 #include "util/CBArchiver.h"
 
+#include <QCoreApplication>
 #include <QMutex>
+#include <QThread>
 #include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
@@ -192,7 +194,8 @@ std::shared_ptr<WDMultiLineColumnInfo> WDMultiLineColumnInfo::createWithWdPage(c
         QMutexLocker lock(&g_makerLock);
         maker = paperViewMaker();
     }
-    if (maker)
+    // The sheet view is a widget: label copies read on workers get none.
+    if (maker && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         info->m_paperView = maker(*info, previewFrame(paperW, paperH));
     return info;
 }

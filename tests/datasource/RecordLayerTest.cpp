@@ -9,6 +9,7 @@
 #include "context/MenuHelper.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "util/SizeModel.h"
+#include "support/TestEnv.h"
 #include "util/StringExt.h"
 
 #include <QDir>
@@ -226,4 +227,30 @@ TEST_F(RecordLayerTest, ABoundLabelIsSavedOnItsFirstRecordAndShowsItsOwnAgain)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), written);
     RecordBinding::setCoverWriter({});
+}
+
+TEST_F(RecordLayerTest, SaveAsOfABoundLabelStoresTheCoverOfItsFirstRecord)
+{
+    TestEnv::freshHome();
+    auto text = add<WdText>();
+    text->setContentType(WdContentObject::Data);
+    text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
+    label->setExcel(table(9));
+    label->checkMaxPage();
+    const QImage first = MenuHelper::shared().labelCoverImage().convertToFormat(QImage::Format_ARGB32);
+    label->jumpToPage(7, {});
+    const QImage seventh = MenuHelper::shared().labelCoverImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_NE(first, seventh);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bound copy.kvl"));
+    bool done = false, ok = false;
+    MenuHelper::shared().saveNoExistLabelWithPath(path, [&](bool success) {
+        done = true;
+        ok = success;
+    });
+    ASSERT_TRUE(done && ok);
+    EXPECT_EQ(label->currentPageNumber(), 7);
+    // Named after the file written, showing record 1 (not the record shown when saving).
+    EXPECT_EQ(MenuHelper::shared().openCoverWithLabelPath(path).convertToFormat(QImage::Format_ARGB32), first);
 }

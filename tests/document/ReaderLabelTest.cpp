@@ -163,8 +163,8 @@ TEST(ReaderLabel, AbsurdCountsAreClamped)
     auto label = labelWithData(sheet, QStringLiteral("s"));
     ASSERT_TRUE(label);
     ASSERT_TRUE(label->multiLineInfo());
-    EXPECT_EQ(label->multiLineInfo()->columnCount(), LabelFileReader::kMaxSheetRowsOrColumns);
-    EXPECT_EQ(label->multiLineInfo()->rowCount(), 0);
+    EXPECT_EQ(label->multiLineInfo()->columnCount(), WDMultiLineColumnInfo::kMaxCount);
+    EXPECT_EQ(label->multiLineInfo()->rowCount(), 1);
     EXPECT_EQ(label->maxPageNumber(), 1); // no records still shows the one label
 
     // Sizes no label has.

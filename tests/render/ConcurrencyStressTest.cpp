@@ -2,6 +2,7 @@
 
 #include "document/WdLabel.h"
 #include "render/AtBitmapHelper.h"
+#include "print/dispatch/TextCommandJob.h"
 #include "support/BatchLabel.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,68 @@ TEST(RenderConcurrency, BatchCopiesOnFourThreadsDrawWhatOneThreadDraws)
     for (auto &w : workers)
         w.join();
     EXPECT_EQ(mismatches, 0);
+}
+
+// The direct print road (record → page at the printer's dots → raster → LZO
+// → text-command job) on four render copies while the main thread shows
+// records on the live label and redraws it, as the canvas does during a
+// batch print: every job is byte for byte the one a lone thread builds.
+TEST(RenderConcurrency, DirectRoadJobsOnFourThreadsWhileTheMainThreadPagesAndRedraws)
+{
+    AppContextGuard guard;
+    const int records = std::max(8, iterations() / 5);
+    const QList<QStringList> rows = BatchLabel::rows(BatchLabel::csv(records));
+    auto live = BatchLabel::make(records);
+    MenuHelper::shared().setEditLabel(live.get());
+    const QSize dots(800, 400); // 100 × 50 mm at 203 dpi
+    const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
+
+    QList<QByteArray> reference;
+    {
+        auto copy = live->copyForRendering();
+        ASSERT_TRUE(copy);
+        copy->setPrintDotSize(dots);
+        for (const QStringList &row : rows) {
+            BatchLabel::showRecord(*copy, row);
+            const auto job = TextCommandJob::build(copy->printedImage(), 1, settings);
+            ASSERT_TRUE(job);
+            reference << *job;
+        }
+    }
+    constexpr int kThreads = 4;
+    std::vector<std::unique_ptr<WdLabel>> copies;
+    for (int t = 0; t < kThreads; ++t) {
+        copies.push_back(live->copyForRendering());
+        ASSERT_TRUE(copies.back());
+        copies.back()->setPrintDotSize(dots);
+    }
+    std::atomic<int> next{0};
+    std::atomic<int> mismatches{0};
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            WdLabel &copy = *copies[size_t(t)];
+            for (int i = next++; i < records; i = next++) {
+                BatchLabel::showRecord(copy, rows.at(i));
+                const auto job = TextCommandJob::build(copy.printedImage(), 1, settings);
+                if (!job || *job != reference.at(i))
+                    ++mismatches;
+            }
+            --running;
+        });
+    }
+    int passes = 0;
+    QImage canvas(500, 250, QImage::Format_ARGB32_Premultiplied);
+    while (running > 0 || passes == 0) {
+        BatchLabel::showRecord(*live, rows.at(passes % records));
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        live->drawInWidth(&painter, 0, 0, 1.25);
+        ++passes;
+    }
+    for (auto &w : workers)
+        w.join();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_FALSE(live->isPrinting());
 }

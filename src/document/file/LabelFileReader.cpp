@@ -53,14 +53,6 @@ bool isAddressElement(const WdRectObject &element)
     return element.classType() & ClassType::Address;
 }
 
-int clampCount(int value, int max, const QString &what, const QString &fileName)
-{
-    if (value >= 0 && value <= max)
-        return value;
-    qCWarning(lcReader) << "label file" << fileName << ":" << what << value << "is out of range; clamped";
-    return std::clamp(value, 0, max);
-}
-
 // Label sizes in millimetres: no label is longer than ten metres, and
 // the drawing allocates by the size.
 double clampSize(double value, const char *what, const QString &fileName)
@@ -218,22 +210,7 @@ void Reader::readNewerPage(const DzXMLElement &pageElement)
     std::shared_ptr<WDMultiLineColumnInfo> layout;
     if (sheet) {
         // The root's size fields hold the sheet's size in a sheet-layout file.
-        layout = std::make_shared<WDMultiLineColumnInfo>();
-        layout->setWidth(m_label.labelWidth());
-        layout->setHeight(m_label.labelHeight());
-        layout->setColumnCount(
-            clampCount(page->columnCount, kMaxSheetRowsOrColumns, QStringLiteral("columnCount"), m_fileName));
-        layout->setRowCount(
-            clampCount(page->rowCount, kMaxSheetRowsOrColumns, QStringLiteral("rowCount"), m_fileName));
-        layout->setMarginLeft(page->marginLeft);
-        layout->setMarginTop(page->marginTop);
-        layout->setMarginRight(page->marginRight);
-        layout->setMarginBottom(page->marginBottom);
-        layout->setPaddingWidth(page->paddingWidth);
-        layout->setPaddingHeight(page->paddingHeight);
-        layout->setIsCustomTemplateSize(page->isCustomTemplateSize);
-        layout->setTemplateWidth(clampSize(page->templateWidth, "templateWidth", m_fileName));
-        layout->setTemplateHeight(clampSize(page->templateHeight, "templateHeight", m_fileName));
+        layout = WDMultiLineColumnInfo::createWithWdPage(*page, m_label.labelWidth(), m_label.labelHeight());
         m_label.setMultiLineInfo(layout);
     }
     m_label.setGroup(page->group);

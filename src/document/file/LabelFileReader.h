@@ -25,8 +25,6 @@ constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 constexpr int kMaxElements = 20000;
 // Label sizes (mm) beyond this, negative or not finite are clamped.
 constexpr double kMaxLabelSizeMM = 10000.0;
-// Sheet layouts: rows and columns of labels on one sheet.
-constexpr int kMaxSheetRowsOrColumns = 500;
 
 // Reads the file at `path`; null with the reason in `error` when it cannot
 // be read, is not a label file or has a version that is not read.

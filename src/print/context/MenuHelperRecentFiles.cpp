@@ -128,7 +128,9 @@ void MenuHelper::saveNoExistLabelWithPath(const QString &path, std::function<voi
     label->saveInfoToPath(path, [this, path, guard, done](bool success, const QString &) {
         // The cover is of the label just written, not of one opened meanwhile.
         if (success && guard && editLabel() == guard.data()) {
-            saveCoverWithName(String::MD5(path));
+            // A bound label wrote its cover while it showed its first record.
+            if (!guard->excel())
+                saveCoverWithName(String::MD5(path));
             saveLabelPath(path);
         }
         if (done)

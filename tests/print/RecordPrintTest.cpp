@@ -1,0 +1,189 @@
+// A label bound to a spreadsheet prints one page per record: through the
+// Bluetooth LE road to the simulated desktop printer, page by page, and
+// through system printing as one document of every record, captured by a
+// private print server. Each page's code reads back as its own record.
+#include "BleRoadTestFixture.h"
+
+#include "datasource/DzExcel.h"
+#include "datasource/RecordBinding.h"
+#include "elements/WdQRCode.h"
+#include "pdfext/page/PdfDoc.h"
+#include "print/system/SystemPrintHooks.h"
+#include "render/BarcodeDecodeSupport.h"
+#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "support/cups/CupsTestServer.h"
+
+
+namespace {
+
+constexpr int kRecords = 5;
+
+QString recordText(int record)
+{
+    return QStringLiteral("ITEM-%1-%2").arg(record).arg(record * 37);
+}
+
+class RecordPrintTest : public BleRoadTest {
+protected:
+    void SetUp() override
+    {
+        BleRoadTest::SetUp();
+        auto code = std::make_shared<WdQRCode>();
+        const WdRectPtr r = WdRect::rectWithX(8, 4, 22, 22);
+        code->setRect(r);
+        code->setTranRect(r);
+        label->addChild(code, true);
+        code->setIsCreated(true);
+        code->setContentType(WdContentObject::Data);
+        code->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
+        QList<QStringList> rows;
+        for (int n = 1; n <= kRecords; ++n)
+            rows.append({recordText(n), QStringLiteral("x")});
+        auto table = std::make_shared<DzExcel>();
+        table->setSheetRows(rows);
+        table->setIsUseFirstRowForTitle(false);
+        RecordBinding::bindDataByExcel(*label, table);
+        label->checkMaxPage();
+        label->jumpToPage(3, {});
+    }
+
+    // Draws every record's page file, as the Print button does first.
+    void renderRecords()
+    {
+        bool rendered = false;
+        MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
+        ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 20000));
+        ASSERT_EQ(MenuHelper::shared().printImageNames().size(), kRecords);
+    }
+};
+
+} // namespace
+
+TEST_F(RecordPrintTest, EveryRecordReachesTheSimulatedPrinterAsItsOwnPage)
+{
+    ASSERT_EQ(label->maxPageNumber(), kRecords);
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    MenuHelper::shared().setConnectDevice(BLEHelper::shared().selectedDeviceObj());
+    renderRecords();
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    ASSERT_TRUE(sim::runUntil(
+        [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 20000));
+    for (int n = 0; n < kRecords; ++n)
+        EXPECT_EQ(BarcodeDecode::read(printer.pages().at(n).image(), ZXing::BarcodeFormat::QRCode).text,
+                  recordText(n + 1))
+            << "page " << n + 1;
+    EXPECT_TRUE(alerts.isEmpty());
+    // The document still shows the record it showed before the print.
+    EXPECT_EQ(label->currentPageNumber(), 3);
+}
+
+TEST_F(RecordPrintTest, SystemPrintingSendsOneDocumentWithAPagePerRecord)
+{
+    CupsTestServer server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    server.makeDefault();
+    ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
+                                QStringLiteral("Presko HB-390"), &error))
+        << error.toStdString();
+    auto product = std::make_shared<Product>();
+    product->setProductName(QStringLiteral("HB390"));
+    product->setDriverName(QStringLiteral("LABEL PRINTER."));
+    MenuHelper::shared().setConnectDevice(product);
+    QStringList systemAlerts;
+    SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
+
+    renderRecords();
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    const auto job = server.waitForJob(1);
+    SystemPrintHooks::shared() = SystemPrintHooks();
+    ASSERT_TRUE(job) << server.logTail().toStdString() << systemAlerts.join(' ').toStdString();
+    EXPECT_TRUE(systemAlerts.isEmpty());
+    EXPECT_TRUE(job->data.startsWith("%PDF"));
+
+    const auto opened = PdfDoc::openData(job->data);
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    ASSERT_EQ(opened.document->pageCount(), kRecords);
+    for (int n = 0; n < kRecords; ++n) {
+        const QSizeF points = opened.document->pagePointSize(n);
+        const QImage page = opened.document->render(n, (points * 300 / 72).toSize());
+        EXPECT_EQ(BarcodeDecode::read(page, ZXing::BarcodeFormat::QRCode).text, recordText(n + 1)) << "page " << n + 1;
+    }
+    server.stop();
+}
+
+// A 2 × 3 sheet of six records through system printing: one document page
+// per sheet row, each cell's code its own record, the margins paper.
+TEST_F(RecordPrintTest, SheetLabelPrintsItsRowsThroughSystemPrinting)
+{
+    CupsTestServer server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    server.makeDefault();
+    ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
+                                QStringLiteral("Presko HB-390"), &error))
+        << error.toStdString();
+    auto product = std::make_shared<Product>();
+    product->setProductName(QStringLiteral("HB390"));
+    product->setDriverName(QStringLiteral("LABEL PRINTER."));
+    MenuHelper::shared().setConnectDevice(product);
+
+    // 100 × 150 mm paper, 2 mm side margins, cells of 48 × 50 mm.
+    auto sheet = WdLabel::initWithName(QStringLiteral("Sheet"), QStringLiteral("S"), 48, 50, 0, 2, false);
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setWidth(100);
+    info->setHeight(150);
+    info->setColumnCount(2);
+    info->setRowCount(3);
+    info->setMarginLeft(2);
+    info->setMarginRight(2);
+    info->setTemplateWidth(info->cellWidth());
+    info->setTemplateHeight(info->cellHeight());
+    sheet->setMultiLineInfo(info);
+    auto code = std::make_shared<WdQRCode>();
+    const WdRectPtr r = WdRect::rectWithX(8, 8, 30, 30);
+    code->setRect(r);
+    code->setTranRect(r);
+    sheet->addChild(code, true);
+    code->setIsCreated(true);
+    code->setContentType(WdContentObject::Data);
+    code->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
+    QList<QStringList> rows;
+    for (int n = 1; n <= 6; ++n)
+        rows.append({recordText(n)});
+    auto table = std::make_shared<DzExcel>();
+    table->setSheetRows(rows);
+    table->setIsUseFirstRowForTitle(false);
+    sheet->setExcel(table);
+    sheet->checkMaxPage();
+    MenuHelper::shared().setEditLabel(sheet.get());
+
+    bool rendered = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
+    ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 20000));
+    ASSERT_EQ(MenuHelper::shared().printImageNames().size(), 3);
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    const auto job = server.waitForJob(1);
+    MenuHelper::shared().setEditLabel(label.get());
+    ASSERT_TRUE(job) << server.logTail().toStdString();
+    const auto opened = PdfDoc::openData(job->data);
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    ASSERT_EQ(opened.document->pageCount(), 3);
+    QStringList found;
+    for (int n = 0; n < 3; ++n) {
+        const QSizeF points = opened.document->pagePointSize(n);
+        const QImage page = opened.document->render(n, (points * 300 / 72).toSize());
+        ASSERT_FALSE(page.isNull());
+        // The side margin is paper.
+        EXPECT_GT(qGray(page.pixel(5, page.height() / 2)), 240) << "row " << n + 1;
+        for (const QRect &half : {QRect(0, 0, page.width() / 2, page.height()),
+                                  QRect(page.width() / 2, 0, page.width() - page.width() / 2, page.height())})
+            found << BarcodeDecode::read(page.copy(half), ZXing::BarcodeFormat::QRCode).text;
+    }
+    QStringList expected;
+    for (int n = 1; n <= 6; ++n)
+        expected << recordText(n);
+    found.sort();
+    EXPECT_EQ(found, expected);
+    server.stop();
+}
