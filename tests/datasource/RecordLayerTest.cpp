@@ -9,7 +9,6 @@
 #include "context/MenuHelper.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "util/SizeModel.h"
-#include "support/TestEnv.h"
 #include "util/StringExt.h"
 
 #include <QDir>
@@ -231,12 +230,12 @@ TEST_F(RecordLayerTest, ABoundLabelIsSavedOnItsFirstRecordAndShowsItsOwnAgain)
 
 TEST_F(RecordLayerTest, SaveAsOfABoundLabelStoresTheCoverOfItsFirstRecord)
 {
-    TestEnv::freshHome();
     auto text = add<WdText>();
     text->setContentType(WdContentObject::Data);
     text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
     label->setExcel(table(9));
     label->checkMaxPage();
+    label->jumpToPage(1, {});
     const QImage first = MenuHelper::shared().labelCoverImage().convertToFormat(QImage::Format_ARGB32);
     label->jumpToPage(7, {});
     const QImage seventh = MenuHelper::shared().labelCoverImage().convertToFormat(QImage::Format_ARGB32);

@@ -165,7 +165,7 @@ TEST(ReaderLabel, AbsurdCountsAreClamped)
     ASSERT_TRUE(label->multiLineInfo());
     EXPECT_EQ(label->multiLineInfo()->columnCount(), WDMultiLineColumnInfo::kMaxCount);
     EXPECT_EQ(label->multiLineInfo()->rowCount(), 1);
-    EXPECT_EQ(label->maxPageNumber(), 1); // no records still shows the one label
+    EXPECT_EQ(label->maxPageNumber(), WDMultiLineColumnInfo::kMaxCount); // one sheet of 20 × 1 cells
 
     // Sizes no label has.
     auto huge = labelWithData(file(" version=\"1.6\"", "<labelWidth>1e300</labelWidth><labelHeight>-4</labelHeight>"),

@@ -93,8 +93,11 @@ TEST_F(RecordPrintTest, SystemPrintingSendsOneDocumentWithAPagePerRecord)
     QStringList systemAlerts;
     SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
 
+    ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
     renderRecords();
     MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    // The pages are joined on a worker and handed to the print server on the main thread.
+    ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 20000));
     const auto job = server.waitForJob(1);
     SystemPrintHooks::shared() = SystemPrintHooks();
     ASSERT_TRUE(job) << server.logTail().toStdString() << systemAlerts.join(' ').toStdString();
@@ -127,6 +130,7 @@ TEST_F(RecordPrintTest, SheetLabelPrintsItsRowsThroughSystemPrinting)
     product->setProductName(QStringLiteral("HB390"));
     product->setDriverName(QStringLiteral("LABEL PRINTER."));
     MenuHelper::shared().setConnectDevice(product);
+    ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
 
     // 100 × 150 mm paper, 2 mm side margins, cells of 48 × 50 mm.
     auto sheet = WdLabel::initWithName(QStringLiteral("Sheet"), QStringLiteral("S"), 48, 50, 0, 2, false);
@@ -163,6 +167,8 @@ TEST_F(RecordPrintTest, SheetLabelPrintsItsRowsThroughSystemPrinting)
     ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 20000));
     ASSERT_EQ(MenuHelper::shared().printImageNames().size(), 3);
     MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    // The pages are joined on a worker and handed to the print server on the main thread.
+    ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 20000));
     const auto job = server.waitForJob(1);
     MenuHelper::shared().setEditLabel(label.get());
     ASSERT_TRUE(job) << server.logTail().toStdString();

@@ -138,7 +138,7 @@ TEST(RenderConcurrency, DirectRoadJobsOnFourThreadsWhileTheMainThreadPagesAndRed
 
     QList<QByteArray> reference;
     {
-        auto copy = live->copyForRendering();
+        auto copy = live->copyThroughText();
         ASSERT_TRUE(copy);
         copy->setPrintDotSize(dots);
         for (const QStringList &row : rows) {
@@ -151,7 +151,7 @@ TEST(RenderConcurrency, DirectRoadJobsOnFourThreadsWhileTheMainThreadPagesAndRed
     constexpr int kThreads = 4;
     std::vector<std::unique_ptr<WdLabel>> copies;
     for (int t = 0; t < kThreads; ++t) {
-        copies.push_back(live->copyForRendering());
+        copies.push_back(live->copyThroughText());
         ASSERT_TRUE(copies.back());
         copies.back()->setPrintDotSize(dots);
     }

@@ -129,7 +129,7 @@ void MenuHelper::saveNoExistLabelWithPath(const QString &path, std::function<voi
         // The cover is of the label just written, not of one opened meanwhile.
         if (success && guard && editLabel() == guard.data()) {
             // A bound label wrote its cover while it showed its first record.
-            if (!guard->excel())
+            if (!editLabel()->excel())
                 saveCoverWithName(String::MD5(path));
             saveLabelPath(path);
         }
