@@ -53,10 +53,13 @@ QString nowText()
 void recordSavedLabel(WdLabel *label, const QString &path)
 {
     MenuHelper &helper = MenuHelper::shared();
-    WdLabel *current = helper.editLabel();
-    helper.setEditLabel(label);
-    helper.saveCoverWithName(String::MD5(path));
-    helper.setEditLabel(current);
+    // A spreadsheet-bound label wrote its cover while it showed record 1.
+    if (label && !label->excel()) {
+        WdLabel *current = helper.editLabel();
+        helper.setEditLabel(label);
+        helper.saveCoverWithName(String::MD5(path));
+        helper.setEditLabel(current);
+    }
     helper.saveLabelPath(path);
 }
 
