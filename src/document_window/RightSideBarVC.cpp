@@ -14,6 +14,7 @@
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLQrCodePropertyVC.h"
 #include "ui/Theme.h"
 
 #include <QSplitter>
@@ -42,7 +43,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLBarCodePropertyVC, SLBarcode>>(
             new SLBarCodePropertyVC, &SLBarCodePropertyVC::setAddBarCodeCallBack);
     case QrCode:
-        return placeholder("二维码", std::make_unique<SLQRCode>());
+        return std::make_unique<PanelAdapter<SLQrCodePropertyVC, SLQRCode>>(
+            new SLQrCodePropertyVC, &SLQrCodePropertyVC::setAddQrCodeCallBack);
     case DateAndTime:
         return placeholder("日期和时间", std::make_unique<SLTime>());
     case Counter:

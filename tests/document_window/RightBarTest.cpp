@@ -24,6 +24,7 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
+#include "panels/PropertyPanelFrame.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -85,8 +86,8 @@ protected:
     QPushButton *shownAddButton() const
     {
         QWidget *shown = bar()->contentView()->currentWidget();
-        if (auto *barcode = qobject_cast<SLBarCodePropertyVC *>(shown))
-            return barcode->addButton();
+        if (auto *panel = qobject_cast<PropertyPanelFrame *>(shown))
+            return panel->addButton();
         if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
             return placeholder->addButton();
         return nullptr;
