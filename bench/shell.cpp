@@ -73,6 +73,19 @@ static void BM_SaveLabel(benchmark::State &state)
 }
 BENCHMARK(BM_SaveLabel)->Unit(benchmark::kMillisecond);
 
+// The app context's own cover save (drawn on the main thread), for comparison.
+static void BM_SaveCover(benchmark::State &state)
+{
+    setUpHome();
+    const QString path = labelFile(TestEnv::freshHome(), "cover200", 200);
+    HomePageVC page;
+    page.loadLabelFromDocumentPath(path, false);
+    MenuHelper::shared().setEditLabel(page.editLabel());
+    for (auto _ : state)
+        MenuHelper::shared().saveCoverWithName(QStringLiteral("cover"));
+}
+BENCHMARK(BM_SaveCover)->Unit(benchmark::kMillisecond);
+
 // Switching between 10 open 200-element labels; budget 50 ms.
 static void BM_TabSwitch(benchmark::State &state)
 {

@@ -19,6 +19,8 @@
 #include "printer/Product.h"
 #include "document/settings/DzCache.h"
 #include "render/ImageEffects.h"
+#include "render/LabelRenderQueue.h"
+#include "print/context/LabelCovers.h"
 #include "util/StringExt.h"
 #include "context/MenuHelper.h"
 #include "ui/COLUIHelper.h"
@@ -48,19 +50,22 @@ QString nowText()
     return MenuHelper::gs_getCurrentTimeBySecond();
 }
 
-// The cover of this label (not of whichever label is current by then) and
-// its place in the recent list.
+// The label's place in the recent list, and its cover: drawn from a copy of
+// this label (not of whichever label is current by then) off the main
+// thread, so a save never waits for the drawing.
 void recordSavedLabel(WdLabel *label, const QString &path)
 {
-    MenuHelper &helper = MenuHelper::shared();
-    // A spreadsheet-bound label wrote its cover while it showed record 1.
-    if (label && !label->excel()) {
-        WdLabel *current = helper.editLabel();
-        helper.setEditLabel(label);
-        helper.saveCoverWithName(String::MD5(path));
-        helper.setEditLabel(current);
-    }
-    helper.saveLabelPath(path);
+    MenuHelper::shared().saveLabelPath(path);
+    // A spreadsheet-bound label's cover is written by the record layer, on record 1.
+    if (label->excel())
+        return;
+    static LabelRenderQueue covers(QStringLiteral("com.tabrino.coverQueue"));
+    const QString name = String::MD5(path);
+    const qint64 pages = label->maxPageNumber();
+    const qint64 shape = label->masksToBoundsType();
+    covers.renderPages(*label, 1, LabelRenderQueue::ImageKind::Cover, {}, [name, pages, shape](int, const QImage &drawn) {
+        LabelCovers::save(name, LabelCovers::coverFromDrawing(drawn, pages, shape));
+    });
 }
 
 } // namespace

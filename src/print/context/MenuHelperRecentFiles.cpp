@@ -1,6 +1,7 @@
 // Recent labels, covers, image exports, PDF-import images, turned copies and
 // file bookmarks of the app context.
 #include "context/MenuHelper.h"
+#include "print/context/LabelCovers.h"
 
 #include "app/DzLanguage.h"
 #include "document/WdLabel.h"
@@ -83,21 +84,27 @@ QImage MenuHelper::labelCoverImage()
     WdLabel *label = editLabel();
     if (!label)
         return {};
-    QImage cover = label->coverImage();
+    return LabelCovers::coverFromDrawing(label->coverImage(), label->maxPageNumber(), label->masksToBoundsType());
+}
+
+QImage LabelCovers::coverFromDrawing(const QImage &drawn, qint64 pages, qint64 masksToBoundsType)
+{
     // A label of several pages shows a stack of cards; round shapes as ellipses.
-    if (!cover.isNull() && label->maxPageNumber() > 1) {
-        const qint64 shape = label->masksToBoundsType();
-        cover = Image::createPdfCoverImage(cover, shape == 2 || shape == 3);
-    }
-    return cover;
+    if (!drawn.isNull() && pages > 1)
+        return Image::createPdfCoverImage(drawn, masksToBoundsType == 2 || masksToBoundsType == 3);
+    return drawn;
 }
 
 bool MenuHelper::saveCoverWithName(const QString &name)
 {
+    return LabelCovers::save(name, labelCoverImage());
+}
+
+bool LabelCovers::save(const QString &name, const QImage &cover)
+{
     // Names are digests of label paths: plain file names only.
     if (name.isEmpty() || name.contains(u'/') || name.contains(QLatin1String("..")))
         return false;
-    const QImage cover = labelCoverImage();
     if (cover.isNull())
         return false;
     // TIFF keeps the transparency; readers decide the format by content.
