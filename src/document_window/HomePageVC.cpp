@@ -50,22 +50,38 @@ QString nowText()
     return MenuHelper::gs_getCurrentTimeBySecond();
 }
 
+// The queue that draws a page's covers; it belongs to the page, so a
+// drawing still running ends before the page (and the application) does.
+class CoverQueue : public QObject {
+public:
+    using QObject::QObject;
+    LabelRenderQueue queue{QStringLiteral("com.tabrino.coverQueue")};
+};
+
+LabelRenderQueue &coverQueueOf(QObject *page)
+{
+    for (QObject *child : page->children())
+        if (auto *covers = dynamic_cast<CoverQueue *>(child))
+            return covers->queue;
+    return (new CoverQueue(page))->queue;
+}
+
 // The label's place in the recent list, and its cover: drawn from a copy of
 // this label (not of whichever label is current by then) off the main
 // thread, so a save never waits for the drawing.
-void recordSavedLabel(WdLabel *label, const QString &path)
+void recordSavedLabel(QObject *page, WdLabel *label, const QString &path)
 {
     MenuHelper::shared().saveLabelPath(path);
     // A spreadsheet-bound label's cover is written by the record layer, on record 1.
     if (label->excel())
         return;
-    static LabelRenderQueue covers(QStringLiteral("com.tabrino.coverQueue"));
     const QString name = String::MD5(path);
     const qint64 pages = label->maxPageNumber();
     const qint64 shape = label->masksToBoundsType();
-    covers.renderPages(*label, 1, LabelRenderQueue::ImageKind::Cover, {}, [name, pages, shape](int, const QImage &drawn) {
-        LabelCovers::save(name, LabelCovers::coverFromDrawing(drawn, pages, shape));
-    });
+    coverQueueOf(page).renderPages(*label, 1, LabelRenderQueue::ImageKind::Cover, {},
+                                   [name, pages, shape](int, const QImage &drawn) {
+                                       LabelCovers::save(name, LabelCovers::coverFromDrawing(drawn, pages, shape));
+                                   });
 }
 
 } // namespace
@@ -396,7 +412,7 @@ void HomePageVC::recordOpenedFile(const QString &path)
     QTimer::singleShot(1000, this, [self, path] {
         if (!self || !self->m_label)
             return;
-        recordSavedLabel(self->m_label.get(), path);
+        recordSavedLabel(self, self->m_label.get(), path);
         MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
     });
 }
@@ -460,7 +476,7 @@ void HomePageVC::saveDocumentFileForScopedURL(const QString &path, std::function
     writeLabel(path, [self, path, completion](bool ok) {
         if (!ok)
             return;
-        recordSavedLabel(self->m_label.get(), path);
+        recordSavedLabel(self, self->m_label.get(), path);
         if (completion)
             completion();
     });
@@ -518,7 +534,7 @@ void HomePageVC::saveAs(std::function<void()> completion)
         // Later saves go to the new file, and it is a document of its own now.
         label->setSystemDire(path);
         label->setIsTemplate(false);
-        recordSavedLabel(label, path);
+        recordSavedLabel(self, label, path);
         MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
         self->reloadSaveStatus();
         if (completion)
