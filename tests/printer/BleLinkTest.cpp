@@ -1,6 +1,7 @@
 // The Bluetooth LE link against the simulated printer: discovery and MAC
 // addresses, catalogue match, the characteristic set-up, and dropping.
 
+#include "app/DzLanguage.h"
 #include "BleTestFixture.h"
 
 #include "printer/ble/QtBleCentral.h"
@@ -290,9 +291,10 @@ TEST_F(BleLinkTest, RadioStateCheck)
             continue;
         }
         ASSERT_EQ(alerts.size(), 1);
-        EXPECT_EQ(alerts[0].title, QStringLiteral("失败"));
-        EXPECT_EQ(alerts[0].message, QString::fromUtf8(c.message));
-        EXPECT_EQ(alerts[0].button, QStringLiteral("确定"));
+        // Texts in the interface language (English tables name "失败" and "确定").
+        EXPECT_EQ(alerts[0].title, DzLanguage::stringForKey(QStringLiteral("失败")));
+        EXPECT_EQ(alerts[0].message, DzLanguage::stringForKey(QString::fromUtf8(c.message)));
+        EXPECT_EQ(alerts[0].button, DzLanguage::stringForKey(QStringLiteral("确定")));
     }
 }
 
