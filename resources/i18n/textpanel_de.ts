@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>添加</source>
-        <translation>Hinzufügen</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>格式</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>自动适应</source>
-        <translation>Automatisch</translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>字符宽度</source>

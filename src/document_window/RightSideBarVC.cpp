@@ -15,6 +15,7 @@
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLQrCodePropertyVC.h"
+#include "panels/SLTextPropertyVC.h"
 #include "ui/Theme.h"
 
 #include <QSplitter>
@@ -28,7 +29,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
     };
     switch (index) {
     case Text:
-        return placeholder("文本", std::make_unique<SLText>());
+        return std::make_unique<PanelAdapter<SLTextPropertyVC, SLText>>(new SLTextPropertyVC,
+                                                                        &SLTextPropertyVC::setAddTextCallBack);
     case Address:
         return placeholder("地址", std::make_unique<SLAddress>());
     case Image:

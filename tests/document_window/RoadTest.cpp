@@ -17,6 +17,7 @@
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLTextPropertyVC.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
@@ -183,6 +184,8 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
             QPushButton *add = nullptr;
             if (auto *barcode = qobject_cast<SLBarCodePropertyVC *>(shown))
                 add = barcode->addButton();
+            else if (auto *text = qobject_cast<SLTextPropertyVC *>(shown))
+                add = text->addButton();
             else if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
                 add = placeholder->addButton();
             click(add);

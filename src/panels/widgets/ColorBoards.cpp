@@ -33,9 +33,8 @@ QLabel *boardText(const QString &text, QWidget *parent)
     QFont f = l->font();
     f.setPointSizeF(10.5);
     l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Theme::Text.color());
-    l->setPalette(pal);
+    // Its own rule: the popover's style sheet would paint it dark.
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::Text.name()));
     return l;
 }
 } // namespace
