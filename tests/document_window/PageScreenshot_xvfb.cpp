@@ -33,7 +33,8 @@ TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
     auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
     EXPECT_EQ(at(page->topBarView(), {300, 5}), "#32323a");
     EXPECT_EQ(at(page->bottomToolView(), {5, 5}), "#32323a");
-    EXPECT_EQ(at(page->rightView(), {100, 100}), "#484852");
+    // The text panel's header, between its title and Add.
+    EXPECT_EQ(at(page->rightView(), {120, 20}), "#484852");
     EXPECT_EQ(at(page->canvasView(), {30, 30}), "#232329");
     // The label itself is on the page: its centre is not the page colour.
     QWidget *canvas = page->canvasView();

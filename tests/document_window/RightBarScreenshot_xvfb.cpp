@@ -9,6 +9,7 @@
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLTextPropertyVC.h"
 #include "support/UiTest.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,8 @@ TEST(RightBarOnScreen, PlaceholderPanelToolBarAndPlacedElements)
         QPushButton *add = nullptr;
         if (auto *barcode = qobject_cast<SLBarCodePropertyVC *>(shown))
             add = barcode->addButton();
+        else if (auto *text = qobject_cast<SLTextPropertyVC *>(shown))
+            add = text->addButton();
         else if (auto *panel = qobject_cast<PlaceholderPanel *>(shown))
             add = panel->addButton();
         ASSERT_NE(add, nullptr);
