@@ -7,6 +7,7 @@
 #include "document/settings/SLBarcode.h"
 #include "elements/CodeContentRules.h"
 #include "elements/DzFont.h"
+#include "util/FontFamilies.h"
 #include "elements/WdBarcode.h"
 #include "render/edit/CodeContentTags.h"
 #include "panels/PanelRowPieces.h"
@@ -17,7 +18,6 @@
 #include "ui/WdSwitch.h"
 #include "util/SizeModel.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -71,18 +71,9 @@ BarCodePropertyOptionCell::BarCodePropertyOptionCell(QWidget *parent)
     m_barCodeTypeArr.first()->setIsSelected(true);
     for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
         m_fontHeightArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(tr_("磅")), points));
-    // Families with an italic face, once each, in the order the system lists them.
-    QSet<QString> seen;
-    for (const QString &family : QFontDatabase::families()) {
-        static const char *const skipped[] = {".", "Bold", "SC", "D-", "m-", "Wingdings"};
-        if (std::any_of(std::begin(skipped), std::end(skipped),
-                        [&](const char *s) { return family.contains(QLatin1String(s)); }))
-            continue;
-        if (seen.contains(family) || !QFontDatabase::italic(family, QStringLiteral("Italic")))
-            continue;
-        seen.insert(family);
+    // The one family list of the font menus, built once per process.
+    for (const QString &family : FontFamilies::menuFamilies())
         m_fontArr.append(entry(family));
-    }
     setUpView();
 }
 
