@@ -17,6 +17,8 @@ packages=(
   libicu-dev libcups2-dev qt6-image-formats-plugins
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
+  # the install test reads the MIME database it builds
+  shared-mime-info
   # writes the committed xls test fixtures (tests/data/datasource/make_xls_fixtures.py)
   python3-xlwt
   cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra locales umockdev libumockdev-dev

@@ -31,6 +31,10 @@ public:
     }
     virtual void fetchProductManual() {}
     virtual void setStartTimeTrack() {}
+    // Appends the period of use since the start to the use-time records.
+    virtual void setEndTimeTrack() {}
+    // Archives the usage events recorded so far.
+    virtual void saveEventTrackArray() {}
     // Start-page (0-4) and editor (5-10) tips.
     virtual void showGuideStep(int step) { (void)step; }
 

@@ -1,3 +1,5 @@
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
@@ -7,6 +9,7 @@
 #include "sheetlayout/widgets/WdPaperView.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
@@ -14,21 +17,46 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tabrino"));
     QApplication::setOrganizationName(QStringLiteral("Tabrino"));
     QApplication::setApplicationVersion(QStringLiteral(TABRINO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("tabrino"));
+    // The quit road decides when the process ends, never the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Files named on the command line (the desktop's "open with").
+    QStringList files;
+    for (const QString &arg : QApplication::arguments().mid(1)) {
+        if (!arg.startsWith(QLatin1Char('-')))
+            files << arg;
+    }
+    // A Tabrino already running for this user and documents folder takes them.
+    SingleInstance instance;
+    if (instance.handOver(files))
+        return 0;
+    instance.listen();
+
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.
     WdPaperView::install();
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
-    // Label files named on the command line open in tabs.
-    const QStringList args = QApplication::arguments().mid(1);
-    for (const QString &path : args) {
-        if (!path.startsWith(QLatin1Char('-')) && delegate.kvTabVC()) {
-            delegate.setIsLoadKvlFormUrl(true);
-            delegate.kvTabVC()->openDocument(path);
+    for (const QString &path : std::as_const(files))
+        delegate.application_openFile(path);
+    QObject::connect(&instance, &SingleInstance::filesReceived, &delegate, [&delegate](const QStringList &paths) {
+        for (const QString &path : paths)
+            delegate.application_openFile(path);
+        if (MainWindow *window = delegate.newaLabelwindow()) {
+            window->show();
+            window->raise();
+            window->activateWindow();
         }
-    }
+    });
+
+    // Every way out runs the one quit road: SIGTERM, the session's end.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &delegate,
+                     [&delegate] { delegate.exitsAction(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                     [&delegate](QSessionManager &manager) { delegate.commitData(manager); });
 
     // Offline (no cloud service set up) this ends at once on the bundled lists.
     CloudPasswordPrompt::install();

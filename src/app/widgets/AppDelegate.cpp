@@ -6,6 +6,7 @@
 #include "app/DzLanguage.h"
 #include "app/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
 #include "document_window/HomePageVC.h"
 #include "new_label/widgets/ClickCounter.h"
@@ -16,10 +17,12 @@
 #include "print/system/SystemPrintHooks.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
+#include "ui/UsageTag.h"
 
 #include <QApplication>
 #include <QNetworkInformation>
 #include <QPushButton>
+#include <QSessionManager>
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -40,6 +43,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();
+    m_menu = new MainMenu(m_window, this);
     setUpNetWork();
     monitorNetworking();
     LaunchServices::shared().setStartTimeTrack();
@@ -65,7 +69,7 @@ MainWindow *AppDelegate::createWindow()
     auto *window = new MainWindow;
     window->setWindowTitle(QString());
     window->applyGeometry(MenuHelper::shared().getDpi());
-    connect(window, &MainWindow::closeRequested, this, &AppDelegate::requestQuit);
+    connect(window, &MainWindow::closeRequested, this, &AppDelegate::windowShouldClose);
     window->show();
     return window;
 }
@@ -191,24 +195,80 @@ void AppDelegate::designLabelTips()
     LaunchServices::shared().showGuideStep(5);
 }
 
-void AppDelegate::requestQuit()
+bool AppDelegate::application_openFile(const QString &path)
 {
-    if (!m_kvTabVC) {
-        QApplication::quit();
+    // A file from the desktop: no start-page guide comes up.
+    m_isLoadKvlFormUrl = true;
+    if (m_kvTabVC) {
+        m_kvTabVC->applicationOpenFile(path);
+        return true;
+    }
+    showNewsWinDows();
+    QPointer<AppDelegate> self(this);
+    AppDelay::after(200, this, [self, path] {
+        if (self && self->m_kvTabVC)
+            self->m_kvTabVC->applicationOpenFile(path);
+    });
+    return true;
+}
+
+void AppDelegate::quitRoad(bool recordQuitEvent, std::function<void()> cancelled)
+{
+    // One road at a time: a request arriving while the questions are open
+    // (SIGTERM during the dialog, say) adds nothing.
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    LaunchServices::shared().setEndTimeTrack();
+    QPointer<AppDelegate> self(this);
+    auto ended = std::make_shared<bool>(false);
+    auto finish = [self, recordQuitEvent, ended] {
+        if (!self || *ended)
+            return;
+        *ended = true;
+        if (self->m_kvTabVC)
+            self->m_kvTabVC->setUpChangeName();
+        if (recordQuitEvent)
+            UsageTag::record(144);
+        LaunchServices::shared().saveEventTrackArray();
+        if (self->m_window)
+            self->m_window->hide();
+        if (self->m_exit)
+            self->m_exit(0);
+        else
+            QCoreApplication::exit(0);
+    };
+    if (m_kvTabVC)
+        m_kvTabVC->checkLabelNeedSave(finish);
+    else
+        finish();
+    if (!self || *ended)
+        return;
+    // Cancelled, a save failed, or a label with PDF pages is still being
+    // written (its end finishes the road): the application stays open.
+    m_quitting = false;
+    if (cancelled)
+        cancelled();
+}
+
+void AppDelegate::exitsAction()
+{
+    quitRoad(true);
+}
+
+void AppDelegate::windowShouldClose()
+{
+    quitRoad(false);
+}
+
+void AppDelegate::commitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction()) {
+        // Nobody can be asked: nothing is thrown away without a question.
+        if (m_kvTabVC && m_kvTabVC->getNeedSaveVC())
+            manager.cancel();
         return;
     }
-    // One question per unsaved document in tab order; cancel keeps everything open.
-    QPointer<AppDelegate> self(this);
-    auto step = std::make_shared<std::function<void(int)>>();
-    *step = [self, step](int tab) {
-        if (!self || !self->m_kvTabVC)
-            return;
-        HomePageVC *page = self->m_kvTabVC->pageAt(tab);
-        if (!page) {
-            QApplication::exit(0);
-            return;
-        }
-        page->checkLabelNeedSave([step, tab] { (*step)(tab + 1); });
-    };
-    (*step)(1);
+    quitRoad(true, [&manager] { manager.cancel(); });
+    manager.release();
 }

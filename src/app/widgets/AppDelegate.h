@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <functional>
 
+class MainMenu;
 class QNetworkInformation;
+class QSessionManager;
 
 // Start-up of the application: language, theme, the main window with its
 // tabs, the print hooks, the services with their delays, the reachability
@@ -27,8 +29,22 @@ public:
     void autoShowNewbieGuide();
     void newsTipsAction();
     void designLabelTips();
-    // Runs the save check over every open document, then quits.
-    void requestQuit();
+    // ---- menu, files from the desktop, the quit road ----
+    MainMenu *mainMenu() const { return m_menu; }
+    // A file handed over by the desktop (argv, a second start); always true.
+    bool application_openFile(const QString &path);
+    // Quit (menu, session end, SIGTERM): one period-of-use record, one save
+    // check; after it usage event 144, the events archived, exit status 0.
+    void exitsAction();
+    // The window's close button: the same road without event 144.
+    void windowShouldClose();
+    // The desktop session ends: the same road as Quit; a cancelled check
+    // cancels the logout.
+    void commitData(QSessionManager &manager);
+    // A quit road is asking its questions.
+    bool isQuitting() const { return m_quitting; }
+    // How the process ends (tests watch it); QCoreApplication::exit when unset.
+    void setExitHandler(std::function<void(int)> handler) { m_exit = std::move(handler); }
 
     MainWindow *newaLabelwindow() const { return m_window; }
     KVTabVC *kvTabVC() const { return m_kvTabVC; }
@@ -43,10 +59,14 @@ public:
 
 private:
     void installPrintHooks();
+    void quitRoad(bool recordQuitEvent, std::function<void()> cancelled = {});
     QString languageCode() const;
 
     QPointer<MainWindow> m_window;
     QPointer<KVTabVC> m_kvTabVC;
     QPointer<QObject> m_guideBlocker;
+    QPointer<MainMenu> m_menu;
     bool m_isLoadKvlFormUrl = false;
+    bool m_quitting = false;
+    std::function<void(int)> m_exit;
 };

@@ -325,24 +325,14 @@ bool KVTabVC::openDocument(const QString &path, bool isTemplate)
     return true;
 }
 
-void KVTabVC::openFilePanel()
-{
-    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"), true,
-                                                                false, false, false, QString(), {QStringLiteral("kvl")});
-    const auto chosen = SLSavePanel::run(request, window());
-    if (!chosen)
-        return;
-    for (const QString &path : chosen->paths)
-        openDocument(path);
-}
-
 void KVTabVC::removePage(int tab)
 {
     HomePageVC *page = pageAt(tab);
     if (!page)
         return;
+    // The tab really closes: its display name goes unless it is a recent label.
     if (WdLabel *label = page->editLabel())
-        WdConfigHelper::delChangeNameByFilePath(label->fileName());
+        delChanegNamebyFilePath(label->fileName());
     page->deactivate();
     if (MenuHelper::shared().editLabel() == page->editLabel())
         MenuHelper::shared().setEditLabel(nullptr);

@@ -63,6 +63,27 @@ public:
     // Closes a document tab after the save check; false when it stays.
     bool closeTab(int tab);
 
+    // ---- files from the desktop, the Open panel and the save check ----
+    // A file handed over by the desktop (argv, a second start): opened 0.5 s
+    // later; a ".pdf" is not opened this way.
+    void applicationOpenFile(const QString &path);
+    // A new tab whose label pages through the PDF file; false (with a
+    // warning) when the file cannot be used.
+    bool showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
+                            qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath);
+    // Asks about every document with unsaved changes, in tab order, each
+    // with its tab selected and its name shown: Save saves it (a failed or
+    // cancelled save stops the check), Don't Save skips only it, Cancel
+    // stops. The completion runs once no document is left to ask about.
+    void checkLabelNeedSave(std::function<void()> completion);
+    // The first document page (tab order) that needs saving, or null.
+    HomePageVC *getNeedSaveVC() const;
+    // Drops the display names of open documents that are not recent labels.
+    void setUpChangeName();
+    void delChanegNamebyFilePath(const QString &fileName);
+    // The name a document tab shows.
+    QString displayNameOf(int tab) const;
+
 signals:
     void selectedTabChanged(int index);
 
@@ -73,6 +94,11 @@ private:
     HomePageVC *addPage(const QString &name);
     void removePage(int tab);
     QString baseNameOf(const QString &path) const;
+    // Opens a label file; true when it got a new tab (not an already open one).
+    bool openIntoNewTab(const QString &path);
+    // Records a file opened from outside among the recent labels with its cover.
+    void registerOpenedFile(HomePageVC *page, const QString &path);
+    void runSaveCheck(std::shared_ptr<QList<QPointer<HomePageVC>>> skipped, std::function<void()> completion);
 
     KVTabBarView *m_tabBar;
     QStackedWidget *m_stack;

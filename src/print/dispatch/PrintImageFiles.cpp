@@ -238,16 +238,9 @@ QImage joinedPage(const QString &pdfFileName, int index)
     return load(image);
 }
 
-std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable)
+std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable)
 {
-    {
-        QMutexLocker lock(&g_joinedMutex);
-        g_joined.remove(pdfFileName);
-    }
-    // An earlier document of that name must not be printed in this one's place.
-    QFile::remove(path(pdfFileName));
-    QStringList joined;
-    QSaveFile file(path(pdfFileName));
+    QSaveFile file(targetPath);
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
     int pages = 0;
@@ -276,13 +269,16 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
                 res = int(std::lround(dpi));
                 writer.setResolution(res);
                 writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-                if (!painter.begin(&writer))
+                if (!painter.begin(&writer)) {
+                    file.cancelWriting();
                     return std::nullopt;
+                }
             } else if (!writer.newPage()) {
+                painter.end();
+                file.cancelWriting();
                 return std::nullopt;
             }
             painter.drawImage(QRectF(0, 0, points.width() * res / 72.0, points.height() * res / 72.0), image);
-            joined << name;
             ++pages;
         }
         if (painter.isActive())
@@ -291,9 +287,23 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
     // A document without pages is still a document (written by its own end).
     if (!file.commit())
         return std::nullopt;
+    return pages;
+}
+
+std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable)
+{
+    {
+        QMutexLocker lock(&g_joinedMutex);
+        g_joined.remove(pdfFileName);
+    }
+    // An earlier document of that name must not be printed in this one's place.
+    QFile::remove(path(pdfFileName));
+    const std::optional<int> pages = writePdf(imageNames, path(pdfFileName), unreadable);
+    if (!pages)
+        return std::nullopt;
     Joined record;
-    record.images = joined;
-    for (const QString &name : std::as_const(joined))
+    record.images = imageNames;
+    for (const QString &name : imageNames)
         record.imageStamps << stampOf(name);
     record.pdf = stampOf(pdfFileName);
     {

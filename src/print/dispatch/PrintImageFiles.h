@@ -59,6 +59,9 @@ QImage load(const QString &fileName);
 // or unreadable fails the whole document (its name in `unreadable`) and
 // leaves no file under that name, so no page is silently left out.
 std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable = nullptr);
+// The same document written atomically to any path: the old file stays
+// when a page is unreadable or the write fails.
+std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable = nullptr);
 // The page images a PDF of the temporary folder was joined from, in page
 // order, while the file is still the one written then; empty otherwise.
 QStringList joinedImages(const QString &pdfFileName);

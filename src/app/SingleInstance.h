@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running Tabrino per user and documents folder. The first start listens
+// on a local socket in the user's private runtime folder; a later start
+// hands its file paths to it and ends. Only peers of the same user are
+// heard, and every message is length-checked before it is read.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The socket path: runtime folder + a digest of the user and the documents folder.
+    static QString serverName();
+
+    // Hands the paths to a running instance; true when it took them.
+    bool handOver(const QStringList &paths, int timeoutMs = 3000);
+    // Starts listening (a stale socket of a dead instance is replaced).
+    bool listen();
+    bool isListening() const;
+
+    // Limits of one message.
+    static constexpr int kMaxPaths = 256;
+    static constexpr int kMaxPathBytes = 4096;
+    static constexpr quint32 kMaxMessageBytes = 1024 * 1024;
+
+    // Encodes paths as one message; decodes one, nothing when it breaks a limit.
+    static QByteArray encode(const QStringList &paths);
+    static std::optional<QStringList> decode(const QByteArray &message);
+
+signals:
+    // Paths from another start (possibly none: the window is to come forward).
+    void filesReceived(const QStringList &paths);
+
+private:
+    void accept();
+    void readFrom(QLocalSocket *socket);
+
+    QLocalServer *m_server = nullptr;
+};

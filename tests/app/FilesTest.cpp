@@ -1,0 +1,191 @@
+#include "app/AppFixture.h"
+#include "app/widgets/KVTabBarView.h"
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "document_window/HomePageVC.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QSignalSpy>
+
+namespace {
+class Files : public AppFixture {
+protected:
+    // The panel answers with `chosen`; the request is kept.
+    void panelAnswers(const QString &chosen)
+    {
+        SLSavePanel::setRunner([this, chosen](const SLSavePanel::Request &r, QWidget *) -> std::optional<SLSavePanel::Result> {
+            requests << r;
+            if (chosen.isEmpty())
+                return std::nullopt;
+            return SLSavePanel::Result{{chosen}, QFileInfo(chosen).fileName()};
+        });
+    }
+    static void writePdf(const QString &path, int pages)
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QSizeF(100, 150), QPageSize::Millimeter));
+        QPainter p(&writer);
+        for (int i = 0; i < pages; ++i) {
+            if (i)
+                writer.newPage();
+            p.drawText(QPointF(100, 100), QString::number(i + 1));
+        }
+    }
+    // A label file written by a document page of its own.
+    QString writeLabel(const QString &folder, const QString &name)
+    {
+        QDir().mkpath(folder);
+        const QString path = folder + "/" + name + ".kvl";
+        HomePageVC page;
+        page.createLabelWithName("Label", "", 50, 30, 0, 0, false);
+        bool done = false;
+        page.editLabel()->saveInfoToPath(path, [&](bool ok, const QString &) { done = ok; });
+        EXPECT_TRUE(UiTest::waitFor([&] { return done; }));
+        return path;
+    }
+    static QByteArray digest(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    QList<SLSavePanel::Request> requests;
+};
+} // namespace
+
+TEST_F(Files, OpenPanelTakesLabelsAndPdfsBySuffix)
+{
+    const QString pdf = home + "/in/Waybill.pdf";
+    QDir().mkpath(home + "/in");
+    writePdf(pdf, 2);
+    QFile::copy(pdf, home + "/in/Upper.PDF");
+    QFile(home + "/in/notes.txt").open(QIODevice::WriteOnly);
+
+    panelAnswers(pdf);
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_FALSE(requests[0].isSave);
+    EXPECT_FALSE(requests[0].multipleSelection);
+    EXPECT_EQ(requests[0].allowedFileTypes, (QStringList{"kvl", "pdf"}));
+    EXPECT_EQ(requests[0].titleMessage, "Choose File");
+    ASSERT_EQ(tabs->documentCount(), 1);
+    WdLabel *label = tabs->pageAt(1)->editLabel();
+    EXPECT_DOUBLE_EQ(label->labelWidth(), 101.6);
+    EXPECT_DOUBLE_EQ(label->labelHeight(), 152.4);
+    EXPECT_EQ(label->maxPageNumber(), 2);
+
+    // The same PDF again gets a tab of its own; the suffix in capitals too.
+    menu->action(MainMenu::openItem)->trigger();
+    panelAnswers(home + "/in/Upper.PDF");
+    menu->action(MainMenu::openItem)->trigger();
+    EXPECT_EQ(tabs->documentCount(), 3);
+
+    // Another type, or a cancelled panel, opens nothing.
+    panelAnswers(home + "/in/notes.txt");
+    menu->action(MainMenu::openItem)->trigger();
+    panelAnswers(QString());
+    menu->action(MainMenu::openItem)->trigger();
+    EXPECT_EQ(tabs->documentCount(), 3);
+
+    // A broken PDF warns and leaves no tab behind.
+    QFile broken(home + "/in/broken.pdf");
+    broken.open(QIODevice::WriteOnly);
+    broken.write("not a pdf");
+    broken.close();
+    panelAnswers(broken.fileName());
+    menu->action(MainMenu::openItem)->trigger();
+    EXPECT_EQ(tabs->documentCount(), 3);
+    EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST_F(Files, AnOpenedLabelIsRecordedNeverWritten)
+{
+    const QString path = writeLabel(home + "/outside", "Shelf");
+    const QByteArray before = digest(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    panelAnswers(path);
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_EQ(tabs->documentCount(), 1);
+    EXPECT_EQ(tabs->fileNameArray(), QStringList{"Shelf"});
+    ASSERT_TRUE(UiTest::waitFor([&] { return WdConfigHelper::recentlyUseLabelPathArr().contains(path); }));
+    EXPECT_EQ(digest(path), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+
+    // A file of the same base name in another folder only selects that tab.
+    const QString twin = writeLabel(home + "/elsewhere", "Shelf");
+    tabs->createDefaultLabel();
+    panelAnswers(twin);
+    menu->action(MainMenu::openItem)->trigger();
+    EXPECT_EQ(tabs->documentCount(), 2);
+    EXPECT_EQ(tabs->tabBarView()->selectedIndex(), 1);
+    EXPECT_EQ(tabs->pageAt(1)->editLabel()->systemDire().value_or(""), path);
+}
+
+TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
+{
+    const QString path = writeLabel(home + "/pdf-folder", "Jars");
+    const QString pdf = home + "/in/a.pdf";
+    QDir().mkpath(home + "/in");
+    writePdf(pdf, 1);
+    EXPECT_TRUE(app->application_openFile(pdf));
+    EXPECT_TRUE(app->application_openFile(path));
+    EXPECT_TRUE(app->isLoadKvlFormUrl());
+    // Nothing before the hand-over delay; then the label (its folder's name
+    // holds "pdf", its suffix decides), and never the PDF.
+    EXPECT_EQ(tabs->documentCount(), 0);
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }));
+    settle(100);
+    EXPECT_EQ(tabs->fileNameArray(), QStringList{"Jars"});
+}
+
+TEST_F(Files, ExportWritesOnePagePerRecord)
+{
+    MenuHelper::shared().setIsConnectAnyDevice(true);
+    tabs->createNewLabelBy("Records", "", 100, 150, 0, 0, false, "", nullptr, nullptr);
+    WdLabel *label = tabs->currentHomeVC()->editLabel();
+    auto records = std::make_shared<DzExcel>();
+    records->setSheetRows({{"a"}, {"b"}, {"c"}});
+    label->setExcel(records);
+    label->checkMaxPage();
+    ASSERT_EQ(label->maxPageNumber(), 3);
+    ASSERT_TRUE(enabled(MainMenu::exportItem));
+
+    const QString target = home + "/out/My PDF.pdf";
+    QDir().mkpath(home + "/out");
+    panelAnswers(target);
+    QSignalSpy finished(menu, &MainMenu::exportFinished);
+    menu->action(MainMenu::exportItem)->trigger();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.first().first().toString(), target);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].nameFieldValue, "My PDF");
+    EXPECT_EQ(requests[0].allowedFileTypes, QStringList{"pdf"});
+    QPdfDocument document;
+    ASSERT_EQ(document.load(target), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QSizeF size = document.pagePointSize(i);
+        EXPECT_NEAR(size.width(), 100 * 72 / 25.4, 1.0) << i;
+        EXPECT_NEAR(size.height(), 150 * 72 / 25.4, 1.0) << i;
+    }
+    document.close();
+
+    // A folder that cannot be written: a warning, and no file appears.
+    const QString bad = home + "/missing/My PDF.pdf";
+    panelAnswers(bad);
+    finished.clear();
+    alerts.clear();
+    menu->action(MainMenu::exportItem)->trigger();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.first().first().toString(), QString());
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(bad));
+}
