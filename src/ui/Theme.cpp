@@ -26,6 +26,11 @@ QPushButton:default:hover { background: @PrimaryHover; }
 QPushButton:disabled { background: @Disabled; color: @Text; }
 QMenu { background: @ToolBar; color: @Text; border: 1px solid @Divider; }
 QMenu::item:selected { background: @Primary; }
+QMenu::item:disabled { color: @Frame; }
+QMenu::separator { height: 1px; background: @Divider; margin: 3px 6px; }
+QMenuBar { background: @ToolBar; color: @Text; }
+QMenuBar::item { background: transparent; padding: 3px 10px; }
+QMenuBar::item:selected { background: @Primary; }
 QMessageBox { background: @Panel; }
 QScrollBar:vertical { background: transparent; width: 9px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 9px; margin: 0; }
