@@ -5,6 +5,8 @@
 #include "app/widgets/MainWindow.h"
 #include "context/MenuHelper.h"
 #include "document/WdLabel.h"
+#include "document/settings/SLText.h"
+#include "elements/WdText.h"
 #include "document_window/HomePageVC.h"
 #include "platform/UserDefaults.h"
 #include "support/UiTest.h"
@@ -30,7 +32,8 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         app.kvTabVC()->createDefaultLabel();
         WdLabel *label = app.kvTabVC()->currentHomeVC()->editLabel();
-        auto text = label->createChild(0x20, QVariant(QStringLiteral("Tabrino")));
+        SLText settings;
+        auto text = label->createChild(0x20, &settings);
         label->selectChild(text, false);
         QTest::qWait(300);
 

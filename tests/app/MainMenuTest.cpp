@@ -4,6 +4,9 @@
 #include "canvas/widgets/WdLabelEditor.h"
 #include "document/DzUndo.h"
 #include "document/WdLabel.h"
+#include "document/settings/SLText.h"
+#include "elements/WdText.h"
+#include "document/WdRectObject.h"
 #include "document_window/HomePageVC.h"
 #include "printer/Product.h"
 #include "app/AppFixture.h"
@@ -28,7 +31,11 @@ protected:
     WdLabelEditor *editor() { return qobject_cast<WdLabelEditor *>(tabs->currentHomeVC()->editLabel()->labelEditor()); }
     std::shared_ptr<WdRectObject> addText(WdLabel *label, const QString &text)
     {
-        return label->createChild(0x20, QVariant(text));
+        SLText settings;
+        auto element = label->createChild(0x20, &settings);
+        if (auto *t = qobject_cast<WdText *>(element.get()))
+            t->setContent(text);
+        return element;
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
@@ -111,7 +118,7 @@ TEST_F(Menu, ShortcutsFollowSelectionClipboardAndUndo)
     EXPECT_FALSE(enabled(M::deleteObjectsItem));
 
     // Selecting (no menu opened) enables Copy; its shortcut copies.
-    label->selectChild(first, false);
+    label->selectChild(first);
     EXPECT_TRUE(enabled(M::copysItem));
     key(Qt::Key_C);
     ASSERT_EQ(CanvasCommands::readFromPasteBoard().size(), 1);
@@ -125,6 +132,7 @@ TEST_F(Menu, ShortcutsFollowSelectionClipboardAndUndo)
     EXPECT_TRUE(enabled(M::saveItem));
     key(Qt::Key_Z);
     EXPECT_EQ(createdCount(label), created);
+    EXPECT_TRUE(DzUndo::canRedo());
     EXPECT_TRUE(enabled(M::redoItem));
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(createdCount(label), created + 1);

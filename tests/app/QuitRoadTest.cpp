@@ -94,7 +94,10 @@ TEST_F(Quit, CancelOrAFailedSaveKeepsTheApplicationRunning)
     EXPECT_FALSE(app->isQuitting());
 
     // The second document's file cannot be written: a warning, no exit.
-    tabs->pageAt(2)->editLabel()->setSystemDire(home + "/gone/Parcel.kvl");
+    QFile blocker(home + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    tabs->pageAt(2)->editLabel()->setSystemDire(home + "/blocker/Parcel.kvl");
     questions.clear();
     answer({0});
     alerts.clear();

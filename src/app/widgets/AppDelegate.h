@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/widgets/KVTabVC.h"
+#include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
-class MainMenu;
 class QNetworkInformation;
 class QSessionManager;
 

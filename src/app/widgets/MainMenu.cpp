@@ -10,6 +10,7 @@
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
 #include "document/WdLabel.h"
+#include "document/WdRectObject.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/topbar/SLTopBarView.h"
 #include "platform/NotificationCenter.h"
@@ -23,6 +24,7 @@
 #include "ui/SLSavePanel.h"
 #include "ui/UsageTag.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
@@ -315,7 +317,9 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
 {
     // Before a key is matched against the shortcuts, the rules are brought
     // up to date, whatever changed since.
-    if (event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::EnabledChange && m_historyButtons.contains(watched)) {
+        scheduleValidation();
+    } else if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F1)
             validateMenuItems();
@@ -339,12 +343,26 @@ void MainMenu::followCurrentPage()
     HomePageVC *page = currentPage();
     if (page == m_followedPage)
         return;
-    if (m_followedPage)
+    if (m_followedPage) {
         disconnect(m_followedPage, nullptr, this, nullptr);
+        for (QObject *button : std::as_const(m_historyButtons))
+            if (button)
+                button->removeEventFilter(this);
+    }
+    m_historyButtons.clear();
     m_followedPage = page;
-    // The undo history and the save state change together.
-    if (page)
-        connect(page, &HomePageVC::saveStatusChanged, this, &MainMenu::scheduleValidation);
+    if (!page)
+        return;
+    connect(page, &HomePageVC::saveStatusChanged, this, &MainMenu::scheduleValidation);
+    // The top bar's Save, Undo and Redo buttons follow the label's history
+    // after every step, undo and redo: their changes tell the menu too.
+    if (auto *bar = qobject_cast<SLTopBarView *>(page->topBarView())) {
+        for (QObject *button : {static_cast<QObject *>(bar->saveBtn()), static_cast<QObject *>(bar->undoBtn()),
+                                static_cast<QObject *>(bar->redoBtn())}) {
+            button->installEventFilter(this);
+            m_historyButtons << button;
+        }
+    }
 }
 
 void MainMenu::validateMenuItems()

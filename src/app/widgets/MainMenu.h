@@ -161,6 +161,7 @@ private:
     QAction *m_actions[ItemCount] = {};
     QPointer<QWidget> m_lastFocus;
     QPointer<HomePageVC> m_followedPage;
+    QList<QPointer<QObject>> m_historyButtons;
     bool m_validationQueued = false;
     bool m_exporting = false;
 };
