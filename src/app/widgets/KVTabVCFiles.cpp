@@ -9,7 +9,6 @@
 #include "document/file/DzPDF.h"
 #include "document/settings/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
-#include "document_window/PageFileHooks.h"
 #include "pdfext/page/PdfDoc.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
@@ -35,19 +34,11 @@ bool KVTabVC::openIntoNewTab(const QString &path)
 
 void KVTabVC::registerOpenedFile(HomePageVC *page, const QString &path)
 {
-    // Only the list of recent labels and the cover change: the opened file
-    // itself is never written. The cover is drawn from this page's label,
-    // whichever tab is selected by then.
+    // Only the list of recent labels and the cover change, from this page's
+    // label a second later: the opened file itself is never written.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (WdConfigHelper::recentlyUseLabelPathArr().contains(absolute))
-        return;
-    QPointer<HomePageVC> target(page);
-    AppDelay::after(1000, page, [target, absolute] {
-        if (!target || !target->editLabel())
-            return;
-        PageFileHooks::shared().saveCover(*target->editLabel(), absolute);
-        PageFileHooks::shared().saveLabelPath(absolute);
-    });
+    if (!WdConfigHelper::recentlyUseLabelPathArr().contains(absolute))
+        page->recordOpenedFile(absolute);
 }
 
 void KVTabVC::applicationOpenFile(const QString &path)
