@@ -39,10 +39,11 @@ protected:
         services = s.get();
         LaunchServices::install(std::move(s));
         COLUIHelper::setPresenter([this](const QString &, const QString &m, const QString &) { alerts << m; });
-        UsageTag::setRecorder([this](int id) { events << id; });
         app = std::make_unique<AppDelegate>();
         app->setExitHandler([this](int status) { exits << status; });
         app->applicationDidFinishLaunching();
+        // After the launch, which installs the program's own recorder.
+        UsageTag::setRecorder([this](int id) { events << id; });
         window = app->newaLabelwindow();
         tabs = app->kvTabVC();
         menu = app->mainMenu();
