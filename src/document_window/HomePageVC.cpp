@@ -11,6 +11,7 @@
 #include "document_window/rulers/SLIndicatorView.h"
 #include "document_window/SLSideBarView.h"
 #include "elements/PictureDecoder.h"
+#include "document_window/SLBottomBarView.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -109,7 +110,7 @@ HomePageVC::HomePageVC(QWidget *parent)
     , m_topBar(new SLTopBarView([](int) {}, this))
     , m_main(new QWidget(this))
     , m_rightView(new SLBaseView(this))
-    , m_bottom(new SLBaseView(this))
+    , m_bottom(new SLBottomBarView(this))
 {
     setObjectName(QStringLiteral("HomePageVC"));
     setAutoFillBackground(true);
@@ -126,8 +127,15 @@ HomePageVC::HomePageVC(QWidget *parent)
     m_main->setObjectName(QStringLiteral("mainView"));
     m_rightView->setObjectName(QStringLiteral("RightView"));
     m_rightView->layer().background = Theme::Panel.color();
-    m_bottom->setObjectName(QStringLiteral("bottomToolView"));
-    m_bottom->layer().background = Theme::ToolBar.color();
+    m_bottom->setPreCallBack([this] {
+        if (m_label)
+            jumpToRecord(m_label->currentPageNumber() - 1);
+    });
+    m_bottom->setNextCallBack([this] {
+        if (m_label)
+            jumpToRecord(m_label->currentPageNumber() + 1);
+    });
+    m_bottom->setPageIndexChangeCallBack([this](int page) { jumpToRecord(page); });
     m_canvas = canvasFactory() ? canvasFactory()(*this) : nullptr;
     if (!m_canvas) {
         // The canvas's ruler bars hold our rulers, following its zoom and unit.
@@ -138,6 +146,8 @@ HomePageVC::HomePageVC(QWidget *parent)
         });
         auto *editor = new WdLabelEditor(this);
         editor->setEditMode(2);
+        // A click on the canvas ends the typing of a page number.
+        editor->setDidEditedNoneBlock([this] { m_bottom->doneAction(); });
         m_canvas = editor;
     }
     m_canvas->setParent(m_main);
@@ -190,6 +200,7 @@ void HomePageVC::resizeEvent(QResizeEvent *event)
     const int W = width(), H = height();
     m_topBar->setGeometry(0, 0, W, kBarHeight);
     m_bottom->setGeometry(0, H - kBarHeight, W, kBarHeight);
+    m_bottom->setUPView();
     const int bodyH = std::max(0, H - 2 * kBarHeight);
     m_rightView->setGeometry(W - m_rightWidth, kBarHeight, m_rightWidth, bodyH);
     // The bar keeps its full width while it slides in and out.
@@ -210,6 +221,8 @@ void HomePageVC::activate()
     MenuHelper::shared().setRightSideBarView(m_rightBar);
     for (const QString &name : pageNotificationNames())
         NotificationCenter::shared().addObserver(this, name, [this](const Notification &n) { handle(n); });
+    // The bottom bar shows the label of the tab just selected.
+    QTimer::singleShot(0, this, [this] { m_bottom->reloadLabelInfo(); });
     // A page that appears takes away any indicator left by the work that opened it.
     for (int ms : {2000, 4000, 6000})
         QTimer::singleShot(ms, this, [] { Window::disMissLoading(); });
@@ -279,7 +292,20 @@ void HomePageVC::reloadLabelInfo()
     NotificationCenter::shared().post(QStringLiteral("SLReloadIndicatorNotic"));
     if (auto *editor = qobject_cast<WdLabelEditor *>(m_canvas))
         editor->scheduleReloadContentView();
+    m_bottom->reloadLabelInfo();
     emit labelInfoReloaded();
+}
+
+void HomePageVC::jumpToRecord(int page)
+{
+    // The arrows stay clickable at the ends; paging stays within the records.
+    if (!m_label || page < 1 || page > m_label->maxPageNumber() || page == m_label->currentPageNumber())
+        return;
+    QPointer<HomePageVC> self(this);
+    m_label->jumpToPage(page, [self] {
+        if (self)
+            self->reloadLabelInfo();
+    });
 }
 
 void HomePageVC::showArrayProperty()

@@ -10,6 +10,7 @@
 class QPropertyAnimation;
 class RightSideBarVC;
 class SLBaseView;
+class SLBottomBarView;
 class SLOutlineView;
 class SLSideBarView;
 class WdLabel;
@@ -42,7 +43,7 @@ public:
     RightSideBarVC *rightBarVC() const { return m_rightBar; }
     WdLabelEditor *labelEditor() const;
     QWidget *canvasView() const { return m_canvas; }
-    SLBaseView *bottomToolView() const { return m_bottom; }
+    SLBottomBarView *bottomToolView() const { return m_bottom; }
 
     void activate();
     void deactivate();
@@ -142,6 +143,7 @@ private:
     void addElement(quint64 kind, QObject *settings, bool dynamicLineSpace);
     void insertStoredPicture(const QString &name, bool isLogo);
     void rollCheck();
+    void jumpToRecord(int page);
     void showFailure(const QString &message);
     void writeLabel(const QString &path, std::function<void(bool)> done);
 
@@ -152,7 +154,7 @@ private:
     QWidget *m_canvas = nullptr;
     SLBaseView *m_rightView;
     RightSideBarVC *m_rightBar = nullptr;
-    SLBaseView *m_bottom;
+    SLBottomBarView *m_bottom;
     QPropertyAnimation *m_rightAnimation = nullptr;
     bool m_active = false;
     bool m_rightBarIsOpen = false;

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>个标签</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>蓝牙设备列表</source>
+        <translation>Bluetooth-Drucker</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message>
+        <source>未连接打印机</source>
+        <translation>Kein Drucker verbunden</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Endlospapier</translation>
+    </message>
+    <message>
+        <source>多排多列</source>
+        <translation>Bogenlayout</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Schwarzmarkenpapier</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Etiketten mit Lücke</translation>
+    </message>
+    <message>
+        <source>正在裁剪...</source>
+        <translation>Zuschneiden...</translation>
+    </message>
+    <message>
+        <source>正在加载中...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>新建标签样式不适配5ZL和527，是否打印?</source>
+        <translation>Diese Etikettengröße passt eventuell nicht zum 5ZL und 527. Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>当前标签样式不适配557，是否打印？</source>
+        <translation>Dieses Etikett passt nicht zum 557 (nur Schwarzmarkenpapier). Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>用户打印机与编辑页面不一致 点击确认切换</source>
+        <translation>Die Rolle im Drucker passt nicht zu diesem Etikett. Mit OK wird das Etikett umgestellt.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不再显示</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+</TS>

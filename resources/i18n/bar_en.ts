@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>个标签</source>
+        <translation>labels</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>Print settings</translation>
+    </message>
+    <message>
+        <source>蓝牙设备列表</source>
+        <translation>Bluetooth printers</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>未连接打印机</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Continuous paper</translation>
+    </message>
+    <message>
+        <source>多排多列</source>
+        <translation>Sheet layout</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Black-mark paper</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Gap paper</translation>
+    </message>
+    <message>
+        <source>正在裁剪...</source>
+        <translation>Cropping...</translation>
+    </message>
+    <message>
+        <source>正在加载中...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>新建标签样式不适配5ZL和527，是否打印?</source>
+        <translation>This label size may not fit the 5ZL and 527. Print anyway?</translation>
+    </message>
+    <message>
+        <source>当前标签样式不适配557，是否打印？</source>
+        <translation>This label does not suit the 557 (black-mark paper only). Print anyway?</translation>
+    </message>
+    <message>
+        <source>用户打印机与编辑页面不一致 点击确认切换</source>
+        <translation>The label loaded in the printer differs from this label. Click OK to switch to it.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不再显示</source>
+        <translation>Don't show again</translation>
+    </message>
+</context>
+</TS>
