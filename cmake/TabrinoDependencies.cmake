@@ -27,6 +27,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET GLOBAL libusb-1.0)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET GLOBAL freexl)
+# Vector loading animations.
+pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
 
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)

@@ -1,0 +1,128 @@
+#include "ui/WdLoadingView.h"
+
+#include "app/DzLanguage.h"
+#include "ui/TBMainView.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+constexpr int kPanelW = 180;
+constexpr int kPanelH = 108;
+} // namespace
+
+WdLoadingView::WdLoadingView(QWidget *parent)
+    : SLBaseView(parent)
+{
+    setObjectName(QStringLiteral("loadingView"));
+}
+
+QLabel *WdLoadingView::makeText(const QString &key, int y, const QColor &color)
+{
+    auto *label = new QLabel(m_panel);
+    label->setObjectName(QStringLiteral("loadingText"));
+    label->setGeometry(0, y, kPanelW, 30);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPixelSize(12);
+    label->setFont(f);
+    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color.name(QColor::HexArgb)));
+    label->setText(DzLanguage::stringForKey(key, QStringLiteral("Localizable")));
+    return label;
+}
+
+void WdLoadingView::attach(QWidget *host)
+{
+    if (m_host)
+        m_host->removeEventFilter(this);
+    m_host = host;
+    setParent(host);
+    setGeometry(host->rect());
+    host->installEventFilter(this);
+    raise();
+    show();
+}
+
+void WdLoadingView::centrePanel()
+{
+    if (m_dim)
+        m_dim->setGeometry(rect());
+    if (m_panel)
+        m_panel->setGeometry((width() - kPanelW) / 2, (height() - kPanelH) / 2, kPanelW, kPanelH);
+}
+
+void WdLoadingView::showinView(QWidget *host)
+{
+    if (!host)
+        return;
+    m_deleteOnDismiss = true;
+    attach(host);
+    if (!m_panel) {
+        m_dim = new SLBaseView(this);
+        m_dim->setObjectName(QStringLiteral("dimView"));
+        m_dim->layer().background = Theme::Dim.color();
+        m_panel = new SLBaseView(this);
+        m_panel->setObjectName(QStringLiteral("loadingPanel"));
+        m_panel->layer().background = Theme::Popover.color();
+        m_panel->layer().cornerRadius = 3;
+        m_animation = new TBMainView(m_panel, 0);
+        m_animation->setGeometry(57, 6, 66, 66);
+        m_animation->toggleLoop();
+        m_text = makeText(QStringLiteral("正在裁剪..."), 78, Theme::ToolBar.color());
+        m_dim->show();
+        m_panel->show();
+        m_animation->show();
+        m_text->show();
+    }
+    centrePanel();
+}
+
+void WdLoadingView::showinVideoView(QWidget *host)
+{
+    if (!host || m_isFullScreen)
+        return;
+    for (QObject *child : host->children())
+        if (qobject_cast<WdLoadingView *>(child) && child != this)
+            return;
+    if (m_host == host && isVisible())
+        return;
+    setMtag(99999);
+    attach(host);
+    if (!m_panel) {
+        m_panel = new SLBaseView(this);
+        m_panel->setObjectName(QStringLiteral("loadingPanel"));
+        m_panel->layer().cornerRadius = 3;
+        m_animation = new TBMainView(m_panel, 1);
+        m_animation->setGeometry(57, 6, 66, 66);
+        m_animation->toggleLoop();
+        m_text = makeText(QStringLiteral("正在加载中..."), 63, Theme::Text.color());
+        m_panel->show();
+        m_animation->show();
+        m_text->show();
+    }
+    centrePanel();
+}
+
+void WdLoadingView::dismiss()
+{
+    if (m_host)
+        m_host->removeEventFilter(this);
+    m_host = nullptr;
+    hide();
+    if (m_deleteOnDismiss) {
+        deleteLater();
+        return;
+    }
+    setParent(nullptr);
+}
+
+bool WdLoadingView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The overlay follows its host's size.
+    if (watched == m_host && event->type() == QEvent::Resize) {
+        setGeometry(m_host->rect());
+        centrePanel();
+    }
+    return SLBaseView::eventFilter(watched, event);
+}

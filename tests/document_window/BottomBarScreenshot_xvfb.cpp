@@ -1,0 +1,106 @@
+// The bottom bar idle and printing, and the loading views at 1x and 2x.
+#include "context/MenuHelper.h"
+#include "document/WdLabel.h"
+#include "document/settings/WdConfigHelper.h"
+#include "document_window/SLBottomBarView.h"
+#include "printer/Product.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/SLBaseView.h"
+#include "ui/TBMainView.h"
+#include "ui/Theme.h"
+#include "ui/WdLoadingView.h"
+#include "ui/WdProgressIndicator.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QProcess>
+
+TEST(BottomBarOnScreen, IdleAndPrinting)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    auto label = WdLabel::initWithName(QStringLiteral("Shipping"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    label->setMaxPageNumber(12);
+    label->setCurrentPageNumber(3);
+    MenuHelper::shared().setEditLabel(label.get());
+    auto printer = std::make_shared<Product>();
+    printer->setProductName(QStringLiteral("DT-100"));
+    printer->setDeviceIsConnected(true);
+    MenuHelper::shared().setConnectDevice(printer);
+    WdConfigHelper::setDefaultCopies(QStringLiteral("2"));
+
+    SLBaseView window;
+    window.layer().background = Theme::Divider.color();
+    window.resize(1200, 120);
+    window.move(20, 20);
+    auto *idle = new SLBottomBarView(&window);
+    idle->setGeometry(0, 10, 1200, 48);
+    auto *busy = new SLBottomBarView(&window);
+    busy->setGeometry(0, 66, 1200, 48);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    idle->setUPView();
+    busy->setUPView();
+    busy->showLoading();
+    QTest::qWait(300);
+    const QImage shot = UiTest::grabScreen("bottom-bar.png");
+    auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
+    // The print face is blue while a connected printer can print, the square beside it darker.
+    EXPECT_EQ(at(idle->settingLeftView(), {8, 8}), Theme::Primary.name().toLower());
+    EXPECT_EQ(at(idle->printView(), {186 + 4, 4}), Theme::PrimaryHover.name().toLower());
+    EXPECT_EQ(at(idle->leftView(), {idle->leftView()->width() - 4, 4}), Theme::RowHover.name().toLower());
+    EXPECT_TRUE(busy->isLoading());
+    MenuHelper::shared().setConnectDevice(nullptr);
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+
+TEST(LoadingViewsOnScreen, OverlaysAndProgress)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    SLBaseView window;
+    window.layer().background = Theme::Panel.color();
+    window.resize(480, 240);
+    window.move(20, 20);
+    auto *crop = new SLBaseView(&window);
+    crop->layer().background = Theme::Control.color();
+    crop->setGeometry(10, 10, 220, 180);
+    auto *video = new SLBaseView(&window);
+    video->layer().background = Theme::Divider.color();
+    video->setGeometry(250, 10, 220, 180);
+    auto *progress = new WdProgressIndicator(&window);
+    progress->setGeometry(10, 210, 460, 10);
+    progress->setMaxValue(100);
+    progress->setDoubleValue(40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *cropping = new WdLoadingView;
+    cropping->showinView(crop);
+    WdLoadingView loading;
+    loading.showinVideoView(video);
+    QTest::qWait(400);
+    const QString name = qEnvironmentVariable("TABRINO_SHOT_NAME", QStringLiteral("loading-views.png"));
+    const QImage shot = UiTest::grabScreen(name);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(cropping->animationView()->isPlaying());
+    // Frames are drawn at the screen's pixels.
+    EXPECT_EQ(cropping->animationView()->currentImage().devicePixelRatio(), window.devicePixelRatioF());
+    loading.dismiss();
+    cropping->dismiss();
+}
+
+TEST(LoadingViewsOnScreen, AtDoubleScale)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return; // this is the child run itself
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert("TABRINO_SHOT_NAME", "loading-views-2x.png");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LoadingViewsOnScreen.OverlaysAndProgress"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    EXPECT_FALSE(QImage(UiTest::screenshotPath("loading-views-2x.png")).isNull());
+}
