@@ -43,6 +43,12 @@ QString tr(const char *key)
     return DzLanguage::stringForKey(QString::fromUtf8(key));
 }
 
+std::function<void()> &defaultPrintCallBack()
+{
+    static std::function<void()> callBack;
+    return callBack;
+}
+
 SLBottomBarView::Readers &installedReaders()
 {
     static SLBottomBarView::Readers readers;
@@ -407,10 +413,17 @@ void SLBottomBarView::doneAction()
         m_pageSelectedView->doneAction();
 }
 
+void SLBottomBarView::setDefaultPrintCallBack(std::function<void()> b)
+{
+    defaultPrintCallBack() = std::move(b);
+}
+
 void SLBottomBarView::pushPrintAction()
 {
     if (m_printCallBack)
         m_printCallBack();
+    else if (defaultPrintCallBack())
+        defaultPrintCallBack()();
 }
 
 void SLBottomBarView::showBLEConnect()

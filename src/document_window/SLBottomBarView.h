@@ -79,6 +79,9 @@ public:
     QRectF labelInfoFrame() const;
 
     void setPrintCallBack(std::function<void()> b) { m_printCallBack = std::move(b); }
+    // What the print-settings square of a bar without its own callback does
+    // (the print dialog installs its opening here at start-up).
+    static void setDefaultPrintCallBack(std::function<void()> b);
     void setPreCallBack(std::function<void()> b) { m_preCallBack = std::move(b); }
     void setNextCallBack(std::function<void()> b) { m_nextCallBack = std::move(b); }
     void setPageIndexChangeCallBack(std::function<void(int)> b) { m_pageIndexChangeCallBack = std::move(b); }

@@ -27,7 +27,7 @@ QLabel *WdLoadingView::makeText(const QString &key, int y, const QColor &color)
     QFont f = label->font();
     f.setPixelSize(12);
     label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color.name(QColor::HexArgb)));
+    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color.name()));
     label->setText(DzLanguage::stringForKey(key, QStringLiteral("Localizable")));
     return label;
 }

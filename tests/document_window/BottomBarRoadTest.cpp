@@ -69,7 +69,8 @@ protected:
         // No skip: without a print server this test fails loudly.
         ASSERT_TRUE(server.start(&error)) << error.toStdString();
         server.makeDefault();
-        SystemPrintHooks::shared() = SystemPrintHooks();
+        // The Bluetooth hand-over stays installed: the road tries it first.
+        savedHooks = SystemPrintHooks::shared();
         SystemPrintHooks::shared().showAlert = [this](const QString &, const QString &m) { alerts << m; };
         MenuHelper::shared().setPrinterInfoArray({});
     }
@@ -77,7 +78,8 @@ protected:
     {
         for (QMessageBox *box : host->findChildren<QMessageBox *>())
             box->close();
-        SystemPrintHooks::shared() = SystemPrintHooks();
+        SystemPrintHooks::shared() = savedHooks;
+        MenuHelper::shared().setPrinterInfoArray({});
         BottomBarTest::TearDown();
         server.stop();
     }
@@ -101,6 +103,7 @@ protected:
 
     CupsTestServer server;
     FakeUsbScope usb;
+    SystemPrintHooks savedHooks;
 };
 
 TEST_F(BottomBarCupsTest, PressSendsThePageImageToTheQueue)

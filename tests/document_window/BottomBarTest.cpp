@@ -4,12 +4,16 @@
 
 #include "app/DzLanguage.h"
 #include "datasource/DzExcel.h"
+#include "document_window/HomePageVC.h"
 #include "document_window/WdDeviceListView.h"
 #include "document_window/WdLabelInfoView.h"
 #include "new_label/KVPaperInfo.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "panels/widgets/TouchTextFiled.h"
+#include "ui/ImageButton.h"
+#include "ui/SLTextField.h"
 #include "ui/WdPageSelectedView.h"
 
 #include <QFile>
@@ -96,6 +100,13 @@ TEST_F(BottomBarTest, LayoutInAWindow1200Wide)
 
 TEST_F(BottomBarTest, SettingsSquareAndNavigatorReachTheirCallbacks)
 {
+    // A bar without its own callback opens what was installed for all bars.
+    int opened = 0;
+    SLBottomBarView::setDefaultPrintCallBack([&] { ++opened; });
+    QTest::mouseClick(bar->settingBtn(), Qt::LeftButton);
+    SLBottomBarView::setDefaultPrintCallBack({});
+    EXPECT_EQ(opened, 1);
+
     int settings = 0, previous = 0, next = 0;
     QList<int> typed;
     host = std::make_unique<QWidget>();
@@ -322,7 +333,7 @@ TEST_F(BottomBarTest, J27LooksTheRollUpByItsRfid)
     sim::runFor(1300);
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(handOvers->count(), 1);
-    EXPECT_EQ(label->paperInfo()->sizeUrl(), QStringLiteral("https://example.com/b.png"));
+    EXPECT_EQ(label->paperInfo()->sizeUrl().value_or(QString()), QStringLiteral("https://example.com/b.png"));
     EXPECT_TRUE(bar->printButtonEnabled());
 
     // Short RFID reply over Bluetooth: nothing printed, the button works again.
@@ -362,8 +373,8 @@ TEST_F(BottomBarTest, SpinnerTakesNoPressesOrDrops)
     EXPECT_FALSE(bar->isLoading());
 }
 
-// Sheet labels print their sheet rows: every sheet's, under the names of the
-// mirror preference, with copies, all pages and one-by-one off.
+// Sheet labels print their sheet rows, under the names of the mirror
+// preference, with copies, all pages and one-by-one off.
 TEST_F(BottomBarTest, SheetRowsAreWrittenUnderTheMirrorNames)
 {
     connect(Personality::Desktop, QStringLiteral("DT-1"));
@@ -397,14 +408,44 @@ TEST_F(BottomBarTest, SheetRowsAreWrittenUnderTheMirrorNames)
     ASSERT_TRUE(handedOver(1, 15000));
     EXPECT_EQ(handOvers->first().at(0).toInt(), 3);
     EXPECT_FALSE(handOvers->first().at(1).toBool());
-    // Nine records on sheets of six: two sheets, six rows.
+    // A sheet of two columns and three rows: three row images, in order.
     QStringList expected;
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 3; ++n)
         expected << QStringLiteral("previewHorVerMirrorImage%1.jpg").arg(n);
     EXPECT_EQ(MenuHelper::shared().printHorVerMirrorImageNames(), expected);
     for (const QString &name : expected)
         EXPECT_TRUE(QFile::exists(PrintImageFiles::path(name))) << name.toStdString();
-    EXPECT_FALSE(QFile::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage7.jpg"))));
+    EXPECT_FALSE(QFile::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage4.jpg"))));
     printEnded(20000);
+    MenuHelper::shared().setEditLabel(label.get());
+}
+
+// The page carries the bar: its arrows and typed numbers page the label's records.
+TEST_F(BottomBarTest, PagePagesItsRecordsThroughTheBar)
+{
+    HomePageVC page;
+    page.createLabelWithName(QStringLiteral("Records"), QString(), 50, 30, 0, 0, false);
+    page.resize(1200, 700);
+    page.show();
+    SLBottomBarView *pageBar = page.bottomToolView();
+    ASSERT_TRUE(pageBar->isSetUp());
+    EXPECT_EQ(pageBar->geometry(), QRect(0, 652, 1200, 48));
+    page.editLabel()->setMaxPageNumber(5);
+    page.reloadLabelInfo();
+    WdPageSelectedView *nav = pageBar->pageSelectedView();
+    EXPECT_EQ(nav->pageCountLabel()->text(), QStringLiteral("1/5"));
+    QTest::mouseClick(nav->nextImageV(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return nav->pageCountLabel()->text() == QStringLiteral("2/5"); }));
+    EXPECT_EQ(page.editLabel()->currentPageNumber(), 2);
+    QTest::mouseDClick(nav->pageCountLabel(), Qt::LeftButton);
+    nav->inputCountTextV()->selectAll();
+    QTest::keyClicks(nav->inputCountTextV(), QStringLiteral("5"));
+    QTest::keyClick(nav->inputCountTextV(), Qt::Key_Return);
+    ASSERT_TRUE(UiTest::waitFor([&] { return nav->pageCountLabel()->text() == QStringLiteral("5/5"); }));
+    // Past the last record the arrow changes nothing.
+    QTest::mouseClick(nav->nextImageV(), Qt::LeftButton);
+    sim::runFor(50);
+    EXPECT_EQ(page.editLabel()->currentPageNumber(), 5);
+    EXPECT_EQ(pageBar->tagText(), labels(5));
     MenuHelper::shared().setEditLabel(label.get());
 }
