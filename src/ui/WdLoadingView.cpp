@@ -2,7 +2,7 @@
 
 #include "app/DzLanguage.h"
 #include "ui/TBMainView.h"
-#include "ui/Theme.h"
+#include "ui/ThemeProgress.h"
 
 #include <QEvent>
 #include <QLabel>

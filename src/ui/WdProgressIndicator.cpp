@@ -1,6 +1,6 @@
 #include "ui/WdProgressIndicator.h"
 
-#include "ui/Theme.h"
+#include "ui/ThemeProgress.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "support/UiTest.h"
 #include "ui/SLBaseView.h"
 #include "ui/TBMainView.h"
-#include "ui/Theme.h"
+#include "ui/ThemeProgress.h"
 #include "ui/WdLoadingView.h"
 #include "ui/WdProgressIndicator.h"
 
