@@ -1,5 +1,6 @@
 #include "ui/TBMainView.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
