@@ -8,6 +8,7 @@
 #include "ui/Theme.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QKeyEvent>
 
 namespace {

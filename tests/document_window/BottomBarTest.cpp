@@ -17,6 +17,7 @@
 #include "ui/WdPageSelectedView.h"
 
 #include <QFile>
+#include <QLabel>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "ui/SLTextField.h"
 #include "ui/WdPageSelectedView.h"
 
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
