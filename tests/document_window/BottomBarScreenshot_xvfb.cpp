@@ -3,6 +3,8 @@
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
+#include "document_window/WdDeviceListView.h"
+#include "ui/WdHorverView.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"

@@ -2,6 +2,7 @@
 #include "app/widgets/MainWindow.h"
 #include "document/settings/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
+#include "document_window/SLBottomBarView.h"
 #include "ui/SLBaseView.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
