@@ -38,7 +38,7 @@ constexpr double kListInset = 952.5;
 constexpr double kPrintW = 234;
 constexpr double kSquare = 48;
 
-QString tr(const char *key)
+QString loc(const char *key)
 {
     return DzLanguage::stringForKey(QString::fromUtf8(key));
 }
@@ -163,7 +163,7 @@ void SLBottomBarView::setUPView()
     m_bleIcon->setFocusPolicy(Qt::NoFocus);
     m_bleHit = new ClearButton(m_bleView);
     m_bleHit->setObjectName(QStringLiteral("bleBtn"));
-    m_bleHit->setToolTip(tr("蓝牙设备列表"));
+    m_bleHit->setToolTip(loc("蓝牙设备列表"));
     connect(m_bleHit, &QAbstractButton::clicked, this, &SLBottomBarView::showBLEConnect);
 
     m_centerView = new WdLabelInfoView(this);
@@ -184,7 +184,7 @@ void SLBottomBarView::setUPView()
     m_settingSquare->layer().background = Theme::PrimaryHover.color();
     m_settingBtn = new ClearButton(m_printView);
     m_settingBtn->setObjectName(QStringLiteral("settingBtn"));
-    m_settingBtn->setToolTip(tr("打印设置"));
+    m_settingBtn->setToolTip(loc("打印设置"));
     connect(m_settingBtn, &QAbstractButton::clicked, this, &SLBottomBarView::pushPrintAction);
     m_settingIcon = new WdImageView(m_printView);
     m_settingIcon->setObjectName(QStringLiteral("settingIcon"));
@@ -194,11 +194,11 @@ void SLBottomBarView::setUPView()
     m_settingLeftView->setObjectName(QStringLiteral("settingLeftView"));
     m_settingLeftView->setType(2);
     m_titleLabel = whiteText(m_settingLeftView, QStringLiteral("printTitle"));
-    m_titleLabel->setText(tr("打印"));
+    m_titleLabel->setText(loc("打印"));
     m_tagLabel = whiteText(m_settingLeftView, QStringLiteral("tagLabel"));
     m_settingLeftBtn = new ClearButton(m_printView);
     m_settingLeftBtn->setObjectName(QStringLiteral("settingLeftBtn"));
-    m_settingLeftBtn->setToolTip(tr("打印"));
+    m_settingLeftBtn->setToolTip(loc("打印"));
     connect(m_settingLeftBtn, &QAbstractButton::clicked, this, &SLBottomBarView::printAction);
     setFaceEnabled(false);
 
@@ -364,7 +364,7 @@ QString SLBottomBarView::copyCountText(const WdLabel *label)
 {
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
     const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
-    return QStringLiteral("%1 %2").arg(n).arg(tr("个标签"));
+    return QStringLiteral("%1 %2").arg(n).arg(loc("个标签"));
 }
 
 void SLBottomBarView::refreshCopyCount()

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 namespace {
-QString tr(const char *key)
+QString loc(const char *key)
 {
     return DzLanguage::stringForKey(QString::fromUtf8(key));
 }
@@ -51,9 +51,9 @@ void WdDeviceListView::reloadConnectStatus()
     const std::shared_ptr<Product> printer = selectedDeviceObj();
     if (printer) {
         m_name->setText(printer->productName().value_or(QString()));
-        m_state->setText(printer->deviceIsConnected() ? tr("已连接") : tr("未连接"));
+        m_state->setText(printer->deviceIsConnected() ? loc("已连接") : loc("未连接"));
     } else {
-        m_name->setText(tr("未连接打印机"));
+        m_name->setText(loc("未连接打印机"));
         m_state->clear();
     }
     layoutSubView();

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 namespace {
-QString tr(const char *key)
+QString loc(const char *key)
 {
     return DzLanguage::stringForKey(QString::fromUtf8(key));
 }
@@ -16,10 +16,10 @@ QString tr(const char *key)
 QString paperText(qint64 gapType)
 {
     switch (gapType) {
-    case 1: return tr("连续纸");
-    case 2: return tr("多排多列");
-    case 3: return tr("黑标纸");
-    default: return tr("间隙纸");
+    case 1: return loc("连续纸");
+    case 2: return loc("多排多列");
+    case 3: return loc("黑标纸");
+    default: return loc("间隙纸");
     }
 }
 } // namespace

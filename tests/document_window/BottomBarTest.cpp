@@ -378,7 +378,7 @@ TEST_F(BottomBarTest, SpinnerTakesNoPressesOrDrops)
 // preference, with copies, all pages and one-by-one off.
 TEST_F(BottomBarTest, SheetRowsAreWrittenUnderTheMirrorNames)
 {
-    connect(Personality::Desktop, QStringLiteral("DT-1"));
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
     auto sheetLabel = WdLabel::initWithName(QStringLiteral("Sheet"), QStringLiteral("S"), 48, 50, 0, 2, false);
     auto info = std::make_shared<WDMultiLineColumnInfo>();
     info->setWidth(100);
@@ -417,7 +417,10 @@ TEST_F(BottomBarTest, SheetRowsAreWrittenUnderTheMirrorNames)
     for (const QString &name : expected)
         EXPECT_TRUE(QFile::exists(PrintImageFiles::path(name))) << name.toStdString();
     EXPECT_FALSE(QFile::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage4.jpg"))));
-    printEnded(20000);
+    // Three rows in three collated copies reach the printer.
+    EXPECT_TRUE(sim::runUntil([&] {
+        return printer.pages().size() == 9 && !MenuHelper::shared().isJoiningPages() && !BLEHelper::shared().isPrinting();
+    }, 30000)) << printer.pages().size();
     MenuHelper::shared().setEditLabel(label.get());
 }
 
