@@ -46,6 +46,7 @@ TEST_F(BottomBarTest, CopyCountFollowsCopiesRecordsAndTheirNotices)
     }
     label->setGapType(0);
     label->setMaxPageNumber(10);
+    bar->reloadLabelInfo();
     WdConfigHelper::setDefaultCopies(QStringLiteral("4"));
     NotificationCenter::shared().post(QStringLiteral("SLPrintCountChangeNotic"));
     EXPECT_EQ(bar->tagText(), labels(40));
