@@ -223,6 +223,11 @@ void SLBottomBarView::setUPView()
     m_flow = std::make_unique<PrintActionFlow>(std::move(hooks));
 
     layoutParts();
+    // Parts made after the bar was shown appear with it.
+    for (QWidget *part : {static_cast<QWidget *>(m_leftView), static_cast<QWidget *>(m_bleView),
+                          static_cast<QWidget *>(m_centerView), static_cast<QWidget *>(m_rightView),
+                          static_cast<QWidget *>(m_printView)})
+        part->show();
     reloadLabelInfo();
 
     center.addObserver(this, QStringLiteral("SLBLEPrintStatusChangeNotic"), [this](const Notification &) {
