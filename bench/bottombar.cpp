@@ -110,8 +110,11 @@ void BM_BottomBar_PressToDispatcher(benchmark::State &state)
         while (!handedOver)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         state.PauseTiming();
-        sim::runUntil([] { return !BLEHelper::shared().isPrinting(); }, 120000);
-        sim::runFor(20);
+        // The print goes on untimed: the pages are joined, then sent.
+        sim::runFor(50);
+        sim::runUntil([] { return !MenuHelper::shared().isJoiningPages() && !BLEHelper::shared().isPrinting(); },
+                      120000);
+        sim::runFor(50);
         state.ResumeTiming();
     }
     state.counters["spinner at once"] = spinnerAtOnce ? 1 : 0;
