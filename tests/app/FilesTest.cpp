@@ -148,8 +148,10 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
 
 TEST_F(Files, ExportWritesOnePagePerRecord)
 {
-    MenuHelper::shared().setIsConnectAnyDevice(true);
     tabs->createNewLabelBy("Records", "", 100, 150, 0, 0, false, "", nullptr, nullptr);
+    // The page's bottom bar reads the printer state when it is made.
+    MenuHelper::shared().setIsConnectAnyDevice(true);
+    menu->validateMenuItems();
     WdLabel *label = tabs->currentHomeVC()->editLabel();
     auto records = std::make_shared<DzExcel>();
     records->setSheetRows({{"a"}, {"b"}, {"c"}});

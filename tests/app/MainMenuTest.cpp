@@ -80,8 +80,10 @@ TEST_F(Menu, TitlesTagsAndStructure)
 
 TEST_F(Menu, StartPageAndDocumentPageRules)
 {
-    MenuHelper::shared().setIsConnectAnyDevice(true);
     newDocument();
+    // The page's bottom bar reads the printer state when it is made.
+    MenuHelper::shared().setIsConnectAnyDevice(true);
+    menu->validateMenuItems();
     const QList<M::Item> documentOnly = {M::saveAsItem,       M::printItem,          M::exportItem,
                                          M::ZoomInItem,       M::zoomOutItem,        M::ShowRulersItem,
                                          M::ShowGuidesItem,   M::fitToDesignAreaItem, M::percentageItem,

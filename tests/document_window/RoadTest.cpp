@@ -2,6 +2,11 @@
 // with the tool bar, the panels and the mouse, saved, and reopened after a
 // restart by a drop on the start page.
 #include "app/widgets/AppDelegate.h"
+#include "print/PrintJobTestSupport.h"
+#include "printer/Product.h"
+#include "printer/ble/BLEHelper.h"
+#include "support/sim/SimBleCentral.h"
+#include "document_window/SLBottomBarView.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
 #include "new_label/widgets/NewsLabelVC.h"
@@ -26,6 +31,7 @@
 #include "ui/SLSavePanel.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -267,4 +273,46 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
     EXPECT_EQ(tabs->fileNameArray().first(), "road");
     // The drop is remembered like a save: recent list and cover.
     ASSERT_TRUE(UiTest::waitFor([&] { return !MenuHelper::shared().openCoverWithLabelPath(home + "/road.kvl").isNull(); }, 3000));
+
+    // 6. Print with one press of the bottom bar to the simulated Bluetooth LE
+    // desktop printer: the page it decodes is the label's own raster.
+    WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
+    BLEHelper &link = BLEHelper::shared();
+    auto central = std::make_unique<sim::SimBleCentral>();
+    sim::SimBleCentral *radio = central.get();
+    link.setCentralManager(std::move(central));
+    const BLEHelper::Services savedServices = link.services();
+    auto desktop = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("DT-100")},
+                                                {QStringLiteral("bluetoothName"), QStringLiteral("DT")},
+                                                {QStringLiteral("instructionType"), QStringLiteral("1")}});
+    desktop->setProductDpi(203);
+    BLEHelper::Services services = savedServices;
+    services.productsArray = [desktop] { return QList<std::shared_ptr<Product>>{desktop}; };
+    services.getRecentlyConnectedDevice = [] { return QStringList(); };
+    services.saveRecentlyConnectedDevice = [](const QString &) {};
+    link.setServices(services);
+    auto restore = qScopeGuard([&] {
+        link.setServices(savedServices);
+        link.setCentralManager(std::make_unique<sim::SimBleCentral>());
+        link.setSelectedDeviceObj(nullptr);
+        MenuHelper::shared().setConnectDevice(nullptr);
+    });
+    sim::SimBlePrinter &printer = radio->addPrinter(sim::SimBlePrinter::Personality::Desktop, QStringLiteral("DT-1"));
+    printer.initialCredits = 20;
+    printer.grantEvery = 10;
+    printer.grantAmount = 10;
+    link.connectToPeripheral(printer.peripheral());
+    ASSERT_TRUE(sim::runUntil([&] { return !link.lockSendData() && printer.commands().size() >= 3; }, 5000));
+    sim::runFor(30);
+    printer.clearRecords();
+    MenuHelper::shared().setConnectDevice(link.selectedDeviceObj());
+    WdLabel *reopened = page->editLabel();
+    reopened->setPrintDotSize(MenuHelper::shared().printRoadDotSize());
+    const QImage expected = MenuHelper::shared().bleDesktopPageImage(reopened->printedImage());
+    reopened->setPrintDotSize(QSize());
+    click(page->bottomToolView()->settingLeftBtn());
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !link.isPrinting(); }, 20000))
+        << alerts.join("\n").toStdString();
+    EXPECT_EQ(printer.pages().first().rows, printtest::expectedDesktopRaster(expected));
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join("\n").toStdString();
 }

@@ -1,3 +1,4 @@
+#include "app/DzLanguage.h"
 #include "document/WdLabel.h"
 #include "new_label/KVPaperInfo.h"
 #include "platform/NotificationCenter.h"
@@ -222,7 +223,7 @@ TEST_F(PrintChecksTest, FiveZLPromptsForCustomSizesUntilSilenced)
 
     label->setIsCustomSize(true);
     flow.printAction();
-    ASSERT_EQ(alerts, QStringList{QStringLiteral("新建标签样式不适配5ZL和527，是否打印?")});
+    ASSERT_EQ(alerts, QStringList{DzLanguage::stringForKey(QStringLiteral("新建标签样式不适配5ZL和527，是否打印?"))});
     EXPECT_EQ(alertButtons.size(), 3);
     answer(1002); // do not show again: prints nothing now
     EXPECT_EQ(prints, 1);
@@ -274,7 +275,7 @@ TEST_F(PrintChecksTest, RollCheckRunsOnTheFirstPressOnly)
     printer->setDeviceIsConnected(true);
     flow.printAction();
     EXPECT_EQ(reads, 1);
-    ASSERT_EQ(alerts, QStringList{QStringLiteral("用户打印机与编辑页面不一致 点击确认切换")});
+    ASSERT_EQ(alerts, QStringList{DzLanguage::stringForKey(QStringLiteral("用户打印机与编辑页面不一致 点击确认切换"))});
     EXPECT_EQ(prints, 0);
     answer(1000);
     EXPECT_DOUBLE_EQ(label->labelWidth(), 50);
