@@ -41,6 +41,10 @@ inline constexpr Hex RulerInk{"#B5BECC"};       // ruler ticks and numbers
 inline constexpr Hex MouseMark{"#FFFF00"};      // the pointer's mark on the rulers
 inline constexpr Hex SwatchRing{"#66D6FF"};     // the ring around the chosen colour swatch
 inline constexpr Hex VideoDot{"#67DCFF"};       // the knob of the video progress slider
+inline constexpr Hex Accent{"#67DCFF"};         // chosen view of a two-way text switch
+inline constexpr Hex CellSelected{"#5B5B66"};   // chosen gallery cell
+inline constexpr Hex FixedBadge{"#F29423"};     // template whose background is fixed
+inline constexpr Hex SwitchOff{"#636370"};      // border of a switch that is off
 
 // The whole style sheet, built from the constants above.
 QString styleSheet();

@@ -10,6 +10,7 @@
 #include "document_window/HomePageVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
 #include "new_label/KVPaperInfo.h"
+#include "new_label/widgets/SystemLabelVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -38,6 +39,7 @@ KVTabVC::KVTabVC(QWidget *parent)
     , m_startPage(new NewsLabelVC)
 {
     setObjectName(QStringLiteral("KVTabVC"));
+    NewLabelWindows::registerWindows();
     NotificationCenter::shared().addObserver(this, QStringLiteral("DropOpenKvlNotic"), [this](const Notification &n) {
         const QString path = n.userInfo.value(QStringLiteral("path")).toString();
         if (!path.isEmpty())
@@ -189,7 +191,11 @@ void KVTabVC::createNewLabelBy(const QString &name, const QString &sizeName, dou
     if (WdLabel *label = page->editLabel()) {
         label->setFileName(N);
         label->setPaperInfo(paperInfo);
+        label->setIsRotate180(paperInfo && paperInfo->isRotate180());
         if (paperInfo) {
+            label->setShowDisplayIn(paperInfo->showDisplayIn());
+            label->setShowDisplayMm(paperInfo->showDisplayMm());
+            label->setTypeName(paperInfo->typeName());
             if (paperInfo->backgroundColor() && !paperInfo->backgroundColor()->isEmpty())
                 label->setPaperBackground(paperInfo->backgroundColor());
         }

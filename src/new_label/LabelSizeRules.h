@@ -1,0 +1,78 @@
+#pragma once
+
+#include "new_label/CreateLabelArgs.h"
+
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+// The rules of the size pages without their widgets: input limits, typing
+// and end-of-editing correction of the size fields, the size computation
+// behind the preview and the create-label arguments. Values typed by the
+// user stay in the unit shown (mm with one decimal, inches with two; a
+// decimal comma in German) and become millimetres only when used.
+namespace LabelSizeRules {
+
+struct Limits {
+    double wMin, wMax, hMin, hMax;
+};
+// Millimetres 6–300 × 10–999; inches 0.23622–12 × 0.4–40.
+Limits limits(bool isMm);
+// Whatever unit was typed, a label never leaves these millimetre limits.
+inline constexpr double kMinWidthMM = 6, kMaxWidthMM = 300, kMinHeightMM = 10, kMaxHeightMM = 999;
+// Left and right blanks of the "557" model, in the unit shown.
+inline constexpr double kBlankMax = 44;
+// Height of a continuous-paper label until its content sets it.
+inline constexpr double kContinuousHeightMM = 10;
+
+// "%.1f" in millimetres, "%.2f" in inches; "," for "." in German.
+QString format(double value, bool isMm, bool isGerman);
+// The range hint of an input: "6-300" or "0.24-12.00" ("0,24-12,00" in German).
+QString rangeText(double min, double max, bool isMm, bool isGerman);
+// The number a field holds (a comma counts as the decimal point).
+double read(const QString &text);
+
+// Correction while typing: none when the text holds only digits and the
+// language's decimal separator; otherwise every other character goes and
+// the number left is written in the unit's format ("12a" → "12.0", "a" → "0.0").
+std::optional<QString> filterTyping(const QString &text, bool isMm, bool isGerman);
+// Correction when editing ends: an empty text stays empty; the number is
+// clamped to [min, max] and written in the unit's format.
+QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman);
+
+// A stored default size (mm) as the field shows it.
+QString defaultText(double mm, bool isMm, bool isGerman);
+
+struct Input {
+    QString width, height, left, right;
+    qint64 shape = 0;          // 3 circle: the height is the width
+    bool continuous = false;   // height 10 mm
+    bool isMm = true;
+    bool isGerman = false;
+    qint64 direction = 1;      // 1 portrait, 0 landscape
+};
+
+struct Result {
+    bool empty = false;        // both fields 0: the placeholder preview, no captions
+    double labelWidthMM = 0;   // what the create block gets
+    double labelHeightMM = 0;
+    double previewWidthMM = 0; // the shape as drawn (turned in landscape)
+    double previewHeightMM = 0;
+    double shapeWidthMM = 0;   // the margin view's scale
+    double shapeHeightMM = 0;
+    double leftMM = 0, rightMM = 0;
+    QString underCaption;      // under the shape
+    QString besideCaption;     // right of the shape
+};
+// The size computation of the size pages; `autoText` is the localised "自动".
+Result compute(const Input &in, const QString &autoText);
+
+// The preview of a label size on screen: its screen size, scaled down so
+// that neither side exceeds 180 points.
+QSizeF previewSize(double widthMM, double heightMM);
+
+// Arguments of the create block from a size page.
+CreateLabelArgs sizePageArgs(double widthMM, double heightMM, qint64 shape, bool continuous, bool blackTag,
+                             qint64 direction, const std::shared_ptr<KVPaperInfo> &paperInfo);
+
+} // namespace LabelSizeRules

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Shared pieces of the new-label windows: texts by key, label-style texts
+// in a point size, and the window sizes by interface language.
+namespace NewLabelLook {
+
+// The localised text of a key (the Chinese source text).
+QString loc(const QString &key);
+// A white label-style text in the system font at `points`.
+QLabel *text(QWidget *parent, const QString &value, double points, const QString &objectName = {});
+QFont font(double points);
+void setTextColor(QWidget *widget, const QColor &color);
+// Widest of the texts at `points` in the interface font.
+double textWidth(const QString &value, double points);
+
+// The picker window and the wizard's preset page: 780 × 480 in Chinese, else 825 × 480.
+int presetWidth();
+
+} // namespace NewLabelLook

@@ -1,0 +1,64 @@
+#include "PickerFixture.h"
+
+#include "new_label/widgets/LabelSizeInputMenuView.h"
+#include "new_label/widgets/LabelSizeVC.h"
+#include "new_label/widgets/NewsGuideVC.h"
+#include "new_label/widgets/TagModeVC.h"
+#include "new_label/widgets/WdMaskToBoundsTypeView.h"
+#include <QLabel> // before the field, whose inline accessors need it
+#include "ui/SLTextField.h"
+
+#include "platform/UserDefaults.h"
+#include "ui/Theme.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+
+// The wizard and the picker as a person sees them.
+TEST_F(PickerTest, WizardAndPickerOnScreen)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // As a screenshot starts, but keeping the cloud set up by the fixture.
+    UserDefaults::standard().setObject(1, QStringLiteral("WdNewbieGuideToken"));
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    {
+        NewsGuideVC wizard;
+        wizard.move(40, 40);
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        wizard.tagModeVC()->ratangleStyleAction(141);
+        const QImage step1 = UiTest::grabScreen("new-label-step1.png");
+        EXPECT_EQ(step1.pixelColor(wizard.mapToGlobal(QPoint(20, 300))).name(), "#32323a");
+
+        wizard.nextAction();
+        QTest::qWait(NewsGuideVC::kSlideMs + 100);
+        QTest::keyClicks(wizard.labelSizeVC()->printWidthView()->printWTextFiled(), "60");
+        QTest::keyClicks(wizard.labelSizeVC()->printHeightView()->printWTextFiled(), "40");
+        wizard.labelSizeVC()->calculatWH();
+        const QImage sizePage = UiTest::grabScreen("new-label-size-page.png");
+        QWidget *shape = wizard.labelSizeVC()->labelView();
+        EXPECT_EQ(sizePage.pixelColor(shape->mapToGlobal(shape->rect().center())).name(), "#ffffff");
+        EXPECT_TRUE(wizard.nextBtn()->enable());
+    }
+    MenuHelper::shared().setConnectDevice(product("D1"));
+    SystemLabelWindowVC window;
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SystemLabelView *picker = window.systemLabelVC()->view();
+    ASSERT_TRUE(UiTest::waitFor([&] { return picker->templateSideMenuView()->dataArray().size() == 2; }, 8000));
+    picker->templateSideMenuView()->selectedIndex(1);
+    ASSERT_TRUE(UiTest::waitFor([&] {
+        TemplateCollectionItem *cell = picker->groupCollectionView()->cellAt(0);
+        return cell && cell->record() && !cell->thumbnail().isNull();
+    }, 8000));
+    picker->clickCell(0);
+    ASSERT_TRUE(UiTest::waitFor([&] { return window.nextBtn()->enable(); }, 8000));
+    QTest::qWait(200);
+    const QImage shot = UiTest::grabScreen("new-label-picker.png");
+    TemplateCollectionItem *cell = picker->groupCollectionView()->cellAt(0);
+    EXPECT_EQ(shot.pixelColor(cell->mapToGlobal(QPoint(66, 66))).name(), "#ff0000"); // the thumbnail
+}

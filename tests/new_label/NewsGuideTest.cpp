@@ -1,0 +1,163 @@
+#include "WizardFixture.h"
+
+#include "new_label/widgets/LabelSizeInputMenuView.h"
+#include "new_label/widgets/LabelSizeVC.h"
+#include "new_label/widgets/NewsGuideVC.h"
+#include "new_label/widgets/SystemLabelVC.h"
+#include "new_label/widgets/TagModeVC.h"
+#include "ui/PreNextBtn.h"
+#include "ui/SLBaseView.h"
+#include <QLabel> // before the field, whose inline accessors need it
+#include "ui/SLTextField.h"
+
+namespace {
+void settle()
+{
+    QTest::qWait(NewsGuideVC::kSlideMs + 80);
+}
+} // namespace
+
+TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
+{
+    struct Case { int mode; const char *title; int event; const char *page; QSize window; };
+    const Case cases[] = {
+        {0, "New gap label", 208, "labelSizeVC", {595, 405}},
+        {4, "New black-mark label", 209, "labelSizeVC", {595, 405}},
+        {1, "New continuous label", 210, "continuousPaperVC", {595, 405}},
+        {2, "New multi-row / multi-column label", 211, "multiLineColumnVC", {780, 527}},
+        {3, "Choose a preset label size", 213, "systemLabelVC", {825, 480}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        NewsGuideVC wizard;
+        wizard.show();
+        EXPECT_FALSE(wizard.preBtn()->enable());
+        EXPECT_TRUE(wizard.nextBtn()->enable());
+        if (c.mode != 0)
+            wizard.tagModeVC()->clickAction(c.mode);
+        events.clear();
+        QTest::mouseClick(wizard.nextBtn(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(wizard.currentIndex(), 1);
+        EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(events.contains(c.event));
+        EXPECT_EQ(wizard.size(), c.window);
+        auto *page = UiTest::find<QWidget>(&wizard, QString::fromUtf8(c.page));
+        EXPECT_TRUE(UiTest::waitFor([&] { return page->geometry() == QRect(QPoint(0, 0), c.window); }))
+            << page->geometry().x();
+        EXPECT_EQ(wizard.labelSizeVC()->isBlackTag(), c.mode == 4);
+        EXPECT_TRUE(wizard.preBtn()->enable());
+        // Nothing typed, nothing picked: Next waits; the sheet page never goes on.
+        EXPECT_FALSE(wizard.nextBtn()->enable());
+
+        QTest::mouseClick(wizard.preBtn(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(wizard.currentIndex(), 0);
+        EXPECT_EQ(wizard.size(), QSize(595, 405));
+        EXPECT_EQ(wizard.windowTitle(), "New label");
+        EXPECT_TRUE(UiTest::waitFor(
+            [&] { return wizard.tagModeVC()->geometry() == QRect(QPoint(0, 0), TagModeVC::pageSize()); }));
+    }
+}
+
+TEST_F(WizardTest, PreviousResetsTheSizePagesAndBlackMark)
+{
+    NewsGuideVC wizard;
+    wizard.show();
+    wizard.tagModeVC()->clickAction(4);
+    wizard.tagModeVC()->ratangleStyleAction(143);
+    EXPECT_EQ(wizard.labelSizeVC()->makeToBoundsType(), 3);
+    wizard.nextAction();
+    settle();
+    wizard.labelSizeVC()->printWidthView()->setText("40");
+    wizard.continuousPaperVC()->printWidthView()->setText("40");
+    wizard.preAction();
+    settle();
+    // Every size page is emptied and the shape is back to a rectangle.
+    EXPECT_TRUE(wizard.labelSizeVC()->printWidthView()->text().isEmpty());
+    EXPECT_TRUE(wizard.continuousPaperVC()->printWidthView()->text().isEmpty());
+    EXPECT_EQ(wizard.tagModeVC()->defaultMakeToBoundsType(), 0);
+    EXPECT_EQ(wizard.labelSizeVC()->makeToBoundsType(), 0);
+    // Gap paper after black mark makes gap labels.
+    wizard.tagModeVC()->clickAction(0);
+    wizard.nextAction();
+    settle();
+    EXPECT_FALSE(wizard.labelSizeVC()->isBlackTag());
+    std::optional<qint64> gap;
+    wizard.setCreateLabelCallBack([&](const QString &, const QString &, double, double, qint64, qint64 g, bool,
+                                      const QString &, const std::shared_ptr<WDMultiLineColumnInfo> &,
+                                      const std::shared_ptr<KVPaperInfo> &) { gap = g; });
+    QTest::keyClicks(wizard.labelSizeVC()->printWidthView()->printWTextFiled(), "50");
+    QTest::keyClicks(wizard.labelSizeVC()->printHeightView()->printWTextFiled(), "30");
+    ASSERT_TRUE(wizard.nextBtn()->enable());
+    wizard.nextAction();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(*gap, 0);
+}
+
+TEST_F(WizardTest, SheetAndPresetPagesKeepTheShapeOnPrevious)
+{
+    NewsGuideVC wizard;
+    wizard.show();
+    wizard.tagModeVC()->clickAction(2);
+    wizard.tagModeVC()->ratangleStyleAction(142);
+    EXPECT_EQ(wizard.multiLineColumnVC()->type(), 2);
+    wizard.nextAction();
+    settle();
+    wizard.preAction();
+    settle();
+    EXPECT_EQ(wizard.tagModeVC()->defaultMakeToBoundsType(), 2);
+}
+
+TEST_F(WizardTest, WindowAndButtonsFollowTheLanguage)
+{
+    struct Case { const char *lang; int viewW; QSize page; QSize preset; int minButton; };
+    const Case cases[] = {
+        {"zh-Hans", 595, {600, 405}, {780, 480}, 52},
+        {"en", 595, {600, 405}, {825, 480}, 52},
+        {"de", 780, {810, 405}, {825, 480}, 72},
+        {"ja", 675, {675, 405}, {825, 480}, 52},
+        {"it", 750, {750, 405}, {825, 480}, 52},
+        {"pt", 750, {750, 405}, {825, 480}, 52},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lang);
+        setLanguage(QString::fromUtf8(c.lang));
+        NewsGuideVC wizard;
+        wizard.show();
+        EXPECT_EQ(wizard.width(), c.viewW);
+        EXPECT_EQ(wizard.tagModeVC()->size(), c.page);
+        PreNextBtn *next = wizard.nextBtn(), *pre = wizard.preBtn(), *close = wizard.closeBtn();
+        EXPECT_GE(next->width(), c.minButton);
+        EXPECT_EQ(next->height(), 24);
+        EXPECT_EQ(pre->width(), next->width());
+        EXPECT_EQ(wizard.width() - (next->x() + next->width()), 48);
+        EXPECT_EQ(next->x() - (pre->x() + pre->width()), 12);
+        EXPECT_EQ(pre->x() - (close->x() + close->width()), 12);
+        EXPECT_EQ(wizard.height() - (next->y() + next->height()), 30);
+        const double widest = SLBaseView::getSubViewWidthWithStrArray({close->title(), pre->title(), next->title()}, 12);
+        EXPECT_GE(next->width(), int(widest + 16));
+        wizard.tagModeVC()->clickAction(3);
+        wizard.nextAction();
+        settle();
+        EXPECT_EQ(wizard.size(), c.preset);
+    }
+}
+
+TEST_F(WizardTest, CloseAndEscapeCreateNothing)
+{
+    for (bool escape : {false, true}) {
+        NewsGuideVC wizard;
+        bool called = false;
+        wizard.setCreateLabelCallBack([&](auto &&...) { called = true; });
+        wizard.show();
+        if (escape)
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        else
+            QTest::mouseClick(wizard.closeBtn(), Qt::LeftButton);
+        EXPECT_EQ(wizard.result(), QDialog::Rejected);
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_FALSE(called);
+    }
+}
