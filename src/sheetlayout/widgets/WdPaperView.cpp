@@ -1,5 +1,6 @@
 #include "sheetlayout/widgets/WdPaperView.h"
 
+#include "new_label/widgets/WdMaskToBoundsTypeView.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
 #include "ui/ThemeSheet.h"
 
@@ -19,7 +20,29 @@ void WdPaperLabelView::setImage(const QImage &image)
     if (image.isNull())
         return;
     m_image = image;
+    if (m_ellipse)
+        m_ellipse->hide();
     update();
+}
+
+void WdPaperLabelView::showEllipse()
+{
+    if (!m_ellipse) {
+        auto *shape = new WdMaskToBoundsTypeView(this);
+        shape->setMakeToBoundsType(2);
+        // Clicks belong to the cell.
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_ellipse = shape;
+    }
+    m_ellipse->setGeometry(rect());
+    m_ellipse->setVisible(m_image.isNull());
+}
+
+void WdPaperLabelView::resizeEvent(QResizeEvent *event)
+{
+    SLBaseView::resizeEvent(event);
+    if (m_ellipse)
+        m_ellipse->setGeometry(rect());
 }
 
 void WdPaperLabelView::paintEvent(QPaintEvent *event)
@@ -183,19 +206,20 @@ void WdPaperView::resetContentViewWithverMargin(double verMargin, double horMarg
             QRectF frame(c * (columWidth + verMargin) * sx, r * (rowHeight + horMargin) * sy, columWidth * sx,
                          rowHeight * sy);
             auto *cell = new WdPaperLabelView(content);
-            cell->setLayerBackground(Theme::SheetCell.color());
+            if (m_type != 2)
+                cell->setLayerBackground(Theme::SheetCell.color());
             if (m_type == 3) {
                 // Circles: the square of the smaller side in the middle of the cell.
                 const double side = std::min(frame.width(), frame.height());
                 frame = QRectF(frame.x() + (frame.width() - side) / 2, frame.y() + (frame.height() - side) / 2, side,
                                side);
                 cell->layer().cornerRadius = side / 2;
-            } else if (m_type == 2) {
-                cell->layer().cornerRadius = std::min(frame.width(), frame.height()) / 2;
             } else if (m_type == 1) {
                 cell->layer().cornerRadius = sx;
             }
             cell->setGeometry(frame.toRect());
+            if (m_type == 2) // the paper shows around the oval
+                cell->showEllipse();
             cell->show();
         }
     }

@@ -16,12 +16,17 @@ public:
     const QImage &image() const { return m_image; }
     // A null image is ignored: the cell keeps what it shows.
     void setImage(const QImage &image);
+    // An oval cell: a white ellipse on the paper until an image covers it.
+    void showEllipse();
+    QWidget *ellipseView() const { return m_ellipse; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QImage m_image;
+    QWidget *m_ellipse = nullptr;
 };
 
 // A sheet of paper with its margins and its grid of label cells (rows ×
