@@ -9,7 +9,11 @@
 #include "document_window/SLBottomBarView.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
+#include "new_label/widgets/LabelSizeInputMenuView.h"
+#include "new_label/widgets/LabelSizeVC.h"
+#include "new_label/widgets/NewsGuideVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
+#include "new_label/widgets/TagModeVC.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
@@ -27,6 +31,7 @@
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
+#include "ui/PreNextBtn.h"
 #include "ui/SLDragView.h"
 #include "ui/SLSavePanel.h"
 
@@ -34,6 +39,9 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QLabel> // before the text field, whose inline accessors need it
+#include "ui/SLTextField.h"
 
 namespace {
 
@@ -153,6 +161,33 @@ protected:
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
+    // The wizard runs modally once New is pressed: answer it from inside its
+    // loop as a user would (gap paper, rectangle, Next, width and height typed, Next).
+    void answerWizardWith(const QString &width, const QString &height)
+    {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [=, this] {
+            auto *wizard = qobject_cast<NewsGuideVC *>(QApplication::activeModalWidget());
+            if (!wizard)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            click(wizard->tagModeVC()->findChild<QWidget *>(QStringLiteral("mode0")));
+            click(wizard->tagModeVC()->findChild<QWidget *>(QStringLiteral("shape0")));
+            click(wizard->nextBtn());
+            QTest::qWait(NewsGuideVC::kSlideMs + 80);
+            LabelSizeVC *size = wizard->labelSizeVC();
+            QTest::keyClicks(size->printWidthView()->printWTextFiled(), width);
+            QTest::keyClicks(size->printHeightView()->printWTextFiled(), height);
+            wizardReady = wizard->nextBtn()->enable();
+            click(wizard->nextBtn());
+            if (wizard->isVisible()) // a refused Next must not hang the road
+                wizard->reject();
+        });
+        poll->start(20);
+    }
+
+    bool wizardReady = false;
 
     QString home;
     QStringList alerts;
@@ -170,8 +205,11 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabView()->currentWidget(), tabs->newsLabelVC());
 
-        // 2. New opens a named document tab with its canvas.
+        // 2. New, through the wizard's paper and size pages, opens a named
+        // document tab with its canvas.
+        answerWizardWith(QStringLiteral("60"), QStringLiteral("40"));
         click(UiTest::find<QPushButton>(tabs->newsLabelVC(), "newsButton"));
+        EXPECT_TRUE(wizardReady);
         ASSERT_EQ(tabs->documentCount(), 1);
         HomePageVC *page = tabs->currentHomeVC();
         ASSERT_NE(page, nullptr);
