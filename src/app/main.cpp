@@ -6,6 +6,7 @@
 #include "ui/Theme.h"
 #include "cloud/CloudStartup.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
+#include "print/widgets/PrintVC.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.
     WdPaperView::install();
+    // The print dialog opens by its window name (menu, bottom bar) and owns the Return key.
+    PrintVC::install();
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

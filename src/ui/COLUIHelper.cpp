@@ -68,6 +68,48 @@ int COLUIHelper::col_askForWindow(QWidget *, const QString &title, const QString
     return int(made.indexOf(box.clickedButton()));
 }
 
+void COLUIHelper::col_askSheetForWindow(QWidget *window, const QString &title, const QString &message,
+                                        const QStringList &buttons, std::function<void(int)> answer)
+{
+    if (askerSlot()) {
+        const int index = askerSlot()(title, message, buttons);
+        if (answer)
+            answer(index);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Information, title, message, QMessageBox::NoButton,
+                                window ? window : alertParent());
+    box->setObjectName(QStringLiteral("COLUIHelperSheet"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setText(title);
+    box->setInformativeText(message);
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    auto made = std::make_shared<QList<QAbstractButton *>>();
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton *b = box->addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (i == 0)
+            box->setDefaultButton(b);
+        made->append(b);
+    }
+    // The answer comes once, whether a button was pressed or the box closed.
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [made, answer, answered](QAbstractButton *b) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (answer)
+            answer(int(made->indexOf(b)));
+    });
+    QObject::connect(box, &QMessageBox::finished, box, [answer, answered](int) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (answer)
+            answer(-1);
+    });
+    box->open();
+}
+
 void COLUIHelper::setPresenter(Presenter presenter)
 {
     presenterSlot() = std::move(presenter);

@@ -25,6 +25,11 @@ public:
     static int col_askForWindow(QWidget *window, const QString &title, const QString &message,
                                 const QStringList &buttons);
 
+    // The same question as a sheet on `window` (window-modal, returns at
+    // once); `answer` gets the pressed button's index later (-1 when closed).
+    // An installed asker answers instead, before this returns.
+    static void col_askSheetForWindow(QWidget *window, const QString &title, const QString &message,
+                                      const QStringList &buttons, std::function<void(int)> answer);
     // Empty presenter or asker: the real message box.
     static void setPresenter(Presenter presenter);
     static void setAsker(Asker asker);

@@ -46,6 +46,22 @@ bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardNa
     return true;
 }
 
+QDialog *COLWindowHelper::col_openWindowByStoryboardName(const QString &storyboardName,
+                                                         const QString &storyboardID)
+{
+    const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
+    if (it == registry().constEnd() || !*it)
+        return nullptr;
+    auto *parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
+    QDialog *dialog = (*it)(parent);
+    if (!dialog)
+        return nullptr;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
 void COLWindowHelper::col_dismissModelWindow()
 {
     if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))

@@ -19,6 +19,9 @@ public:
     // when no window of that name is registered.
     static bool col_showWindowByStoryboardName(const QString &storyboardName,
                                                const QString &storyboardID);
+    // Shows the named window application-modally and returns at once; it
+    // deletes itself when closed. Null when no window of that name is registered.
+    static QDialog *col_openWindowByStoryboardName(const QString &storyboardName, const QString &storyboardID);
     // Stops the application's current modal run.
     static void col_dismissModelWindow();
 };

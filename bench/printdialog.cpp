@@ -1,0 +1,116 @@
+#include "context/MenuHelper.h"
+#include "datasource/DzExcel.h"
+#include "document/WdLabel.h"
+#include "elements/WdText.h"
+#include "platform/Paths.h"
+#include "print/dialog/PrintPreviewPages.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/widgets/PrintVC.h"
+#include "printer/Product.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTransform>
+#include <benchmark/benchmark.h>
+
+// The print dialog from opening to ready (every record's page file written
+// and the first page shown) for a 100 × 150 mm label bound to a table, and
+// the load of one preview page from its file.
+namespace {
+
+std::unique_ptr<WdLabel> boundLabel(int records)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("B"), QStringLiteral("100x150"), 100, 150, 0, 0, false);
+    auto text = std::make_shared<WdText>();
+    text->setRect(WdRect::rectWithX(5, 5, 90, 20));
+    text->setTranRect(WdRect::rectWithX(5, 5, 90, 20));
+    label->addChild(text, true);
+    text->setIsCreated(true);
+    text->setFontName(QStringLiteral("DejaVu Sans"));
+    text->setFontHeight(8);
+    text->setIsAutoSize(false);
+    text->setContentType(WdContentObject::Data);
+    text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
+    auto table = std::make_shared<DzExcel>();
+    QList<QStringList> rows;
+    for (int r = 1; r <= records; ++r)
+        rows.append({QStringLiteral("Parcel %1").arg(r)});
+    table->setSheetRows(rows);
+    label->setExcel(table);
+    label->checkMaxPage();
+    return label;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void prepare(WdLabel &label)
+{
+    TestEnv::setUpProcessHome();
+    TestEnv::freshHome();
+    Paths::resetForTesting();
+    MenuHelper &m = MenuHelper::shared();
+    m.setEditLabel(&label);
+    m.setIsConnectAnyDevice(true);
+    auto printer = std::make_shared<Product>();
+    printer->setProductName(QStringLiteral("DT-100"));
+    m.setConnectDevice(printer);
+}
+
+void BM_DialogOpenToReady(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    auto label = boundLabel(records);
+    prepare(*label);
+    for (auto _ : state) {
+        auto *dialog = new PrintVC;
+        dialog->show();
+        if (!waitFor([&] { return dialog->readyPrint() && !dialog->previewFiles().isEmpty(); }, 600000)) {
+            state.SkipWithError("the dialog never became ready");
+            break;
+        }
+        state.PauseTiming();
+        dialog->done(0);
+        delete dialog;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_DialogOpenToReady)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One preview page read back as the dialog reads it: the file decoded,
+// turned upright for a label printed across, and fitted into the preview.
+void BM_PreviewPageLoad(benchmark::State &state)
+{
+    auto label = boundLabel(3);
+    label->setIsPrintHorizontal(true);
+    prepare(*label);
+    bool done = false;
+    MenuHelper::shared().savePdfPrintImages(true, 0, false, false, [&] { done = true; });
+    if (!waitFor([&] { return done; }, 60000)) {
+        state.SkipWithError("pages not written");
+        return;
+    }
+    const QString name = PrintPreviewPages::pageFileName(2, false, false);
+    for (auto _ : state) {
+        QImage page = PrintImageFiles::load(name).transformed(QTransform().rotate(-90));
+        const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(page.size())) * 2;
+        QImage shown = page.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(shown);
+    }
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_PreviewPageLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,207 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>打印设置</source>
+        <translation>Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>份数</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>范围</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Aktuelle</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>逐份打印</source>
+        <translation>Sortiert drucken</translation>
+    </message>
+    <message>
+        <source>反白</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>打印质量</source>
+        <translation>Druckqualität</translation>
+    </message>
+    <message>
+        <source>打印浓度</source>
+        <translation>Druckdichte</translation>
+    </message>
+    <message>
+        <source>跳至打印机设置</source>
+        <translation>Druckereinstellungen</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文本和图像</source>
+        <translation>Text und Bild</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）</source>
+        <translation>Geben Sie die zu druckenden Seiten ein (nur Seiten dieser Datei), z. B. 1-5,9,13 druckt die Seiten 1 bis 5, 9 und 13.</translation>
+    </message>
+    <message>
+        <source>用户打印机与编辑页面不一致 点击确认切换</source>
+        <translation>Das Etikett im Drucker passt nicht zu diesem Etikett. Klicken Sie auf Bestätigen, um es zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>新建标签样式不适配5ZL和527，是否打印?</source>
+        <translation>Diese eigene Etikettengröße passt eventuell nicht zum 5ZL und 527. Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>当前标签样式不适配557，是否打印？</source>
+        <translation>Dieser Etikettenstil passt nicht zum 557. Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>不再显示</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>打印机特性</source>
+        <translation>Druckerfunktionen</translation>
+    </message>
+    <message>
+        <source>打印机选项</source>
+        <translation>Druckeroptionen</translation>
+    </message>
+    <message>
+        <source>纸张设置</source>
+        <translation>Papiereinstellungen</translation>
+    </message>
+    <message>
+        <source>打印方式</source>
+        <translation>Druckverfahren</translation>
+    </message>
+    <message>
+        <source>浓度</source>
+        <translation>Schwärzung</translation>
+    </message>
+    <message>
+        <source>打印速度</source>
+        <translation>Druckgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>颜色选项</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>打印后走纸</source>
+        <translation>Vorschub nach dem Druck</translation>
+    </message>
+    <message>
+        <source>打印后操作</source>
+        <translation>Nach dem Druck</translation>
+    </message>
+    <message>
+        <source>间隙或黑标高度</source>
+        <translation>Lücken- oder Schwarzmarkenhöhe</translation>
+    </message>
+    <message>
+        <source>间隙或黑标偏移</source>
+        <translation>Lücken- oder Schwarzmarkenversatz</translation>
+    </message>
+    <message>
+        <source>水平偏移</source>
+        <translation>Horizontaler Versatz</translation>
+    </message>
+    <message>
+        <source>垂直偏移</source>
+        <translation>Vertikaler Versatz</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>圆形标签</source>
+        <translation>Rundes Etikett</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>热敏</source>
+        <translation>Thermodirekt</translation>
+    </message>
+    <message>
+        <source>热转印</source>
+        <translation>Thermotransfer</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>撕纸</source>
+        <translation>Abreißen</translation>
+    </message>
+    <message>
+        <source>剥离</source>
+        <translation>Abziehen</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+</TS>

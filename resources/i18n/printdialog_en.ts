@@ -1,0 +1,207 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>打印设置</source>
+        <translation>Print Settings</translation>
+    </message>
+    <message>
+        <source>份数</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>逐份打印</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>反白</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>打印质量</source>
+        <translation>Print quality</translation>
+    </message>
+    <message>
+        <source>打印浓度</source>
+        <translation>Print density</translation>
+    </message>
+    <message>
+        <source>跳至打印机设置</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文本和图像</source>
+        <translation>Text and image</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）</source>
+        <translation>Enter the pages to print (within this file's pages), e.g. 1-5,9,13 prints pages 1 to 5, 9 and 13.</translation>
+    </message>
+    <message>
+        <source>用户打印机与编辑页面不一致 点击确认切换</source>
+        <translation>The label in the printer does not match this label. Click Confirm to switch to it.</translation>
+    </message>
+    <message>
+        <source>新建标签样式不适配5ZL和527，是否打印?</source>
+        <translation>This custom label size may not fit the 5ZL and 527. Print anyway?</translation>
+    </message>
+    <message>
+        <source>当前标签样式不适配557，是否打印？</source>
+        <translation>This label style does not fit the 557. Print anyway?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>不再显示</source>
+        <translation>Don't show again</translation>
+    </message>
+    <message>
+        <source>打印机特性</source>
+        <translation>Printer Features</translation>
+    </message>
+    <message>
+        <source>打印机选项</source>
+        <translation>Printer options</translation>
+    </message>
+    <message>
+        <source>纸张设置</source>
+        <translation>Paper settings</translation>
+    </message>
+    <message>
+        <source>打印方式</source>
+        <translation>Print method</translation>
+    </message>
+    <message>
+        <source>浓度</source>
+        <translation>Darkness</translation>
+    </message>
+    <message>
+        <source>打印速度</source>
+        <translation>Print speed</translation>
+    </message>
+    <message>
+        <source>颜色选项</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>打印后走纸</source>
+        <translation>Feed after printing</translation>
+    </message>
+    <message>
+        <source>打印后操作</source>
+        <translation>After printing</translation>
+    </message>
+    <message>
+        <source>间隙或黑标高度</source>
+        <translation>Gap or black mark height</translation>
+    </message>
+    <message>
+        <source>间隙或黑标偏移</source>
+        <translation>Gap or black mark offset</translation>
+    </message>
+    <message>
+        <source>水平偏移</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>垂直偏移</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>圆形标签</source>
+        <translation>Round label</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>热敏</source>
+        <translation>Direct thermal</translation>
+    </message>
+    <message>
+        <source>热转印</source>
+        <translation>Thermal transfer</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>撕纸</source>
+        <translation>Tear off</translation>
+    </message>
+    <message>
+        <source>剥离</source>
+        <translation>Peel off</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "app/DzLanguage.h"
+#include "context/MenuHelper.h"
+#include "datasource/DzExcel.h"
+#include "datasource/RecordBinding.h"
+#include "document/WdLabel.h"
+#include "elements/WdText.h"
+#include "platform/Paths.h"
+#include "print/dispatch/PrintDispatchHooks.h"
+#include "print/system/SystemPrintHooks.h"
+#include "print/widgets/PrintVC.h"
+#include "print/widgets/PrinterButton.h"
+#include "printer/Product.h"
+#include "printer/ble/BLEHelper.h"
+#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/COLUIHelper.h"
+#include "ui/SLBaseView.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dialogtest {
+
+// A label of `records` records: a bound text "Record N" in a large font at
+// the top left, so pages, turns and mirrors all show in the pixels.
+inline std::unique_ptr<WdLabel> recordLabel(int records, double w = 40, double h = 30, qint64 gapType = 0)
+{
+    auto label = WdLabel::initWithName(QStringLiteral("Records"), QStringLiteral("S"), w, h, 0, gapType, false);
+    auto text = std::make_shared<WdText>();
+    text->setRect(WdRect::rectWithX(2, 2, w - 4, 9));
+    text->setTranRect(WdRect::rectWithX(2, 2, w - 4, 9));
+    label->addChild(text, true);
+    text->setIsCreated(true);
+    text->setFontName(QStringLiteral("DejaVu Sans"));
+    text->setFontHeight(5);
+    text->setIsAutoSize(false);
+    text->setContentType(WdContentObject::Data);
+    text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
+    auto table = std::make_shared<DzExcel>();
+    QList<QStringList> rows;
+    for (int r = 1; r <= records; ++r)
+        rows.append({QStringLiteral("R%1").arg(r)});
+    table->setSheetRows(rows);
+    label->setExcel(table);
+    label->checkMaxPage();
+    return label;
+}
+
+inline std::shared_ptr<WDMultiLineColumnInfo> sheetLayout(double w, double h, int cols, int rows)
+{
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setWidth(w);
+    info->setHeight(h);
+    info->setColumnCount(cols);
+    info->setRowCount(rows);
+    info->setMarginLeft(2);
+    info->setMarginRight(2);
+    info->setPaddingWidth(2);
+    info->setPaddingHeight(2);
+    info->setTemplateWidth(info->cellWidth());
+    info->setTemplateHeight(info->cellHeight());
+    return info;
+}
+
+inline std::shared_ptr<Product> printer(const QString &name, const QString &instructionType = QStringLiteral("1"))
+{
+    auto p = Product::initWithDictionary({{QStringLiteral("productName"), name},
+                                          {QStringLiteral("bluetoothName"), name},
+                                          {QStringLiteral("instructionType"), instructionType}});
+    p->setProductDpi(203);
+    return p;
+}
+
+// A question answered by the test (the alert presenter hook).
+struct Question {
+    QString message;
+    QStringList buttons;
+};
+
+// The dialog on a label, a connected printer and the print roads answered
+// by the test: what reaches printPanelDidEnd is recorded.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        Paths::resetForTesting();
+        DzLanguage::setLanguage(QStringLiteral("zh-Hans"));
+        MenuHelper::shared().setAppLanguage(QStringLiteral("zh-Hans"));
+        savedRoad = SystemPrintHooks::shared().printWithBLE;
+        SystemPrintHooks::shared().printWithBLE = [this](const QString &name, int count) {
+            handed.append({name, count});
+            return true;
+        };
+        COLUIHelper::setAsker([this](const QString &, const QString &message, const QStringList &buttons) {
+            questions.append({message, buttons});
+            return nextAnswer;
+        });
+        COLUIHelper::setPresenter([this](const QString &, const QString &message, const QString &) {
+            warnings << message;
+        });
+        label = recordLabel(3);
+        MenuHelper &m = MenuHelper::shared();
+        m.setEditLabel(label.get());
+        m.setIsConnectAnyDevice(true);
+        // A connected Bluetooth printer: no driver check stands in the way.
+        device = printer(QStringLiteral("DT-100"));
+        device->setDeviceIsConnected(true);
+        m.setConnectDevice(device);
+        BLEHelper::shared().setSelectedDeviceObj(device);
+        BLEHelper::shared().setIsPrinting(false);
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        QCoreApplication::processEvents();
+        COLUIHelper::setAsker({});
+        COLUIHelper::setPresenter({});
+        SystemPrintHooks::shared().printWithBLE = savedRoad;
+        PrintDispatchHooks::shared() = PrintDispatchHooks();
+        BLEHelper::shared().setSelectedDeviceObj(nullptr);
+        BLEHelper::shared().setIsPrinting(false);
+        MenuHelper &m = MenuHelper::shared();
+        m.setConnectDevice(nullptr);
+        m.setIsConnectAnyDevice(false);
+        m.setEditLabel(nullptr);
+        m.setAppLanguage(QString());
+        DzLanguage::setLanguage(QString());
+    }
+
+    // Opens a dialog and waits until its page files are written.
+    PrintVC *open()
+    {
+        dialog.reset(new PrintVC);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(waitReady());
+        return dialog.get();
+    }
+    bool waitReady(int ms = 20000)
+    {
+        return UiTest::waitFor([this] { return dialog && dialog->readyPrint() && !dialog->previewSource().isNull() &&
+                                               !dialog->previewFiles().isEmpty(); },
+                               ms);
+    }
+    template <typename T = QWidget>
+    T *child(const QString &name)
+    {
+        return UiTest::find<T>(dialog.get(), name);
+    }
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // Presses Print and waits until the queued dispatcher call ran.
+    void pressPrint(int waitMs = 3000)
+    {
+        const qsizetype before = handed.size();
+        click(child<PrinterButton>(QStringLiteral("printBtn")));
+        UiTest::waitFor([&] { return handed.size() > before; }, waitMs);
+    }
+
+    std::unique_ptr<WdLabel> label;
+    std::shared_ptr<Product> device;
+    std::unique_ptr<PrintVC> dialog;
+    std::function<bool(const QString &, int)> savedRoad;
+    QList<std::pair<QString, int>> handed;
+    QList<Question> questions;
+    QStringList warnings;
+    int nextAnswer = 0;
+};
+
+} // namespace dialogtest
