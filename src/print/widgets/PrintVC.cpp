@@ -561,6 +561,9 @@ void PrintVC::buildView()
     m_cancelBtn->setAutoDefault(false);
     m_cancelBtn->setDefault(false);
     m_cancelBtn->setFlat(true);
+    QFont cancelFont = m_cancelBtn->font();
+    cancelFont.setPointSizeF(12);
+    m_cancelBtn->setFont(cancelFont);
     m_cancelBtn->setStyleSheet(QStringLiteral("QPushButton#cancelBtn { border: 1.5px solid %1; border-radius: 12px; "
                                               "color: %1; background: transparent; }")
                                    .arg(Theme::Text.name()));
