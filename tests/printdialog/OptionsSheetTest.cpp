@@ -6,10 +6,12 @@
 #include "document/settings/WdConfigHelper.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "panels/widgets/WdMenuView.h"
+#include "print/system/SystemPrintRoad.h"
 #include "print/widgets/PrinterFeaturesVC.h"
 #include "support/cups/CupsTestServer.h"
 
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace dialogtest;
@@ -199,6 +201,18 @@ TEST_F(OptionsSheet, TearPickedInEnglishReachesTheJob)
         ASSERT_TRUE(print->enabled());
         QTest::mouseClick(print, Qt::LeftButton);
         ASSERT_TRUE(UiTest::waitFor([&] { return server.jobCount() >= 1; }, 15000)) << server.logTail().toStdString();
+
+        // A queue that refuses the job: the failure is a sheet on the dialog,
+        // which stays usable meanwhile.
+        ASSERT_TRUE(server.rejectJobs(QStringLiteral("HB390"), &error)) << error.toStdString();
+        ASSERT_TRUE(UiTest::waitFor([&] { return print->enabled() && !print->isPrinting(); }));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QMessageBox *box = nullptr;
+        ASSERT_TRUE(UiTest::waitFor([&] { return (box = dialog.findChild<QMessageBox *>()) && box->isVisible(); }, 15000));
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->text(), SystemPrintRoad::failureTitle());
+        EXPECT_TRUE(dialog.isVisible());
+        box->close();
     }
     const auto job = server.waitForJob(1);
     ASSERT_TRUE(job) << server.logTail().toStdString();

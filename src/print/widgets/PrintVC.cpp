@@ -8,7 +8,9 @@
 #include "print/dialog/PrintChecks.h"
 #include "print/dialog/PrintPreviewPages.h"
 #include "print/dialog/PrintRangeRules.h"
+#include "print/dispatch/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
+#include "print/system/SystemPrintHooks.h"
 #include "print/system/widgets/AddPrinterWarning.h"
 #include "print/widgets/PrintHelpView.h"
 #include "print/widgets/PrintPageNavigator.h"
@@ -303,9 +305,46 @@ PrintVC::PrintVC(QWidget *parent) : QDialog(parent)
     restoreRangeChoice();
     applyVisibility();
     reloadPrintBtn();
+    routeAlertsToDialog();
 }
 
-PrintVC::~PrintVC() = default;
+PrintVC::~PrintVC()
+{
+    restoreAlerts();
+}
+
+void PrintVC::routeAlertsToDialog()
+{
+    PrintDispatchHooks &dispatch = PrintDispatchHooks::shared();
+    SystemPrintHooks &system = SystemPrintHooks::shared();
+    m_savedDispatchAlert = dispatch.showAlert;
+    m_savedSystemAlert = system.showAlert;
+    m_alertsRouted = true;
+    QPointer<PrintVC> self(this);
+    auto sheet = [self](const QString &title, const QString &message, const QString &button) {
+        // A warning from a worker thread is shown from the main thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, title, message, button] {
+                if (!self)
+                    return;
+                const QString ok = button.isEmpty() ? L("确定") : button;
+                COLUIHelper::col_askSheetForWindow(self, title, message, {ok}, {});
+            },
+            Qt::AutoConnection);
+    };
+    dispatch.showAlert = sheet;
+    system.showAlert = [sheet](const QString &title, const QString &message) { sheet(title, message, QString()); };
+}
+
+void PrintVC::restoreAlerts()
+{
+    if (!m_alertsRouted)
+        return;
+    m_alertsRouted = false;
+    PrintDispatchHooks::shared().showAlert = m_savedDispatchAlert;
+    SystemPrintHooks::shared().showAlert = m_savedSystemAlert;
+}
 
 void PrintVC::install()
 {
@@ -782,6 +821,7 @@ void PrintVC::done(int result)
         commitFields();
         saveSettingInfo();
     }
+    restoreAlerts();
     QDialog::done(result);
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class LoadingIndicator;
@@ -131,6 +132,8 @@ private:
     void watchDispatchEnd();
     void layoutPreview();
     bool printerConnected() const;
+    void routeAlertsToDialog();
+    void restoreAlerts();
 
     // Settings
     int m_printCount = 1;
@@ -179,4 +182,8 @@ private:
     PrintPageNavigator *m_pageSelectedView = nullptr;
     QPointer<LoadingIndicator> m_indicator;
     QList<QWidget *> m_rows;
+    // The print roads' warnings while the dialog is open: sheets on it.
+    std::function<void(const QString &, const QString &, const QString &)> m_savedDispatchAlert;
+    std::function<void(const QString &, const QString &)> m_savedSystemAlert;
+    bool m_alertsRouted = false;
 };
