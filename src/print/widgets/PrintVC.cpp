@@ -440,10 +440,15 @@ void PrintVC::buildView()
         QStringLiteral("QLineEdit { background: transparent; color: %1; border: none; }").arg(Theme::Text.name()));
     m_countTextFiled->setGeometry(22, 0, 37, 21);
     m_countTextFiled->setText(QString::number(m_printCount));
-    UsageTag::attach(m_addBtn, 192);
-    UsageTag::attach(m_subBtn, 193);
-    connect(m_subBtn, &SLImageView::clicked, this, &PrintVC::clickSubBtn);
-    connect(m_addBtn, &SLImageView::clicked, this, &PrintVC::clickAddBtn);
+    // Image buttons are counted here: the click counter counts push buttons only.
+    connect(m_subBtn, &SLImageView::clicked, this, [this] {
+        UsageTag::record(193);
+        clickSubBtn();
+    });
+    connect(m_addBtn, &SLImageView::clicked, this, [this] {
+        UsageTag::record(192);
+        clickAddBtn();
+    });
     connect(m_countTextFiled, &QLineEdit::textEdited, this, &PrintVC::copiesTextEdited);
     connect(m_countTextFiled, &QLineEdit::editingFinished, this, [this] {
         if (m_countTextFiled->text().toLongLong() > PrintRangeRules::kMaxCopies)
@@ -534,8 +539,10 @@ void PrintVC::buildView()
     m_verSwitch->setGeometry(cx + 48, y, 18, 18);
     m_verSwitch->setIsCheck(WdConfigHelper::isVerMirror());
     for (MirrorImageBtn *b : {m_mirrorSwitch, m_verSwitch}) {
-        UsageTag::attach(b, 197);
-        connect(b, &SLImageView::clicked, this, [this, b] { mirrorClicked(b); });
+        connect(b, &SLImageView::clicked, this, [this, b] {
+            UsageTag::record(197);
+            mirrorClicked(b);
+        });
     }
 
     // One by one
