@@ -5,8 +5,10 @@
 #include "document/settings/WdConfigHelper.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "document_window/SLBottomBarView.h"
 #include "print/widgets/PrintHelpView.h"
 #include "print/widgets/PrintPageNavigator.h"
+#include "ui/COLWindowHelper.h"
 #include "ui/MirrorImageBtn.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
@@ -326,4 +328,40 @@ TEST_F(DialogTest, DensityMenuOfThePrinter)
     menu = PrintVC::densityMenuFor(plain.get(), QStringLiteral("4"));
     EXPECT_EQ(menu.current, "4");
     EXPECT_EQ(menu.recommendKey, "");
+}
+
+// Installed at start-up, the dialog opens by its window name (the menu's road)
+// and from the bottom bar's print settings square, without waiting.
+TEST_F(DialogTest, MenuNameAndBottomBarSquareOpenTheDialog)
+{
+    PrintVC::install();
+    auto openDialogs = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<PrintVC *>(w) && w->isVisible())
+                ++n;
+        return n;
+    };
+    QDialog *byName = COLWindowHelper::col_openWindowByStoryboardName(QStringLiteral("PrintVC"),
+                                                                      QStringLiteral("PrintVC"));
+    ASSERT_NE(qobject_cast<PrintVC *>(byName), nullptr);
+    EXPECT_EQ(byName->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(openDialogs(), 1);
+    byName->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openDialogs(), 0);
+
+    QWidget host;
+    host.resize(1200, 48);
+    auto *bar = new SLBottomBarView(&host);
+    bar->setGeometry(0, 0, 1200, 48);
+    bar->setUPView();
+    host.show();
+    QTest::mouseClick(bar->settingBtn(), Qt::LeftButton);
+    EXPECT_EQ(openDialogs(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<PrintVC *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SLBottomBarView::setDefaultPrintCallBack({});
 }

@@ -2,6 +2,7 @@
 
 #include "app/DzLanguage.h"
 #include "context/MenuHelper.h"
+#include "document_window/SLBottomBarView.h"
 #include "document/WdLabel.h"
 #include "document/settings/WdConfigHelper.h"
 #include "platform/NotificationCenter.h"
@@ -350,6 +351,11 @@ void PrintVC::install()
 {
     COLWindowHelper::registerWindow(QString::fromLatin1(kWindowName), QString::fromLatin1(kWindowName),
                                     [](QWidget *parent) -> QDialog * { return new PrintVC(parent); });
+    // The bottom bar's print settings square opens the dialog too.
+    SLBottomBarView::setDefaultPrintCallBack([] {
+        COLWindowHelper::col_openWindowByStoryboardName(QString::fromLatin1(kWindowName),
+                                                        QString::fromLatin1(kWindowName));
+    });
     installReturnKey();
 }
 
