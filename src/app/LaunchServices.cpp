@@ -1,5 +1,7 @@
 #include "app/LaunchServices.h"
 
+#include "new_label/EventTrack.h"
+
 namespace {
 std::unique_ptr<LaunchServices> &slot()
 {
@@ -16,4 +18,9 @@ LaunchServices &LaunchServices::shared()
 void LaunchServices::install(std::unique_ptr<LaunchServices> services)
 {
     slot() = services ? std::move(services) : std::make_unique<LaunchServices>();
+}
+
+void LaunchServices::saveEventTrackArray()
+{
+    EventTrack::saveEventTrackArray();
 }

@@ -6,7 +6,8 @@
 
 // The services the launch starts that belong to later subsystems (cloud,
 // usage statistics, crash reporter, USB watcher, tips guide). The defaults do
-// nothing and complete at once, so Tabrino runs offline without alerts.
+// nothing and complete at once, so Tabrino runs offline without alerts; only
+// the usage events are archived locally (with the user's consent).
 class LaunchServices {
 public:
     virtual ~LaunchServices() = default;
@@ -33,8 +34,8 @@ public:
     virtual void setStartTimeTrack() {}
     // Appends the period of use since the start to the use-time records.
     virtual void setEndTimeTrack() {}
-    // Archives the usage events recorded so far.
-    virtual void saveEventTrackArray() {}
+    // Archives the usage events recorded so far (nothing without consent).
+    virtual void saveEventTrackArray();
     // Start-page (0-4) and editor (5-10) tips.
     virtual void showGuideStep(int step) { (void)step; }
 

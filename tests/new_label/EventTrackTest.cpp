@@ -1,3 +1,4 @@
+#include "app/LaunchServices.h"
 #include "cloud/UsageConsent.h"
 #include "cloud/UserAnalysisTool.h"
 #include "new_label/EventTrack.h"
@@ -110,9 +111,10 @@ TEST_F(ClickCounting, QuitWritesEarlierEventsThenThisRunsInOrderOnlyWithConsent)
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_TRUE(UiTest::waitFor([] { return EventTrack::shared().events().size() == 5; }));
-    // The quit road.
+    // The quit road, through the program's own launch services.
     UsageTag::record(144);
-    ASSERT_TRUE(EventTrack::saveEventTrackArray());
+    LaunchServices::install(nullptr);
+    LaunchServices::shared().saveEventTrackArray();
     EXPECT_EQ(archivedIds(), (QStringList{"7", "8", "120", "120", "120", "144"}));
 
     // Uploaded events are not written again.
