@@ -351,9 +351,16 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
     click(page->bottomToolView()->settingLeftBtn());
     ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !link.isPrinting(); }, 20000))
         << alerts.join("\n").toStdString();
-    // The page has the label's size at the printer's dots and carries ink.
+    // The page has the label's size at the printer's dots, carries ink and is
+    // the label's own raster; the print copy is drawn apart from the canvas's
+    // label, so a few single dots on the edges of glyphs may fall the other way.
     const QByteArray rows = printer.pages().first().rows;
-    EXPECT_EQ(rows.size(), printtest::expectedDesktopRaster(expected).size());
+    const QByteArray want = printtest::expectedDesktopRaster(expected);
+    ASSERT_EQ(rows.size(), want.size());
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](char b) { return uchar(b) != 0xFF; }));
+    qsizetype differing = 0;
+    for (qsizetype i = 0; i < want.size(); ++i)
+        differing += want[i] != rows[i];
+    EXPECT_LT(differing, want.size() / 100) << differing << " bytes differ";
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join("\n").toStdString();
 }
