@@ -12,10 +12,6 @@
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>打印设置</source>
-        <translation>Druckeinstellungen</translation>
-    </message>
-    <message>
         <source>蓝牙设备列表</source>
         <translation>Bluetooth-Drucker</translation>
     </message>

@@ -12,10 +12,6 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>打印设置</source>
-        <translation>Print settings</translation>
-    </message>
-    <message>
         <source>蓝牙设备列表</source>
         <translation>Bluetooth printers</translation>
     </message>

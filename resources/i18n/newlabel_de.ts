@@ -20,10 +20,6 @@
         <translation>Neues mehrreihiges Etikett</translation>
     </message>
     <message>
-        <source>模板</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
         <source>新建黑标纸</source>
         <translation>Neues Schwarzmarkenetikett</translation>
     </message>
@@ -78,10 +74,6 @@
     <message>
         <source>预览</source>
         <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>自动</source>
-        <translation>automatisch</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -170,10 +162,6 @@
     <message>
         <source>网络异常</source>
         <translation>Das Netzwerk ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>模板下载失败</source>

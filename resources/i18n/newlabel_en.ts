@@ -20,10 +20,6 @@
         <translation>New multi-row / multi-column label</translation>
     </message>
     <message>
-        <source>模板</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
         <source>新建黑标纸</source>
         <translation>New black-mark label</translation>
     </message>
@@ -78,10 +74,6 @@
     <message>
         <source>预览</source>
         <translation>Preview</translation>
-    </message>
-    <message>
-        <source>自动</source>
-        <translation>auto</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -164,16 +156,8 @@
         <translation>No printer</translation>
     </message>
     <message>
-        <source>失败</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>The network is not available.</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>模板下载失败</source>

@@ -4,14 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>地址</source>
-        <translation>Address</translation>
-    </message>
-    <message>
         <source>图像</source>
         <translation>Image</translation>
     </message>
@@ -32,14 +24,6 @@
         <translation>Line</translation>
     </message>
     <message>
-        <source>条码</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>二维码</source>
-        <translation>2D Code</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Date and Time</translation>
     </message>
@@ -50,10 +34,6 @@
     <message>
         <source>边框</source>
         <translation>Border</translation>
-    </message>
-    <message>
-        <source>添加</source>
-        <translation>Add</translation>
     </message>
     <message>
         <source>打开图片</source>

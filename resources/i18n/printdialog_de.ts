@@ -48,18 +48,6 @@
         <translation>Druckereinstellungen</translation>
     </message>
     <message>
-        <source>预览</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>自动</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>文本和图像</source>
         <translation>Text und Bild</translation>
     </message>
@@ -82,26 +70,6 @@
     <message>
         <source>输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）</source>
         <translation>Geben Sie die zu druckenden Seiten ein (nur Seiten dieser Datei), z. B. 1-5,9,13 druckt die Seiten 1 bis 5, 9 und 13.</translation>
-    </message>
-    <message>
-        <source>用户打印机与编辑页面不一致 点击确认切换</source>
-        <translation>Das Etikett im Drucker passt nicht zu diesem Etikett. Klicken Sie auf Bestätigen, um es zu übernehmen.</translation>
-    </message>
-    <message>
-        <source>新建标签样式不适配5ZL和527，是否打印?</source>
-        <translation>Diese eigene Etikettengröße passt eventuell nicht zum 5ZL und 527. Trotzdem drucken?</translation>
-    </message>
-    <message>
-        <source>当前标签样式不适配557，是否打印？</source>
-        <translation>Dieser Etikettenstil passt nicht zum 557. Trotzdem drucken?</translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>不再显示</source>
-        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>打印机特性</source>
@@ -164,10 +132,6 @@
         <translation>Rundes Etikett</translation>
     </message>
     <message>
-        <source>默认</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>热敏</source>
         <translation>Thermodirekt</translation>
     </message>
@@ -182,10 +146,6 @@
     <message>
         <source>灰度</source>
         <translation>Graustufen</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Keine</translation>
     </message>
     <message>
         <source>撕纸</source>

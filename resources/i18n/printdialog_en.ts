@@ -48,24 +48,8 @@
         <translation>Printer settings</translation>
     </message>
     <message>
-        <source>预览</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>自动</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>文本和图像</source>
         <translation>Text and image</translation>
-    </message>
-    <message>
-        <source>图像</source>
-        <translation>Image</translation>
     </message>
     <message>
         <source>低</source>
@@ -82,26 +66,6 @@
     <message>
         <source>输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）</source>
         <translation>Enter the pages to print (within this file's pages), e.g. 1-5,9,13 prints pages 1 to 5, 9 and 13.</translation>
-    </message>
-    <message>
-        <source>用户打印机与编辑页面不一致 点击确认切换</source>
-        <translation>The label in the printer does not match this label. Click Confirm to switch to it.</translation>
-    </message>
-    <message>
-        <source>新建标签样式不适配5ZL和527，是否打印?</source>
-        <translation>This custom label size may not fit the 5ZL and 527. Print anyway?</translation>
-    </message>
-    <message>
-        <source>当前标签样式不适配557，是否打印？</source>
-        <translation>This label style does not fit the 557. Print anyway?</translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>不再显示</source>
-        <translation>Don't show again</translation>
     </message>
     <message>
         <source>打印机特性</source>
@@ -164,10 +128,6 @@
         <translation>Round label</translation>
     </message>
     <message>
-        <source>默认</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>热敏</source>
         <translation>Direct thermal</translation>
     </message>
@@ -182,10 +142,6 @@
     <message>
         <source>灰度</source>
         <translation>Grayscale</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>None</translation>
     </message>
     <message>
         <source>撕纸</source>

@@ -48,10 +48,6 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>打印</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
         <source>退出 Tabrino</source>
         <translation>Tabrino beenden</translation>
     </message>

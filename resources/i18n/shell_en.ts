@@ -28,10 +28,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
@@ -46,10 +42,6 @@
     <message>
         <source>首选项</source>
         <translation>Preferences</translation>
-    </message>
-    <message>
-        <source>打印</source>
-        <translation>Print</translation>
     </message>
     <message>
         <source>退出 Tabrino</source>
@@ -158,18 +150,6 @@
     <message>
         <source>关于 Tabrino</source>
         <translation>About Tabrino</translation>
-    </message>
-    <message>
-        <source>是否保存当前文件 ?</source>
-        <translation>Save the current file?</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Don't Save</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

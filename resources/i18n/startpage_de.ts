@@ -39,9 +39,5 @@
         <source>该功能不提供给557使用</source>
         <translation>Diese Funktion ist für den 557 nicht verfügbar.</translation>
     </message>
-    <message>
-        <source>确认</source>
-        <translation>Bestätigen</translation>
-    </message>
 </context>
 </TS>

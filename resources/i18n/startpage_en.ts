@@ -32,16 +32,8 @@
         <translation>The file was deleted or moved to another folder.</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>该功能不提供给557使用</source>
         <translation>This feature is not available for the 557.</translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation>Confirm</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>添加</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Format</translation>
-    </message>
-    <message>
         <source>自动</source>
         <translation>Auto</translation>
-    </message>
-    <message>
-        <source>磅</source>
-        <translation>pt</translation>
-    </message>
-    <message>
-        <source>默认</source>
-        <translation>Default</translation>
     </message>
     <message>
         <source>自动适应</source>
@@ -70,10 +50,6 @@
     <message>
         <source>填充颜色</source>
         <translation>Fill colour</translation>
-    </message>
-    <message>
-        <source>布局</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>一键反白</source>
