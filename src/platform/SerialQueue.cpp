@@ -1,5 +1,7 @@
 #include "platform/SerialQueue.h"
 
+#include "platform/ThreadHandOver.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -80,6 +82,47 @@ void SerialQueue::run()
     }
 }
 
+namespace {
+
+// A task on its way to the main thread. Qt moves it into its slot object and
+// runs it from there: each move marks the hand-over at the new place, and the
+// call takes it before any of the task is read. Qt drops its last reference
+// to the slot object on either thread, so the call hands the task back for
+// whichever destroys it.
+class MainThreadTask {
+public:
+    explicit MainThreadTask(std::function<void()> task)
+        : m_task(std::move(task))
+    {
+        HandOver::sent(this);
+    }
+    MainThreadTask(MainThreadTask &&other) noexcept
+        : m_task(std::move(other.m_task))
+    {
+        HandOver::sent(this);
+    }
+    MainThreadTask(const MainThreadTask &other)
+        : m_task(other.m_task)
+    {
+        HandOver::sent(this);
+    }
+    MainThreadTask &operator=(const MainThreadTask &) = delete;
+    ~MainThreadTask() { HandOver::received(this); }
+
+    void operator()() const
+    {
+        HandOver::received(this);
+        if (m_task)
+            m_task();
+        HandOver::sent(this);
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
+} // namespace
+
 namespace MainQueue {
 
 void async(std::function<void()> task)
@@ -89,7 +132,7 @@ void async(std::function<void()> task)
         task();
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, MainThreadTask(std::move(task)), Qt::QueuedConnection);
 }
 
 void after(int ms, std::function<void()> task)
@@ -103,9 +146,9 @@ void after(int ms, std::function<void()> task)
         QTimer::singleShot(ms, app, std::move(task));
         return;
     }
-    QMetaObject::invokeMethod(app, [ms, task = std::move(task)]() mutable {
+    async([ms, task = std::move(task)]() mutable {
         QTimer::singleShot(ms, QCoreApplication::instance(), std::move(task));
-    }, Qt::QueuedConnection);
+    });
 }
 
 bool isMainThread()

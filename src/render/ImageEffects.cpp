@@ -4,6 +4,7 @@
 #include "document/settings/DzCache.h"
 #include "elements/WdImage.h"
 #include "platform/SerialQueue.h"
+#include "platform/ThreadHandOver.h"
 #include "context/MenuHelper.h"
 #include "render/WdDrawLabel.h"
 #include "render/raster/Data.h"
@@ -20,7 +21,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace Image {
 
@@ -326,8 +326,8 @@ void saveToDire(const QImage &image, const std::optional<QString> &folderIn, con
                 const std::optional<QString> &extensionIn, SaveCompletion completion)
 {
     const QString documents = String::documentPath();
-    QThreadPool::globalInstance()->start([image, folderIn, nameIn, extensionIn, documents,
-                                          completion = std::move(completion)] {
+    HandOver::startInPool([image, folderIn, nameIn, extensionIn, documents,
+                           completion = std::move(completion)] {
         auto finish = [&completion](const QString &result) {
             if (completion)
                 MainQueue::async([completion, result] { completion(result); });
@@ -370,7 +370,7 @@ void saveWithLabel(const QImage &image, const WdFileLabel &label, const QString 
     const QString labelName = String::pathAddExtension(label.fileName(), extension);
     const QString folder = String::fullDocumentPath(label.fileDire());
     const QString local = String::documentPath() + QStringLiteral("/Local");
-    QThreadPool::globalInstance()->start([=, completion = std::move(completion)] {
+    HandOver::startInPool([=, completion = std::move(completion)] {
         const QString free = checkImageName(labelName, folder);
         MainQueue::async([=] {
             const QString base = String::fileNameWithoutExtension(free);
