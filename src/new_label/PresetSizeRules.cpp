@@ -101,9 +101,27 @@ CreateLabelArgs presetArgs(const LabelSizeList &size, const TemplateRecord &choi
     return a;
 }
 
+namespace {
+// Chinese and Japanese run words together; a space there would look wrong.
+bool joinsWithoutSpace(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+           || script == QChar::Script_Hangul || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF)
+           || QChar::isSpace(c);
+}
+} // namespace
+
 QString nameText(const LabelSizeList &size)
 {
-    return size.sizeName.value_or(QString()) + size.typeName.value_or(QString());
+    const QString name = size.sizeName.value_or(QString());
+    const QString type = size.typeName.value_or(QString());
+    if (name.isEmpty() || type.isEmpty())
+        return name + type;
+    const QList<uint> nameChars = name.toUcs4(), typeChars = type.toUcs4();
+    if (joinsWithoutSpace(nameChars.last()) || joinsWithoutSpace(typeChars.first()))
+        return name + type;
+    return name + QLatin1Char(' ') + type;
 }
 
 double contentHeight(int count)

@@ -42,7 +42,8 @@ QString templateFilePath(const TemplateRecord &record);
 CreateLabelArgs presetArgs(const LabelSizeList &size, const TemplateRecord &choice, bool isJ27);
 
 // ---- label name menu ----
-// "sizeName" followed by "typeName".
+// "sizeName" followed by "typeName", a space between them unless the
+// texts meet in Chinese or Japanese script or at a space already there.
 QString nameText(const LabelSizeList &size);
 // List height in header heights: count + 0.2 below 6 records, else 6.2; 0 for none.
 double contentHeight(int count);

@@ -198,7 +198,7 @@ TEST_F(WizardTest, NameMenuListsSearchesAndReportsSizes)
     reported.clear();
     menu->reloadWithDataArray(records);
     EXPECT_EQ(reported, QList<std::shared_ptr<LabelSizeList>>{records.first()});
-    EXPECT_EQ(menu->nameLabel()->text(), "40x30Die");
+    EXPECT_EQ(menu->nameLabel()->text(), "40x30 Die");
     EXPECT_EQ(menu->sizeLabel()->text(), "40mm*60mm");
     EXPECT_EQ(menu->pictureView()->geometry(), QRect(11, 6, 20, 30));
     menu->clickBtn();

@@ -157,6 +157,16 @@ TEST(PresetRules, NameMenuHeightsSearchAndPictures)
     EXPECT_EQ(names(search(records, "SHIP")), QStringList());
     EXPECT_EQ(names(search(records, "ship")), QStringList());
     EXPECT_EQ(names(search(records, "Ship")), QStringList({"Shipping"}));
+    EXPECT_EQ(names(search(records, "30 Die")), QStringList({"40x30"})); // what the menu shows is searched
+
+    // Name and type read as two words, except where the script runs words together.
+    const std::tuple<const char *, const char *, const char *> joins[] = {
+        {"Shipping", "Die cut", "Shipping Die cut"}, {"快递标签", "模切", "快递标签模切"},
+        {"100x150", "模切", "100x150模切"},          {"40x30 ", "Die", "40x30 Die"},
+        {"40x30", "", "40x30"},                      {"", "Die", "Die"},
+    };
+    for (const auto &[name, type, shown] : joins)
+        EXPECT_EQ(nameText(*size(QString::fromUtf8(name), 1, 1, QString::fromUtf8(type))), QString::fromUtf8(shown));
 
     struct Pic { qint64 w, h; double side; QRectF rect; };
     const Pic pics[] = {{40, 60, 30, {11, 6, 20, 30}}, {60, 40, 30, {6, 11, 30, 20}}, {50, 50, 30, {6, 6, 30, 30}},
