@@ -24,13 +24,18 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
     UserDefaults::standard().setObject(1, QStringLiteral("WdNewbieGuideToken"));
     Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     QCursor::setPos(1590, 990);
-    {
+    // Step 1 and the size page in English, in German, whose texts are the
+    // longest, and in Chinese.
+    for (const char *language : {"en", "de", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        setLanguage(QString::fromUtf8(language));
+        const QString suffix = QString::fromUtf8(language) == "en" ? QString() : "-" + QString::fromUtf8(language);
         NewsGuideVC wizard;
         wizard.move(40, 40);
         wizard.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
         wizard.tagModeVC()->ratangleStyleAction(141);
-        const QImage step1 = UiTest::grabScreen("new-label-step1.png");
+        const QImage step1 = UiTest::grabScreen("new-label-step1" + suffix + ".png");
         EXPECT_EQ(step1.pixelColor(wizard.mapToGlobal(QPoint(20, 300))).name(), "#32323a");
 
         wizard.nextAction();
@@ -38,11 +43,12 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
         QTest::keyClicks(wizard.labelSizeVC()->printWidthView()->printWTextFiled(), "60");
         QTest::keyClicks(wizard.labelSizeVC()->printHeightView()->printWTextFiled(), "40");
         wizard.labelSizeVC()->calculatWH();
-        const QImage sizePage = UiTest::grabScreen("new-label-size-page.png");
+        const QImage sizePage = UiTest::grabScreen("new-label-size-page" + suffix + ".png");
         QWidget *shape = wizard.labelSizeVC()->labelView();
         EXPECT_EQ(sizePage.pixelColor(shape->mapToGlobal(shape->rect().center())).name(), "#ffffff");
         EXPECT_TRUE(wizard.nextBtn()->enable());
     }
+    setLanguage(QStringLiteral("en"));
     MenuHelper::shared().setConnectDevice(product("D1"));
     SystemLabelWindowVC window;
     window.move(40, 40);

@@ -19,11 +19,12 @@ void settle()
 
 TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
 {
+    // The size pages keep the window of step 1 (an empty size here).
     struct Case { int mode; const char *title; int event; const char *page; QSize window; };
     const Case cases[] = {
-        {0, "New gap label", 208, "labelSizeVC", {595, 405}},
-        {4, "New black-mark label", 209, "labelSizeVC", {595, 405}},
-        {1, "New continuous label", 210, "continuousPaperVC", {595, 405}},
+        {0, "New gap label", 208, "labelSizeVC", {}},
+        {4, "New black-mark label", 209, "labelSizeVC", {}},
+        {1, "New continuous label", 210, "continuousPaperVC", {}},
         {2, "New multi-row / multi-column label", 211, "multiLineColumnVC", {780, 527}},
         {3, "Choose a preset label size", 213, "systemLabelVC", {825, 480}},
     };
@@ -31,6 +32,10 @@ TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
         SCOPED_TRACE(c.mode);
         NewsGuideVC wizard;
         wizard.show();
+        const QSize step1 = wizard.size();
+        EXPECT_GE(step1.width(), 595);
+        EXPECT_EQ(step1.height(), 405);
+        const QSize window = c.window.isEmpty() ? step1 : c.window;
         EXPECT_FALSE(wizard.preBtn()->enable());
         EXPECT_TRUE(wizard.nextBtn()->enable());
         if (c.mode != 0)
@@ -41,9 +46,9 @@ TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
         EXPECT_EQ(wizard.currentIndex(), 1);
         EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_TRUE(events.contains(c.event));
-        EXPECT_EQ(wizard.size(), c.window);
+        EXPECT_EQ(wizard.size(), window);
         auto *page = UiTest::find<QWidget>(&wizard, QString::fromUtf8(c.page));
-        EXPECT_TRUE(UiTest::waitFor([&] { return page->geometry() == QRect(QPoint(0, 0), c.window); }))
+        EXPECT_TRUE(UiTest::waitFor([&] { return page->geometry() == QRect(QPoint(0, 0), window); }))
             << page->geometry().x();
         EXPECT_EQ(wizard.labelSizeVC()->isBlackTag(), c.mode == 4);
         EXPECT_TRUE(wizard.preBtn()->enable());
@@ -53,7 +58,7 @@ TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
         QTest::mouseClick(wizard.preBtn(), Qt::LeftButton);
         settle();
         EXPECT_EQ(wizard.currentIndex(), 0);
-        EXPECT_EQ(wizard.size(), QSize(595, 405));
+        EXPECT_EQ(wizard.size(), step1);
         EXPECT_EQ(wizard.windowTitle(), "New label");
         EXPECT_TRUE(UiTest::waitFor(
             [&] { return wizard.tagModeVC()->geometry() == QRect(QPoint(0, 0), TagModeVC::pageSize()); }));
@@ -112,22 +117,26 @@ TEST_F(WizardTest, SheetAndPresetPagesKeepTheShapeOnPrevious)
 
 TEST_F(WizardTest, WindowAndButtonsFollowTheLanguage)
 {
-    struct Case { const char *lang; int viewW; QSize page; QSize preset; int minButton; };
+    // The language's widths are the least; where its texts need more the
+    // window grows (the page test checks they then fit), else it keeps them.
+    struct Case { const char *lang; int viewW; bool roomy; QSize page; QSize preset; int minButton; };
     const Case cases[] = {
-        {"zh-Hans", 595, {600, 405}, {780, 480}, 52},
-        {"en", 595, {600, 405}, {825, 480}, 52},
-        {"de", 780, {810, 405}, {825, 480}, 72},
-        {"ja", 675, {675, 405}, {825, 480}, 52},
-        {"it", 750, {750, 405}, {825, 480}, 52},
-        {"pt", 750, {750, 405}, {825, 480}, 52},
+        {"zh-Hans", 595, false, {600, 405}, {780, 480}, 52},
+        {"en", 595, false, {600, 405}, {825, 480}, 52},
+        {"de", 780, true, {810, 405}, {825, 480}, 72},
+        {"ja", 675, false, {675, 405}, {825, 480}, 52},
+        {"it", 750, true, {750, 405}, {825, 480}, 52},
+        {"pt", 750, true, {750, 405}, {825, 480}, 52},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lang);
         setLanguage(QString::fromUtf8(c.lang));
         NewsGuideVC wizard;
         wizard.show();
-        EXPECT_EQ(wizard.width(), c.viewW);
-        EXPECT_EQ(wizard.tagModeVC()->size(), c.page);
+        EXPECT_GE(wizard.width(), c.viewW);
+        if (c.roomy)
+            EXPECT_EQ(wizard.width(), c.viewW);
+        EXPECT_EQ(wizard.tagModeVC()->size(), QSize(std::max(c.page.width(), wizard.width()), c.page.height()));
         PreNextBtn *next = wizard.nextBtn(), *pre = wizard.preBtn(), *close = wizard.closeBtn();
         EXPECT_GE(next->width(), c.minButton);
         EXPECT_EQ(next->height(), 24);

@@ -17,10 +17,10 @@
 #include "util/SizeModel.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <algorithm>
-#include <QMouseEvent>
 
 using NewLabelLook::loc;
 
@@ -28,9 +28,20 @@ namespace {
 constexpr int kWidthRowY = 66;
 constexpr int kHeightRowY = 124;
 constexpr int kRowStep = 58;
+constexpr int kEdge = 48;
 constexpr int kInputX = 100;
+constexpr int kTitleGap = 9;
+constexpr int kUnitGap = 7;
+constexpr int kTriangleW = 24;
+constexpr int kImage = 33;
+constexpr int kImageStep = 45;
+constexpr int kSwitchW = 32;
+constexpr int kColumnGap = 24;
+constexpr int kRightMargin = 24;
 constexpr int kPanelW = 369;
 constexpr int kPanelH = 240;
+constexpr int kCaptionGap = 6;
+constexpr int kCaptionInset = 4;
 
 bool connectedIs557()
 {
@@ -38,6 +49,38 @@ bool connectedIs557()
     return device && device->productName().value_or(QString()) == QLatin1String("557");
 }
 } // namespace
+
+LabelSizeVC::Columns LabelSizeVC::columnsFor(bool isMm, bool is557)
+{
+    // The field column starts after the widest row title; the preview after
+    // the widest row (field and unit, direction pictures, the switch).
+    QStringList titles = {loc(QStringLiteral("宽度")), loc(QStringLiteral("直径")), loc(QStringLiteral("高度")),
+                          loc(QStringLiteral("方向"))};
+    const LabelSizeRules::Limits lim = LabelSizeRules::limits(isMm);
+    const bool german = MenuHelper::isDELanguage();
+    QStringList hints = {LabelSizeRules::rangeText(lim.wMin, lim.wMax, isMm, german),
+                         LabelSizeRules::rangeText(lim.hMin, lim.hMax, isMm, german)};
+    if (is557) {
+        titles << loc(QStringLiteral("左")) << loc(QStringLiteral("右"));
+        hints << LabelSizeRules::rangeText(0, LabelSizeRules::kBlankMax, isMm, german);
+    }
+    Columns c;
+    c.fieldX = std::max(kInputX, kEdge + NewLabelLook::widestLabel(titles, 12) + kTitleGap);
+    // The range hint shows whole in an empty field.
+    c.inputWidth = std::max(isMm ? 78 : 108, NewLabelLook::widestLabel(hints, 12) + kTriangleW + 4);
+    const int unitRight = c.fieldX + c.inputWidth + kUnitGap
+                          + NewLabelLook::widestLabel({QStringLiteral("mm"), QStringLiteral("in")}, 12);
+    const int imagesRight = c.fieldX + kImageStep + kImage;
+    const int rotateRight = kEdge + NewLabelLook::labelWidth(loc(QStringLiteral("旋转180打印")), 12) + kTitleGap + kSwitchW;
+    c.panelMinX = std::max({unitRight, imagesRight, rotateRight}) + kColumnGap;
+    c.required = c.panelMinX + kPanelW + kRightMargin;
+    return c;
+}
+
+int LabelSizeVC::requiredWidth()
+{
+    return columnsFor(MenuHelper::shared().isMmUnit(), connectedIs557()).required;
+}
 
 LabelSizeVC::LabelSizeVC(QWidget *parent)
     : LabelSizeVC(false, parent)
@@ -67,7 +110,7 @@ const std::shared_ptr<KVPaperInfo> &LabelSizeVC::paperInfo()
 QLabel *LabelSizeVC::rowTitle(const QString &text, int y, const QString &name)
 {
     QLabel *label = NewLabelLook::text(m_labelSizeView, text, 12, name);
-    label->move(48, y + 3);
+    label->move(kEdge, y + 3);
     return label;
 }
 
@@ -76,9 +119,9 @@ LabelSizeInputMenuView *LabelSizeVC::input(const QList<std::shared_ptr<SizeModel
 {
     auto *view = new LabelSizeInputMenuView(rows, QString(), max, min, m_labelSizeView);
     view->setObjectName(name);
-    view->setGeometry(kInputX, y, m_isMm ? 78 : 108, 24);
+    view->setGeometry(m_columns.fieldX, y, m_columns.inputWidth, 24);
     *unit = NewLabelLook::text(m_labelSizeView, QStringLiteral("mm"), 12, name + QStringLiteral("Unit"));
-    (*unit)->move(view->geometry().right() + 7, y + 3);
+    (*unit)->move(view->geometry().right() + 1 + kUnitGap, y + 3);
     return view;
 }
 
@@ -88,10 +131,10 @@ void LabelSizeVC::build()
     m_limits = LabelSizeRules::limits(m_isMm);
     m_direction = 1;
     m_is557 = connectedIs557();
+    m_columns = columnsFor(m_isMm, m_is557);
 
     m_labelSizeView = new SLBaseView(this);
     m_labelSizeView->setObjectName(QStringLiteral("labelSizeView"));
-    m_labelSizeView->setGeometry(0, 0, 600, 405);
     m_labelSizeView->setLayerBackground(Theme::ToolBar.color());
 
     TemplateNetWorkTool &catalogue = TemplateNetWorkTool::shared();
@@ -116,15 +159,11 @@ void LabelSizeVC::build()
         });
     }
 
-    // Preview panel, level with the width row.
-    const double titleRight = m_firstTitle->geometry().right() + 1;
-    double panelX = titleRight + (MenuHelper::isJapaneseLanguage() ? 177 : 136.5);
-    panelX = std::min(panelX, double(600 - kPanelW - 9));
-    QLabel *previewTitle = NewLabelLook::text(m_labelSizeView, loc(QStringLiteral("预览")), 12, QStringLiteral("previewTitle"));
-    previewTitle->move(int(panelX), kWidthRowY + 3);
+    // Preview panel, its title level with the width row; placed by layoutPreview().
+    m_previewTitle = NewLabelLook::text(m_labelSizeView, loc(QStringLiteral("预览")), 12, QStringLiteral("previewTitle"));
     m_previewPanel = new SLBaseView(m_labelSizeView);
     m_previewPanel->setObjectName(QStringLiteral("previewPanel"));
-    m_previewPanel->setGeometry(int(panelX), previewTitle->geometry().bottom() + 8, kPanelW, kPanelH);
+    m_previewPanel->resize(kPanelW, kPanelH);
     m_previewPanel->setLayerBackground(Theme::RowHover.color());
     m_labelView = new WdMaskToBoundsTypeView(m_previewPanel);
     m_labelView->setObjectName(QStringLiteral("labelView"));
@@ -134,10 +173,8 @@ void LabelSizeVC::build()
     m_besideCaption = NewLabelLook::text(m_previewPanel, QString(), 12, QStringLiteral("verticalSizeLabel"));
     for (QLabel *caption : {m_underCaption, m_besideCaption}) {
         NewLabelLook::setTextColor(caption, Theme::Disabled);
-        caption->resize(150, 16);
         caption->hide();
     }
-    m_underCaption->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     if (m_is557) {
         QLabel *unit = nullptr;
@@ -182,6 +219,9 @@ void LabelSizeVC::build()
             unit->setText(m_isMm ? QStringLiteral("mm") : QStringLiteral("in"));
 
     reloadLabelViewWithWH(100, m_continuous ? LabelSizeRules::kContinuousHeightMM : 150);
+    resize(std::max(600, m_columns.required), 405);
+    m_labelSizeView->setGeometry(rect());
+    layoutPreview();
 
     // The stored default reaches an empty field shortly after the page is built.
     AppDelay::after(500, this, [this] { applyDefault(true); });
@@ -200,12 +240,11 @@ void LabelSizeVC::setUpDirectionView(int type)
     auto *rotateTitle = findChild<QLabel *>(QStringLiteral("rotate180Label"));
     if (!title || !m_verticalBtn)
         return;
-    title->move(48, y + 9);
-    const int imagesX = std::max(kInputX, title->geometry().right() + 9);
-    m_verticalBtn->setGeometry(imagesX, y, 33, 33);
-    m_horizontalBtn->setGeometry(imagesX + 45, y, 33, 33);
-    rotateTitle->move(48, y + 50);
-    m_rotate->setGeometry(rotateTitle->geometry().right() + 9, y + 48, 32, 18);
+    title->move(kEdge, y + 9);
+    m_verticalBtn->setGeometry(m_columns.fieldX, y, kImage, kImage);
+    m_horizontalBtn->setGeometry(m_columns.fieldX + kImageStep, y, kImage, kImage);
+    rotateTitle->move(kEdge, y + 50);
+    m_rotate->setGeometry(rotateTitle->geometry().right() + 1 + kTitleGap, y + 48, kSwitchW, 18);
 }
 
 void LabelSizeVC::reloadLabelDirectionView()
@@ -326,16 +365,16 @@ void LabelSizeVC::calculatWH()
         const LabelSizeRules::Result shown = m_result;
         m_result.labelWidthMM = previous.labelWidthMM;
         m_result.labelHeightMM = previous.labelHeightMM;
-        reloadLabelViewWithWH(shown.previewWidthMM, shown.previewHeightMM);
         m_underCaption->hide();
         m_besideCaption->hide();
+        reloadLabelViewWithWH(shown.previewWidthMM, shown.previewHeightMM);
         return;
     }
-    reloadLabelViewWithWH(m_result.previewWidthMM, m_result.previewHeightMM);
     m_underCaption->setText(m_result.underCaption);
     m_besideCaption->setText(m_result.besideCaption);
     m_underCaption->show();
     m_besideCaption->show();
+    reloadLabelViewWithWH(m_result.previewWidthMM, m_result.previewHeightMM);
     m_labelView->setLeftBlank(m_result.leftMM);
     m_labelView->setRightBlank(m_result.rightMM);
     m_labelView->setWidthMM(m_result.shapeWidthMM);
@@ -349,10 +388,35 @@ void LabelSizeVC::reloadLabelViewWithWH(double w, double h)
     if (m_shape == 3)
         height = width;
     const QRectF frame((kPanelW - width) / 2, (243 - height) / 2, width, height);
-    m_labelView->setGeometry(qRound(frame.x()), qRound(frame.y()), qRound(frame.width()), qRound(frame.height()));
-    const QRect shape = m_labelView->geometry();
-    m_besideCaption->move(shape.right() + 1 + 6, int(shape.center().y() - 7.5));
-    m_underCaption->move(shape.center().x() - 75, shape.bottom() + 1 + 6);
+    QRect shape(qRound(frame.x()), qRound(frame.y()), qRound(frame.width()), qRound(frame.height()));
+    // Centred, unless the caption beside it would run out of the panel.
+    for (QLabel *caption : {m_underCaption, m_besideCaption})
+        caption->adjustSize();
+    if (!m_besideCaption->isHidden()) {
+        const int overflow = shape.right() + 1 + kCaptionGap + m_besideCaption->width() + kCaptionInset - kPanelW;
+        if (overflow > 0)
+            shape.moveLeft(std::max(kCaptionInset, shape.left() - overflow));
+    }
+    m_labelView->setGeometry(shape);
+    m_besideCaption->move(shape.right() + 1 + kCaptionGap, shape.center().y() - m_besideCaption->height() / 2);
+    const int underX = shape.center().x() - m_underCaption->width() / 2;
+    m_underCaption->move(std::clamp(underX, kCaptionInset, std::max(kCaptionInset, kPanelW - kCaptionInset - m_underCaption->width())),
+                         shape.bottom() + 1 + kCaptionGap);
+}
+
+void LabelSizeVC::layoutPreview()
+{
+    // After the widest row, or right-aligned where the page is wider.
+    const int x = std::max(m_columns.panelMinX, width() - kPanelW - kRightMargin);
+    m_previewTitle->move(x, kWidthRowY + 3);
+    m_previewPanel->move(x, m_previewTitle->geometry().bottom() + 1 + 8);
+}
+
+void LabelSizeVC::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_labelSizeView->setGeometry(rect());
+    layoutPreview();
 }
 
 void LabelSizeVC::setMakeToBoundsType(qint64 shape)

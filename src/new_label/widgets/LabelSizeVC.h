@@ -26,6 +26,10 @@ class LabelSizeVC : public QWidget {
 public:
     explicit LabelSizeVC(QWidget *parent = nullptr);
 
+    // The narrowest page that shows every text of the language whole, for
+    // the unit and printer in use.
+    static int requiredWidth();
+
     qint64 makeToBoundsType() const { return m_shape; }
     void setMakeToBoundsType(qint64 shape);
     qint64 labelDirectionType() const { return m_direction; }
@@ -62,8 +66,17 @@ public:
 protected:
     LabelSizeVC(bool continuous, QWidget *parent);
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Columns {
+        int fieldX = 0;
+        int inputWidth = 0;
+        int panelMinX = 0;
+        int required = 0;
+    };
+    static Columns columnsFor(bool isMm, bool is557);
+    void layoutPreview();
     void build();
     QLabel *rowTitle(const QString &text, int y, const QString &name);
     LabelSizeInputMenuView *input(const QList<std::shared_ptr<SizeModel>> &rows, double max, double min, int y,
@@ -80,6 +93,7 @@ private:
     bool m_isBlackTag = false;
     bool m_is557 = false;
     bool m_isMm = true;
+    Columns m_columns;
     qint64 m_shape = 0;
     qint64 m_direction = 1;
     LabelSizeRules::Limits m_limits{};
@@ -96,6 +110,7 @@ private:
     LabelSizeInputMenuView *m_height = nullptr;
     LabelSizeInputMenuView *m_left = nullptr;
     LabelSizeInputMenuView *m_right = nullptr;
+    QLabel *m_previewTitle = nullptr;
     SLBaseView *m_previewPanel = nullptr;
     WdMaskToBoundsTypeView *m_labelView = nullptr;
     QLabel *m_underCaption = nullptr;

@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace NewLabelLook {
 
 QString loc(const QString &key)
@@ -45,6 +47,22 @@ QLabel *text(QWidget *parent, const QString &value, double points, const QString
 double textWidth(const QString &value, double points)
 {
     return QFontMetricsF(font(points)).horizontalAdvance(value);
+}
+
+int labelWidth(const QString &value, double points)
+{
+    QLabel probe;
+    probe.setFont(font(points));
+    probe.setText(value);
+    return probe.sizeHint().width();
+}
+
+int widestLabel(const QStringList &values, double points)
+{
+    int widest = 0;
+    for (const QString &v : values)
+        widest = std::max(widest, labelWidth(v, points));
+    return widest;
 }
 
 int presetWidth()

@@ -31,7 +31,8 @@ NewsGuideSheetPage::NewsGuideSheetPage(QWidget *parent)
     layout->addWidget(note);
 }
 
-double NewsGuideVC::viewWidth()
+namespace {
+double fixedViewWidth()
 {
     if (MenuHelper::isDELanguage() || MenuHelper::isSPLanguage() || MenuHelper::isFRLanguage()
         || MenuHelper::isRULanguage() || MenuHelper::isRoLanguage())
@@ -41,6 +42,14 @@ double NewsGuideVC::viewWidth()
     if (MenuHelper::isItalianoLanguage() || MenuHelper::isPortugueseLanguage())
         return 750;
     return 595.5;
+}
+} // namespace
+
+double NewsGuideVC::viewWidth()
+{
+    // Wider only where the language's texts need it on step 1 or the size pages.
+    const int needed = std::max(TagModeVC::requiredWidth(), LabelSizeVC::requiredWidth());
+    return std::max(fixedViewWidth(), double(needed));
 }
 
 NewsGuideVC::NewsGuideVC(QWidget *parent)
@@ -70,7 +79,7 @@ NewsGuideVC::NewsGuideVC(QWidget *parent)
     m_nextBtn = new PreNextBtn(this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
     const QString titles[] = {loc(QStringLiteral("关闭")), loc(QStringLiteral("上一步")), loc(QStringLiteral("下一步"))};
-    const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 16;
+    const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 24;
     m_buttonWidth = int(std::ceil(std::max(MenuHelper::isDEOrSPLanguage() ? 72.0 : 52.5, widest)));
     PreNextBtn *buttons[] = {m_closeBtn, m_preBtn, m_nextBtn};
     for (int i = 0; i < 3; ++i) {

@@ -37,7 +37,9 @@ class NewsGuideVC : public QDialog {
 public:
     explicit NewsGuideVC(QWidget *parent = nullptr);
 
-    // Width of the wizard on step 1 for the interface language.
+    // Width of the wizard on step 1 and the size pages for the interface
+    // language, the unit and the printer: the language's width, or more
+    // where its texts need it.
     static double viewWidth();
     static constexpr int kSlideMs = 350;
 

@@ -103,7 +103,7 @@ SystemLabelWindowVC::SystemLabelWindowVC(QWidget *parent)
     m_systemLabelVC->setGeometry(QRect(QPoint(0, 0), size));
 
     const QString titles[] = {loc(QStringLiteral("下一步")), loc(QStringLiteral("上一步")), loc(QStringLiteral("关闭"))};
-    const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 16;
+    const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 24;
     const int w = int(std::ceil(std::max(MenuHelper::isDEOrSPLanguage() ? 72.0 : 52.5, widest)));
     m_nextBtn = new PreNextBtn(this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));

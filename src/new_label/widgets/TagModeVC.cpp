@@ -2,6 +2,7 @@
 
 #include "context/MenuHelper.h"
 #include "new_label/widgets/NewLabelLook.h"
+#include "new_label/widgets/NewsGuideVC.h"
 #include "panels/widgets/TouchTextFiled.h"
 #include "printer/Product.h"
 #include "ui/ImageButton.h"
@@ -10,6 +11,7 @@
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -39,6 +41,21 @@ Sizes sizesForLanguage()
     return {QSize(600, 405), QSizeF(208.5, 199.5), 135};
 }
 
+constexpr int kEdge = 48;
+constexpr int kMinGap = 24;
+constexpr int kRightMargin = 24;
+constexpr int kShapeTextX = 36 + 8 + kRadio + 2;
+constexpr int kShapeTitleGap = 21;
+constexpr int kShapeRow = 36;
+// By mode code and by shape code.
+const char *const kModeKeys[] = {"新建间隙纸", "新建连续纸", "新建多列/多行标签", "模板", "新建黑标纸"};
+const char *const kShapeKeys[] = {"方形", "圆角矩形", "椭圆", "圆"};
+
+int rowTextWidth(const QString &text)
+{
+    return int(NewLabelLook::textWidth(text, 12)) + 8;
+}
+
 TouchTextFiled *createTextFiled(QWidget *parent, const QString &text, int tag)
 {
     auto *field = new TouchTextFiled(parent);
@@ -47,14 +64,49 @@ TouchTextFiled *createTextFiled(QWidget *parent, const QString &text, int tag)
     field->setText(text);
     field->setProperty("tag", tag);
     field->setFocusPolicy(Qt::NoFocus);
-    field->resize(int(NewLabelLook::textWidth(text, 12)) + 8, 18);
+    field->resize(rowTextWidth(text), 18);
     return field;
+}
+
+// Where the shape column goes, from the widths of the texts in the
+// interface font: right of the mode title and the longest mode row.
+struct Columns {
+    int shapeX = 0;
+    int shapeWidth = 0;
+    int required = 0; // narrowest page that shows every text whole
+};
+
+Columns columnsFor(int visibleWidth)
+{
+    const Sizes sizes = sizesForLanguage();
+    const int titleRight = kEdge + NewLabelLook::labelWidth(loc(QStringLiteral("请选择标签模式")), 15);
+    int widestRow = 0;
+    for (const char *key : kModeKeys)
+        widestRow = std::max(widestRow, kEdge + kRadio + 2 + rowTextWidth(loc(QString::fromUtf8(key))));
+    int shapeNeeded = NewLabelLook::labelWidth(loc(QStringLiteral("请选择标签形状")), 15);
+    for (const char *key : kShapeKeys)
+        shapeNeeded = std::max(shapeNeeded, kShapeTextX + rowTextWidth(loc(QString::fromUtf8(key))));
+
+    Columns c;
+    const int minX = std::max(titleRight, widestRow) + kMinGap;
+    // The language's own gap after the title where the page has room for it.
+    const int preferredX = std::max(titleRight + int(sizes.gap), widestRow + kMinGap);
+    c.required = minX + shapeNeeded + kRightMargin;
+    c.shapeX = std::max(minX, std::min(preferredX, visibleWidth - shapeNeeded - kRightMargin));
+    c.shapeWidth = std::max(shapeNeeded, std::min(int(sizes.shapePanel.width()), visibleWidth - c.shapeX - kRightMargin));
+    return c;
 }
 } // namespace
 
 QSize TagModeVC::pageSize()
 {
-    return sizesForLanguage().page;
+    const QSize fixed = sizesForLanguage().page;
+    return {std::max(fixed.width(), int(NewsGuideVC::viewWidth())), fixed.height()};
+}
+
+int TagModeVC::requiredWidth()
+{
+    return columnsFor(0).required;
 }
 
 TagModeVC::TagModeVC(QWidget *parent)
@@ -70,18 +122,17 @@ TagModeVC::TagModeVC(QWidget *parent)
 
 void TagModeVC::setUpLabelTagModeView()
 {
-    const Sizes sizes = sizesForLanguage();
+    const QSize page = pageSize();
     m_labelTagView = new SLBaseView(this);
     m_labelTagView->setObjectName(QStringLiteral("labelTagView"));
-    m_labelTagView->setGeometry(QRect(QPoint(0, 0), sizes.page));
+    m_labelTagView->setGeometry(QRect(QPoint(0, 0), page));
     m_labelTagView->setLayerBackground(Theme::ToolBar.color());
 
     m_title = NewLabelLook::text(m_labelTagView, loc(QStringLiteral("请选择标签模式")), 15, QStringLiteral("modeTitle"));
-    m_title->move(48, 48);
+    m_title->move(kEdge, kEdge);
 
     // Rows top to bottom: gap, black mark, continuous, sheet, preset.
     const int order[] = {0, 4, 1, 2, 3};
-    const char *const keys[] = {"新建间隙纸", "新建连续纸", "新建多列/多行标签", "模板", "新建黑标纸"};
     m_modeRadios.resize(5);
     m_modeTexts.resize(5);
     double y = m_title->geometry().bottom() + 1 + 24;
@@ -93,7 +144,7 @@ void TagModeVC::setUpLabelTagModeView()
         radio->setGeometry(48, top, kRadio, kRadio);
         radio->setImageName(QString::fromUtf8(kUnselected));
         connect(radio, &SLImageView::clicked, this, [this, mode] { clickAction(mode); });
-        TouchTextFiled *text = createTextFiled(m_labelTagView, loc(QString::fromUtf8(keys[mode])), mode);
+        TouchTextFiled *text = createTextFiled(m_labelTagView, loc(QString::fromUtf8(kModeKeys[mode])), mode);
         text->setObjectName(QStringLiteral("modeText%1").arg(mode));
         text->move(48 + kRadio + 2, top + kRadio / 2 - text->height() / 2);
         connect(text, &TouchTextFiled::clicked, this, [this, mode] { clickAction(mode); });
@@ -104,13 +155,11 @@ void TagModeVC::setUpLabelTagModeView()
 
     auto *container = new QWidget(m_labelTagView);
     container->setObjectName(QStringLiteral("shapeContainer"));
-    // Right of the title, but clear of the longest mode text and inside the page.
-    int widestRow = 0;
-    for (TouchTextFiled *text : m_modeTexts)
-        widestRow = std::max(widestRow, text->geometry().right() + 1);
-    int x = std::max(int(m_title->geometry().right() + 1 + sizes.gap), widestRow + 24);
-    x = std::min(x, sizes.page.width() - int(sizes.shapePanel.width()) - 12);
-    container->setGeometry(x, 48, int(sizes.shapePanel.width()), int(sizes.shapePanel.height()));
+    // The page is wider than the window in some languages: keep to what shows.
+    const Columns columns = columnsFor(std::min(page.width(), int(NewsGuideVC::viewWidth())));
+    const int titleHeight = QFontMetrics(NewLabelLook::font(15)).height();
+    const int panelHeight = std::max(int(sizesForLanguage().shapePanel.height()), titleHeight + kShapeTitleGap + 4 * kShapeRow);
+    container->setGeometry(columns.shapeX, kEdge, columns.shapeWidth, panelHeight);
     setUpSelectedTagTypeDefault(container);
     reloadSelectedImageV();
 }
@@ -131,10 +180,9 @@ void TagModeVC::setUpSelectedTagTypeDefault(QWidget *container)
     QLabel *title = NewLabelLook::text(m_rightDefaultContentView, loc(QStringLiteral("请选择标签形状")), 15,
                                        QStringLiteral("shapeTitle"));
     title->move(0, 0);
-    const char *const keys[] = {"方形", "圆角矩形", "椭圆", "圆"};
     const char *const pictures[] = {"标签-方形", "标签-圆角矩形", "标签-椭圆", "标签-圆"};
     m_shapeRadios.resize(4);
-    int y = title->geometry().bottom() + 1 + 21;
+    int y = title->geometry().bottom() + 1 + kShapeTitleGap;
     for (int code = 0; code < 4; ++code) {
         auto *picture = new SLImageView(m_rightDefaultContentView);
         picture->setObjectName(QStringLiteral("shapePicture%1").arg(code));
@@ -147,12 +195,12 @@ void TagModeVC::setUpSelectedTagTypeDefault(QWidget *container)
         radio->setObjectName(QStringLiteral("shape%1").arg(code));
         radio->setGeometry(36 + 8, y + 9 - kRadio / 2, kRadio, kRadio);
         connect(radio, &SLImageView::clicked, this, [this, tag] { ratangleStyleAction(tag); });
-        TouchTextFiled *text = createTextFiled(m_rightDefaultContentView, loc(QString::fromUtf8(keys[code])), tag);
+        TouchTextFiled *text = createTextFiled(m_rightDefaultContentView, loc(QString::fromUtf8(kShapeKeys[code])), tag);
         text->setObjectName(QStringLiteral("shapeText%1").arg(code));
-        text->move(36 + 8 + kRadio + 2, y + 9 - text->height() / 2);
+        text->move(kShapeTextX, y + 9 - text->height() / 2);
         connect(text, &TouchTextFiled::clicked, this, [this, tag] { ratangleStyleAction(tag); });
         m_shapeRadios[code] = radio;
-        y += 18 + 18;
+        y += kShapeRow;
     }
 }
 

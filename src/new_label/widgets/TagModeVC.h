@@ -18,8 +18,10 @@ class TagModeVC : public QWidget {
 public:
     explicit TagModeVC(QWidget *parent = nullptr);
 
-    // The page size for the interface language.
+    // The page size for the interface language: at least the wizard's width.
     static QSize pageSize();
+    // The narrowest page that shows every text of the language whole.
+    static int requiredWidth();
 
     qint64 chooseLabelType() const { return m_chooseLabelType; }
     qint64 defaultMakeToBoundsType() const { return m_shape; }
