@@ -89,8 +89,8 @@ void BM_DialogOpenToReady(benchmark::State &state)
 }
 BENCHMARK(BM_DialogOpenToReady)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// One preview page read back as the dialog reads it: the file decoded,
-// turned upright for a label printed across, and fitted into the preview.
+// One preview page read back as the dialog reads it: the file decoded at the
+// preview's size (2 pixels a point), turned upright for a label printed across.
 void BM_PreviewPageLoad(benchmark::State &state)
 {
     auto label = boundLabel(3);
@@ -104,9 +104,11 @@ void BM_PreviewPageLoad(benchmark::State &state)
     }
     const QString name = PrintPreviewPages::pageFileName(2, false, false);
     for (auto _ : state) {
-        QImage page = PrintImageFiles::load(name).transformed(QTransform().rotate(-90));
-        const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(page.size())) * 2;
-        QImage shown = page.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage shown = PrintPreviewPages::previewPicture(name, true, 2);
+        if (shown.isNull()) {
+            state.SkipWithError("no preview picture");
+            break;
+        }
         benchmark::DoNotOptimize(shown);
     }
     MenuHelper::shared().setEditLabel(nullptr);

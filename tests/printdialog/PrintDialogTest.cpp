@@ -6,6 +6,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "document_window/SLBottomBarView.h"
+#include "print/dialog/PrintPreviewPages.h"
+#include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintHelpView.h"
 #include "print/widgets/PrintPageNavigator.h"
 #include "ui/COLWindowHelper.h"
@@ -15,6 +17,7 @@
 #include "ui/WdSwitch.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -364,4 +367,35 @@ TEST_F(DialogTest, MenuNameAndBottomBarSquareOpenTheDialog)
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SLBottomBarView::setDefaultPrintCallBack({});
+}
+
+// The preview decodes a page file straight at its shown size: the picture has
+// the fitted size at the screen's pixel ratio, is upright for labels printed
+// across, and shows what the file holds (a black left half stays on the left).
+TEST(PreviewPicture, DecodedAtTheShownSizeAndUpright)
+{
+    TestEnv::freshHome();
+    Paths::resetForTesting();
+    QImage page(1181, 1772, QImage::Format_RGB32); // 100 × 150 mm at 300 dpi
+    page.fill(Qt::white);
+    QPainter(&page).fillRect(0, 0, 590, 1772, Qt::black);
+    struct Case {
+        bool across;
+        bool lossless;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        PrintImageFiles::WriteSettings settings;
+        settings.labelHorizontal = c.across;
+        settings.dotsPerMM = c.lossless ? 8 : 0;
+        const QString name = QStringLiteral("previewImage1.jpg");
+        ASSERT_TRUE(PrintImageFiles::write(page, name, settings));
+        QSize upright;
+        const QImage shown = PrintPreviewPages::previewPicture(name, c.across, 2, &upright);
+        ASSERT_FALSE(shown.isNull()) << c.across;
+        EXPECT_EQ(upright, page.size()) << c.across;
+        EXPECT_EQ(shown.size(), (PrintPreviewPages::fittedSize(QSizeF(page.size())) * 2).toSize()) << c.across;
+        EXPECT_LT(qGray(shown.pixel(shown.width() / 4, shown.height() / 2)), 40) << c.across;
+        EXPECT_GT(qGray(shown.pixel(shown.width() * 3 / 4, shown.height() / 2)), 215) << c.across;
+    }
+    EXPECT_TRUE(PrintPreviewPages::previewPicture(QStringLiteral("missing.jpg"), false, 2).isNull());
 }

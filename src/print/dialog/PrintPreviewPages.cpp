@@ -30,6 +30,19 @@ QImage pageImage(qint64 pageNumber, bool isMirror, bool isVerMirror, bool isPrin
     return isPrintHorizontal && !image.isNull() ? image.transformed(QTransform().rotate(-90)) : image;
 }
 
+QImage previewPicture(const QString &name, bool isPrintHorizontal, qreal dpr, QSize *uprightSize)
+{
+    const QSize stored = PrintImageFiles::storedSize(name);
+    if (stored.isEmpty())
+        return {};
+    const QSize upright = isPrintHorizontal ? stored.transposed() : stored;
+    if (uprightSize)
+        *uprightSize = upright;
+    QSize shown = (fittedSize(QSizeF(upright)) * dpr).toSize().expandedTo(QSize(1, 1)).boundedTo(upright);
+    const QImage image = PrintImageFiles::loadScaled(name, isPrintHorizontal ? shown.transposed() : shown);
+    return isPrintHorizontal && !image.isNull() ? image.transformed(QTransform().rotate(-90)) : image;
+}
+
 QSizeF fittedSize(QSizeF pictureSize)
 {
     if (!(pictureSize.width() > 0) || !(pictureSize.height() > 0))

@@ -154,11 +154,15 @@ QImage atDots(const QImage &source, QSize dots)
     return page;
 }
 
-QImage load(const QString &fileName)
+namespace {
+
+QImage read(const QString &fileName, QSize scaledTo)
 {
     QImageReader reader(path(fileName));
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kMaxReadMB);
+    if (!scaledTo.isEmpty())
+        reader.setScaledSize(scaledTo);
     QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -173,6 +177,27 @@ QImage load(const QString &fileName)
         image = flat;
     }
     return image;
+}
+
+} // namespace
+
+QImage load(const QString &fileName)
+{
+    return read(fileName, {});
+}
+
+QImage loadScaled(const QString &fileName, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    return read(fileName, size);
+}
+
+QSize storedSize(const QString &fileName)
+{
+    QImageReader reader(path(fileName));
+    reader.setDecideFormatFromContent(true);
+    return reader.size().isValid() ? reader.size() : QSize();
 }
 
 namespace {

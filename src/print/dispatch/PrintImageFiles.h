@@ -53,6 +53,12 @@ QImage atDots(const QImage &source, QSize dots);
 // A print image read back, on white (transparent corners print as paper);
 // null when the file is missing or is no picture.
 QImage load(const QString &fileName);
+// The same picture decoded at `size` pixels (a JPEG is decoded scaled down,
+// which is much cheaper than decoding it whole); null as `load`.
+QImage loadScaled(const QString &fileName, QSize size);
+// The picture's size from the file's header, without decoding it; empty
+// when the file is missing or is no picture.
+QSize storedSize(const QString &fileName);
 // Joins the images, in order, into one PDF (one page each, of the image's
 // size at its resolution) written atomically under `pdfFileName`. The
 // number of pages written, or nothing on failure: an image that is missing

@@ -800,7 +800,7 @@ void PrintVC::layoutPreview()
     if (m_pageSelectedView)
         m_pageSelectedView->setGeometry((area.width() - 150) / 2, area.height() - 12 - 33, 150, 33);
     auto *view = static_cast<PreviewImageView *>(m_contentImageV);
-    const QSizeF shown = PrintPreviewPages::fittedSize(QSizeF(m_previewSource.size()));
+    const QSizeF shown = PrintPreviewPages::fittedSize(QSizeF(m_previewSize));
     if (shown.isEmpty()) {
         view->setGeometry(0, 0, 0, 0);
         return;
@@ -1102,6 +1102,7 @@ void PrintVC::showSheetFirstLook(const QList<QImage> &rows)
     if (sheet.isNull())
         return;
     m_previewSource = sheet;
+    m_previewSize = sheet.size();
     m_previewFiles.clear();
     const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(sheet.size())) * devicePixelRatioF();
     static_cast<PreviewImageView *>(m_contentImageV)
@@ -1144,27 +1145,34 @@ void PrintVC::loadPreviewFiles(const QStringList &names, bool across, bool stack
     const qreal dpr = devicePixelRatioF();
     QPointer<PrintVC> self(this);
     previewPool().start([self, names, across, stack, ticket, generation, dpr] {
-        QList<QImage> pages;
-        for (const QString &name : names) {
-            QImage page = PrintImageFiles::load(name);
+        QImage upright;
+        QSize uprightSize;
+        QImage scaled;
+        if (stack) {
+            // A sheet is made of its row files, so it is read whole.
+            QList<QImage> pages;
+            for (const QString &name : names)
+                pages << PrintImageFiles::load(name);
+            upright = stacked(pages);
+            uprightSize = upright.size();
+            const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(upright.size())) * dpr;
+            if (!upright.isNull())
+                scaled = upright.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else {
             // Labels printed across are turned by the road; shown as designed.
-            if (across && !page.isNull())
-                page = page.transformed(QTransform().rotate(-90));
-            pages << page;
+            scaled = PrintPreviewPages::previewPicture(names.value(0), across, dpr, &uprightSize);
         }
-        const QImage upright = stack ? stacked(pages) : pages.value(0);
-        const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(upright.size())) * dpr;
-        const QImage scaled =
-            upright.isNull() ? QImage() : upright.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QMetaObject::invokeMethod(
             qApp,
-            [self, names, upright, scaled, ticket, generation] {
+            [self, names, across, upright, uprightSize, scaled, ticket, generation] {
                 // Only the newest load of the newest rendering is shown.
                 if (!self || ticket != self->m_loadTicket || generation != self->m_renderGeneration ||
-                    upright.isNull())
+                    scaled.isNull())
                     return;
                 self->m_filesShown = true;
                 self->m_previewSource = upright;
+                self->m_previewSize = uprightSize;
+                self->m_previewAcross = across;
                 self->m_previewFiles = names;
                 static_cast<PreviewImageView *>(self->m_contentImageV)->setImage(scaled);
                 self->layoutPreview();
@@ -1175,6 +1183,15 @@ void PrintVC::loadPreviewFiles(const QStringList &names, bool across, bool stack
 }
 
 // ---- printing ----
+
+const QImage &PrintVC::previewSource() const
+{
+    if (m_previewSource.isNull() && m_previewFiles.size() == 1) {
+        const QImage page = PrintImageFiles::load(m_previewFiles.first());
+        m_previewSource = m_previewAcross && !page.isNull() ? page.transformed(QTransform().rotate(-90)) : page;
+    }
+    return m_previewSource;
+}
 
 void PrintVC::setBusyMark(bool busy)
 {

@@ -55,7 +55,9 @@ public:
     bool isOneByOne() const;
     // The picture the preview shows, upright, before it is scaled: the page
     // file of the current page (for a sheet label, its first sheet's rows).
-    const QImage &previewSource() const { return m_previewSource; }
+    // (Read from the files when first asked: the preview itself is decoded
+    // straight at its shown size.)
+    const QImage &previewSource() const;
     // The page files behind it.
     const QStringList &previewFiles() const { return m_previewFiles; }
     bool isLoading() const;
@@ -148,8 +150,10 @@ private:
     quint64 m_loadTicket = 0;
     bool m_filesShown = false;
 
-    QImage m_previewSource;
+    mutable QImage m_previewSource;
+    QSize m_previewSize;
     QStringList m_previewFiles;
+    bool m_previewAcross = false;
     std::unique_ptr<PrintActionFlow> m_flow;
 
     // Controls
