@@ -303,6 +303,28 @@ TEST(PrintImageWrite, MirrorsTurnsAndPageSize)
     EXPECT_FALSE(PrintImageFiles::write(QImage(), QStringLiteral("q.jpg"), s));
 }
 
+// Transparent parts of a page print as paper, whatever the picture's format;
+// a picture the caller still holds is left as it was.
+TEST(PrintImageWrite, TransparencyIsPaperAndTheCallersPictureStays)
+{
+    TestEnv::freshHome();
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32,
+                                  QImage::Format_RGBA8888}) {
+        QImage page(40, 20, format);
+        page.fill(Qt::transparent);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 10; ++x)
+                page.setPixelColor(x, y, Qt::black);
+        const QImage before = page.copy();
+        ASSERT_TRUE(PrintImageFiles::write(page, QStringLiteral("t.jpg"), {})) << format;
+        EXPECT_EQ(page, before) << format;
+        const QImage read = PrintImageFiles::load(QStringLiteral("t.jpg"));
+        ASSERT_EQ(read.size(), QSize(40, 20)) << format;
+        EXPECT_LT(qGray(read.pixel(4, 10)), 30) << format;
+        EXPECT_GT(qGray(read.pixel(30, 10)), 225) << format;
+    }
+}
+
 // A page source that draws page N as a picture N pixels high, off the main thread.
 class CountingSource : public PrintPageSource {
 public:

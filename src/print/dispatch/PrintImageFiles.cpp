@@ -81,9 +81,9 @@ WriteSettings currentWriteSettings(bool isMirror, bool isVerMirror, qint64 masks
     return s;
 }
 
-QImage transformed(const QImage &image, const WriteSettings &s)
+QImage transformed(QImage image, const WriteSettings &s)
 {
-    QImage out = image;
+    QImage out = std::move(image);
     if (s.isVerMirror)
         out = out.mirrored(false, true);
     if (s.isMirror)
@@ -97,19 +97,27 @@ QImage transformed(const QImage &image, const WriteSettings &s)
     return out;
 }
 
-std::optional<QSizeF> write(const QImage &image, const QString &fileName, const WriteSettings &s)
+std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSettings &s)
 {
     if (image.isNull())
         return std::nullopt;
-    QImage out = transformed(image, s);
+    // Pages are large: the picture is changed in place where it is not shared.
+    QImage out = transformed(std::move(image), s);
     const bool atDots = s.dotsPerMM > 0;
     const double dpi = atDots ? s.dotsPerMM * 25.4 : s.dpi > 0 ? s.dpi : 300;
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     out.setDotsPerMeterX(dotsPerMeter);
     out.setDotsPerMeterY(dotsPerMeter);
     const bool round = s.masksToBoundsType == 2 || s.masksToBoundsType == 3;
-    if (!round && out.hasAlphaChannel()) {
-        // JPEG has no transparency: transparent parts are paper.
+    if (!round && (out.format() == QImage::Format_ARGB32_Premultiplied || out.format() == QImage::Format_ARGB32)) {
+        // JPEG has no transparency: transparent parts are paper. Paper laid
+        // under the picture leaves every dot opaque, which reads the same as RGB32.
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        p.fillRect(out.rect(), Qt::white);
+        p.end();
+        out.reinterpretAsFormat(QImage::Format_RGB32);
+    } else if (!round && out.hasAlphaChannel()) {
         QImage flat(out.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
         flat.setDotsPerMeterX(dotsPerMeter);

@@ -40,10 +40,10 @@ struct WriteSettings {
 WriteSettings currentWriteSettings(bool isMirror, bool isVerMirror, qint64 masksToBoundsType);
 
 // The image after the mirror and turn steps.
-QImage transformed(const QImage &image, const WriteSettings &settings);
+QImage transformed(QImage image, const WriteSettings &settings);
 // Transforms and writes the image atomically under `fileName`; the page
 // size in points, or nothing when it could not be written.
-std::optional<QSizeF> write(const QImage &image, const QString &fileName, const WriteSettings &settings);
+std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSettings &settings);
 
 // A page picture at a printer's dots (RGB, on white): taken as it is when
 // it already has that size (a page rendered at the dots), else redrawn
