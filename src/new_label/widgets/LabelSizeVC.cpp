@@ -472,18 +472,17 @@ bool LabelSizeVC::canNext() const
 
 void LabelSizeVC::clickVerticalBtn()
 {
-    m_direction = 1;
-    reloadLabelDirectionView();
-    calculatWH();
-    m_width->resetTextFiled();
-    if (m_height)
-        m_height->resetTextFiled();
-    m_labelView->setLabelDirectionType(m_direction);
+    setDirection(1);
 }
 
 void LabelSizeVC::clickHorizontalBtn()
 {
-    m_direction = 0;
+    setDirection(0);
+}
+
+void LabelSizeVC::setDirection(qint64 direction)
+{
+    m_direction = direction;
     reloadLabelDirectionView();
     calculatWH();
     m_width->resetTextFiled();

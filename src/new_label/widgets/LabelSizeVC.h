@@ -83,6 +83,7 @@ private:
                                   const QString &name, QLabel **unit);
     void setUpDirectionView(int y);
     void reloadLabelDirectionView();
+    void setDirection(qint64 direction);
     void reloadMakeToBoundsView();
     void reloadLabelViewWithWH(double w, double h);
     void applyDefault(bool width);
