@@ -7,6 +7,7 @@
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintVC.h"
 #include "printer/Product.h"
+#include "support/RecordLabel.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -22,25 +23,7 @@ namespace {
 
 std::unique_ptr<WdLabel> boundLabel(int records)
 {
-    auto label = WdLabel::initWithName(QStringLiteral("B"), QStringLiteral("100x150"), 100, 150, 0, 0, false);
-    auto text = std::make_shared<WdText>();
-    text->setRect(WdRect::rectWithX(5, 5, 90, 20));
-    text->setTranRect(WdRect::rectWithX(5, 5, 90, 20));
-    label->addChild(text, true);
-    text->setIsCreated(true);
-    text->setFontName(QStringLiteral("DejaVu Sans"));
-    text->setFontHeight(8);
-    text->setIsAutoSize(false);
-    text->setContentType(WdContentObject::Data);
-    text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
-    auto table = std::make_shared<DzExcel>();
-    QList<QStringList> rows;
-    for (int r = 1; r <= records; ++r)
-        rows.append({QStringLiteral("Parcel %1").arg(r)});
-    table->setSheetRows(rows);
-    label->setExcel(table);
-    label->checkMaxPage();
-    return label;
+    return RecordLabel::make(records, 100, 150, QRectF(5, 5, 90, 20), 8, QStringLiteral("Parcel "));
 }
 
 bool waitFor(const std::function<bool()> &done, int ms)

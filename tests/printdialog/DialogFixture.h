@@ -14,6 +14,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "support/RecordLabel.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -26,29 +27,11 @@
 
 namespace dialogtest {
 
-// A label of `records` records: a bound text "Record N" in a large font at
+// A label of `records` records: a bound text "R<N>" in a large font at
 // the top left, so pages, turns and mirrors all show in the pixels.
 inline std::unique_ptr<WdLabel> recordLabel(int records, double w = 40, double h = 30, qint64 gapType = 0)
 {
-    auto label = WdLabel::initWithName(QStringLiteral("Records"), QStringLiteral("S"), w, h, 0, gapType, false);
-    auto text = std::make_shared<WdText>();
-    text->setRect(WdRect::rectWithX(2, 2, w - 4, 9));
-    text->setTranRect(WdRect::rectWithX(2, 2, w - 4, 9));
-    label->addChild(text, true);
-    text->setIsCreated(true);
-    text->setFontName(QStringLiteral("DejaVu Sans"));
-    text->setFontHeight(5);
-    text->setIsAutoSize(false);
-    text->setContentType(WdContentObject::Data);
-    text->setTextDataFormat(QStringLiteral("$[([*data_1*])]"));
-    auto table = std::make_shared<DzExcel>();
-    QList<QStringList> rows;
-    for (int r = 1; r <= records; ++r)
-        rows.append({QStringLiteral("R%1").arg(r)});
-    table->setSheetRows(rows);
-    label->setExcel(table);
-    label->checkMaxPage();
-    return label;
+    return RecordLabel::make(records, w, h, QRectF(2, 2, w - 4, 9), 5, QStringLiteral("R"), gapType);
 }
 
 inline std::shared_ptr<WDMultiLineColumnInfo> sheetLayout(double w, double h, int cols, int rows)
