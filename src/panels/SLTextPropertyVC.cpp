@@ -218,39 +218,38 @@ void SLTextPropertyVC::addAction()
 
 // ---- boards and the dash list ----
 
+// A whole slider drag on a board is one undo step.
+static void groupDragsInOneUndo(ColorBoardBase *board, QObject *context)
+{
+    QObject::connect(board, &ColorBoardBase::dragStarted, context, [] { DzUndo::openGroup(); });
+    QObject::connect(board, &ColorBoardBase::dragFinished, context, [] { DzUndo::closeGroup(); });
+}
+
+ColorBoardVC *SLTextPropertyVC::colorBoard(const QString &key, ColorBoardVC *&board,
+                                           void (SLTextPropertyVC::*chosen)(const QString &))
+{
+    popover(key, [this, &board, chosen](Popover *pop) {
+        board = new ColorBoardVC;
+        board->setPopover(pop);
+        QPointer<SLTextPropertyVC> self(this);
+        board->setSelectedColorCallBack([self, chosen](const QString &c) {
+            if (self)
+                (self->*chosen)(c);
+        });
+        groupDragsInOneUndo(board, this);
+        return board;
+    });
+    return board;
+}
+
 ColorBoardVC *SLTextPropertyVC::colorBoardVC()
 {
-    popover(kTextBoard, [this](Popover *pop) {
-        m_colorBoardVC = new ColorBoardVC;
-        m_colorBoardVC->setPopover(pop);
-        QPointer<SLTextPropertyVC> self(this);
-        m_colorBoardVC->setSelectedColorCallBack([self](const QString &c) {
-            if (self)
-                self->textColorChosen(c);
-        });
-        // A whole slider drag is one undo step.
-        connect(m_colorBoardVC, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-        connect(m_colorBoardVC, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
-        return m_colorBoardVC;
-    });
-    return m_colorBoardVC;
+    return colorBoard(kTextBoard, m_colorBoardVC, &SLTextPropertyVC::textColorChosen);
 }
 
 ColorBoardVC *SLTextPropertyVC::borderColorBoardVC()
 {
-    popover(kBorderBoard, [this](Popover *pop) {
-        m_borderColorBoardVC = new ColorBoardVC;
-        m_borderColorBoardVC->setPopover(pop);
-        QPointer<SLTextPropertyVC> self(this);
-        m_borderColorBoardVC->setSelectedColorCallBack([self](const QString &c) {
-            if (self)
-                self->borderColorChosen(c);
-        });
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
-        return m_borderColorBoardVC;
-    });
-    return m_borderColorBoardVC;
+    return colorBoard(kBorderBoard, m_borderColorBoardVC, &SLTextPropertyVC::borderColorChosen);
 }
 
 BGColorBoardVC *SLTextPropertyVC::bgColorBoardVC()
@@ -267,8 +266,7 @@ BGColorBoardVC *SLTextPropertyVC::bgColorBoardVC()
             if (self)
                 self->bgColorChosen(c);
         });
-        connect(m_bgColorBoardVC, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-        connect(m_bgColorBoardVC, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
+        groupDragsInOneUndo(m_bgColorBoardVC, this);
         return m_bgColorBoardVC;
     });
     return m_bgColorBoardVC;

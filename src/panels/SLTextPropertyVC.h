@@ -84,6 +84,7 @@ private:
     void switchInversionOffForColour();
     void textColorChosen(const QString &c);
     void borderColorChosen(const QString &c);
+    ColorBoardVC *colorBoard(const QString &key, ColorBoardVC *&board, void (SLTextPropertyVC::*chosen)(const QString &));
     void bgColorChosen(const QString &c);
     void openAlpha(int a);
     void dashTypeChosen(const DashLineTypeModel &m);
