@@ -510,22 +510,7 @@ void SLTextPropertyVC::editFontSize(const Entry &m)
                        : (m->pointSize() > 0 ? MenuHelper::shared().ToMMFromPoint(m->pointSize()) : 0);
     if (h <= 0)
         return;
-    const auto texts = selectedTexts();
-    if (!texts.isEmpty()) {
-        DzUndo::begin();
-        for (const auto &e : texts) {
-            if (nonEmpty(e->fontSizeFormat()))
-                DzUndo::addUndoObject(e, QString(), QStringLiteral("fontSizeFormat"));
-            if (nonEmpty(e->excelFontSizeFormat()))
-                DzUndo::addUndoObject(e, QString(), QStringLiteral("excelFontSizeFormat"));
-            if (e->isAutoSize())
-                DzUndo::addUndoObject(e, false, QStringLiteral("isAutoSize"));
-            DzUndo::addUndoObject(e, h, QStringLiteral("fontHeight"));
-        }
-        DzUndo::end();
-    }
-    m_defaultText->setIsAutoSize(false);
-    m_defaultText->setFontHeight(h);
+    setFixedFontHeight(h);
 }
 
 void SLTextPropertyVC::fontNameChosen(const Entry &entry)
@@ -579,8 +564,15 @@ void SLTextPropertyVC::resetLineSpace()
 
 void SLTextPropertyVC::sizeStepped(int points)
 {
+    setFixedFontHeight(MenuHelper::shared().ToMMFromPoint(points));
+    resetLineSpace();
+}
+
+// A fixed font height on the selected texts (one undo step) and on new
+// texts: size formats of the text or its column and automatic size are dropped.
+void SLTextPropertyVC::setFixedFontHeight(double h)
+{
     const auto texts = selectedTexts();
-    const double h = MenuHelper::shared().ToMMFromPoint(points);
     if (!texts.isEmpty()) {
         DzUndo::begin();
         for (const auto &e : texts) {
@@ -596,7 +588,6 @@ void SLTextPropertyVC::sizeStepped(int points)
     }
     m_defaultText->setIsAutoSize(false);
     m_defaultText->setFontHeight(h);
-    resetLineSpace();
 }
 
 void SLTextPropertyVC::autoSizeSwitched(bool on)

@@ -83,6 +83,7 @@ private:
     void inversionOff();
     void switchInversionOffForColour();
     void textColorChosen(const QString &c);
+    void setFixedFontHeight(double h);
     void borderColorChosen(const QString &c);
     ColorBoardVC *colorBoard(const QString &key, ColorBoardVC *&board, void (SLTextPropertyVC::*chosen)(const QString &));
     void bgColorChosen(const QString &c);
