@@ -8,18 +8,27 @@
 #include <QPainter>
 #include <QPointer>
 
-namespace {
-void paintIcon(QWidget *w, const QString &name)
-{
-    QPainter p(w);
-    p.setRenderHint(QPainter::Antialiasing);
-    UiImage::draw(p, QRectF(9, w->height() / 2.0 - 7.5, 15, 15), name);
-}
-} // namespace
-
-StretchMarginView::StretchMarginView(int type, QWidget *parent)
+StretchRowView::StretchRowView(int type, QWidget *parent)
     : QWidget(parent)
     , m_type(type)
+{
+}
+
+void StretchRowView::showEvent(QShowEvent *event)
+{
+    setUpView();
+    QWidget::showEvent(event);
+}
+
+void StretchRowView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    UiImage::draw(p, QRectF(9, height() / 2.0 - 7.5, 15, 15), iconName());
+}
+
+StretchMarginView::StretchMarginView(int type, QWidget *parent)
+    : StretchRowView(type, parent)
 {
     setObjectName(type == 0 ? QStringLiteral("charSpaceView") : QStringLiteral("lineSpaceView"));
 }
@@ -54,20 +63,13 @@ void StretchMarginView::setCounter(double value)
     m_rowHeightView->setDefaultCounter(value);
 }
 
-void StretchMarginView::showEvent(QShowEvent *event)
+QString StretchMarginView::iconName() const
 {
-    setUpView();
-    QWidget::showEvent(event);
-}
-
-void StretchMarginView::paintEvent(QPaintEvent *)
-{
-    paintIcon(this, m_type == 0 ? QStringLiteral("字符间距") : QStringLiteral("行间距"));
+    return m_type == 0 ? QStringLiteral("字符间距") : QStringLiteral("行间距");
 }
 
 StretchTextMenuView::StretchTextMenuView(int type, QWidget *parent)
-    : QWidget(parent)
-    , m_type(type)
+    : StretchRowView(type, parent)
 {
     setObjectName(type == 0 ? QStringLiteral("stretchWidthView") : QStringLiteral("stretchHeightView"));
 }
@@ -94,13 +96,7 @@ void StretchTextMenuView::setIsOn(bool on)
     m_switch->setChecked(on);
 }
 
-void StretchTextMenuView::showEvent(QShowEvent *event)
+QString StretchTextMenuView::iconName() const
 {
-    setUpView();
-    QWidget::showEvent(event);
-}
-
-void StretchTextMenuView::paintEvent(QPaintEvent *)
-{
-    paintIcon(this, m_type == 0 ? QStringLiteral("字符宽") : QStringLiteral("字符高"));
+    return m_type == 0 ? QStringLiteral("字符宽") : QStringLiteral("字符高");
 }
