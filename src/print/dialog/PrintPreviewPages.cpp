@@ -22,8 +22,11 @@ QString pageFileName(qint64 pageNumber, bool isMirror, bool isVerMirror)
 QImage pageImage(qint64 pageNumber, bool isMirror, bool isVerMirror, bool isPrintHorizontal)
 {
     const QString name = pageFileName(pageNumber, isMirror, isVerMirror);
-    if (name.isEmpty())
-        return {};
+    return name.isEmpty() ? QImage() : uprightPicture(name, isPrintHorizontal);
+}
+
+QImage uprightPicture(const QString &name, bool isPrintHorizontal)
+{
     const QImage image = PrintImageFiles::load(name);
     // The road turns labels printed across by a quarter; the preview shows
     // them as designed.

@@ -17,6 +17,8 @@ QString pageFileName(qint64 pageNumber, bool isMirror, bool isVerMirror);
 // That file's picture as it prints, turned upright again for labels printed
 // across; null when the page has no file.
 QImage pageImage(qint64 pageNumber, bool isMirror, bool isVerMirror, bool isPrintHorizontal);
+// The page file `name` whole, turned upright as above; null when missing.
+QImage uprightPicture(const QString &name, bool isPrintHorizontal);
 // The page file `name` as the preview shows it: decoded straight at the
 // preview's size (`dpr` pixels a point), upright; `uprightSize` gets the
 // full picture's upright size. Null when the file is missing or no picture.

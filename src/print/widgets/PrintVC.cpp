@@ -1186,10 +1186,8 @@ void PrintVC::loadPreviewFiles(const QStringList &names, bool across, bool stack
 
 const QImage &PrintVC::previewSource() const
 {
-    if (m_previewSource.isNull() && m_previewFiles.size() == 1) {
-        const QImage page = PrintImageFiles::load(m_previewFiles.first());
-        m_previewSource = m_previewAcross && !page.isNull() ? page.transformed(QTransform().rotate(-90)) : page;
-    }
+    if (m_previewSource.isNull() && m_previewFiles.size() == 1)
+        m_previewSource = PrintPreviewPages::uprightPicture(m_previewFiles.first(), m_previewAcross);
     return m_previewSource;
 }
 
