@@ -1,6 +1,6 @@
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdText.h"
 #include "platform/Paths.h"
 #include "print/dialog/PrintPreviewPages.h"

@@ -1,6 +1,6 @@
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLQRCode.h"
 #include "document/settings/SLText.h"
 #include "elements/WdQRCode.h"

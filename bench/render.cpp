@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdQRCode.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabVC.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document_window/HomePageVC.h"
 #include "document/WdRect.h"
 #include "elements/WdText.h"

@@ -1,6 +1,6 @@
 // Start page: from showing the page to a visible grid of covers, with many
 // stored recent paths; peak memory of the run.
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/widgets/NewsLabelVC.h"
 #include "new_label/widgets/RecentlyUsedView.h"
 #include "platform/UserDefaults.h"

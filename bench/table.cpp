@@ -1,5 +1,5 @@
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdTable.h"
 #include "platform/UndoManager.h"

@@ -24,7 +24,7 @@ BENCHMARK(BM_NumberToText);
 
 // ---- text layout ----
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdText.h"
 #include "render/TextLayoutDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "document/settings/SLText.h"
 #include "document_window/rulers/SLIndicatorView.h"

@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "elements/WdText.h"
 #include "panels/SLTextPropertyVC.h"

@@ -1,4 +1,4 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "util/ColorExt.h"
 #include "util/StringExt.h"
 #include "util/ViewImageExt.h"

@@ -1,6 +1,6 @@
 // The data-file fuzz target runs without the interface-language tables:
 // every text is its own key.
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 
 QString DzLanguage::stringForKey(const QString &key, const QString &)
 {

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the label-file reader: the parser, the version
 // gate, the blocks and every element kind's record reader; a label that is
 // read must write a text that reads back, and then writes the same text.
-#include "document/WdLabel.h"
-#include "document/file/LabelFileReader.h"
+#include "label/WdLabel.h"
+#include "label/LabelFileReader.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

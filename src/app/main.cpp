@@ -1,5 +1,5 @@
-#include "app/SingleInstance.h"
-#include "app/TerminationSignals.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"

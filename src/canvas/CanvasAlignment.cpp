@@ -2,7 +2,7 @@
 
 #include "document/DzUndo.h"
 #include "document/WdContentObject.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/WdText.h"
 

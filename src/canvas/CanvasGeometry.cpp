@@ -1,7 +1,7 @@
 #include "canvas/CanvasGeometry.h"
 
-#include "canvas/GuideLineTool.h"
-#include "document/WdLabel.h"
+#include "document/FrameBounds.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/DataPlaceholder.h"
 #include "platform/NumberText.h"
@@ -78,7 +78,7 @@ QList<int> indexesOfGraphicsIntersectingRect(const WdLabel &label, const QRectF 
 
 void setSelectionContainer(WdLabel &label)
 {
-    const KoviRect box = GuideLineTool::GetSelectedFrameBounds(label.selectedChildren());
+    const KoviRect box = FrameBounds::GetSelectedFrameBounds(label.selectedChildren());
     const QRectF c(double(box.Left), double(box.Top), box.Size.width(), box.Size.height());
     for (const auto &e : label.selectedChildren()) {
         if (!e)

@@ -1,7 +1,7 @@
 #include "canvas/CanvasCommands.h"
 
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"

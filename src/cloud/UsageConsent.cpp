@@ -1,6 +1,6 @@
 #include "cloud/UsageConsent.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 
 namespace UsageConsent {
 

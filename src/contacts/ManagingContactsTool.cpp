@@ -1,11 +1,10 @@
 #include "contacts/ManagingContactsTool.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/CloudJson.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/GJCrashLog.h"
 #include "cloud/GJEndpoints.h"
-#include "elements/WdAddress.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
@@ -113,13 +112,28 @@ void ManagingContactsTool::disMissLoading()
         hooks().disMissLoading();
 }
 
+namespace {
+
+std::function<void()> &defaultAddressBinder()
+{
+    static std::function<void()> binder;
+    return binder;
+}
+
+} // namespace
+
+void ManagingContactsTool::setDefaultAddressBinder(std::function<void()> binder)
+{
+    defaultAddressBinder() = std::move(binder);
+}
+
 // The edited label's contact block follows the changed lists.
 static void rebindAddresses()
 {
     if (ManagingContactsTool::hooks().bindAddressData)
         ManagingContactsTool::hooks().bindAddressData();
-    else
-        WdAddress::bindEditedLabel();
+    else if (const auto &binder = defaultAddressBinder())
+        binder();
 }
 
 void ManagingContactsTool::fail()

@@ -33,6 +33,9 @@ public:
     static void resetShared();
     static void setHooks(Hooks hooks);
     static const Hooks &hooks();
+    // What rebuilds the edited label's contact records when no
+    // bindAddressData hook is set; the label layer installs it.
+    static void setDefaultAddressBinder(std::function<void()> binder);
 
     // Fetches the lists with their contacts; the block runs on success only.
     void getAddressGroupInfo(Block completion);

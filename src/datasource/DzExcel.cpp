@@ -1,6 +1,6 @@
 #include "datasource/DzExcel.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "document/file/DataColumn.h"
 #include "document/file/DataRow.h"
 #include "document/file/DataTable.h"

@@ -1,7 +1,7 @@
 #include "document/DzUndo.h"
 
 #include "document/MutableArray.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/UndoManager.h"
 #include "context/MenuHelper.h"
 

@@ -1,6 +1,6 @@
 #include "document/WdPDF.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzPDF.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/PDF.h"

@@ -1,6 +1,6 @@
 #include "document/WdPrintedObject.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"

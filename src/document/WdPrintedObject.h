@@ -6,7 +6,7 @@
 #include <functional>
 
 class WdLabel;
-Q_MOC_INCLUDE("document/WdLabel.h")
+Q_MOC_INCLUDE("label/WdLabel.h")
 
 // Element state base: the owning label (weak), whether the element exists
 // on the label, selection and locking, and the life-cycle blocks through

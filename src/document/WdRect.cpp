@@ -1,6 +1,6 @@
 #include "document/WdRect.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "context/MenuHelper.h"
 

@@ -1,8 +1,8 @@
 #include "document/WdRectObject.h"
 
-#include "canvas/GuideLineTool.h"
+#include "document/FrameBounds.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "context/MenuHelper.h"
 
 #include <QDateTime>
@@ -195,7 +195,7 @@ void WdRectObject::refreshGroupRects()
 {
     if (!m_groupID)
         return;
-    GuideLineTool::setGroupRectsOf(getSameGroupObjsBy(*m_groupID));
+    FrameBounds::setGroupRectsOf(getSameGroupObjsBy(*m_groupID));
 }
 
 void WdRectObject::initClassTypeAndAddObserver()

@@ -1,7 +1,7 @@
 #include "document_window/ElementPanel.h"
 
-#include "app/DzLanguage.h"
-#include "document/WdLabel.h"
+#include "util/DzLanguage.h"
+#include "label/WdLabel.h"
 #include "ui/Theme.h"
 #include "ui/WdButton.h"
 

@@ -1,11 +1,11 @@
 // The document page's selection, panel choice and element insertion.
 #include "document_window/HomePageVC.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLCounter.h"

@@ -1,10 +1,10 @@
 #include "document_window/SLBottomBarView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/TemplateRecord.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/WdDeviceListView.h"
 #include "document_window/WdLabelInfoView.h"
 #include "platform/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "document_window/SLSideBarView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 

@@ -1,6 +1,6 @@
 #include "document_window/WdDeviceListView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "ui/Theme.h"

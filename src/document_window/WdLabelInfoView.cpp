@@ -1,8 +1,8 @@
 #include "document_window/WdLabelInfoView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "ui/Theme.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "elements/CodeContentRules.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "elements/CodeElementGeometry.h"
 
-#include "document/WdLabel.h"
-#include "document/WdPropertyLabel.h"
+#include "label/WdLabel.h"
+#include "label/WdPropertyLabel.h"
 #include "document/WdRectObject.h"
 #include "context/MenuHelper.h"
 

@@ -1,5 +1,7 @@
 #include "elements/CodeImageCache.h"
 
+#include "context/DzCache.h"
+
 #include "elements/DzBarcode.h"
 #include "elements/DzMultiFormatWriter.h"
 
@@ -13,6 +15,11 @@ CodeImageCache::CodeImageCache(qsizetype maxBytes)
 CodeImageCache &CodeImageCache::shared()
 {
     static CodeImageCache cache;
+    static const bool cleared = [] {
+        DzCache::addCleanAllHook([] { cache.clear(); });
+        return true;
+    }();
+    (void)cleared;
     return cache;
 }
 

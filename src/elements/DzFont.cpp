@@ -1,6 +1,6 @@
 #include "elements/DzFont.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 
 #include <cmath>

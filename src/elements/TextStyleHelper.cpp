@@ -1,7 +1,7 @@
 #include "elements/TextStyleHelper.h"
 
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/DataPlaceholder.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"

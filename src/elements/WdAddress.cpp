@@ -2,7 +2,7 @@
 
 #include "contacts/ManagingContactsTool.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/Address.h"
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"

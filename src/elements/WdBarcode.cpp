@@ -1,10 +1,10 @@
 #include "elements/WdBarcode.h"
 
-#include "app/DzLanguage.h"
-#include "document/WdBaseLabel.h"
+#include "util/DzLanguage.h"
+#include "label/WdBaseLabel.h"
 #include "document/file/Barcode.h"
 #include "document/file/DzXMLElement.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/BarcodeString.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/DzBarcode.h"

@@ -1,7 +1,7 @@
 #include "elements/WdBorderObject.h"
 
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/BorderClipInfo.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/ImgBorder.h"

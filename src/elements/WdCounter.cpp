@@ -1,6 +1,6 @@
 #include "elements/WdCounter.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/Counter.h"
 #include "document/file/DzXMLElement.h"
 #include "elements/WdCounterTimeShared.h"

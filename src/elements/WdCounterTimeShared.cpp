@@ -1,8 +1,8 @@
 #include "elements/WdCounterTimeShared.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "elements/CodeElementGeometry.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/DzFont.h"
 
 #include <algorithm>

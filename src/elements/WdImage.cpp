@@ -1,7 +1,7 @@
 #include "elements/WdImage.h"
 #include "elements/PictureDecoder.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Image.h"
 #include "elements/CodeElementGeometry.h"

@@ -2,7 +2,7 @@
 
 #include "document/file/DzXMLElement.h"
 #include "document/file/Qrcode.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/QRCodePayload.h"
 #include "context/MenuHelper.h"

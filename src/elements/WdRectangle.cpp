@@ -1,9 +1,9 @@
 #include "elements/WdRectangle.h"
 
-#include "document/WdPropertyLabel.h"
+#include "label/WdPropertyLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Rectangle.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/GraphicElementHelper.h"
 
 WdRectangle::WdRectangle(QObject *parent)

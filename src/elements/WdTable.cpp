@@ -2,12 +2,12 @@
 
 #include "document/DzUndo.h"
 
-#include "canvas/GuideLineTool.h"
+#include "document/FrameBounds.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Table.h"
-#include "document/settings/SLTable.h"
+#include "printer/SmallLabelPrinter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
@@ -227,7 +227,7 @@ void WdTable::resetRect()
         own = MenuHelper::shared().editLabel();
     double x = own ? own->printX() : 0.0;
     double y = own ? own->printY() : 0.0;
-    if (!SLTable::isSmallLabelPrinter()) {
+    if (!connectedPrinterIsSmallLabel()) {
         x += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
         y += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
     }
@@ -246,14 +246,14 @@ void WdTable::resetRect()
 
 double WdTable::minWidth() const
 {
-    if (SLTable::isSmallLabelPrinter())
+    if (connectedPrinterIsSmallLabel())
         return 0.0;
     return m_cols * 5.0 + m_lineWidth * (m_cols + 1);
 }
 
 double WdTable::minHeight() const
 {
-    if (SLTable::isSmallLabelPrinter())
+    if (connectedPrinterIsSmallLabel())
         return 0.0;
     return m_rows * 5.0 + m_lineWidth * (m_rows + 1);
 }
@@ -328,7 +328,7 @@ void WdTable::refitContinuousLabel(bool horizontal)
     if (!edited)
         return;
     DzUndo::LabelScope scope(edited);
-    const KoviRect box = GuideLineTool::GetSelectedFrameBounds(edited->children_());
+    const KoviRect box = FrameBounds::GetSelectedFrameBounds(edited->children_());
     const double length = horizontal ? edited->printX() + double(box.Left) + box.Size.width() + 1
                                      : edited->printY() + double(box.Top) + box.Size.height() + 1;
     if (length == edited->labelHeight())

@@ -5,7 +5,7 @@
 #include "elements/WdTable.h"
 
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/NumberText.h"
 
 #include <QSet>

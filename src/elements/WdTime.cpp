@@ -1,9 +1,9 @@
 #include "elements/WdTime.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DateTime.h"
 #include "document/file/DzXMLElement.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/QRCodePayload.h"
 #include "elements/WdCounterTimeShared.h"
 #include "elements/WdTimeCalendar.h"

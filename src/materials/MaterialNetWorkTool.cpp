@@ -1,6 +1,6 @@
 #include "materials/MaterialNetWorkTool.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/CloudJson.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/GJCrashLog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "new_label/CreateLabelBlock.h"
-#include "new_label/KVPaperInfo.h"
+#include "document/KVPaperInfo.h"
 
 #include <QString>
 #include <functional>

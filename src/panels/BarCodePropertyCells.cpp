@@ -1,9 +1,9 @@
 #include "panels/BarCodePropertyCells.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "elements/CodeContentRules.h"
 #include "elements/DzFont.h"

@@ -1,6 +1,6 @@
 #include "panels/PanelRowPieces.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "panels/widgets/PropertyTextView.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

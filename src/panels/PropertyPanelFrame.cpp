@@ -1,10 +1,10 @@
 #include "panels/PropertyPanelFrame.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Popover.h"
 #include "ui/Theme.h"

@@ -1,8 +1,8 @@
 #include "panels/QrCodeDateTimeCells.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLQRCode.h"
 #include "elements/QRCodePayload.h"
 #include "elements/WdQRCode.h"

@@ -1,9 +1,9 @@
 #include "panels/QrCodePropertyCells.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "document/KeyValue.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLQRCode.h"
 #include "elements/CodeContentRules.h"
 #include "elements/WdQRCode.h"

@@ -1,6 +1,6 @@
 #include "panels/SLBarCodePropertyVC.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"

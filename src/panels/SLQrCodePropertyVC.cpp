@@ -3,7 +3,7 @@
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
 #include "document/KeyValue.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLQRCode.h"
 #include "elements/CodeContentRules.h"
 #include "elements/WdQRCode.h"

@@ -1,9 +1,9 @@
 #include "panels/SLTextPropertyVC.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "elements/DzFont.h"
 #include "elements/WdTable.h"

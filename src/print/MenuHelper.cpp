@@ -1,7 +1,7 @@
 #include "context/MenuHelper.h"
 
-#include "document/settings/WdConfigHelper.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/WdConfigHelper.h"
+#include "context/SystemPrintHooks.h"
 
 MenuHelper &MenuHelper::shared()
 {

@@ -1,7 +1,7 @@
 #include "printer/FiveZLTool.h"
 
-#include "document/WdLabel.h"
-#include "new_label/KVPaperInfo.h"
+#include "label/WdLabel.h"
+#include "document/KVPaperInfo.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"

@@ -1,6 +1,6 @@
 #include "printer/J917btUsbTool.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/FirmwareUpdateHelper.h"

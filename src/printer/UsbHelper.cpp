@@ -1,6 +1,6 @@
 #include "printer/UsbHelper.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"

@@ -1,6 +1,6 @@
 #include "render/AtBitmapHelper.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"

@@ -1,8 +1,8 @@
 #include "render/CodeShapeElementDrawings.h"
 
-#include "document/WdBaseLabel.h"
+#include "label/WdBaseLabel.h"
 #include "document/WdObject.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/CodeImageCache.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
@@ -17,7 +17,7 @@
 #include "render/Code2DDrawing.h"
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 #include "util/ColorExt.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "render/ElementDrawing.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "render/AtBitmapHelper.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <QPainter>
 #include <array>

@@ -1,7 +1,7 @@
 #include "render/PictureDrawings.h"
 
 #include "document/WdPDF.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "platform/SerialQueue.h"
 #include "printer/Product.h"
@@ -9,7 +9,7 @@
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
 #include "render/ImageEffects.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "util/ColorExt.h"
 #include "util/StringExt.h"

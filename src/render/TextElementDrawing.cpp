@@ -1,8 +1,8 @@
 #include "render/TextElementDrawing.h"
 
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "elements/TextStyleHelper.h"
 #include "elements/WdCounter.h"
 #include "elements/WdText.h"
@@ -11,7 +11,7 @@
 #include "render/TextLayoutDrawing.h"
 #include "render/edit/TextEditSession.h"
 #include "render/TextStringBuilder.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 #include "util/ColorExt.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "render/TextStringBuilder.h"
 
-#include "canvas/WdChildrenLabel.h"
-#include "document/WdLabel.h"
+#include "label/WdChildrenLabel.h"
+#include "label/WdLabel.h"
 #include "elements/TextStyleHelper.h"
 #include "elements/WdText.h"
 #include "platform/NumberText.h"

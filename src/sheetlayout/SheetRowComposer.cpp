@@ -1,10 +1,10 @@
 #include "sheetlayout/SheetRowComposer.h"
 
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/SerialQueue.h"
-#include "print/dispatch/PrintDispatchHooks.h"
-#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "context/PrintDispatchHooks.h"
+#include "document/WDMultiLineColumnInfo.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "ui/COLUIHelper.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
-#include "print/dispatch/PrintDispatchHooks.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/PrintDispatchHooks.h"
+#include "context/SystemPrintHooks.h"
 
 #include <QApplication>
 #include <QMessageBox>

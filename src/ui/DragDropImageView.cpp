@@ -1,6 +1,6 @@
 #include "ui/DragDropImageView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "ui/COLUIHelper.h"
 #include "ui/SLSavePanel.h"
 #include "ui/UiImage.h"

@@ -1,8 +1,5 @@
 #include "ui/SwatchViews.h"
 
-#include "context/MenuHelper.h"
-#include "document/WdLabel.h"
-#include "document/WdRectObject.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 
@@ -75,29 +72,6 @@ void SLBgColorView::paintEvent(QPaintEvent *event)
         p.fillRect(rect(), Swatch::transparencyPattern());
     else
         Swatch::paintRightRoundedBar(p, m_color);
-}
-
-SLOutlineLabelView::SLOutlineLabelView(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("SLOutlineLabelView"));
-}
-
-void SLOutlineLabelView::paintThumbnail(QPainter &painter, const QRectF &rect, WdRectObject *element)
-{
-    painter.save();
-    painter.translate(rect.topLeft());
-    painter.fillRect(QRectF(QPointF(), rect.size()), Swatch::transparencyPattern());
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (label && element)
-        label->drawOutlineViewWithObj(&painter, element);
-    painter.restore();
-}
-
-void SLOutlineLabelView::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    paintThumbnail(p, rect(), m_rectObj.get());
 }
 
 SLHightlightView::SLHightlightView(QWidget *parent)

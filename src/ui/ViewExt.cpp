@@ -1,6 +1,6 @@
 #include "ui/ViewExt.h"
 
-#include "datasource/TableColumnItem.h"
+#include "ui/TableColumnItem.h"
 #include "ui/Theme.h"
 
 #include <algorithm>

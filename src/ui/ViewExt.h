@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datasource/TableColumnItem.h"
+#include "ui/TableColumnItem.h"
 
 #include <QImage>
 #include <QList>

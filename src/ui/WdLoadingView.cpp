@@ -1,6 +1,6 @@
 #include "ui/WdLoadingView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "ui/TBMainView.h"
 #include "ui/ThemeProgress.h"
 

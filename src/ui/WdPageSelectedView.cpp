@@ -1,7 +1,7 @@
 #include "ui/WdPageSelectedView.h"
 
-#include "app/DzLanguage.h"
-#include "panels/widgets/TouchTextFiled.h"
+#include "util/DzLanguage.h"
+#include "ui/TouchTextFiled.h"
 #include "platform/NumberText.h"
 #include "ui/ImageButton.h"
 #include "ui/SLTextField.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppDelay.h"
-#include "app/LaunchServices.h"
+#include "platform/AppDelay.h"
+#include "new_label/LaunchServices.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainMenu.h"

@@ -1,4 +1,4 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "app/AppFixture.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 
 #include <QCryptographicHash>

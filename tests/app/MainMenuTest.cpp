@@ -3,7 +3,7 @@
 #include "canvas/CanvasCommands.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "elements/WdText.h"
 #include "document/WdRectObject.h"

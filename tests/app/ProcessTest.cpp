@@ -1,6 +1,6 @@
-#include "app/SingleInstance.h"
+#include "platform/SingleInstance.h"
 #include "document_window/HomePageVC.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "support/UiTest.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/AppDelay.h"
+#include "platform/AppDelay.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
 #include "app/widgets/KVTabVC.h"

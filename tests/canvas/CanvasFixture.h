@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "context/MenuHelper.h"

@@ -1,8 +1,8 @@
 #include "CanvasFixture.h"
 
 #include "canvas/CanvasCommands.h"
-#include "document/file/LabelFileWriter.h"
-#include "document/settings/DzCache.h"
+#include "label/LabelFileWriter.h"
+#include "context/DzCache.h"
 #include "document/settings/SLRectangle.h"
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"

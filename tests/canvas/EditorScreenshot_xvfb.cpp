@@ -1,7 +1,7 @@
 #include "canvas/widgets/WdLabelEditor.h"
 #include "canvas/widgets/WdLabelView.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "document/settings/SLRectangle.h"
 #include "support/UiTest.h"

@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "datasource/DzExcel.h"
-#include "document/settings/DzCache.h"
+#include "context/DzCache.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"

@@ -1,4 +1,4 @@
-#include "canvas/GuideLineTool.h"
+#include "label/GuideLineTool.h"
 #include "document/WdRectObject.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLRectangle.h"

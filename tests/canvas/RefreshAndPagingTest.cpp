@@ -9,7 +9,7 @@
 #include "elements/WdQRCode.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "context/PrintDispatchHooks.h"
 
 #include <QCoreApplication>
 #include <QTest>

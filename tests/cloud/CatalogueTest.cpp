@@ -5,7 +5,7 @@
 #include "cloud/CloudStartup.h"
 #include "cloud/DzWeb.h"
 #include "cloud/VidoList.h"
-#include "cloud/WdWeb.h"
+#include "new_label/WdWeb.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "printer/Product.h"

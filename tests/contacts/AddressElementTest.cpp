@@ -1,6 +1,6 @@
 #include "contacts/ManagingContactsTool.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"
 #include "document/file/DzAddress.h"

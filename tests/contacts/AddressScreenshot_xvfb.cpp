@@ -1,7 +1,7 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "contacts/ManagingContactsTool.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "elements/WdAddress.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/CloudSecretStore.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudStartup.h"

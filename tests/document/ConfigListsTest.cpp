@@ -1,4 +1,4 @@
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"

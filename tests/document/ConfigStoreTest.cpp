@@ -1,5 +1,5 @@
-#include "document/settings/DzCache.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/DzCache.h"
+#include "context/WdConfigHelper.h"
 #include "platform/PropertyList.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"

@@ -1,5 +1,5 @@
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLApply.h"
 #include "document/settings/SLBarcode.h"

@@ -1,7 +1,7 @@
 #include "ProbeElements.h"
 
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "context/MenuHelper.h"

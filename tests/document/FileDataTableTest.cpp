@@ -2,7 +2,7 @@
 #include "document/file/DataColumn.h"
 #include "document/file/DataRow.h"
 #include "document/file/DataTable.h"
-#include "document/file/DataTableFill.h"
+#include "datasource/DataTableFill.h"
 #include "document/file/DzXML.h"
 #include "document/file/Value.h"
 #include "document/file/WdXML.h"

@@ -1,5 +1,5 @@
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"

@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdImage.h"
 #include "elements/WdRectangle.h"

@@ -1,8 +1,8 @@
 #include "ProbeElements.h"
 
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
-#include "new_label/KVPaperInfo.h"
+#include "label/WdLabel.h"
+#include "document/KVPaperInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "context/MenuHelper.h"

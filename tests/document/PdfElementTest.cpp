@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
 #include "document/file/DzXML.h"

@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "context/MenuHelper.h"
 

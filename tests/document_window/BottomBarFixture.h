@@ -2,7 +2,7 @@
 
 #include "print/BleRoadTestFixture.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
 #include "ui/COLUIHelper.h"
 #include "ui/LoadingIndicator.h"

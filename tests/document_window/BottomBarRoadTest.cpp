@@ -7,7 +7,7 @@
 
 #include "elements/WdQRCode.h"
 #include "platform/Paths.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "printer/usb/DeviceObject.h"
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/FakeUsbBackend.h"

@@ -1,7 +1,7 @@
 // The bottom bar idle and printing, and the loading views at 1x and 2x.
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
 #include "document_window/WdDeviceListView.h"
 #include "ui/WdHorverView.h"

@@ -1,6 +1,6 @@
 // The two drop targets with real drag events: the start page's label drop
 // area and the picture well with its 3,000,000-byte limit.
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"

@@ -1,9 +1,9 @@
 // After a label file opens, a connected small-label printer is asked for its
 // roll (on the fake USB bus, answered by the simulated printer); no roll
 // read means a warning two seconds later.
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document_window/HomePageVC.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"

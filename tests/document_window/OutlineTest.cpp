@@ -1,10 +1,10 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "document_window/outline/SLOutlineView.h"
 
 #include "canvas/CanvasCommands.h"
 
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/WdRectObject.h"
 #include "document/settings/SLBarcode.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/SLBottomBarView.h"
 #include "ui/SLBaseView.h"

@@ -1,9 +1,9 @@
 // The right bar, the left tool bar and element insertion on a real page.
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "document/DzUndo.h"
 #include "document/settings/SLRectangle.h"
 #include "document/settings/SLText.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document_window/ElementPanel.h"
 #include "document_window/HomePageVC.h"

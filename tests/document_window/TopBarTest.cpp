@@ -4,7 +4,7 @@
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "document/settings/SLRectangle.h"
 #include "platform/NotificationCenter.h"

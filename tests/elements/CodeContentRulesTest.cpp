@@ -1,4 +1,4 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "elements/CodeContentRules.h"
 

@@ -1,5 +1,5 @@
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdCounter.h"
 #include "elements/WdTime.h"
 #include "elements/WdTimeCalendar.h"

@@ -1,4 +1,4 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "elements/DzFont.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXML.h"
 #include "document/file/WdXML.h"
 #include "context/MenuHelper.h"

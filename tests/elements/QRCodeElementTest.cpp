@@ -1,6 +1,6 @@
 #include "CodeImageDecode.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXML.h"
 #include "document/file/Qrcode.h"
 #include "document/file/WdXML.h"

@@ -1,7 +1,7 @@
 #include "ImageLineShapeBorderSupport.h"
 
 #include "document/file/Rectangle.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdRectangle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXML.h"
 #include "document/file/Table.h"
 #include "document/file/Text.h"

@@ -1,6 +1,6 @@
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzXML.h"
 #include "document/file/Text.h"
 #include "document/file/WdXML.h"

@@ -1,4 +1,4 @@
-#include "app/LaunchServices.h"
+#include "new_label/LaunchServices.h"
 #include "cloud/UsageConsent.h"
 #include "cloud/UserAnalysisTool.h"
 #include "new_label/EventTrack.h"

@@ -18,7 +18,7 @@
 #include "new_label/widgets/SystemLabelView.h"
 #include "new_label/widgets/TemplateCollectionItem.h"
 #include "new_label/widgets/TemplateSideMenuView.h"
-#include "panels/widgets/TouchTextFiled.h"
+#include "ui/TouchTextFiled.h"
 #include "platform/Paths.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "ui/PreNextBtn.h"

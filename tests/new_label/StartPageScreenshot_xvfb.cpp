@@ -1,5 +1,5 @@
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/widgets/NewsLabelVC.h"
 #include "new_label/widgets/RecentlyUsedView.h"
 #include "platform/UserDefaults.h"

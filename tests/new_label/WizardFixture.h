@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppDelay.h"
-#include "app/DzLanguage.h"
+#include "platform/AppDelay.h"
+#include "util/DzLanguage.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"

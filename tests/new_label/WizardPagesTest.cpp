@@ -1,6 +1,6 @@
 #include "WizardFixture.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/LabelSizeVC.h"
 #include "new_label/widgets/TagModeVC.h"

@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "elements/WdBarcode.h"
 #include "panels/BarCodePropertyCells.h"

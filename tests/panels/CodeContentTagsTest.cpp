@@ -1,5 +1,5 @@
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "render/edit/CodeContentTags.h"
 
 #include <QTextCursor>

@@ -1,5 +1,5 @@
-#include "app/DzLanguage.h"
-#include "document/WdLabel.h"
+#include "util/DzLanguage.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "panels/widgets/ActionTextView.h"
 #include "panels/widgets/InputTextView.h"

@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLQRCode.h"
 #include "elements/WdQRCode.h"
 #include "panels/QrCodePropertyCells.h"

@@ -1,7 +1,7 @@
 #include <QLabel>
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"
 #include "elements/DzFont.h"

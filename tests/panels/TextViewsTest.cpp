@@ -2,7 +2,7 @@
 #include "panels/widgets/PropertyTextView.h"
 #include "panels/widgets/SLBaseCell.h"
 #include "panels/widgets/TextViewWithPlaceHolder.h"
-#include "panels/widgets/TouchTextFiled.h"
+#include "ui/TouchTextFiled.h"
 #include "context/MenuHelper.h"
 #include "support/UiTest.h"
 #include "ui/Theme.h"

@@ -1,7 +1,7 @@
 #include "PdfFiles.h"
 #include "support/TestEnv.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "pdfext/page/PdfDoc.h"
 
 #include <gtest/gtest.h>

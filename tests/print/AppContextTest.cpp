@@ -1,4 +1,4 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "context/MenuHelper.h"

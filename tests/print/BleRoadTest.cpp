@@ -1,11 +1,11 @@
 #include "BleRoadTestFixture.h"
 #include "PrintJobTestSupport.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "elements/WdQRCode.h"
 #include "print/dispatch/PrintPdfDocument.h"
 #include "render/BarcodeDecodeSupport.h"
-#include "new_label/KVPaperInfo.h"
+#include "document/KVPaperInfo.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "print/dispatch/TextCommandJob.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"
 #include "printer/SmallLabelPrinterTool.h"

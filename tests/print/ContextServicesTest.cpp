@@ -1,9 +1,9 @@
 // App-context services: recent labels and covers, image exports, import
 // images, bookmarks, format lists, label colours, style bits, the 1D content
 // rule, nearest values and the data-bound element.
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/BarcodeString.h"
 #include "elements/DzBarcode.h"
 #include "elements/WdBarcode.h"
@@ -12,7 +12,7 @@
 #include "elements/WdText.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "context/PrintDispatchHooks.h"
 #include "render/BarcodeDrawing.h"
 #include "render/ImageShapes.h"
 #include "support/TestEnv.h"

@@ -5,12 +5,12 @@
 #include "BleRoadTestFixture.h"
 
 #include "datasource/DzExcel.h"
-#include "datasource/RecordBinding.h"
+#include "label/RecordBinding.h"
 #include "elements/WdQRCode.h"
 #include "pdfext/page/PdfDoc.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "render/BarcodeDecodeSupport.h"
-#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "document/WDMultiLineColumnInfo.h"
 #include "support/cups/CupsTestServer.h"
 
 

@@ -1,11 +1,11 @@
 // System printing against a real print server: a private cupsd on loopback
 // with the project's driver description and the capture backend.
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
 #include "print/system/CupsPrintSystem.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "print/system/SystemPrintRoad.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"

@@ -1,5 +1,5 @@
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "context/MenuHelper.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "printer/Product.h"

@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/FakeUsbBackend.h"

@@ -3,7 +3,7 @@
 // server's job from the print dialog.
 #include "DialogFixture.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "panels/widgets/WdMenuView.h"
 #include "print/system/SystemPrintRoad.h"

@@ -3,13 +3,13 @@
 // the raster the simulated printer decodes is that file's 1-bit raster.
 #include "DialogFixture.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "print/BleRoadTestFixture.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintPageNavigator.h"
 #include "printer/J27UsbTool.h"
 #include "render/raster/LLOpenCVWrapper.h"
-#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "document/WDMultiLineColumnInfo.h"
 
 #include <QPainter>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 // dialog, offscreen; prompts answered through the alert presenter hook.
 #include "DialogFixture.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "document_window/SLBottomBarView.h"

@@ -1,7 +1,7 @@
 // The Bluetooth LE link against the simulated printer: discovery and MAC
 // addresses, catalogue match, the characteristic set-up, and dropping.
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "BleTestFixture.h"
 
 #include "printer/ble/QtBleCentral.h"

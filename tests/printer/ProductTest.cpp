@@ -1,5 +1,5 @@
-#include "document/WdLabel.h"
-#include "new_label/KVPaperInfo.h"
+#include "label/WdLabel.h"
+#include "document/KVPaperInfo.h"
 #include "context/MenuHelper.h"
 #include "printer/FiveZLTool.h"
 #include "printer/Product.h"

@@ -4,7 +4,7 @@
 #include "BleTestFixture.h"
 #include "UsbTestFixture.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/J917btUsbTool.h"

@@ -7,7 +7,7 @@
 #include "printer/J917btUsbTool.h"
 #include "util/ColorExt.h"
 #include "render/CodeShapeElementDrawings.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

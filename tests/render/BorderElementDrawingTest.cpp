@@ -1,7 +1,7 @@
 #include "CodeShapeElementSupport.h"
 
 #include "elements/WdBorderObject.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

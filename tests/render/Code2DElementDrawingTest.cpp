@@ -3,7 +3,7 @@
 
 #include "elements/CodeImageCache.h"
 #include "elements/WdQRCode.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "RenderTestSupport.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 
 #include <QImage>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "RenderCopyTestSupport.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "render/AtBitmapHelper.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "support/BatchLabel.h"

@@ -2,7 +2,7 @@
 
 #include "document/WdContentObject.h"
 #include "render/AtBitmapHelper.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RenderTestSupport.h"
 #include "support/TestEnv.h"
 
-#include "document/settings/DzCache.h"
+#include "context/DzCache.h"
 #include "printer/ConsumableInfo.h"
 #include "render/ImageEffects.h"
 #include "util/ImageExt.h"

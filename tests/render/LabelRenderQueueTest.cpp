@@ -1,7 +1,7 @@
 #include "RenderCopyTestSupport.h"
 
 #include "platform/SerialQueue.h"
-#include "render/LabelRenderQueue.h"
+#include "label/LabelRenderQueue.h"
 
 #include <gtest/gtest.h>
 

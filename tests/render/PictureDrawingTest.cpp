@@ -3,8 +3,8 @@
 
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
-#include "document/settings/DzCache.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/DzCache.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "elements/WdTable.h"
 #include "pdfext/page/PDFPageExt.h"
@@ -12,7 +12,7 @@
 #include "render/AtBitmapHelper.h"
 #include "render/ImageEffects.h"
 #include "render/PictureDrawings.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 #include "util/ImageExt.h"
 #include "util/StringExt.h"
 

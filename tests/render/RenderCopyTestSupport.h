@@ -3,7 +3,7 @@
 #include "RenderTestSupport.h"
 
 #include "render/AtBitmapHelper.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 namespace RenderTest {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
-#include "new_label/KVPaperInfo.h"
+#include "document/KVPaperInfo.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "render/ElementDrawing.h"

@@ -2,7 +2,7 @@
 
 #include "render/AtBitmapHelper.h"
 #include "render/InterfaceImage.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CodeShapeElementSupport.h"
 
 #include "elements/WdRectangle.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "RenderTestSupport.h"
 #include "support/TestEnv.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdTable.h"
 #include "render/AtBitmapHelper.h"
 #include "render/TableDrawing.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

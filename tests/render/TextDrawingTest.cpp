@@ -1,6 +1,6 @@
 #include "TextTestSupport.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdCounter.h"
 #include "platform/Paths.h"
 #include "support/TestEnv.h"

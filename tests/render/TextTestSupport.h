@@ -8,7 +8,7 @@
 #include "render/TextElementDrawing.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "render/AtBitmapHelper.h"
-#include "render/WdDrawLabel.h"
+#include "label/WdDrawLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "BatchLabel.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdQRCode.h"

@@ -1,7 +1,7 @@
 #include "RecordLabel.h"
 
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdText.h"
 
 #include <QList>

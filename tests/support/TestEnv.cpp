@@ -1,6 +1,6 @@
 #include "support/TestEnv.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 

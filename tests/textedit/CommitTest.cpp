@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"
 #include "document_window/textedit/TextEditCommit.h"

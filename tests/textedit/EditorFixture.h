@@ -3,7 +3,7 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "document_window/textedit/SLTextScrollView.h"
 #include "document_window/textedit/SLTextView.h"

@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "document_window/rulers/SLIndicatorView.h"
 #include "platform/NotificationCenter.h"

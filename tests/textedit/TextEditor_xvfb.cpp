@@ -2,7 +2,7 @@
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "document_window/rulers/SLIndicatorView.h"
 #include "document_window/textedit/SLTextView.h"

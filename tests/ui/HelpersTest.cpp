@@ -1,5 +1,5 @@
-#include "print/dispatch/PrintDispatchHooks.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/PrintDispatchHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"

@@ -1,5 +1,5 @@
 // Progress bar, loading overlays and the animation view.
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/SLBaseView.h"

@@ -1,5 +1,5 @@
 // The page navigator as its owners use it: shown pages, arrows, typed numbers.
-#include "panels/widgets/TouchTextFiled.h"
+#include "ui/TouchTextFiled.h"
 #include "support/TestEnv.h"
 #include "ui/ImageButton.h"
 #include "ui/SLTextField.h"

@@ -2,9 +2,9 @@
 
 #include "document_window/textedit/TextEditorHost.h"
 
-#include "app/AppDelay.h"
-#include "app/DzLanguage.h"
-#include "app/LaunchServices.h"
+#include "platform/AppDelay.h"
+#include "util/DzLanguage.h"
+#include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
@@ -14,7 +14,7 @@
 #include "platform/NumberText.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
 #include "ui/UsageTag.h"

@@ -1,8 +1,8 @@
 #include "app/widgets/KVTabBarView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "app/widgets/KVTabItemView.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "ui/ImageButton.h"
 #include "ui/Theme.h"
 

@@ -1,6 +1,6 @@
 #include "app/widgets/KVTabItemView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "app/widgets/KVTabBarView.h"
 #include "ui/ClickCatcher.h"
 #include "ui/HighLightImageButton.h"

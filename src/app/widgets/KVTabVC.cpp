@@ -1,15 +1,15 @@
 #include "app/widgets/KVTabVC.h"
 
-#include "app/AppDelay.h"
-#include "app/DzLanguage.h"
-#include "app/LaunchServices.h"
+#include "platform/AppDelay.h"
+#include "util/DzLanguage.h"
+#include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
-#include "new_label/KVPaperInfo.h"
+#include "document/KVPaperInfo.h"
 #include "new_label/widgets/SystemLabelVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
@@ -39,7 +39,14 @@ KVTabVC::KVTabVC(QWidget *parent)
     , m_startPage(new NewsLabelVC)
 {
     setObjectName(QStringLiteral("KVTabVC"));
-    NewLabelWindows::registerWindows();
+    // The windows hand their label to whichever tab controller the app context holds then.
+    NewLabelWindows::registerWindows([](const QString &name, const QString &sizeName, double w, double h,
+                                        qint64 shape, qint64 gap, bool horizontal, const QString &fileName,
+                                        const std::shared_ptr<WDMultiLineColumnInfo> &info,
+                                        const std::shared_ptr<KVPaperInfo> &paper) {
+        if (auto *tabs = qobject_cast<KVTabVC *>(MenuHelper::shared().kvTabVC()))
+            tabs->createNewLabelBy(name, sizeName, w, h, shape, gap, horizontal, fileName, info, paper);
+    });
     NotificationCenter::shared().addObserver(this, QStringLiteral("DropOpenKvlNotic"), [this](const Notification &n) {
         const QString path = n.userInfo.value(QStringLiteral("path")).toString();
         if (!path.isEmpty())

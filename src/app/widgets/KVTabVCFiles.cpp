@@ -2,12 +2,12 @@
 // save check over every open document.
 #include "app/widgets/KVTabVC.h"
 
-#include "app/AppDelay.h"
-#include "app/DzLanguage.h"
+#include "platform/AppDelay.h"
+#include "util/DzLanguage.h"
 #include "app/widgets/KVTabBarView.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/file/DzPDF.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "pdfext/page/PdfDoc.h"
 #include "platform/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/MainMenu.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
@@ -9,7 +9,7 @@
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/topbar/SLTopBarView.h"

@@ -1,7 +1,7 @@
 #include "canvas/widgets/WdLabelDrawHost.h"
 
 #include "canvas/widgets/WdLabelDrawView.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 
 #include <QResizeEvent>
 

@@ -1,8 +1,8 @@
 #include "canvas/widgets/WdLabelDrawView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "canvas/CanvasCommands.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "canvas/widgets/WdLabelEditor.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "canvas/CanvasCommands.h"
 #include "canvas/CanvasGeometry.h"
 #include "canvas/widgets/CanvasTheme.h"
@@ -8,7 +8,7 @@
 #include "canvas/widgets/WdLabelView.h"
 #include "canvas/widgets/WdSelectLayerView.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "platform/NotificationCenter.h"
 #include "ui/BGScrollview.h"

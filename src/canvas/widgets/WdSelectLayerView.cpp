@@ -2,7 +2,7 @@
 
 #include "canvas/CanvasGeometry.h"
 #include "canvas/widgets/CanvasTheme.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "platform/NotificationCenter.h"
 

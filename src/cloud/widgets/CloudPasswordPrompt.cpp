@@ -1,6 +1,6 @@
 #include "cloud/widgets/CloudPasswordPrompt.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/CloudSecretStore.h"
 
 #include <QApplication>

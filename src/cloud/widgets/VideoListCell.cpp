@@ -1,6 +1,6 @@
 #include "cloud/widgets/VideoListCell.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "cloud/ImageLoader.h"
 #include "cloud/widgets/CloudViewTheme.h"
 

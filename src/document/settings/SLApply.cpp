@@ -1,7 +1,7 @@
 #include "document/settings/SLApply.h"
 
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
 #include "document/settings/SLCounter.h"

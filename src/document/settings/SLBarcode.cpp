@@ -1,7 +1,7 @@
 #include "document/settings/SLBarcode.h"
 
-#include "app/DzLanguage.h"
-#include "document/settings/WdConfigHelper.h"
+#include "util/DzLanguage.h"
+#include "context/WdConfigHelper.h"
 #include "elements/BarcodeString.h"
 #include "context/MenuHelper.h"
 

@@ -1,6 +1,6 @@
 #include "document/settings/SLRectangle.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 
 SLRectangle::SLRectangle()
 {

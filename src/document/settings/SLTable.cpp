@@ -1,6 +1,8 @@
 #include "document/settings/SLTable.h"
 
-#include "document/WdLabel.h"
+#include "printer/SmallLabelPrinter.h"
+
+#include "label/WdLabel.h"
 #include "elements/WdTable.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
@@ -120,11 +122,7 @@ void SLTable::setLineType(qint64 v) { setAndNotify(m_lineType, v, QStringLiteral
 
 bool SLTable::isSmallLabelPrinter()
 {
-    const std::shared_ptr<Product> &printer = MenuHelper::shared().connectDevice();
-    if (!printer)
-        return false;
-    return String::intValue(printer->instructionType().value_or(QString())) == 2
-           || printer->productName() == u"J27";
+    return connectedPrinterIsSmallLabel();
 }
 
 void SLTable::setUpSizeForEditedLabel()

@@ -1,7 +1,7 @@
 #include "document/settings/SLText.h"
 
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "elements/DzFont.h"
 #include "context/MenuHelper.h"
 

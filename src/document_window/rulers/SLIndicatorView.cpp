@@ -1,7 +1,7 @@
 #include "document_window/rulers/SLIndicatorView.h"
 
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Theme.h"

@@ -2,7 +2,7 @@
 
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"

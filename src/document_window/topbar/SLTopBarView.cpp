@@ -1,11 +1,11 @@
 #include "document_window/topbar/SLTopBarView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "canvas/CanvasCommands.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document_window/topbar/TopBarPopovers.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"

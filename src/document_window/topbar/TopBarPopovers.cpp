@@ -1,8 +1,8 @@
 #include "document_window/topbar/TopBarPopovers.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

@@ -1,6 +1,6 @@
 #include "new_label/widgets/DeviceDownMenuView.h"
 
-#include "app/AppDelay.h"
+#include "platform/AppDelay.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "new_label/widgets/NewLabelLook.h"

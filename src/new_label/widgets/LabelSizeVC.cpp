@@ -1,9 +1,9 @@
 #include "new_label/widgets/LabelSizeVC.h"
 
-#include "app/AppDelay.h"
+#include "platform/AppDelay.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/NewLabelLook.h"
 #include "new_label/widgets/WdMaskToBoundsTypeView.h"

@@ -1,6 +1,6 @@
 #include "new_label/widgets/NewLabelLook.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "ui/Theme.h"
 #include "ui/ViewExt.h"

@@ -1,6 +1,6 @@
 #include "new_label/widgets/NewsGuideVC.h"
 
-#include "app/AppDelay.h"
+#include "platform/AppDelay.h"
 #include "context/MenuHelper.h"
 #include "new_label/widgets/LabelSizeVC.h"
 #include "new_label/widgets/NewLabelLook.h"

@@ -1,9 +1,9 @@
 #include "new_label/widgets/NewsLabelVC.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/NewLabelStarter.h"
 #include "new_label/widgets/RecentUseItem.h"
 #include "new_label/widgets/RecentlyUsedView.h"

@@ -1,6 +1,6 @@
 #include "new_label/widgets/RecentUseItem.h"
 
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "new_label/widgets/RecentlyUsedView.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

@@ -1,14 +1,13 @@
 #include "new_label/widgets/SystemLabelVC.h"
 
-#include "app/AppDelay.h"
-#include "app/widgets/KVTabVC.h"
+#include "platform/AppDelay.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/LabelSizeList.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "cloud/TemplateRecord.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "new_label/PresetSizeRules.h"
 #include "new_label/widgets/NewLabelLook.h"
 #include "new_label/widgets/NewsGuideVC.h"
@@ -173,27 +172,17 @@ void SystemLabelWindowVC::clickCloseBtn()
 
 namespace NewLabelWindows {
 
-static CreateLabelCallBack tabCreateBlock()
+void registerWindows(const CreateLabelCallBack &createInTab)
 {
-    return [](const QString &name, const QString &sizeName, double w, double h, qint64 shape, qint64 gap,
-              bool horizontal, const QString &fileName, const std::shared_ptr<WDMultiLineColumnInfo> &info,
-              const std::shared_ptr<KVPaperInfo> &paper) {
-        if (auto *tabs = qobject_cast<KVTabVC *>(MenuHelper::shared().kvTabVC()))
-            tabs->createNewLabelBy(name, sizeName, w, h, shape, gap, horizontal, fileName, info, paper);
-    };
-}
-
-void registerWindows()
-{
-    COLWindowHelper::registerWindow(QStringLiteral("NewsGuide"), QStringLiteral("NewsGuide"), [](QWidget *parent) {
+    COLWindowHelper::registerWindow(QStringLiteral("NewsGuide"), QStringLiteral("NewsGuide"), [createInTab](QWidget *parent) {
         auto *wizard = new NewsGuideVC(parent);
-        wizard->setCreateLabelCallBack(tabCreateBlock());
+        wizard->setCreateLabelCallBack(createInTab);
         return static_cast<QDialog *>(wizard);
     });
     COLWindowHelper::registerWindow(QStringLiteral("SystemLabelWindowSB"), QStringLiteral("SystemLabelWindowID"),
-                                    [](QWidget *parent) {
+                                    [createInTab](QWidget *parent) {
                                         auto *window = new SystemLabelWindowVC(parent);
-                                        window->setCreateLabelCallBack(tabCreateBlock());
+                                        window->setCreateLabelCallBack(createInTab);
                                         return static_cast<QDialog *>(window);
                                     });
 }

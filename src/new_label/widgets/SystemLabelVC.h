@@ -75,7 +75,7 @@ private:
 
 // Registers the wizard ("NewsGuide") and the preset picker
 // ("SystemLabelWindowSB") under the names their openers use; both hand
-// their label to the tab controller.
+// their label to `createInTab` (the tab controller's).
 namespace NewLabelWindows {
-void registerWindows();
+void registerWindows(const CreateLabelCallBack &createInTab);
 } // namespace NewLabelWindows

@@ -3,7 +3,7 @@
 #include "context/MenuHelper.h"
 #include "new_label/widgets/NewLabelLook.h"
 #include "new_label/widgets/NewsGuideVC.h"
-#include "panels/widgets/TouchTextFiled.h"
+#include "ui/TouchTextFiled.h"
 #include "printer/Product.h"
 #include "ui/ImageButton.h"
 #include "ui/SLBaseView.h"

@@ -1,6 +1,6 @@
 #include "panels/text/CellOptionCell.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "panels/text/RowParts.h"

@@ -1,8 +1,8 @@
 #include "panels/text/RightSideBarCell.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLText.h"
 #include "elements/DzFont.h"
 #include "elements/WdBarcode.h"

@@ -1,7 +1,7 @@
 #include "panels/text/RightSideLayoutCell.h"
 
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/settings/SLText.h"
 #include "elements/WdImage.h"

@@ -1,6 +1,6 @@
 #include "panels/text/RowParts.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 

@@ -1,7 +1,7 @@
 #include "panels/widgets/ActionTextView.h"
 
-#include "app/DzLanguage.h"
-#include "document/WdLabel.h"
+#include "util/DzLanguage.h"
+#include "label/WdLabel.h"
 #include "document/settings/SLTable.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"

@@ -1,8 +1,8 @@
 #include "panels/widgets/ColorBoards.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdText.h"
 #include "panels/widgets/CustomSlider.h"

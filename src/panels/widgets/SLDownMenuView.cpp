@@ -1,6 +1,6 @@
 #include "panels/widgets/SLDownMenuView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "panels/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"

@@ -1,6 +1,6 @@
 #include "panels/widgets/TextViewWithPlaceHolder.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "ui/Theme.h"
 

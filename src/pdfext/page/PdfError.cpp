@@ -1,6 +1,6 @@
 #include "pdfext/page/PdfError.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "pdfext/page/PdfDoc.h"
 
 QString PdfError::message() const

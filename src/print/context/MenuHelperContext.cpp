@@ -4,8 +4,8 @@
 
 #include "render/TextLayoutDrawing.h"
 
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "elements/WdTable.h"
 
 #include <QClipboard>

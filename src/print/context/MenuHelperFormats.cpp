@@ -3,11 +3,11 @@
 // permission of the app context.
 #include "context/MenuHelper.h"
 
-#include "app/DzLanguage.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "util/DzLanguage.h"
+#include "context/PrintDispatchHooks.h"
 
 #include "document/WdContentObject.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/BarcodeString.h"
 #include "elements/DzBarcode.h"
 #include "printer/ConsumableInfo.h"

@@ -1,9 +1,9 @@
 #include "print/dialog/PrintChecks.h"
 
-#include "app/DzLanguage.h"
-#include "document/WdLabel.h"
-#include "document/settings/DzCache.h"
-#include "new_label/KVPaperInfo.h"
+#include "util/DzLanguage.h"
+#include "label/WdLabel.h"
+#include "context/DzCache.h"
+#include "document/KVPaperInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
 #include "pdfext/page/PDFPageExt.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "context/PrintDispatchHooks.h"
 #include "sheetlayout/SheetRowComposer.h"
 
 #include <QPainter>

@@ -2,11 +2,11 @@
 // a print takes, and the joined document handed to the print roads.
 #include "context/MenuHelper.h"
 
-#include "app/DzLanguage.h"
-#include "document/WdLabel.h"
+#include "util/DzLanguage.h"
+#include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
-#include "print/dispatch/PrintDispatchHooks.h"
+#include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "printer/ble/BLEHelper.h"

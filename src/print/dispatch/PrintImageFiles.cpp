@@ -1,6 +1,6 @@
 #include "print/dispatch/PrintImageFiles.h"
 
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"

@@ -1,8 +1,8 @@
 #include "print/dispatch/TextCommandJob.h"
 
 #include "context/MenuHelper.h"
-#include "document/WdLabel.h"
-#include "document/settings/WdConfigHelper.h"
+#include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
 #include "platform/NumberText.h"
 #include "printer/Product.h"
 #include "render/raster/Data.h"

@@ -6,7 +6,7 @@
 #include "print/system/CupsPrintSystem.h"
 #include "print/system/DriverOptions.h"
 #include "print/system/PrintQueueChooser.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "print/system/SystemPrintRoad.h"
 #include "print/system/UsbModelLookup.h"
 #include "printer/Product.h"

@@ -2,7 +2,7 @@
 
 #include "platform/SerialQueue.h"
 #include "print/system/Ieee1284DeviceId.h"
-#include "print/system/SystemPrintHooks.h"
+#include "context/SystemPrintHooks.h"
 #include "printer/usb/UsbBackend.h"
 
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include "print/widgets/PrintHelpView.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"

@@ -1,6 +1,6 @@
 #include "print/widgets/PrinterButton.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "ui/Theme.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "print/widgets/PrinterFeaturesVC.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
-#include "document/settings/WdConfigHelper.h"
+#include "context/WdConfigHelper.h"
 #include "panels/widgets/WdMenuView.h"
 #include "printer/Product.h"
 #include "ui/SLBaseView.h"

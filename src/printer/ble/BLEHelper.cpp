@@ -1,6 +1,6 @@
 #include "printer/ble/BLEHelper.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"

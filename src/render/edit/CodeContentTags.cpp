@@ -1,7 +1,7 @@
 #include "render/edit/CodeContentTags.h"
 
 #include "datasource/DzExcel.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/AttributedText.h"
 #include "elements/TextStyleHelper.h"
 #include "render/edit/DataFieldTags.h"

@@ -1,10 +1,10 @@
 #include "render/edit/DataFieldTags.h"
 
-#include "app/DzLanguage.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
 #include "document/WdContentObject.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/DataPlaceholder.h"
 #include "elements/TextStyleHelper.h"
 #include "util/ColorExt.h"

@@ -1,10 +1,10 @@
 #include "render/edit/TextEditSession.h"
 
-#include "app/AppDelay.h"
-#include "app/DzLanguage.h"
+#include "platform/AppDelay.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
-#include "document/WdLabel.h"
+#include "label/WdLabel.h"
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
 #include "elements/WdText.h"

@@ -1,7 +1,7 @@
 #include "sheetlayout/widgets/WdPaperView.h"
 
 #include "new_label/widgets/WdMaskToBoundsTypeView.h"
-#include "sheetlayout/WDMultiLineColumnInfo.h"
+#include "document/WDMultiLineColumnInfo.h"
 #include "ui/ThemeSheet.h"
 
 #include <QPainter>

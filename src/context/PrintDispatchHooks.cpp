@@ -1,0 +1,7 @@
+#include "context/PrintDispatchHooks.h"
+
+PrintDispatchHooks &PrintDispatchHooks::shared()
+{
+    static PrintDispatchHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,7 @@
+#include "context/SystemPrintHooks.h"
+
+SystemPrintHooks &SystemPrintHooks::shared()
+{
+    static SystemPrintHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,212 @@
+#include "label/LabelFileWriter.h"
+
+#include "datasource/DzExcel.h"
+#include "label/WdLabel.h"
+#include "document/WdRectObject.h"
+#include "datasource/DataTableFill.h"
+#include "document/file/DzAddress.h"
+#include "document/file/DzPDF.h"
+#include "document/file/KVLabel.h"
+#include "document/file/PDFList.h"
+#include "document/file/PDFObj.h"
+#include "document/file/WdPage.h"
+#include "document/file/WdXML.h"
+#include "document/KVPaperInfo.h"
+#include "pdfext/page/PDFPageExt.h"
+#include "platform/NumberText.h"
+#include "platform/SerialQueue.h"
+#include "context/MenuHelper.h"
+#include "document/WDMultiLineColumnInfo.h"
+#include "util/ImageExt.h"
+
+#include <QImage>
+#include <QThreadPool>
+#include <algorithm>
+#include <cmath>
+
+namespace LabelFileWriter {
+
+namespace {
+
+const QString kRootClose = QStringLiteral("</KVLabel>");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// The block text followed by the root's end tag takes the place of the first
+// root end tag, so blocks stand just before the root closes.
+void insertBeforeRootClose(QString &text, const QString &block)
+{
+    const qsizetype at = text.indexOf(kRootClose);
+    if (at < 0)
+        return;
+    text.replace(at, kRootClose.size(), block + kRootClose);
+}
+
+std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
+{
+    auto page = std::make_shared<Records::WdPage>();
+    page->masksToBoundsType = qint32(label.masksToBoundsType());
+    page->borderDisplay = label.borderDisplay();
+    page->isAutoHeight = label.isAutoHeight();
+    page->lineType = label.lineType();
+    page->borderWidth = label.borderWidth();
+    page->borderColor = label.borderColor();
+    page->group = label.group();
+    page->lockMovement = Records::lockFlag(label.isLocked());
+    if (label.background() && !label.background()->isEmpty())
+        page->bgImage = label.background();
+    if (const auto &sheet = label.multiLineInfo(); sheet && label.gapType() == 2) {
+        page->columnCount = sheet->columnCount();
+        page->rowCount = sheet->rowCount();
+        page->marginLeft = sheet->marginLeft();
+        page->marginRight = sheet->marginRight();
+        page->marginBottom = sheet->marginBottom();
+        page->marginTop = sheet->marginTop();
+        page->paddingWidth = sheet->paddingWidth();
+        page->paddingHeight = sheet->paddingHeight();
+        page->isCustomTemplateSize = sheet->isCustomTemplateSize();
+        page->templateWidth = sheet->templateWidth();
+        page->templateHeight = sheet->templateHeight();
+    }
+    // Every created element, last first: the reader puts each record it
+    // reads in front, so the stacking order survives a save and a read, and
+    // no element is lost when the layer order was not refreshed.
+    Records::List records;
+    const auto &elements = label.children_();
+    for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
+        const auto &element = *it;
+        if (!element || !element->isCreated())
+            continue;
+        if (auto record = element->info())
+            records.append(Records::ListItem(std::move(record)));
+    }
+    qsizetype inserted = 0;
+    for (const WdLabel::KeptRecord &kept : label.keptElementRecords()) {
+        if (!kept.record)
+            continue;
+        const qsizetype at = std::min<qsizetype>(kept.position + inserted, records.size());
+        records.insert(at, Records::item(std::make_shared<Records::KeptElement>(kept.record)));
+        ++inserted;
+    }
+    page->contents = std::move(records);
+    return page;
+}
+
+// Renders the style document's pages as the page block; the pictures are
+// as wide as the edited label's longer side at 300 dpi.
+void addStylePages(const WdLabel &label, const PdfDoc &document, Records::PDFList &list)
+{
+    const WdLabel *edited = MenuHelper::shared().editLabel();
+    const WdLabel &sized = edited ? *edited : label;
+    const double longer = std::max(sized.trueLabelWidth(), sized.trueLabelHeight());
+    const int width = int(std::clamp(std::round(longer * 300.0 / 25.4), 1.0, 12000.0));
+    const int pages = std::min<qsizetype>(document.pageCount(), DzPDF::kMaxPages);
+    for (int i = 0; i < pages; ++i) {
+        auto page = std::make_shared<Records::PDFObj>();
+        const QString base64 = Image::toBase64(PDFPage::imageWithWidth(document.page(i), width));
+        page->content = base64.isEmpty() ? QStringLiteral("NULL") : base64;
+        list.lists->append(Records::item(page));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Records::KVLabel> rootRecord(const WdLabel &label)
+{
+    auto root = std::make_shared<Records::KVLabel>();
+    root->labelName = label.labelName();
+    root->paperName = label.paperName();
+    root->typeName = label.typeName();
+    root->showDisplayMm = label.showDisplayMm();
+    root->showDisplayIn = label.showDisplayIn();
+    root->paperBackground = label.paperBackground();
+    root->paperForeground = label.paperForeground();
+    root->isPrintHorizontal = label.isPrintHorizontal();
+    root->isRotate180 = label.isRotate180();
+    root->isCustomSize = label.isCustomSize();
+    const auto paper = label.paperInfo();
+    root->leftBlank = paper ? paper->leftBlank() : 0.0;
+    root->rightBlank = paper ? paper->rightBlank() : 0.0;
+    if (label.gapHeight() != 0)
+        root->GapHeight = QString::number(label.gapHeight());
+    const auto &sheet = label.multiLineInfo();
+    if (sheet && label.gapType() == 2) {
+        root->labelWidth = Records::dec3(sheet->width());
+        root->labelHeight = Records::dec3(sheet->height());
+    } else {
+        root->labelWidth = Records::dec3(label.labelWidth());
+        root->labelHeight = Records::dec3(label.labelHeight());
+    }
+    root->validBoundsX = Number::fixed(label.printX(), 0);
+    root->validBoundsY = Number::fixed(label.printY(), 0);
+    root->validBoundsWidth = Number::fixed(label.printWidth(), 0);
+    root->validBoundsHeight = Number::fixed(label.printHeight(), 0);
+    if (label.gapType() >= 0 && label.gapType() <= 3)
+        root->paperType = QString::number(label.gapType());
+    root->DisplaySize_mm = Number::fixed(label.labelWidth(), 2) + QStringLiteral("mm * ")
+                           + Number::fixed(label.labelHeight(), 2) + QStringLiteral("mm");
+    root->DisplaySize_in = Number::fixed(MenuHelper::InchesFromMM(label.labelWidth()), 3)
+                           + QStringLiteral("inch * ")
+                           + Number::fixed(MenuHelper::InchesFromMM(label.labelHeight()), 3)
+                           + QStringLiteral("inch");
+    root->contents = Records::List{Records::item(pageRecord(label))};
+    return root;
+}
+
+QString documentText(const WdLabel &label)
+{
+    QString text = WdXML::XMLWithObject(*rootRecord(label));
+    if (const auto &excel = label.excel()) {
+        if (const auto table = Records::dataTableWithExcel(*excel))
+            insertBeforeRootClose(text, WdXML::stringWithData(*table, 0));
+    }
+    if (const auto &address = label.address())
+        insertBeforeRootClose(text, WdXML::stringWithData(*address, 0));
+    // Element identifiers are called "id" in the file; escaped content never
+    // holds a tag, so only the tags change.
+    text.replace(QStringLiteral("<groupID>"), QStringLiteral("<id>"));
+    text.replace(QStringLiteral("</groupID>"), QStringLiteral("</id>"));
+    return text;
+}
+
+std::shared_ptr<Records::PDFList> pdfList(const WdLabel &label)
+{
+    const auto &pdf = label.pdf();
+    if (pdf && pdf->pdfList())
+        return pdf->pdfList();
+    auto list = std::make_shared<Records::PDFList>();
+    if (!pdf)
+        return list;
+    if (const auto &document = pdf->stylePdfDocument()) {
+        addStylePages(label, *document, *list);
+        return list;
+    }
+    for (const QString &entry : pdf->pdfContents()) {
+        if (list->lists->size() >= DzPDF::kMaxPages)
+            break;
+        auto page = std::make_shared<Records::PDFObj>();
+        page->content = entry;
+        list->lists->append(Records::item(page));
+    }
+    return list;
+}
+
+void pdfListInfo(const WdLabel &label, std::function<void(const QString &)> block)
+{
+    auto hand = [block](QString text) {
+        text += kRootClose + kLineEnd;
+        MainQueue::async([block, text = std::move(text)] {
+            if (block)
+                block(text);
+        });
+    };
+    const auto &pdf = label.pdf();
+    if (pdf && pdf->pdfList()) {
+        // A read list can be large: written off the main thread.
+        QThreadPool::globalInstance()->start(
+            [list = pdf->pdfList(), hand] { hand(WdXML::stringWithData(*list, 0)); });
+        return;
+    }
+    hand(WdXML::stringWithData(*pdfList(label), 0));
+}
+
+} // namespace LabelFileWriter

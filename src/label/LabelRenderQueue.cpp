@@ -1,0 +1,52 @@
+#include "label/LabelRenderQueue.h"
+
+#include "label/WdLabel.h"
+#include "platform/SerialQueue.h"
+
+LabelRenderQueue::LabelRenderQueue(const QString &queueLabel)
+    : m_queue(std::make_unique<SerialQueue>(queueLabel))
+{
+}
+
+LabelRenderQueue::~LabelRenderQueue() = default;
+
+QImage LabelRenderQueue::imageOf(WdLabel &copy, ImageKind kind)
+{
+    switch (kind) {
+    case ImageKind::Preview:
+        return copy.previewImage();
+    case ImageKind::Cover:
+        return copy.coverImage();
+    case ImageKind::Printed:
+    default:
+        return copy.printedImage();
+    }
+}
+
+bool LabelRenderQueue::renderPages(const WdLabel &label, int count, ImageKind kind, Prepare prepare,
+                                   PageDone done, Finished finished)
+{
+    std::shared_ptr<WdLabel> copy(label.copyForRendering().release());
+    if (!copy)
+        return false;
+    m_queue->async([copy, count, kind, prepare = std::move(prepare), done = std::move(done),
+                    finished = std::move(finished)]() mutable {
+        for (int page = 0; page < count; ++page) {
+            if (prepare)
+                prepare(*copy, page);
+            const QImage image = imageOf(*copy, kind);
+            if (done)
+                MainQueue::async([done, page, image] { done(page, image); });
+        }
+        if (finished)
+            MainQueue::async(finished);
+        // The copy ends with its queue task; nothing else holds it.
+        copy.reset();
+    });
+    return true;
+}
+
+void LabelRenderQueue::waitUntilDrawn()
+{
+    m_queue->sync([] {});
+}

@@ -1,0 +1,978 @@
+#include "label/WdDrawLabel.h"
+
+#include "document/WdContentObject.h"
+#include "label/WdLabel.h"
+#include "document/WdRectObject.h"
+#include "document/KVPaperInfo.h"
+#include "platform/NumberText.h"
+#include "platform/SerialQueue.h"
+#include "context/MenuHelper.h"
+#include "printer/ConsumableInfo.h"
+#include "printer/FiveZLTool.h"
+#include "printer/J917btUsbTool.h"
+#include "printer/Product.h"
+#include "printer/ble/BLEHelper.h"
+#include "render/AtBitmapHelper.h"
+#include "render/ElementDrawing.h"
+#include "render/InterfaceImage.h"
+#include "render/LabelBackgroundLoader.h"
+#include "util/ColorExt.h"
+#include "util/ImageExt.h"
+
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QPainter>
+#include <QRegion>
+#include <QPainterPath>
+#include <QTransform>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The paper description gained the background-picture fields later than
+// this file; read them when they are there.
+QString textOf(const QString &s) { return s; }
+QString textOf(const std::optional<QString> &s) { return s.value_or(QString()); }
+bool flagOf(bool b) { return b; }
+
+template <class P>
+QString paperSizeUrl(const P &paper)
+{
+    if constexpr (requires { paper.sizeUrl(); })
+        return textOf(paper.sizeUrl());
+    else
+        return {};
+}
+
+template <class P>
+bool paperUsesBackgroundImage(const P &paper)
+{
+    if constexpr (requires { paper.useBackgroundImage(); })
+        return flagOf(paper.useBackgroundImage());
+    else
+        return false;
+}
+
+// The biggest image side we make (about 1.7 m at 300 dpi): a broken size in
+// a label file must not allocate without bound.
+constexpr double kMaxImageSide = 20000;
+
+QImage newLabelImage(double width, double height)
+{
+    const int w = int(std::clamp(std::ceil(width), 1.0, kMaxImageSide));
+    const int h = int(std::clamp(std::ceil(height), 1.0, kMaxImageSide));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The image clipped to the ellipse inscribed in its drawing rectangle;
+// transparent outside.
+QImage clippedToEllipse(const QImage &image, double width, double height)
+{
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(1);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(0, 0, width, height));
+    painter.setClipPath(ellipse);
+    painter.drawImage(QPointF(0, 0), image);
+    return out;
+}
+
+QImage rotatedBy(const QImage &image, double degrees)
+{
+    if (image.isNull() || std::fmod(degrees, 360.0) == 0)
+        return image;
+    return image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+}
+
+bool isQuarterTurn(int degrees)
+{
+    return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
+}
+
+std::mutex &copierMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+WdDrawLabel::RenderCopier &renderCopier()
+{
+    static WdDrawLabel::RenderCopier copier;
+    return copier;
+}
+
+WdDrawLabel::GuideLineSource &guideLineSource()
+{
+    static WdDrawLabel::GuideLineSource source;
+    return source;
+}
+
+void drawPicture(QPainter &painter, const QImage &image, const WdRectPtr &rect, double scale)
+{
+    if (image.isNull() || !rect)
+        return;
+    painter.drawImage(QRectF(rect->x() * scale, rect->y() * scale, rect->width() * scale, rect->height() * scale),
+                      image);
+}
+
+void drawResizeHandles(QPainter &painter, const WdRect &rect, double scale)
+{
+    const QImage handle = WdDrawLabel::extendImage();
+    for (const WdRectPtr &r : {rect.leftButtonRect(), rect.leftTopButtonRect(), rect.leftBottomButtonRect(),
+                               rect.rightButtonRect(), rect.rightTopButtonRect(), rect.rightBottomButtonRect(),
+                               rect.topButtonRect(), rect.bottomButtonRect()})
+        drawPicture(painter, handle, r, scale);
+}
+
+} // namespace
+
+WdDrawLabel::WdDrawLabel(QObject *parent)
+    : WdHandleTouchLabel(parent)
+{
+}
+
+// The surfaces go first; the views are only held weakly.
+WdDrawLabel::~WdDrawLabel()
+{
+    m_atBitmapHelper.reset();
+    m_drawBitmapHelper.reset();
+}
+
+// ---- views and editor ----
+
+static void tellViewItsLabel(QObject *view, QObject *label)
+{
+    if (!view)
+        return;
+    const QMetaObject *meta = view->metaObject();
+    if (meta->indexOfMethod("setLabel(QObject*)") >= 0)
+        QMetaObject::invokeMethod(view, "setLabel", Qt::DirectConnection, Q_ARG(QObject *, label));
+}
+
+void WdDrawLabel::setLabelContentView(QObject *view)
+{
+    m_labelContentView = view;
+    tellViewItsLabel(view, this);
+}
+
+void WdDrawLabel::setLabelView(QObject *view)
+{
+    m_labelView = view;
+    tellViewItsLabel(view, this);
+}
+
+int WdDrawLabel::editMode() const
+{
+    return m_labelEditor ? m_labelEditor->property("editMode").toInt() : 0;
+}
+
+bool WdDrawLabel::isMultiple() const
+{
+    return m_labelEditor && m_labelEditor->property("isMultiple").toBool();
+}
+
+void WdDrawLabel::reloadDraw(std::function<void()> completion)
+{
+    if (!m_labelContentView)
+        return;
+    // update() is a slot of every widget; the view repaints on the next
+    // pass. A view that repaints only what changed offers reloadLabel().
+    QObject *view = m_labelContentView.data();
+    if (view->metaObject()->indexOfMethod("reloadLabel()") >= 0)
+        QMetaObject::invokeMethod(view, "reloadLabel");
+    else
+        QMetaObject::invokeMethod(view, "update");
+    if (completion)
+        completion();
+}
+
+void WdDrawLabel::clean()
+{
+    m_changeSortArrCallBack = nullptr;
+    didChangedLabelHandler([](bool) {});
+    for (const auto &element : children_()) {
+        if (!element)
+            continue;
+        element->didCreatedHandler([] {}, [] {}, [] {}, [] {});
+        if (element->classType() & ClassType::Content) {
+            if (auto *content = qobject_cast<WdContentObject *>(element.get()))
+                content->didChangedContentTypeHandler([] {}, [] {});
+        }
+    }
+}
+
+QImage WdDrawLabel::extendImage()
+{
+    return InterfaceImage::named(QStringLiteral("wb"));
+}
+
+// ---- surfaces ----
+
+AtBitmapHelper *WdDrawLabel::drawBitmapHelper()
+{
+    if (!m_drawBitmapHelper) {
+        // Files of the older layout keep their old text metrics.
+        m_drawBitmapHelper = AtBitmapHelper::initUsingOldFont(String::doubleValue(version()) < 1);
+        m_drawBitmapHelper->setOwnerLabel(this);
+    }
+    return m_drawBitmapHelper.get();
+}
+
+AtBitmapHelper *WdDrawLabel::atBitmapHelper()
+{
+    if (!m_atBitmapHelper) {
+        m_atBitmapHelper = AtBitmapHelper::init();
+        m_atBitmapHelper->setOwnerLabel(this);
+    }
+    return m_atBitmapHelper.get();
+}
+
+// ---- printer, copies, shared values ----
+
+std::shared_ptr<Product> WdDrawLabel::renderPrinter() const
+{
+    if (m_hasRenderPrinter)
+        return m_renderPrinter;
+    return MenuHelper::shared().connectDevice();
+}
+
+void WdDrawLabel::setRenderPrinter(std::shared_ptr<Product> printer)
+{
+    m_hasRenderPrinter = true;
+    m_renderPrinter = std::move(printer);
+}
+
+bool WdDrawLabel::isDesktopFamily(const Product *printer)
+{
+    if (!printer || !printer->productName())
+        return false;
+    const QString &name = *printer->productName();
+    return name == QLatin1String("5ZL") || name.startsWith(QLatin1String("527")) || name == QLatin1String("557");
+}
+
+// An unset strip width of the desktop family means its usual 3 mm.
+static void repairInvalidPrint(Product &printer)
+{
+    if (!printer.invalidPrint() || String::integerValue(*printer.invalidPrint()) == 0)
+        printer.setInvalidPrint(QStringLiteral("3"));
+}
+
+void WdDrawLabel::setRenderCopier(RenderCopier copier)
+{
+    std::lock_guard lock(copierMutex());
+    renderCopier() = std::move(copier);
+}
+
+bool WdDrawLabel::hasRenderCopier()
+{
+    std::lock_guard lock(copierMutex());
+    return bool(renderCopier());
+}
+
+std::unique_ptr<WdLabel> WdDrawLabel::copyForRendering() const
+{
+    const auto *self = qobject_cast<const WdLabel *>(this);
+    RenderCopier copier;
+    {
+        std::lock_guard lock(copierMutex());
+        copier = renderCopier();
+    }
+    if (!self || !copier)
+        return nullptr;
+    std::unique_ptr<WdLabel> copy = copier(*self);
+    if (!copy)
+        return nullptr;
+    // The copy gets a printer record of its own: the live one belongs to the main thread.
+    std::shared_ptr<Product> printer = renderPrinter();
+    if (printer && isDesktopFamily(printer.get()))
+        repairInvalidPrint(*printer);
+    copy->setRenderPrinter(printer ? printer->copyWithZone() : nullptr);
+    // The link state is read here, on the main thread: a plain record copy
+    // leaves it out, and drawing decisions (dithering) depend on it.
+    if (MainQueue::isMainThread()) {
+        const std::shared_ptr<Product> &linked = BLEHelper::shared().selectedDeviceObj();
+        std::shared_ptr<Product> snapshot = linked ? linked->copyWithZone() : nullptr;
+        if (snapshot) {
+            snapshot->setDeviceIsConnected(linked->deviceIsConnected());
+            snapshot->setIsBLEMode(linked->isBLEMode());
+        }
+        copy->setRenderLinkPrinter(std::move(snapshot));
+    } else {
+        copy->setRenderLinkPrinter(m_renderLinkPrinter);
+    }
+    return copy;
+}
+
+QString WdDrawLabel::paperBGColor() const
+{
+    if (const auto roll = consumableInfo())
+        return J917btUsbTool::getConsumableBGColorStrBy(qint64(roll->consumableBGColor()));
+    return paperBackground().value_or(QString());
+}
+
+QString WdDrawLabel::paperFGColor() const
+{
+    if (const auto roll = consumableInfo())
+        return J917btUsbTool::getConsumableContentColorStrBy(qint64(roll->consumableContentColor()));
+    return paperForeground().value_or(QString());
+}
+
+bool WdDrawLabel::isElementInGroup(const WdDrawLabel &label, const WdRectObject &element)
+{
+    const QString id = element.groupID().value_or(QString());
+    if (id.isEmpty())
+        return false;
+    for (const QStringList &group : splitGroups(label.group().value_or(QString()))) {
+        if (group.contains(id))
+            return true;
+    }
+    return false;
+}
+
+double WdDrawLabel::familyFixedOffset() const
+{
+    const std::shared_ptr<Product> printer = renderPrinter();
+    if (!isDesktopFamily(printer.get()))
+        return 0;
+    return FiveZLTool::getFixedOffset(printer.get(), this);
+}
+
+double WdDrawLabel::viewScale(const QObject *view) const
+{
+    const double scale = view ? view->property("scale").toDouble() : 0.0;
+    if (scale > 0 && std::isfinite(scale))
+        return scale;
+    // Without a view the surface's own zoom keeps marks one point wide.
+    const double own = m_drawBitmapHelper ? m_drawBitmapHelper->scale() : 0.0;
+    return own > 0 ? own : 1.0;
+}
+
+// ---- images ----
+
+QImage WdDrawLabel::previewImage()
+{
+    std::lock_guard lock(drawLabelLock());
+    setPreview(true);
+    return creatImageByisPrinting(false, false);
+}
+
+QImage WdDrawLabel::printedImage()
+{
+    std::lock_guard lock(drawLabelLock());
+    setPreview(false);
+    return creatImageByisPrinting(true, false);
+}
+
+QImage WdDrawLabel::coverImage()
+{
+    return creatImageByisPrinting(false, true);
+}
+
+QImage WdDrawLabel::creatImageByisPrinting(bool isPrinting, bool isCover)
+{
+    std::lock_guard lock(drawLabelLock());
+    const std::shared_ptr<Product> printer = renderPrinter();
+    if (isDesktopFamily(printer.get()))
+        return creat5ZL527ImageByisPrinting(isPrinting, isCover);
+
+    setIsPrinting(true);
+    const auto paper = paperInfo();
+    double rightBlank = paper->rightBlank();
+    double leftBlank = paper->leftBlank();
+    const qint64 printingMode =
+        printer && printer->printingMode() ? String::integerValue(*printer->printingMode()) : 0;
+    double addW = 0;
+    double addH = 0;
+    if (printingMode == 0 && leftBlank == rightBlank) {
+        leftBlank = 0;
+        rightBlank = 0;
+    } else if (!isPrintHorizontal()) {
+        addW = leftBlank + rightBlank;
+    } else {
+        addH = leftBlank + rightBlank;
+    }
+    double widthMM = trueLabelWidth();
+    double heightMM = trueLabelHeight();
+    double shiftX = 0;
+    double shiftY = 0;
+    if (isPrinting) {
+        widthMM += addW;
+        heightMM += addH;
+        // The label starts after the blank that passes the head first.
+        const double before = isRotate180() ? leftBlank : rightBlank;
+        const double beforeHorizontal = isRotate180() ? rightBlank : leftBlank;
+        if (!isPrintHorizontal())
+            shiftX = before * kImageDotsPerMM;
+        else
+            shiftY = beforeHorizontal * kImageDotsPerMM;
+    }
+    return renderImage(widthMM, heightMM, isPrinting, isCover, shiftX, shiftY, !isPrinting, 0, 0);
+}
+
+QImage WdDrawLabel::creat5ZL527ImageByisPrinting(bool isPrinting, bool isCover)
+{
+    std::lock_guard lock(drawLabelLock());
+    setIsPrinting(true);
+    const std::shared_ptr<Product> printer = renderPrinter();
+    double strip = 0;
+    if (printer) {
+        repairInvalidPrint(*printer);
+        strip = String::doubleValue(printer->invalidPrint().value_or(QString()));
+    }
+    // The strip the printer cannot reach comes off both edges across the
+    // feed; a wide paper margin never makes the image larger than the label.
+    const double shrink = std::max(0.0, 2 * (strip - paperInfo()->rightBlank()));
+    const double shrinkW = isPrintHorizontal() ? 0 : shrink;
+    const double shrinkH = isPrintHorizontal() ? shrink : 0;
+    return renderImage(trueLabelWidth() - shrinkW, trueLabelHeight() - shrinkH, isPrinting, isCover, 0, 0,
+                       !isPrinting, shrinkW, shrinkH);
+}
+
+// The drawing part shared by both renderers; runs under the lock with
+// isPrinting set, and clears the flags before it answers.
+QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting, bool isCover, double shiftX,
+                                double shiftY, bool withBackground, double borderShrinkW, double borderShrinkH)
+{
+    widthMM = std::max(0.0, widthMM);
+    heightMM = std::max(0.0, heightMM);
+    double widthPx = std::min(widthMM * kImageDotsPerMM, kMaxImageSide);
+    double heightPx = std::min(heightMM * kImageDotsPerMM, kMaxImageSide);
+    // A print page at the printer's dots: the same drawing, scaled onto the
+    // dot grid while it is drawn instead of resampled afterwards.
+    const bool atDots = isPrinting && !isCover && !preview() && !m_printDotSize.isEmpty() && widthPx > 0
+                        && heightPx > 0 && m_printDotSize.width() <= kMaxImageSide
+                        && m_printDotSize.height() <= kMaxImageSide;
+    const double sx = atDots ? m_printDotSize.width() / widthPx : 1.0;
+    const double sy = atDots ? m_printDotSize.height() / heightPx : 1.0;
+    QImage image = atDots ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
+                          : newLabelImage(widthPx, heightPx);
+    if (atDots) {
+        widthPx = image.width();
+        heightPx = image.height();
+    }
+    {
+        QPainter painter(&image);
+        AtBitmapHelper *surface = atBitmapHelper();
+        if (atDots)
+            painter.scale(sx, sy);
+        // The paper covers every pixel of the image, also the last partial
+        // column and row; the drawing itself keeps its unrounded coordinates.
+        surface->startDrawImageWithWidth(&painter, image.width() / sx / kImageDotsPerMM,
+                                         image.height() / sy / kImageDotsPerMM, 300);
+        if (shiftX != 0 || shiftY != 0)
+            painter.translate(shiftX, shiftY);
+        if (withBackground)
+            makeBgImage(&painter);
+        drawWithPrinting(true, surface, nullptr, true, isCover);
+        if (borderDisplay()) {
+            // Drawn with the image's own surface: the screen surface belongs to the canvas.
+            const double s = DPIScale();
+            surface->drawLabelBorderWithXPixel(printX() * s, printY() * s, printWidth() * s - borderShrinkW * s,
+                                               printHeight() * s - borderShrinkH * s, borderWidth() * s,
+                                               lineType(), borderColor().value_or(QString()),
+                                               masksToBoundsType());
+        }
+        surface->setContext(nullptr);
+    }
+    if (masksToBoundsType() == 2 || masksToBoundsType() == 3)
+        image = clippedToEllipse(image, widthPx, heightPx);
+    setIsPrinting(false);
+    setPreview(false);
+    return image;
+}
+
+QImage WdDrawLabel::decodedBackground() const
+{
+    const QString text = background().value_or(QString());
+    if (text.isEmpty())
+        return {};
+    if (text != m_backgroundText) {
+        m_backgroundText = text;
+        m_backgroundImage = QImage::fromData(QByteArray::fromBase64(text.toLatin1()));
+    }
+    return m_backgroundImage;
+}
+
+void WdDrawLabel::requestBackgroundPicture()
+{
+    const auto paper = paperInfo();
+    const QString url = paperSizeUrl(*paper);
+    if (url.isEmpty() || !paperUsesBackgroundImage(*paper) || !MainQueue::isMainThread())
+        return;
+    QPointer<WdDrawLabel> self(this);
+    LabelBackgroundLoader::shared().load(url, [self](const QImage &picture) {
+        if (!self || picture.isNull())
+            return;
+        QImage turned = picture;
+        const std::shared_ptr<Product> printer = MenuHelper::shared().connectDevice();
+        if (printer && printer->productName() == QStringLiteral("J27"))
+            turned = rotatedBy(turned, -90);
+        const QString text = Image::toBase64(turned);
+        if (text.isEmpty())
+            return;
+        self->setBackground(text);
+        // No drawing is current any more: the next pass shows it.
+        self->reloadDraw({});
+    });
+}
+
+void WdDrawLabel::drawBackgroundPicture(QPainter &painter)
+{
+    QImage picture = decodedBackground();
+    if (picture.isNull())
+        return;
+    if (isPrintHorizontal())
+        picture = rotatedBy(picture, 90);
+    if (isRotate180())
+        picture = rotatedBy(picture, 180);
+    const double s = DPIScale();
+    painter.drawImage(QRectF(0, 0, trueLabelWidth() * s, trueLabelHeight() * s), picture);
+}
+
+void WdDrawLabel::makeBgImage(QPainter *painter)
+{
+    if (!painter)
+        return;
+    requestBackgroundPicture();
+    if (!background().value_or(QString()).isEmpty()) {
+        drawBackgroundPicture(*painter);
+        return;
+    }
+    if (paperBackground().value_or(QString()).isEmpty())
+        return;
+    const QColor color = Color::colorWithHex(paperBGColor());
+    if (!color.isValid() || !painter->device())
+        return;
+    const QTransform inverse = painter->worldTransform().inverted();
+    painter->fillRect(inverse.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height())),
+                      color);
+}
+
+// ---- element walk and frame ----
+
+void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRectObject *obj,
+                                   bool isCreatePreviewOrPrintView, bool isCover)
+{
+    if (!surface || !surface->context())
+        return;
+    int drawn = 0;
+    if (obj) {
+        if (obj->isCreated()) {
+            drawRectObject(*obj, printing, *surface, true, isCreatePreviewOrPrintView, isCover);
+            drawn = 1;
+        }
+    } else {
+        // On the canvas only the elements that reach into the repainted
+        // region are drawn (with room for their handles).
+        QRegion clip;
+        double margin = 0;
+        QPainter *painter = surface->context();
+        const bool clipped = !printing && !isCreatePreviewOrPrintView && !isCover && painter && painter->hasClipping();
+        if (clipped) {
+            clip = painter->clipRegion();
+            const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
+            margin = 40 / zoom + 2 * DPIScale();
+        }
+        // The list is read again after each element: a drawing may change it.
+        for (qsizetype i = 0; i < children_().size(); ++i) {
+            const std::shared_ptr<WdRectObject> element = children_().at(i);
+            if (!element || !element->isCreated())
+                continue;
+            if (clipped) {
+                const WdRectPtr &box = element->roteDashTranRect() && element->tranRotate() != 0
+                                           ? element->roteDashTranRect()
+                                           : element->tranRect();
+                if (box) {
+                    const double s = DPIScale();
+                    const QRectF r(box->x() * s - margin, box->y() * s - margin, box->width() * s + 2 * margin,
+                                   box->height() * s + 2 * margin);
+                    if (!clip.intersects(r.toAlignedRect())) {
+                        ++drawn; // still on the label: guide lines count it
+                        continue;
+                    }
+                }
+            }
+            drawRectObject(*element, printing, *surface, false, isCreatePreviewOrPrintView, isCover);
+            ++drawn;
+        }
+    }
+    // Guide lines belong to the canvas only, never to an image.
+    if (!obj && !printing && isObjMoving() && drawn > 1 && MainQueue::isMainThread()
+        && MenuHelper::shared().isDisplayGuideLine())
+        drawGuideLineWithBitmapHelper(drawBitmapHelper());
+}
+
+void WdDrawLabel::drawRectObject(WdRectObject &obj, bool printing, AtBitmapHelper &surface, bool isOutlineView,
+                                 bool isCreatePreviewOrPrintView, bool isCover)
+{
+    QPainter *painter = surface.context();
+    const WdRectPtr tranRect = obj.tranRect();
+    if (!painter || !tranRect)
+        return;
+    const double s = DPIScale();
+    double offX = 0;
+    double offY = 0;
+    if (isCreatePreviewOrPrintView || isCover) {
+        const double offset = familyFixedOffset();
+        (isPrintHorizontal() ? offY : offX) = offset;
+    }
+    ElementDrawContext ctx{*this, obj, surface, *painter};
+    ctx.printing = printing;
+    ctx.isOutlineView = isOutlineView;
+    ctx.imageMode = isCreatePreviewOrPrintView;
+    ctx.isCover = isCover;
+    ctx.bg = paperBGColor();
+    ctx.fg = paperFGColor();
+    ctx.dpiScale = s;
+    ctx.familyOffsetX = offX;
+    ctx.familyOffsetY = offY;
+    ctx.x = (tranRect->x() - offX) * s;
+    ctx.y = (tranRect->y() - offY) * s;
+    ctx.w = tranRect->width() * s;
+    ctx.h = tranRect->height() * s;
+    const double x0 = ctx.x;
+    const double y0 = ctx.y;
+    surface.setIsOutlineView(isOutlineView);
+
+    painter->save();
+    const quint32 kind = ElementDrawRegistry::kindBitFor(obj.classType());
+    if (isOutlineView) {
+        // Fit into the 54 × 33 box of the layer list, proportions kept.
+        double fw = 0;
+        double fh = 0;
+        if (ctx.h > 0 && 33 * ctx.w / ctx.h <= 54) {
+            fw = 33 * ctx.w / ctx.h;
+            fh = 33;
+        } else if (ctx.w > 0) {
+            fw = 54;
+            fh = 54 * ctx.h / ctx.w;
+        }
+        const double zoom = surface.scale() > 0 ? surface.scale() : 1.0;
+        ctx.w = fw / zoom;
+        ctx.h = fh / zoom;
+        ctx.x = (54 - fw) * 0.5 / zoom;
+        ctx.y = (33 - fh) * 0.5 / zoom;
+        ctx.thumbnail = true;
+    } else if (kind != ClassType::Image && kind != ClassType::Barcode) {
+        // Lay the content out in its unturned frame, then turn it onto its rectangle.
+        const double x = ctx.x;
+        const double y = ctx.y;
+        switch (int(obj.orientation())) {
+        case 90:
+            painter->rotate(90);
+            ctx.w = tranRect->height() * s;
+            ctx.h = tranRect->width() * s;
+            painter->translate(y - x, -(x + y + ctx.h));
+            break;
+        case 180:
+            painter->rotate(180);
+            painter->translate(-(2 * x + ctx.w), -(2 * y + ctx.h));
+            break;
+        case 270:
+            painter->rotate(270);
+            ctx.w = tranRect->height() * s;
+            ctx.h = tranRect->width() * s;
+            painter->translate(-(x + y + ctx.w), x - y);
+            break;
+        default:
+            break;
+        }
+    }
+    if (const ElementDrawFunction *draw = ElementDrawRegistry::shared().drawingFor(obj.classType()))
+        (*draw)(ctx);
+    painter->restore();
+
+    drawSelectionDecorations(obj, surface, isOutlineView, x0, y0);
+}
+
+void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &surface, bool isOutlineView,
+                                           double x, double y)
+{
+    QPainter *painter = surface.context();
+    if (!painter || isPrinting() || isOutlineView || !obj.isSelected())
+        return;
+    const WdRectPtr tranRect = obj.tranRect();
+    if (!tranRect)
+        return;
+    const double s = DPIScale();
+    const double t = double(DPI()) / 25.4 / viewScale(labelView());
+    const double w = tranRect->width() * s;
+    const double h = tranRect->height() * s;
+    const bool hidingHandles = property("isHidingHandles").toBool();
+    const double angle = obj.tranRotate();
+    const QPointF tranCenter((tranRect->x() + tranRect->width() / 2) * s,
+                             (tranRect->y() + tranRect->height() / 2) * s);
+    auto turned = [&](const QPointF &center, const std::function<void()> &draw) {
+        painter->save();
+        if (angle != 0) {
+            painter->translate(center);
+            painter->rotate(angle);
+            painter->translate(-center);
+        }
+        draw();
+        painter->restore();
+    };
+
+    if (isElementInGroup(*this, obj)) {
+        const WdRectPtr group = obj.getGroupRect();
+        if (!group)
+            return;
+        const double gx = group->x() * s;
+        const double gy = group->y() * s;
+        const double gw = group->width() * s;
+        const double gh = group->height() * s;
+        if (obj.isGroupSingleSelected()) {
+            surface.drawRectangleWithX(gx, gy, gw, gh, t, 0, false, QStringLiteral("#00FFFF"));
+            turned(tranCenter, [&] { surface.drawSelectedRangeWithXPixel(x, y, w, h, t); });
+        } else {
+            surface.drawSelectedRangeWithXPixel(gx, gy, gw, gh, t);
+            if (!hidingHandles)
+                drawResizeHandles(*painter, *group, s);
+        }
+        return;
+    }
+    if (editMode() != 2)
+        return;
+
+    // The free-angle centre of the element drawing.
+    ElementDrawContext ctx{*this, obj, surface, *painter};
+    ctx.dpiScale = s;
+    ctx.x = x;
+    ctx.y = y;
+    ctx.w = w;
+    ctx.h = h;
+    const QPointF center = ctx.freeAngleCenter();
+    turned(center, [&] { surface.drawSelectedRangeWithXPixel(x, y, w, h, t); });
+
+    if (obj.isLocked() || isLocked())
+        return;
+    const quint32 kind = ElementDrawRegistry::kindBitFor(obj.classType());
+    const bool textLike = kind == ClassType::Text;
+    if (textLike && obj.property("isEdit").toBool())
+        return;
+    if ((obj.classType() & ClassType::Content) && obj.property("contentType").toInt() == 2)
+        drawPicture(*painter, InterfaceImage::named(QStringLiteral("选择导入的数据")),
+                    tranRect->trueRotateExcelButtonRectByRotate(angle), s);
+    if (textLike && obj.property("isAutoHeight").toBool() && isQuarterTurn(int(obj.orientation()))) {
+        drawPicture(*painter, extendImage(), tranRect->rightButtonRect(), s);
+        return;
+    }
+    if (hidingHandles)
+        return;
+    turned(center, [&] {
+        if ((kind == ClassType::Image || kind == ClassType::Barcode) && !isMultiple())
+            drawPicture(*painter, InterfaceImage::named(QStringLiteral("旋转")), tranRect->rotateButtonRect(), s);
+        drawResizeHandles(*painter, *tranRect, s);
+    });
+}
+
+// ---- screen ----
+
+QList<QRectF> WdDrawLabel::unprintableStripTiles() const
+{
+    QList<QRectF> tiles;
+    const double offset = familyFixedOffset();
+    const auto paper = paperInfo();
+    const bool hasPicture = (!paperSizeUrl(*paper).isEmpty() && paperUsesBackgroundImage(*paper))
+        || !background().value_or(QString()).isEmpty();
+    if (!isDesktopFamily(renderPrinter().get()) || !hasPicture)
+        return tiles;
+    const double s = DPIScale();
+    const double o = offset * s;
+    if (o <= 0)
+        return tiles;
+    const double W = trueLabelWidth();
+    const double H = trueLabelHeight();
+    if (isPrintHorizontal()) {
+        const int n = int(std::floor(std::floor(W) * s / o));
+        for (int i = 0; i <= n; ++i) {
+            tiles.append(QRectF(i * o, 0, o, o));
+            tiles.append(QRectF(i * o, H * s - o, o, o));
+        }
+    } else {
+        const int n = int(std::floor(std::floor(H) * s / o));
+        for (int i = 0; i <= n; ++i) {
+            tiles.append(QRectF(0, i * o, o, o));
+            tiles.append(QRectF(W * s - o, i * o, o, o));
+        }
+    }
+    return tiles;
+}
+
+QList<QLineF> WdDrawLabel::unprintableStripLines() const
+{
+    QList<QLineF> lines;
+    if (!isDesktopFamily(renderPrinter().get()))
+        return lines;
+    const auto paper = paperInfo();
+    const bool hasPicture = (!paperSizeUrl(*paper).isEmpty() && paperUsesBackgroundImage(*paper))
+        || !background().value_or(QString()).isEmpty();
+    if (hasPicture)
+        return lines;
+    const double s = DPIScale();
+    const double o = familyFixedOffset() * s;
+    const double W = trueLabelWidth() * s;
+    const double H = trueLabelHeight() * s;
+    if (isPrintHorizontal()) {
+        lines.append(QLineF(0, o, W, o));
+        lines.append(QLineF(0, H - o, W, H - o));
+    } else {
+        lines.append(QLineF(o, 0, o, H));
+        lines.append(QLineF(W - o, 0, W - o, H));
+    }
+    return lines;
+}
+
+void WdDrawLabel::drawInWidth(QPainter *painter, double width, double height, double scale)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    if (!painter)
+        return;
+    AtBitmapHelper *surface = drawBitmapHelper();
+    painter->save();
+    surface->startDrawImageWithScale(painter, scale, DPI(), labelContentView(), false);
+
+    // The paper colour is the background view's; only a picture is drawn here.
+    if (background().value_or(QString()).isEmpty())
+        requestBackgroundPicture();
+    drawBackgroundPicture(*painter);
+
+    const QImage tile = InterfaceImage::named(QStringLiteral("slash2"));
+    for (const QRectF &r : unprintableStripTiles())
+        painter->drawImage(r, tile);
+    const QList<QLineF> lines = unprintableStripLines();
+    if (!lines.isEmpty()) {
+        painter->save();
+        for (const QLineF &l : lines) {
+            const bool vertical = l.x1() == l.x2();
+            surface->drawDashLineWithX(l.x1(), l.y1(), vertical ? 1.0 : l.dx(), vertical ? l.dy() : 1.0, vertical,
+                                       QColor(Qt::black));
+        }
+        painter->restore();
+    }
+
+    drawWithPrinting(false, surface, nullptr, false, false);
+
+    if (borderDisplay()) {
+        const double s = DPIScale();
+        double bx = printX();
+        double by = printY();
+        double bw = printWidth();
+        double bh = printHeight();
+        if (isDesktopFamily(renderPrinter().get())) {
+            const double offset = familyFixedOffset();
+            if (!isPrintHorizontal()) {
+                bx += offset;
+                bw -= 2 * offset;
+            } else {
+                by += offset;
+                bh -= 2 * offset;
+            }
+        }
+        surface->drawLabelBorderWithXPixel(bx * s, by * s, bw * s, bh * s, borderWidth() * s, lineType(),
+                                           borderColor().value_or(QString()), masksToBoundsType());
+    }
+    painter->restore();
+    surface->setContext(nullptr);
+}
+
+void WdDrawLabel::drawOutlineViewWithObj(QPainter *painter, WdRectObject *obj)
+{
+    if (!painter || !obj || !obj->tranRect())
+        return;
+    setIsDrawOutlineView(true);
+    const double s = DPIScale();
+    const double W = obj->tranRect()->width() * s;
+    const double H = obj->tranRect()->height() * s;
+    const int orientation = int(obj->orientation());
+    double scale = 0;
+    if (orientation == 90 || orientation == 270)
+        scale = W > 0 && H > 0 ? std::min(54.0, 33 * H / W) / H : 0;
+    else
+        scale = W > 0 && H > 0 ? std::min(54.0, 33 * W / H) / W : 0;
+    if (scale > 0 && std::isfinite(scale)) {
+        AtBitmapHelper *surface = drawBitmapHelper();
+        painter->save();
+        surface->startDrawImageWithScale(painter, scale, DPI() / 10, labelContentView(), true);
+        drawWithPrinting(false, surface, obj, false, false);
+        painter->restore();
+        surface->setContext(nullptr);
+    }
+    setIsDrawOutlineView(false);
+}
+
+void WdDrawLabel::setGuideLineSource(GuideLineSource source)
+{
+    guideLineSource() = std::move(source);
+}
+
+void WdDrawLabel::drawGuideLineWithBitmapHelper(AtBitmapHelper *surface)
+{
+    if (!surface || !surface->context())
+        return;
+    const double s = DPIScale();
+    double delta = 0;
+    QList<GuideLine> candidates;
+    if (const GuideLineSource &source = guideLineSource())
+        candidates = source(*this, delta);
+    m_minDelta = delta / s;
+    MenuHelper &context = MenuHelper::shared();
+    context.setMinDelta(m_minDelta);
+    if (candidates.isEmpty()) {
+        m_guideLineX = 0;
+        m_guideLineY = 0;
+        context.setGuideLineX(0);
+        context.setGuideLineY(0);
+        return;
+    }
+    const double t = double(DPI()) / 25.4 / viewScale(labelContentView());
+    for (const GuideLine &line : candidates) {
+        if (line.PointA.x() == line.PointB.x()) {
+            m_guideLineX = line.PointA.x() / s;
+            context.setGuideLineX(m_guideLineX);
+            surface->drawDashLineWithX(line.PointA.x(), line.PointA.y(), t, line.PointB.y() - line.PointA.y(), true);
+        }
+        if (line.PointA.y() == line.PointB.y()) {
+            m_guideLineY = line.PointA.y() / s;
+            context.setGuideLineY(m_guideLineY);
+            surface->drawDashLineWithX(line.PointA.x(), line.PointA.y(), line.PointB.x() - line.PointA.x(), t, false);
+        }
+    }
+}
+
+void WdDrawLabel::repeatDrawImage(QPainter *painter, const QImage &image, const QRectF &rect)
+{
+    if (!painter || image.isNull() || image.height() <= 0 || rect.height() <= 0)
+        return;
+    const double e = double(image.width()) * rect.height() / double(image.height());
+    if (e <= 0)
+        return;
+    const int count = int(rect.width() / e + 1);
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    for (int i = 0; i < count; ++i)
+        painter->drawImage(QRectF(rect.x() + i * e, rect.y(), e, rect.height()), image);
+    painter->restore();
+}
+
+void WdDrawLabel::drawWithBitmapHelper(AtBitmapHelper *surface, QPointF startPoint, QPointF endPoint)
+{
+    if (!surface || !surface->context())
+        return;
+    QPainter *painter = surface->context();
+    QPen pen(QColor(Qt::blue), 1.0, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({3, 3});
+    painter->save();
+    painter->setPen(pen);
+    painter->drawLine(startPoint, endPoint);
+    painter->restore();
+}

@@ -1,0 +1,230 @@
+#include "label/WdFileLabel.h"
+
+#include "platform/SerialQueue.h"
+#include "context/MenuHelper.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+WdFileLabel::DocumentWriter &documentWriter()
+{
+    static WdFileLabel::DocumentWriter writer;
+    return writer;
+}
+
+const QString kRootClose = QStringLiteral("</KVLabel>\r\n");
+const QString kPageClose = QStringLiteral("</PDFObj>");
+
+// QSaveFile::commit() in Qt 6.4 does not notice a write that the final flush
+// cuts short (full disk): it renames the truncated file over the old one. So
+// the flush is checked before the commit.
+bool commitChecked(QSaveFile &file, QString *error)
+{
+    if (!file.flush()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeWhole(const QString &path, const QByteArray &data, QString *error)
+{
+    if (path.isEmpty()) {
+        *error = QStringLiteral("no file path");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return commitChecked(file, error);
+}
+
+void report(const WdFileLabel::SaveCallBack &callBack, bool ok, const QString &error)
+{
+    if (callBack)
+        callBack(ok, error);
+}
+
+} // namespace
+
+WdFileLabel::WdFileLabel(QObject *parent)
+    : WdBaseLabel(parent)
+{
+}
+
+// Saves still under way finish writing before the queues go.
+WdFileLabel::~WdFileLabel() = default;
+
+void WdFileLabel::setFileName(const QString &v) { setAndNotify(m_fileName, v, QStringLiteral("fileName")); }
+void WdFileLabel::setFileDire(const QString &v) { setAndNotify(m_fileDire, v, QStringLiteral("fileDire")); }
+void WdFileLabel::setVersion(const QString &v) { setAndNotify(m_version, v, QStringLiteral("version")); }
+void WdFileLabel::setSystemDire(const std::optional<QString> &v) { setAndNotify(m_systemDire, v, QStringLiteral("systemDire")); }
+void WdFileLabel::setIsTemplate(bool v) { setAndNotify(m_isTemplate, v, QStringLiteral("isTemplate")); }
+void WdFileLabel::setExcel(const std::shared_ptr<DzExcel> &v) { setAndNotify(m_excel, v, QStringLiteral("excel")); }
+void WdFileLabel::setPdf(const std::shared_ptr<DzPDF> &v) { setAndNotify(m_pdf, v, QStringLiteral("pdf")); }
+void WdFileLabel::setAddress(const std::shared_ptr<DzAddress> &v) { setAndNotify(m_address, v, QStringLiteral("address")); }
+void WdFileLabel::setIsKvlContainAddress(bool v) { setAndNotify(m_isKvlContainAddress, v, QStringLiteral("isKvlContainAddress")); }
+
+void WdFileLabel::setDocumentWriter(DocumentWriter writer)
+{
+    documentWriter() = std::move(writer);
+}
+
+bool WdFileLabel::hasDocumentWriter()
+{
+    return bool(documentWriter());
+}
+
+std::optional<QString> WdFileLabel::documentText() const
+{
+    const DocumentWriter &writer = documentWriter();
+    if (!writer)
+        return std::nullopt;
+    return writer(*this);
+}
+
+std::function<QString(const QString &)> WdFileLabel::pdfPieceFilter() const
+{
+    return {};
+}
+
+void WdFileLabel::getPdfListInfo(std::function<void(const QString &)>) {}
+
+void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
+{
+    if (!hasPdfPages()) {
+        const std::optional<QString> text = documentText();
+        if (!text) {
+            report(endCallBack, false, QStringLiteral("the label's document text could not be built"));
+            return;
+        }
+        QString error;
+        const bool ok = writeWhole(path, text->toUtf8(), &error);
+        report(endCallBack, ok, error);
+        return;
+    }
+
+    MenuHelper::shared().setIsPrinting(true);
+    const std::optional<QString> text = documentText();
+    if (!text) {
+        MenuHelper::shared().setIsPrinting(false);
+        report(endCallBack, false, QStringLiteral("the label's document text could not be built"));
+        return;
+    }
+    QPointer<WdFileLabel> self(this);
+    getPdfListInfo([self, head = *text, path, endCallBack](const QString &pdfInfo) {
+        QString first = head;
+        const qsizetype close = first.indexOf(kRootClose);
+        if (close >= 0)
+            first.remove(close, kRootClose.size());
+        if (self)
+            self->writeWithPdfList(first, pdfInfo, path, endCallBack);
+        else
+            report(endCallBack, false, QStringLiteral("the label was closed during the save"));
+        MenuHelper::shared().setIsPrinting(false);
+    });
+}
+
+void WdFileLabel::savePdfByPdfInfo(const QString &pdfInfo, const QString &path, SaveCallBack callBack)
+{
+    QFile current(path);
+    if (!current.open(QIODevice::ReadOnly)) {
+        report(callBack, false, current.errorString());
+        return;
+    }
+    const QString head = QString::fromUtf8(current.readAll());
+    current.close();
+    writeWithPdfList(head, pdfInfo, path, std::move(callBack));
+}
+
+void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, const QString &path,
+                                   SaveCallBack callBack)
+{
+    struct Job {
+        std::unique_ptr<QSaveFile> file;
+        bool ok = true;
+        QString error;
+        void write(const QString &text)
+        {
+            const QByteArray bytes = text.toUtf8();
+            if (!ok || !file)
+                return;
+            if (file->write(bytes) != bytes.size()) {
+                ok = false;
+                error = file->errorString();
+            }
+        }
+    };
+    auto job = std::make_shared<Job>();
+    auto queue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.savePdf.serialQueue"));
+    m_saveQueues.push_back(queue);
+
+    // Everything touching the file runs on the queue, in order. Only one page
+    // picture is held as text at a time.
+    queue->async([job, head, path] {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        job->file = std::make_unique<QSaveFile>(path);
+        if (!job->file->open(QIODevice::WriteOnly)) {
+            job->ok = false;
+            job->error = job->file->errorString();
+            return;
+        }
+        job->write(head);
+    });
+    const QStringList pieces = pdfInfo.split(kPageClose);
+    const auto filter = pdfPieceFilter();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool last = i == pieces.size() - 1;
+        queue->async([job, piece = pieces[i], last, filter] {
+            if (!job->ok)
+                return;
+            QString text = piece;
+            if (!last) {
+                text += kPageClose;
+                if (filter)
+                    text = filter(text);
+            }
+            job->write(text);
+        });
+    }
+    QPointer<WdFileLabel> self(this);
+    SerialQueue *queueId = queue.get();
+    queue->async([job, self, queueId, callBack] {
+        if (job->file) {
+            if (job->ok)
+                job->ok = commitChecked(*job->file, &job->error);
+            else
+                job->file->cancelWriting();
+            job->file.reset();
+        }
+        const bool ok = job->ok;
+        const QString error = job->error;
+        MainQueue::async([self, queueId, ok, error, callBack] {
+            if (self) {
+                auto &queues = self->m_saveQueues;
+                queues.erase(std::remove_if(queues.begin(), queues.end(),
+                                            [queueId](const auto &q) { return q.get() == queueId; }),
+                             queues.end());
+            }
+            report(callBack, ok, error);
+        });
+    });
+}

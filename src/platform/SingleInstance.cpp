@@ -1,0 +1,203 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/Paths.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+constexpr char kMagic[4] = {'T', 'B', 'R', '1'};
+constexpr char kAck = 'K';
+
+QString runtimeFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(::getuid());
+    QDir().mkpath(dir);
+    // Private to the user, whatever made it.
+    ::chmod(QFile::encodeName(dir).constData(), 0700);
+    return dir;
+}
+
+// The peer is a process of this user.
+bool samePeerUser(qintptr fd)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (fd < 0 || ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
+        return false;
+    return cred.uid == ::getuid();
+}
+} // namespace
+
+SingleInstance::SingleInstance(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::serverName()
+{
+    const QByteArray key = QByteArray::number(::getuid()) + '\n' + QFile::encodeName(Paths::documentsFolder());
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+    return runtimeFolder() + QStringLiteral("/tabrino-") + QString::fromLatin1(digest);
+}
+
+QByteArray SingleInstance::encode(const QStringList &paths)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(paths.size());
+    for (const QString &p : paths)
+        out << p.toUtf8();
+    QByteArray message(kMagic, 4);
+    quint32 size = qToBigEndian(quint32(body.size()));
+    message.append(reinterpret_cast<const char *>(&size), 4);
+    message.append(body);
+    return message;
+}
+
+std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
+{
+    if (message.size() < 8 || !message.startsWith(QByteArray(kMagic, 4)))
+        return std::nullopt;
+    const quint32 size = qFromBigEndian<quint32>(message.constData() + 4);
+    if (size > kMaxMessageBytes || qsizetype(size) != message.size() - 8)
+        return std::nullopt;
+    QDataStream in(message.mid(8));
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > quint32(kMaxPaths))
+        return std::nullopt;
+    QStringList paths;
+    for (quint32 i = 0; i < count; ++i) {
+        // Each entry's length is checked before its bytes are taken.
+        quint32 len = 0;
+        in >> len;
+        if (in.status() != QDataStream::Ok || len == 0xFFFFFFFFu || len > quint32(kMaxPathBytes))
+            return std::nullopt;
+        QByteArray bytes(qsizetype(len), Qt::Uninitialized);
+        if (in.readRawData(bytes.data(), int(len)) != int(len))
+            return std::nullopt;
+        const QString path = QString::fromUtf8(bytes);
+        if (path.isEmpty() || path.contains(QChar(0)))
+            return std::nullopt;
+        paths << path;
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return paths;
+}
+
+bool SingleInstance::handOver(const QStringList &paths, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    // A server of another user sitting on our name is not talked to.
+    if (!samePeerUser(socket.socketDescriptor()))
+        return false;
+    QStringList absolute;
+    for (const QString &p : paths)
+        absolute << QFileInfo(p).absoluteFilePath();
+    socket.write(encode(absolute));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    char ack = 0;
+    return socket.getChar(&ack) && ack == kAck;
+}
+
+bool SingleInstance::listen()
+{
+    if (m_server)
+        return m_server->isListening();
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = serverName();
+    if (!m_server->listen(name)) {
+        // Nobody answered on it (handOver failed first), so the socket is stale.
+        QLocalServer::removeServer(name);
+        if (!m_server->listen(name))
+            return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    return true;
+}
+
+bool SingleInstance::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+void SingleInstance::accept()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!samePeerUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // A peer that never completes its message is dropped.
+        QPointer<QLocalSocket> guard(socket);
+        QTimer::singleShot(5000, socket, [guard] {
+            if (guard)
+                guard->abort();
+        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        if (socket->bytesAvailable() > 0)
+            readFrom(socket);
+    }
+}
+
+void SingleInstance::readFrom(QLocalSocket *socket)
+{
+    if (socket->property("done").toBool())
+        return;
+    QByteArray buffer = socket->property("buffer").toByteArray();
+    buffer += socket->read(qint64(kMaxMessageBytes) + 8 - buffer.size());
+    if (buffer.size() >= 8) {
+        const quint32 size = qFromBigEndian<quint32>(buffer.constData() + 4);
+        if (!buffer.startsWith(QByteArray(kMagic, 4)) || size > kMaxMessageBytes) {
+            socket->abort();
+            return;
+        }
+        if (buffer.size() >= qsizetype(size) + 8) {
+            socket->setProperty("done", true);
+            const std::optional<QStringList> paths = decode(buffer.left(qsizetype(size) + 8));
+            if (!paths) {
+                socket->abort();
+                return;
+            }
+            socket->putChar(kAck);
+            socket->flush();
+            socket->disconnectFromServer();
+            emit filesReceived(*paths);
+            return;
+        }
+    }
+    socket->setProperty("buffer", buffer);
+}

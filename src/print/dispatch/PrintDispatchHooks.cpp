@@ -1,7 +1,0 @@
-#include "print/dispatch/PrintDispatchHooks.h"
-
-PrintDispatchHooks &PrintDispatchHooks::shared()
-{
-    static PrintDispatchHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,295 @@
+#include "util/DzLanguage.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTranslator>
+
+namespace {
+
+const QString kTableFolder = QStringLiteral(":/i18n");
+
+struct Language {
+    const char *code;      // the prefix of stored and system identifiers
+    const char *folder;    // the folder of its tables
+    const char *selected;  // what the start-up choice selects
+    const char *qtTables[2]; // Qt's own table names, best first
+};
+
+// Order matters: the start-up choice takes the first matching prefix.
+const Language kLanguages[] = {
+    {"zh", "zh-Hans", "zh-Hans", {"zh_CN", nullptr}},
+    {"de", "de", "de", {"de", nullptr}},
+    {"en", "en", "en", {"en", nullptr}},
+    {"es", "es", "es", {"es", nullptr}},
+    {"fr", "fr", "fr", {"fr", nullptr}},
+    {"ru", "ru", "ru", {"ru", nullptr}},
+    {"pl", "pl", "pl", {"pl", nullptr}},
+    {"ro", "ro", "ro", {"ro", nullptr}},
+    {"ja", "ja", "ja", {"ja", nullptr}},
+    {"it", "it", "it", {"it", nullptr}},
+    // Qt ships Brazilian tables only; closer than English for Portugal.
+    {"pt", "pt-PT", "pt", {"pt_PT", "pt_BR"}},
+    {"cs", "cs", "cs", {"cs", nullptr}},
+};
+
+QMutex g_providerMutex;
+DzLanguage::SystemLanguages g_provider;
+std::unique_ptr<DzLanguage> g_shared;
+
+// A stored or system value: a text as it is, a list's first element.
+std::optional<QString> textOrFirst(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::QStringList) {
+        const QStringList list = value.toStringList();
+        return list.isEmpty() ? std::nullopt : std::optional<QString>(list.first());
+    }
+    if (value.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        if (list.isEmpty() || list.first().typeId() != QMetaType::QString)
+            return std::nullopt;
+        return list.first().toString();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> storedLanguage()
+{
+    return textOrFirst(UserDefaults::standard().objectForKey(QStringLiteral("appLanguage")));
+}
+
+const Language *languageForFolder(const QString &folder)
+{
+    for (const Language &l : kLanguages) {
+        if (folder == QLatin1String(l.folder))
+            return &l;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DzLanguage::DzLanguage() = default;
+
+DzLanguage::~DzLanguage()
+{
+    unloadTables();
+}
+
+DzLanguage &DzLanguage::shared()
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    if (!g_shared) {
+        g_shared.reset(new DzLanguage);
+        g_shared->initialise();
+    }
+    return *g_shared;
+}
+
+void DzLanguage::resetForTesting()
+{
+    g_shared.reset();
+}
+
+void DzLanguage::initialise()
+{
+    const std::optional<QString> stored = storedLanguage();
+    if (stored && !stored->isEmpty()) {
+        m_language = *stored;
+        const QString folder = *stored == QLatin1String("pt") ? QStringLiteral("pt-PT") : *stored;
+        setBundle(hasFolder(folder) ? std::optional<QString>(folder) : std::nullopt);
+        return;
+    }
+    m_language = QString();
+    setBundle(bundleForSystem());
+}
+
+QStringList DzLanguage::languageCodes()
+{
+    QStringList codes;
+    for (const Language &l : kLanguages)
+        codes.append(QLatin1String(l.code));
+    return codes;
+}
+
+QStringList DzLanguage::folderNames()
+{
+    QStringList folders;
+    for (const Language &l : kLanguages)
+        folders.append(QLatin1String(l.folder));
+    return folders;
+}
+
+bool DzLanguage::hasFolder(const QString &folder)
+{
+    // The program has a folder for each of its twelve languages, whether or
+    // not every area has its table there yet.
+    return languageForFolder(folder) != nullptr;
+}
+
+void DzLanguage::setSystemLanguagesProvider(SystemLanguages provider)
+{
+    QMutexLocker lock(&g_providerMutex);
+    g_provider = std::move(provider);
+}
+
+QStringList DzLanguage::systemLanguages()
+{
+    SystemLanguages provider;
+    {
+        QMutexLocker lock(&g_providerMutex);
+        provider = g_provider;
+    }
+    return provider ? provider() : QLocale::system().uiLanguages();
+}
+
+std::optional<QString> DzLanguage::bundleForSystem()
+{
+    const QString first = systemLanguages().value(0);
+    static const char *const systemHandled[] = {"zh-Hans", "zh-Hant", "en", "de", "es", "fr",
+                                                "ru",      "pl",      "ro", "ja", "it", "cs"};
+    for (const char *code : systemHandled) {
+        if (first.contains(QLatin1String(code)))
+            return std::nullopt;
+    }
+    return first.contains(QLatin1String("pt")) ? QStringLiteral("pt-PT") : QStringLiteral("en");
+}
+
+QString DzLanguage::folderChosenBySystem()
+{
+    // With no folder of its own the system's preferred languages choose among
+    // the program's folders, English when none fits.
+    for (const QString &tag : systemLanguages()) {
+        for (const Language &l : kLanguages) {
+            if (tag.startsWith(QLatin1String(l.code)))
+                return QLatin1String(l.folder);
+        }
+    }
+    return QStringLiteral("en");
+}
+
+void DzLanguage::setBundle(const std::optional<QString> &folder)
+{
+    m_bundle = folder;
+    loadTables();
+}
+
+void DzLanguage::unloadTables()
+{
+    // At process exit the application object may already be gone.
+    const bool appAlive = QCoreApplication::instance() != nullptr;
+    for (QTranslator *t : std::as_const(m_translators)) {
+        if (appAlive)
+            QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    m_translators.clear();
+    m_loadedFolder.clear();
+    m_loadedTables.clear();
+}
+
+void DzLanguage::loadTables()
+{
+    const QString folder = m_bundle ? *m_bundle : folderChosenBySystem();
+    if (folder == m_loadedFolder && !m_translators.isEmpty())
+        return;
+    unloadTables();
+    m_loadedFolder = folder;
+    if (!QCoreApplication::instance())
+        return;
+
+    auto install = [this](std::unique_ptr<QTranslator> t) {
+        if (QCoreApplication::installTranslator(t.get()))
+            m_translators.append(t.release());
+    };
+    // Qt's tables first: the program's own are installed later and so win.
+    if (const Language *l = languageForFolder(folder)) {
+        const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const char *name : l->qtTables) {
+            if (!name)
+                continue;
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(QStringLiteral("qtbase_") + QLatin1String(name), qtDir)) {
+                install(std::move(t));
+                break;
+            }
+        }
+    }
+    // Every area's table of the folder: "<area>_<folder>.qm", wherever the
+    // build placed it below the table folder.
+    auto tablesOf = [](const QString &name) {
+        QStringList found;
+        QDirIterator it(kTableFolder, {QStringLiteral("*_") + name + QStringLiteral(".qm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        found.sort();
+        return found;
+    };
+    QStringList tables = tablesOf(folder);
+    // A language without tables of its own reads English until it has some,
+    // rather than the Chinese source texts.
+    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
+        tables = tablesOf(QStringLiteral("en"));
+    for (const QString &path : std::as_const(tables)) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(path)) {
+            install(std::move(t));
+            m_loadedTables.append(path);
+        }
+    }
+}
+
+void DzLanguage::setLanguage(const QString &code)
+{
+    DzLanguage &self = shared();
+    if (self.m_language == code)
+        return;
+    if (!code.isEmpty()) {
+        self.m_language = code;
+        // The code is the folder name as it is; only creation maps "pt".
+        self.setBundle(hasFolder(code) ? std::optional<QString>(code) : std::nullopt);
+    } else {
+        self.m_language = QString();
+        self.setBundle(bundleForSystem());
+    }
+    NotificationCenter::shared().post(QStringLiteral("ChangedLanguageNotification"));
+}
+
+QString DzLanguage::stringForKey(const QString &key, const QString &table)
+{
+    shared();
+    return QCoreApplication::translate(table.toUtf8().constData(), key.toUtf8().constData());
+}
+
+DzLanguage::StartChoice DzLanguage::chooseAtStartUp()
+{
+    shared();
+    StartChoice choice;
+    std::optional<QString> s = storedLanguage();
+    if (!s || s->isEmpty()) {
+        const QStringList system = systemLanguages();
+        s = system.isEmpty() ? std::nullopt : std::optional<QString>(system.first());
+    }
+    if (s) {
+        for (const Language &l : kLanguages) {
+            if (s->startsWith(QLatin1String(l.code))) {
+                setLanguage(QLatin1String(l.selected));
+                choice.mmUnit = QLatin1String(l.code) != QLatin1String("en");
+                break;
+            }
+        }
+    }
+    choice.raw = s.value_or(QString());
+    return choice;
+}
