@@ -4,6 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
+# Includes point down the floors of docs/architecture.md.
+"$root/scripts/check-layers.sh"
 "$root/scripts/build.sh"
 
 # A private X server for the tests that take screenshots.
@@ -25,4 +27,4 @@ ctest --output-on-failure --parallel "$jobs" --timeout 600
 # The file and number code must give the same results under a comma-decimal locale.
 echo "== again under de_DE.UTF-8 =="
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure --parallel "$jobs" --timeout 600 \
-  -R '^(platform|util|document|elements|render|printer|print|datasource)\.'
+  -R '^(platform|util|context|document|elements|render|label|printer|print|datasource)\.'

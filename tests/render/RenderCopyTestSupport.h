@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RenderTestSupport.h"
+#include "render/RenderTestSupport.h"
 
 #include "render/AtBitmapHelper.h"
 #include "label/WdDrawLabel.h"

@@ -1,18 +1,9 @@
-// Date and time format lists, label colours, font style flags, the 1D content
-// rule, the nearest list value, the data-bound element and the screen-capture
-// permission of the app context.
+// Date and time format lists, font style flags, the nearest list value and
+// the screen-capture permission of the app context.
 #include "context/MenuHelper.h"
 
-#include "util/DzLanguage.h"
 #include "context/PrintDispatchHooks.h"
-
-#include "document/WdContentObject.h"
-#include "label/WdLabel.h"
-#include "elements/BarcodeString.h"
-#include "elements/DzBarcode.h"
-#include "printer/ConsumableInfo.h"
-#include "printer/J917btUsbTool.h"
-#include "render/BarcodeDrawing.h"
+#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
 #include <QGuiApplication>
@@ -107,13 +98,6 @@ QString languageCode()
     return QString();
 }
 
-QString colourText(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<std::optional<QString>>())
-        return v.value<std::optional<QString>>().value_or(QString());
-    return v.toString();
-}
-
 } // namespace
 
 QList<std::shared_ptr<SizeModel>> MenuHelper::getSortDateArrayByDateFormat(const std::optional<QString> &format,
@@ -194,52 +178,6 @@ QList<std::shared_ptr<SizeModel>> MenuHelper::getLongTimeArrayByDateFormat(const
     return rows;
 }
 
-QStringList MenuHelper::getAllLabelObjColors() const
-{
-    const WdLabel *label = editLabel();
-    if (!label)
-        return {};
-    QString background = label->paperBackground().value_or(QString());
-    QString foreground = label->paperForeground().value_or(QString());
-    if (const auto roll = label->consumableInfo()) {
-        background = J917btUsbTool::getConsumableBGColorStrBy(qint64(roll->consumableBGColor()));
-        foreground = J917btUsbTool::getConsumableContentColorStrBy(qint64(roll->consumableContentColor()));
-    }
-    QSet<QString> colours;
-    auto add = [&colours](const QString &c) {
-        if (!c.isEmpty())
-            colours.insert(c);
-    };
-    constexpr quint32 textKinds = ClassType::Text | ClassType::Time | ClassType::Counter | ClassType::Address;
-    for (const auto &e : label->children_()) {
-        if (!e || !e->isCreated())
-            continue;
-        const quint32 kind = quint32(e->classType());
-        const auto value = [&e](const char *key) { return colourText(e->valueForKey(QLatin1String(key))); };
-        if (kind & (ClassType::Barcode | ClassType::QRCode | ClassType::Table | ClassType::Border))
-            continue;
-        if (kind & textKinds) {
-            add(value("borderColor"));
-            add(value("bgColor"));
-            add(value("textColor"));
-        } else if (kind & (ClassType::Image | ClassType::PDF | ClassType::Line)) {
-            add(value("borderColor"));
-        } else if (kind & ClassType::Shape) {
-            add(value("borderColor"));
-            add(value("fillColor"));
-        }
-    }
-    if (colours.isEmpty())
-        return {background, foreground};
-    colours.insert(foreground);
-    colours.insert(background);
-    QStringList list(colours.begin(), colours.end());
-    std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
-        return String::slHex(a) > String::slHex(b);
-    });
-    return list;
-}
-
 quint64 MenuHelper::getfontStyleWithArray(const QList<bool> &flags)
 {
     quint64 style = 0;
@@ -248,34 +186,6 @@ quint64 MenuHelper::getfontStyleWithArray(const QList<bool> &flags)
         style = flags[i] ? (style | bit) : (style & ~bit);
     }
     return style;
-}
-
-bool MenuHelper::checkIsValidContentData(qint64 code, const QString &content)
-{
-    static const int kLongest[] = {20, 40, 13, 40, 12, 7, 11, 7};
-    if (code < 0 || code > 7 || content.isEmpty() || content.size() > kLongest[code])
-        return false;
-    const auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-    switch (code) {
-    case 0:
-    case 1:
-        if (!std::all_of(content.begin(), content.end(), [&](QChar c) { return isAsciiDigit(c) || isAsciiLetter(c); }))
-            return false;
-        break;
-    case 3:
-        if (content.contains(u'\n') || content.contains(u' '))
-            return false;
-        break;
-    default:
-        // Only the digits the encoder takes: other scripts' digits print nothing.
-        if (!std::all_of(content.begin(), content.end(), isAsciiDigit))
-            return false;
-    }
-    // And it must print as it is: the renderer's own completion and the encoder.
-    const std::optional<QString> shown =
-        BarcodeDrawing::shownText(String::barcodeTextWithString(content, code), code);
-    return shown && DzBarcode::barcodeArrayWithString(BarcodeDrawing::encodedText(*shown, code), code).has_value();
 }
 
 double MenuHelper::binarySearchKey(const QList<double> &values, double key)
@@ -298,19 +208,6 @@ double MenuHelper::binarySearchKey(const QList<double> &values, double key)
     }
     const double a = values[hi], b = values[lo];
     return std::abs(std::trunc((a - b) * 0.5)) > std::abs(std::trunc(a - key)) ? a : b;
-}
-
-std::shared_ptr<WdContentObject> MenuHelper::getBindExcelObjWithLabel(const WdLabel *label)
-{
-    std::shared_ptr<WdContentObject> found;
-    if (!label)
-        return found;
-    for (const auto &e : label->selectedChildren()) {
-        if (auto content = std::dynamic_pointer_cast<WdContentObject>(e);
-            content && content->contentType() == WdContentObject::Data)
-            found = content;
-    }
-    return found;
 }
 
 bool MenuHelper::ScreeningRecordPermissionCheck()

@@ -1,4 +1,4 @@
-#include "ProbeElements.h"
+#include "document/ProbeElements.h"
 
 #include "document/DzUndo.h"
 #include "label/WdLabel.h"

@@ -43,7 +43,7 @@ TEST(GuideLineTool, BoundsOfCreatedUnlockedElementsInSinglePrecision)
     EXPECT_EQ(GuideLineTool::GetSelectedFrameBounds(locked).Size, QSizeF(0, 0));
 }
 
-#include "CanvasFixture.h"
+#include "canvas/CanvasFixture.h"
 
 namespace {
 

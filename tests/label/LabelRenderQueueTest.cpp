@@ -1,4 +1,4 @@
-#include "RenderCopyTestSupport.h"
+#include "render/RenderCopyTestSupport.h"
 
 #include "platform/SerialQueue.h"
 #include "label/LabelRenderQueue.h"

@@ -1,67 +1,18 @@
-// Shared state and small services of the app context.
+// The app context's operations on the edited label and the caches above the
+// model: zoom steps, the editing test, clipboard pictures and the text font cache.
 #include "context/MenuHelper.h"
+
 #include "elements/PictureDecoder.h"
-
-#include "render/TextLayoutDrawing.h"
-
-#include "label/WdLabel.h"
-#include "context/WdConfigHelper.h"
 #include "elements/WdTable.h"
+#include "elements/WdText.h"
+#include "label/WdLabel.h"
+#include "render/TextLayoutDrawing.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
-#include <QMutexLocker>
 #include <QUrl>
-#include <cmath>
-
-QObject *MenuHelper::mainWindow() const
-{
-    QMutexLocker lock(&m_mainWindowLock);
-    return m_mainWindow.data();
-}
-
-void MenuHelper::setMainWindow(QObject *window)
-{
-    QMutexLocker lock(&m_mainWindowLock);
-    m_mainWindow = window;
-}
-
-QVariantHash &MenuHelper::textFontCacheDict()
-{
-    if (!m_textFontCacheDict)
-        m_textFontCacheDict.emplace();
-    return *m_textFontCacheDict;
-}
-
-QStringList &MenuHelper::snNumbersArray()
-{
-    if (!m_snNumbersArray)
-        m_snNumbersArray.emplace();
-    return *m_snNumbersArray;
-}
-
-QByteArray &MenuHelper::blePrinterInfoData()
-{
-    if (!m_blePrinterInfoData)
-        m_blePrinterInfoData.emplace();
-    return *m_blePrinterInfoData;
-}
-
-QString MenuHelper::getLocalversion()
-{
-    return QCoreApplication::applicationVersion();
-}
-
-QString MenuHelper::gs_getCurrentTimeBySecond()
-{
-    const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-    return QString::number(std::round(seconds), 'f', 0);
-}
 
 namespace {
 
@@ -156,16 +107,6 @@ QImage MenuHelper::getPasteboardImage() const
             return image;
     }
     return {};
-}
-
-void MenuHelper::saveRecentlyConnectedDevice(const QString &productName)
-{
-    WdConfigHelper::addRecentlyConnectedDevice(productName);
-}
-
-QStringList MenuHelper::getRecentlyConnectedDevice() const
-{
-    return WdConfigHelper::recentlyConnectedDevice();
 }
 
 void MenuHelper::setTextFontCacheDict(std::optional<QVariantHash> dict)

@@ -1,4 +1,4 @@
-#include "RenderTestSupport.h"
+#include "render/RenderTestSupport.h"
 
 #include "render/AtBitmapHelper.h"
 #include "label/WdDrawLabel.h"
