@@ -1,4 +1,4 @@
-#include "ProbeElements.h"
+#include "support/ProbeElements.h"
 
 #include "document/DzUndo.h"
 #include "label/WdLabel.h"

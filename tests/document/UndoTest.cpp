@@ -1,4 +1,4 @@
-#include "ProbeObjects.h"
+#include "support/ProbeObjects.h"
 
 #include "document/DzUndo.h"
 #include "document/MutableArray.h"
