@@ -5,7 +5,8 @@
 class WdRectObject;
 
 // Placement rules the barcode and 2D code elements share: the first
-// rectangle of a new element and the position of a copy.
+// rectangle of a new element and the position of a copy. (Both read the
+// labels: defined with the label, in label/CodeElementGeometryOnLabel.cpp.)
 namespace CodeElementGeometry {
 
 // The first rectangle: boxWidth x boxHeight when the edited label's drawn

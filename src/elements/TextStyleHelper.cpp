@@ -1,10 +1,7 @@
 #include "elements/TextStyleHelper.h"
 
-#include "datasource/DzExcel.h"
-#include "label/WdLabel.h"
 #include "elements/DataPlaceholder.h"
 #include "platform/NumberText.h"
-#include "context/MenuHelper.h"
 #include "util/FontExt.h"
 
 #include <QRegularExpression>
@@ -285,24 +282,4 @@ AttributedText &TextStyleHelper::fixDrawIsitalicsBy(AttributedText &textStorage)
         textStorage.addAttributes(range, f);
     }
     return textStorage;
-}
-
-String::CellLookup TextStyleHelper::editedLabelCells()
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return {};
-    const auto excel = label->property("excel").value<std::shared_ptr<DzExcel>>();
-    if (!excel)
-        return {};
-    return [excel](int column, int row) -> std::optional<QString> { return excel->stringWithCol(column, row); };
-}
-
-int TextStyleHelper::editedLabelRow()
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return 1;
-    const QVariant row = label->property("currentPageNumber");
-    return row.isValid() ? row.toInt() : 1;
 }

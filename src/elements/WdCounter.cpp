@@ -1,11 +1,9 @@
 #include "elements/WdCounter.h"
 
-#include "label/WdLabel.h"
 #include "document/file/Counter.h"
 #include "document/file/DzXMLElement.h"
 #include "elements/WdCounterTimeShared.h"
 #include "platform/NumberText.h"
-#include "context/MenuHelper.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,16 +26,6 @@ std::optional<QString> boundedCount(const std::optional<QString> &text, qint64 l
     if (text && String::integerValue(*text) > limit)
         return QString::number(limit);
     return text;
-}
-
-// The record whose counter text is shown: the edited label's current one.
-int currentRecord(const WdPrintedObject &element)
-{
-    if (const WdLabel *edited = MenuHelper::shared().editLabel())
-        return edited->currentPageNumber();
-    if (const WdLabel *own = element.label())
-        return own->currentPageNumber();
-    return 1;
 }
 
 } // namespace
@@ -134,34 +122,6 @@ QString WdCounter::contentOnRecord(int n) const
     if (m_showSuffix && m_suffix)
         text += *m_suffix;
     return text;
-}
-
-std::optional<QString> WdCounter::content() const
-{
-    return contentOnRecord(currentRecord(*this));
-}
-
-QString WdCounter::drawContent() const
-{
-    return contentOnRecord(currentRecord(*this));
-}
-
-// ---- page count ----
-
-void WdCounter::applyPageCount()
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return;
-    label->setIsCotainCounterObj(true);
-    label->checkMaxPage();
-    const int n = label->currentPageNumber();
-    // A copy: setting isHidden may run handlers that change the list.
-    const auto children = label->children_();
-    for (const auto &child : children) {
-        if (auto *counter = qobject_cast<WdCounter *>(child.get()))
-            counter->setIsHidden(isHiddenOnRecord(counter->page(), n));
-    }
 }
 
 // ---- copy ----

@@ -1,14 +1,12 @@
 #include "elements/WdImage.h"
 #include "elements/PictureDecoder.h"
 
-#include "label/WdLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Image.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/GraphicElementHelper.h"
 #include "context/MenuHelper.h"
 #include "util/ImageExt.h"
-#include "util/StringExt.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -151,16 +149,6 @@ std::optional<QString> WdImage::pictureFilePath(const QString &content, const QS
     if (!path.startsWith(base + u'/'))
         return std::nullopt;
     return path;
-}
-
-QString WdImage::pictureFolder() const
-{
-    const WdFileLabel *owner = label();
-    if (!owner)
-        owner = MenuHelper::shared().editLabel();
-    if (!owner || owner->fileDire().isEmpty())
-        return QString();
-    return String::fullDocumentPath(owner->fileDire());
 }
 
 QImage WdImage::picture() const

@@ -1,6 +1,5 @@
 #include "elements/WdRectangle.h"
 
-#include "label/WdPropertyLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Rectangle.h"
 #include "context/WdConfigHelper.h"
@@ -46,17 +45,6 @@ std::optional<QString> WdRectangle::borderColor() const
     if (auto roll = GraphicElementHelper::rollContentColor())
         return roll;
     return m_borderColor;
-}
-
-void WdRectangle::resetRect()
-{
-    WdRectObject::resetRect();
-    const WdPropertyLabel *edited = GraphicElementHelper::editedLabel();
-    const double side = GraphicElementHelper::fittedSide(15, edited ? edited->labelWidth() : 0.0,
-                                                         edited ? edited->labelHeight() : 0.0);
-    const WdRectPtr r = GraphicElementHelper::squareAtPrintOrigin(*this, side);
-    setRect(r);
-    setTranRect(r);
 }
 
 std::shared_ptr<WdRectangle> WdRectangle::copy() const

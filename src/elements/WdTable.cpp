@@ -1,19 +1,10 @@
 #include "elements/WdTable.h"
 
-#include "document/DzUndo.h"
-
-#include "document/FrameBounds.h"
-#include "datasource/DzExcel.h"
-#include "label/WdLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Table.h"
 #include "printer/SmallLabelPrinter.h"
-#include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
-#include "platform/SerialQueue.h"
-#include "context/MenuHelper.h"
 
-#include <QPointer>
 #include <QSet>
 #include <cmath>
 #include <tuple>
@@ -134,38 +125,6 @@ WdTextPtr WdTable::cellWithRow(int row, int col)
     return it->second;
 }
 
-void WdTable::addCell(const WdTextPtr &cell, int row, int col)
-{
-    if (!cell)
-        return;
-    const WdTableCellDict &cells = cellDt();
-    cell->setIsLocked(true);
-    cell->setParentTable(this);
-    cell->initClassTypeAndAddObserver();
-    (*cells)[cellKey(row, col)] = cell;
-    if (WdLabel *own = label())
-        own->addChild(cell);
-}
-
-WdTextPtr WdTable::makeEmptyCell(int row, int col)
-{
-    auto cell = std::make_shared<WdText>();
-    cell->setHorAlignment(WdFontObject::Center);
-    cell->setVerAlignment(1);
-    cell->setFontHeight(44.0);
-    cell->setContent(QString());
-    cell->setRow(row);
-    cell->setCol(col);
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    if (edited && edited->excel()) {
-        cell->setContentType(WdContentObject::Data);
-        const QString shown = cell->content().value_or(QStringLiteral(" "));
-        cell->setOldContent(shown);
-        cell->setTextDataFormat(shown);
-    }
-    return cell;
-}
-
 void WdTable::suppCells()
 {
     // The counts are read again after each row: adopting a cell may run handlers.
@@ -219,31 +178,6 @@ void WdTable::rescaleToRect()
         setColWidth(rescaledList(m_colWidth->split(u','), r->width() - (m_cols + 1) * L));
 }
 
-void WdTable::resetRect()
-{
-    WdRectObject::resetRect();
-    const WdPropertyLabel *own = label();
-    if (!own)
-        own = MenuHelper::shared().editLabel();
-    double x = own ? own->printX() : 0.0;
-    double y = own ? own->printY() : 0.0;
-    if (!connectedPrinterIsSmallLabel()) {
-        x += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
-        y += WdRectObject::createRectMargin() + WdRectObject::createRectOffset();
-    }
-    const double L = m_lineWidth;
-    const QList<float> heights = listValues(m_rowHeight);
-    const QList<float> widths = listValues(m_colWidth);
-    double h = L, w = L;
-    for (float v : heights)
-        h += double(v) + L;
-    for (float v : widths)
-        w += double(v) + L;
-    const WdRectPtr r = WdRect::rectWithX(x, y, w, h);
-    setRect(r);
-    setTranRect(r);
-}
-
 double WdTable::minWidth() const
 {
     if (connectedPrinterIsSmallLabel())
@@ -266,75 +200,6 @@ void WdTable::initClassTypeAndAddObserver()
     setClassType(classType() | ClassType::Table);
     for (const QString &key : observedKeys())
         addObserverForKeyPath(key);
-}
-
-void WdTable::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,
-                                     void *context)
-{
-    if (keyPath == u"rect") {
-        rescaleToRect();
-    } else if (keyPath == u"rowHeight") {
-        committedListChanged(true);
-    } else if (keyPath == u"colWidth") {
-        committedListChanged(false);
-    } else if (keyPath == u"rows" || keyPath == u"cols") {
-        const WdLabel *edited = ownLabel();
-        const bool horizontal = keyPath == u"cols";
-        if (edited && edited->gapType() == WdPropertyLabel::ContinuousPaper
-            && edited->isPrintHorizontal() == horizontal)
-            refitContinuousLabel(horizontal);
-    } else if (keyPath == u"tempCellDt") {
-        applyCellDictionary(m_tempCellDt);
-    }
-    WdRectObject::observeValueForKeyPath(keyPath, object, change, context);
-}
-
-void WdTable::committedListChanged(bool rowsList)
-{
-    const std::optional<QString> &committed = rowsList ? m_rowHeight : m_colWidth;
-    const std::optional<QString> &drawn = rowsList ? m_tranRowHeight : m_tranColWidth;
-    if (drawn == committed)
-        return;
-    if (rowsList)
-        setTranRowHeight(m_rowHeight);
-    else
-        setTranColWidth(m_colWidth);
-    const WdLabel *edited = ownLabel();
-    if (!edited || edited->gapType() != WdPropertyLabel::ContinuousPaper)
-        return;
-    const bool horizontal = !rowsList;
-    if (edited->isPrintHorizontal() != horizontal)
-        return;
-    // Later, once the edit that changed the list has settled.
-    QPointer<WdTable> self(this);
-    MainQueue::after(110, [self, horizontal] {
-        if (self)
-            self->refitContinuousLabel(horizontal);
-    });
-}
-
-WdLabel *WdTable::ownLabel() const
-{
-    if (WdLabel *own = label())
-        return own;
-    return MenuHelper::shared().editLabel();
-}
-
-void WdTable::refitContinuousLabel(bool horizontal)
-{
-    // The table's own label, and its undo history, even when another label
-    // is edited by the time a delayed refit runs.
-    WdLabel *edited = ownLabel();
-    if (!edited)
-        return;
-    DzUndo::LabelScope scope(edited);
-    const KoviRect box = FrameBounds::GetSelectedFrameBounds(edited->children_());
-    const double length = horizontal ? edited->printX() + double(box.Left) + box.Size.width() + 1
-                                     : edited->printY() + double(box.Top) + box.Size.height() + 1;
-    if (length == edited->labelHeight())
-        return;
-    edited->editLabelWithValue(length, QStringLiteral("labelHeight"));
-    NotificationCenter::shared().post(QStringLiteral("kDidChangeLabelHeightNotic"));
 }
 
 // ---- copy ----

@@ -1,8 +1,6 @@
 #include "elements/WdText.h"
 
 #include "util/DzLanguage.h"
-#include "label/WdBaseLabel.h"
-#include "label/WdLabel.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/LineObj.h"
 #include "document/file/Text.h"
@@ -12,11 +10,10 @@
 #include "elements/WdAddress.h"
 #include "elements/DataPlaceholder.h"
 #include "elements/DzFont.h"
+#include "elements/ElementLabel.h"
 #include "elements/TextStyleHelper.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
-#include "printer/ConsumableInfo.h"
-#include "printer/J917btUsbTool.h"
 #include "util/FontExt.h"
 
 #include <QFontDatabase>
@@ -41,31 +38,12 @@ QString defaultFontName()
     return DzLanguage::stringForKey(QStringLiteral("默认"));
 }
 
-// The print colour of the edited label's roll, when it knows one.
-std::optional<QString> rollColor()
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return std::nullopt;
-    const std::shared_ptr<ConsumableInfo> roll = label->consumableInfo();
-    if (!roll)
-        return std::nullopt;
-    return J917btUsbTool::getConsumableContentColorStrBy(qint64(roll->consumableContentColor()));
-}
-
 // Dots per mm of the edited label (or of the last printer without one).
 double editedDPIScale()
 {
     if (WdLabel *label = MenuHelper::shared().editLabel())
-        return label->DPIScale();
-    return double(WdBaseLabel::lastPrinterDPI()) / 25.4;
-}
-
-const WdPropertyLabel *ownOrEditedLabel(const WdPrintedObject &element)
-{
-    if (const WdLabel *own = element.label())
-        return own;
-    return MenuHelper::shared().editLabel();
+        return ElementLabel::dpiScale(*label);
+    return double(ElementLabel::lastPrinterDpi()) / 25.4;
 }
 
 // The items of a run list, each split at ",", empty items skipped.
@@ -208,20 +186,6 @@ void WdText::setParentTable(WdRectObject *v)
 }
 void WdText::setAntiColor(bool v) { setAndNotify(m_antiColor, v, QStringLiteral("antiColor")); }
 
-std::optional<QString> WdText::textColor() const
-{
-    if (auto roll = rollColor())
-        return roll;
-    return m_textColor;
-}
-
-std::optional<QString> WdText::borderColor() const
-{
-    if (auto roll = rollColor())
-        return roll;
-    return m_borderColor;
-}
-
 // ---- display ----
 
 QString WdText::drawContent() const
@@ -248,37 +212,6 @@ QString WdText::drawContent() const
     if (classType() & ClassType::Address)
         return WdAddress::sampleAddress();
     return QStringLiteral("Label");
-}
-
-void WdText::resetRect()
-{
-    WdFontObject::resetRect();
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    if (!edited)
-        return;
-    const double H = edited->labelHeight();
-    double wanted;
-    if (H >= 30)
-        wanted = 30;
-    else if (H >= edited->labelWidth())
-        wanted = H / 2.5;
-    else
-        wanted = H - 3;
-    const DzFont::Ptr size = DzFont::fontWithRealHeight(wanted);
-    if (!size)
-        return;
-    setFontHeight(size->mmValue());
-
-    double width = 2 * fontHeight();
-    double height = fontHeight() + 0.5;
-    if (width > edited->trueLabelWidth() || height > edited->trueLabelHeight()) {
-        width = edited->trueLabelWidth() - 2;
-        height = edited->trueLabelHeight() - 2;
-    }
-    const WdPropertyLabel *own = ownOrEditedLabel(*this);
-    const WdRectPtr box = WdRect::rectWithX(own->printX(), own->printY(), width, height);
-    setRect(box);
-    setTranRect(box);
 }
 
 bool WdText::hasDrawableFont() const
@@ -410,7 +343,7 @@ void WdText::listsFromRuns(const QList<std::shared_ptr<Records::fontInfo>> &runs
                            QString *name) const
 {
     QStringList styles, sizes, names;
-    const double dpi = WdBaseLabel::lastPrinterDPI();
+    const double dpi = ElementLabel::lastPrinterDpi();
     for (const auto &run : runs) {
         if (!run)
             continue;
@@ -751,20 +684,4 @@ void WdText::initClassTypeAndAddObserver()
     setClassType(classType() | ClassType::Text);
     for (const char *key : kObservedKeys)
         addObserverForKeyPath(QLatin1String(key));
-}
-
-void WdText::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,
-                                    void *context)
-{
-    if (keyPath == u"isEdit") {
-        // Live date/time texts pause while a text is edited in place and are
-        // re-checked once editing ends.
-        if (WdLabel *label = MenuHelper::shared().editLabel()) {
-            if (isEdit())
-                label->stopRefreshTime();
-            else
-                label->checkRefreshTime();
-        }
-    }
-    WdFontObject::observeValueForKeyPath(keyPath, object, change, context);
 }

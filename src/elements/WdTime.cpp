@@ -1,9 +1,9 @@
 #include "elements/WdTime.h"
 
-#include "label/WdLabel.h"
 #include "document/file/DateTime.h"
 #include "document/file/DzXMLElement.h"
 #include "context/WdConfigHelper.h"
+#include "elements/ElementLabel.h"
 #include "elements/QRCodePayload.h"
 #include "elements/WdCounterTimeShared.h"
 #include "elements/WdTimeCalendar.h"
@@ -368,7 +368,7 @@ void WdTime::observeValueForKeyPath(const QString &keyPath, QObject *object, con
     } else if (keyPath == u"displayCustomTimeFormat") {
         refreshOnce();
         if (WdLabel *label = MenuHelper::shared().editLabel())
-            label->checkRefreshTime();
+            ElementLabel::checkRefreshTime(*label);
     } else if (keyPath == u"displayTime") {
         setCanRefreshTime(true);
         refreshTime();

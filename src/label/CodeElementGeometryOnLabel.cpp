@@ -1,3 +1,4 @@
+// The barcode and 2D code placement rules read the labels; defined with the label so that elements stay below it.
 #include "elements/CodeElementGeometry.h"
 
 #include "label/WdLabel.h"
