@@ -37,7 +37,7 @@ public:
 
     // The label document of the selected page, or null on the start page.
     // Not owned; it reads null again by itself once the label is destroyed.
-    // (Defined with the label, in document/MenuHelperEditLabel.cpp.)
+    // (Defined with the label, in label/MenuHelperEditLabel.cpp.)
     WdLabel *editLabel() const;
     void setEditLabel(WdLabel *label);
 
@@ -140,7 +140,8 @@ private:
     bool m_isShakePrint = false;
 
     // ---- App context: shared state and services ----
-    // (defined in print/context/MenuHelperContext.cpp)
+    // (defined in context/MenuHelperContext.cpp; those on the edited label in
+    // print/context/MenuHelperEditedLabel.cpp)
 public:
     // A printer firmware update is running.
     bool isUpdateing() const { return m_isUpdateing; }
@@ -366,7 +367,8 @@ public:
     void stopGetbookmark(const QUrl &url);
 
     // ---- Format lists, colours, content rule and capture ----
-    // (defined in print/context/MenuHelperFormats.cpp)
+    // (defined in context/MenuHelperFormats.cpp; label colours, the content rule
+    // and the data-bound element in print/context/MenuHelperLabelReads.cpp)
 public:
     // Date and time rows (sample and formatter) from the locale data of the
     // interface language; a matching row is selected and its formatter kept.
