@@ -1,46 +1,13 @@
 #include "render/AtBitmapHelper.h"
 
-#include "label/WdLabel.h"
-#include "document/WdRect.h"
-#include "context/MenuHelper.h"
-#include "printer/ConsumableInfo.h"
-#include "printer/J917btUsbTool.h"
+#include "render/LabelReads.h"
 #include "util/ColorExt.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariant>
 #include <algorithm>
 
 namespace {
-
-// Where a screen pass starts: the label's position on the canvas, when the
-// canvas layer tells it (a rectangle or a shared label rectangle).
-QPointF canvasOrigin(const QObject *label)
-{
-    if (!label)
-        return {};
-    const QVariant value = label->property("reSetRect");
-    if (!value.isValid())
-        return {};
-    if (value.canConvert<std::shared_ptr<WdRect>>()) {
-        if (const auto rect = value.value<std::shared_ptr<WdRect>>())
-            return {rect->x(), rect->y()};
-    }
-    if (value.canConvert<QRectF>())
-        return value.toRectF().topLeft();
-    return {};
-}
-
-// A pass starts from the defaults every drawing assumes: black, 1 wide,
-// solid, butt ends, smooth edges.
-void resetPainterState(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setPen(QPen(QColor(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(QColor(Qt::black));
-}
 
 QColor colorFromText(const QString &text)
 {
@@ -57,60 +24,6 @@ AtBitmapHelper::AtBitmapHelper(bool usingOldFont)
 }
 
 AtBitmapHelper::~AtBitmapHelper() = default;
-
-// The owner answers; a free-standing surface falls back to the edited label.
-static WdDrawLabel *labelOf(WdDrawLabel *owner)
-{
-    if (owner)
-        return owner;
-    return MenuHelper::shared().editLabel();
-}
-
-bool AtBitmapHelper::labelIsPrinting() const
-{
-    const WdDrawLabel *label = labelOf(m_ownerLabel);
-    return label && label->isPrinting();
-}
-
-void AtBitmapHelper::startDrawImageWithScale(QPainter *painter, double scale, int dpi, QObject *labelView,
-                                             bool isDrawOutline)
-{
-    m_scale = scale;
-    if (!isDrawOutline)
-        m_textScale = scale;
-    m_labelView = labelView;
-    m_dpiScale = double(dpi) / 25.4;
-    m_context = painter;
-    if (!m_context)
-        return;
-    resetPainterState(*m_context);
-    if (!isDrawOutline) {
-        const QPointF origin = canvasOrigin(labelOf(m_ownerLabel));
-        m_context->translate(origin.x(), origin.y());
-    }
-    m_context->scale(m_scale, m_scale);
-}
-
-QPainter *AtBitmapHelper::startDrawImageWithWidth(QPainter *painter, double width, double height, int dpi)
-{
-    QString paper = QStringLiteral("#ffffff");
-    if (const WdDrawLabel *label = labelOf(m_ownerLabel)) {
-        if (const auto roll = label->consumableInfo())
-            paper = J917btUsbTool::getConsumableBGColorStrBy(qint64(roll->consumableBGColor()));
-    }
-    m_scale = 1;
-    m_dpiScale = double(dpi) / 25.4;
-    m_context = painter;
-    if (!m_context)
-        return nullptr;
-    resetPainterState(*m_context);
-    setStrokeAndFill(colorFromText(paper), std::nullopt);
-    QPainterPath path;
-    path.addRect(QRectF(0, 0, width * m_dpiScale, height * m_dpiScale));
-    m_context->fillPath(path, m_context->brush());
-    m_context->strokePath(path, m_context->pen());
-    return m_context;
-}
 
 // ---- painter state ----
 
@@ -206,7 +119,7 @@ void AtBitmapHelper::drawLineType(qint64 type)
     if (!lengths)
         return;
     // Images are drawn at 300 dpi: keep dashes as long in millimetres as on screen.
-    const double k = labelIsPrinting() ? 300.0 / double(WdBaseLabel::lastPrinterDPI()) : 1.0;
+    const double k = labelIsPrinting() ? 300.0 / double(LabelReads::lastPrinterDPI()) : 1.0;
     for (double &v : *lengths)
         v *= k;
     setDashInUserUnits(*lengths);
@@ -402,20 +315,6 @@ void AtBitmapHelper::drawBorderWithXPixel(double x, double y, double w, double h
     drawLineType(dashLineType);
     m_context->strokePath(path, m_context->pen());
     drawLineType(0);
-}
-
-void AtBitmapHelper::drawLabelBorderWithXPixel(double x, double y, double w, double h, double lw,
-                                               qint64 dashLineType, const QString &color, qint64 masksToBoundsType)
-{
-    QString frameColor = color;
-    if (const WdDrawLabel *label = labelOf(m_ownerLabel)) {
-        if (const auto roll = label->consumableInfo())
-            frameColor = J917btUsbTool::getConsumableContentColorStrBy(qint64(roll->consumableContentColor()));
-    }
-    if (masksToBoundsType == 2 || masksToBoundsType == 3)
-        drawCircleWithX(x, y, w, h, lw, dashLineType, false, frameColor);
-    else
-        drawRectangleWithX(x, y, w, h, lw, dashLineType, false, frameColor);
 }
 
 void AtBitmapHelper::drawSelectedRangeWithXPixel(double x, double y, double w, double h, double lw)

@@ -1,6 +1,5 @@
 #include "render/CodeShapeElementDrawings.h"
 
-#include "label/WdBaseLabel.h"
 #include "document/WdObject.h"
 #include "context/WdConfigHelper.h"
 #include "elements/CodeImageCache.h"
@@ -17,7 +16,7 @@
 #include "render/Code2DDrawing.h"
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
-#include "label/WdDrawLabel.h"
+#include "render/LabelReads.h"
 #include "util/ColorExt.h"
 
 #include <QHash>
@@ -84,7 +83,7 @@ std::optional<QColor> CodeShapeElementDrawings::rollContentColor(const WdDrawLab
 {
     std::optional<QColor> color;
     QString key = QStringLiteral("-");
-    if (const auto roll = label.consumableInfo()) {
+    if (const auto roll = LabelReads::consumableInfo(label)) {
         key = J917btUsbTool::getConsumableContentColorStrBy(qint64(roll->consumableContentColor()));
         const QColor c = Color::colorWithHex(key);
         if (c.isValid())
@@ -170,7 +169,7 @@ void CodeShapeElementDrawings::drawLine(ElementDrawContext &ctx)
             frame = ctx.fg;
         frame = ctx.antiColor(frame);
     }
-    if (ctx.printing && !ctx.label.preview() && anti) {
+    if (ctx.printing && !LabelReads::preview(ctx.label) && anti) {
         frame = QStringLiteral("#ffffff");
         fill = QStringLiteral("#000000");
     }
@@ -203,7 +202,7 @@ void CodeShapeElementDrawings::drawShape(ElementDrawContext &ctx)
             frame = ctx.fg;
         frame = ctx.antiColor(frame);
     }
-    if (ctx.printing && !ctx.label.preview() && anti && !ctx.isCover) {
+    if (ctx.printing && !LabelReads::preview(ctx.label) && anti && !ctx.isCover) {
         frame = QStringLiteral("#ffffff");
         fill = QStringLiteral("#ffffff");
         inverted = QStringLiteral("#000000");
@@ -271,9 +270,9 @@ void CodeShapeElementDrawings::drawBorder(ElementDrawContext &ctx)
     ctx.painter.save();
     ctx.painter.setClipRect(QRectF(ctx.x, ctx.y, ctx.w, ctx.h), Qt::IntersectClip);
     const QRectF f = framedArea(ctx);
-    const double printerDPI = double(WdBaseLabel::lastPrinterDPI());
+    const double printerDPI = double(LabelReads::lastPrinterDPI());
     // A picture pixel covers as many millimetres in 300 dpi images as on screen.
-    const double unit = ctx.label.isPrinting() && printerDPI > 0 ? 300.0 / printerDPI : 1.0;
+    const double unit = LabelReads::isPrinting(ctx.label) && printerDPI > 0 ? 300.0 / printerDPI : 1.0;
     BorderArtworkDrawing::drawBorderObjWithX(ctx.painter, f.x(), f.y(), f.width(), f.height(), border->type(),
                                              border->isAttachLabelEdge(), border->borderPoints(), border->scale(),
                                              border->content(), unit);

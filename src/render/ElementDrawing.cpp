@@ -1,9 +1,7 @@
 #include "render/ElementDrawing.h"
 
-#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "render/AtBitmapHelper.h"
-#include "label/WdDrawLabel.h"
 
 #include <QPainter>
 #include <array>
@@ -75,19 +73,6 @@ std::optional<QString> ElementDrawContext::antiColor(const std::optional<QString
     if (c.compare(fg, Qt::CaseInsensitive) == 0)
         return bg;
     return std::nullopt;
-}
-
-QPointF ElementDrawContext::freeAngleCenter() const
-{
-    // While no resize handle is in use the turn follows the drawn rectangle;
-    // during a resize it follows the model rectangle, so the element does not wander.
-    const QVariant handle = label.property("extendedPostionType");
-    if (!handle.isValid() || handle.toInt() == 10)
-        return {x + w / 2, y + h / 2};
-    const WdRectPtr r = WdDrawLabel::isElementInGroup(label, element) ? element.tranRect() : element.rect();
-    if (!r)
-        return {x + w / 2, y + h / 2};
-    return {(r->x() + r->width() / 2) * dpiScale, (r->y() + r->height() / 2) * dpiScale};
 }
 
 void ElementDrawContext::drawWithFreeAngle(const std::function<void()> &draw) const

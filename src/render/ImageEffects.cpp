@@ -1,14 +1,11 @@
 #include "render/ImageEffects.h"
 
-#include "label/WdFileLabel.h"
 #include "context/DzCache.h"
 #include "elements/WdImage.h"
 #include "platform/SerialQueue.h"
 #include "platform/ThreadHandOver.h"
-#include "context/MenuHelper.h"
-#include "label/WdDrawLabel.h"
+#include "render/LabelReads.h"
 #include "render/raster/Data.h"
-#include "label/WdLabel.h"
 #include "util/ColorExt.h"
 #include "util/ImageExt.h"
 #include "util/StringExt.h"
@@ -207,11 +204,11 @@ LogoColors logoColors()
 {
     const WdDrawLabel *label = tLogoColorLabel;
     if (!label && MainQueue::isMainThread())
-        label = MenuHelper::shared().editLabel();
+        label = LabelReads::editLabel();
     LogoColors colors{QStringLiteral("#000000"), QStringLiteral("#ffffff")};
     if (label) {
-        const QString fg = label->paperFGColor();
-        const QString bg = label->paperBGColor();
+        const QString fg = LabelReads::paperFGColor(*label);
+        const QString bg = LabelReads::paperBGColor(*label);
         if (!fg.isEmpty())
             colors.content = fg;
         if (!bg.isEmpty())
@@ -361,31 +358,6 @@ void saveToDire(const QImage &image, const std::optional<QString> &folderIn, con
             return;
         }
         finish(writeReserved(data, String::pathAddComponent(folder, free)) ? free : QString());
-    });
-}
-
-void saveWithLabel(const QImage &image, const WdFileLabel &label, const QString &extension,
-                   SaveCompletion completion)
-{
-    const QString labelName = String::pathAddExtension(label.fileName(), extension);
-    const QString folder = String::fullDocumentPath(label.fileDire());
-    const QString local = String::documentPath() + QStringLiteral("/Local");
-    HandOver::startInPool([=, completion = std::move(completion)] {
-        const QString free = checkImageName(labelName, folder);
-        MainQueue::async([=] {
-            const QString base = String::fileNameWithoutExtension(free);
-            saveToDire(image, folder, base, extension, [=](const QString &saved) {
-                if (saved.isEmpty()) {
-                    if (completion)
-                        completion(QString());
-                    return;
-                }
-                if (folder != local)
-                    MainQueue::async([=] { saveToDire(image, local, base, extension, [](const QString &) {}); });
-                if (completion)
-                    completion(String::fileNameWithExtension(saved));
-            });
-        });
     });
 }
 

@@ -3,13 +3,11 @@
 #include "document/WdPDF.h"
 #include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
-#include "platform/SerialQueue.h"
 #include "printer/Product.h"
-#include "printer/ble/BLEHelper.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
 #include "render/ImageEffects.h"
-#include "label/WdDrawLabel.h"
+#include "render/LabelReads.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "util/ColorExt.h"
 #include "util/StringExt.h"
@@ -25,13 +23,6 @@ struct LogoColorScope {
     explicit LogoColorScope(const WdDrawLabel &label) { Image::setLogoColorLabel(&label); }
     ~LogoColorScope() { Image::setLogoColorLabel(nullptr); }
 };
-
-QString labelFolder(const WdDrawLabel &label)
-{
-    if (label.fileDire().isEmpty())
-        return QString();
-    return String::fullDocumentPath(label.fileDire());
-}
 
 // The element decodes its own content; the loaders keep the variants.
 QImage loadContent(const WdImage &image, const QString &content, const QString &folder, qint64 effect, bool anti,
@@ -61,13 +52,6 @@ bool effectiveAntiColor(const ElementDrawContext &ctx, const WdImage &image)
     return image.isLogoType() && WdConfigHelper::isAntiColor() != image.antiColor();
 }
 
-std::shared_ptr<Product> ditherPrinter(const WdDrawLabel &label)
-{
-    if (!MainQueue::isMainThread())
-        return label.renderLinkPrinter();
-    return BLEHelper::shared().selectedDeviceObj();
-}
-
 bool shouldDitherFor(const Product *printer)
 {
     if (WdConfigHelper::defaultPrintQuality() == QStringLiteral("文本"))
@@ -83,9 +67,9 @@ QImage pictureForPass(const ElementDrawContext &ctx, const WdImage &image)
     const QString folder = labelFolder(ctx.label);
     const bool anti = effectiveAntiColor(ctx, image);
     LogoColorScope scope(ctx.label);
-    if (ctx.label.preview())
+    if (LabelReads::preview(ctx.label))
         return loadContent(image, content, folder, image.imageEffect(), anti, image.isLogoType(), false);
-    if (ctx.label.isPrinting()) {
+    if (LabelReads::isPrinting(ctx.label)) {
         QImage picture = loadContent(image, content, folder, image.imageEffect(), anti, false, true);
         if (picture.isNull())
             return picture;
@@ -112,7 +96,7 @@ void drawImage(ElementDrawContext &ctx)
     ctx.drawWithFreeAngle([&] {
         const double fx = ctx.x + 0.5, fy = ctx.y + 0.5, fw = ctx.w - 1, fh = ctx.h - 1;
         if (anti) {
-            const QString block = ctx.printing && !ctx.label.preview() ? QStringLiteral("#000000") : ctx.fg;
+            const QString block = ctx.printing && !LabelReads::preview(ctx.label) ? QStringLiteral("#000000") : ctx.fg;
             ctx.surface.drawRectangleWithX(fx, fy, fw, fh, 1.0, 0, true, block);
         }
         ctx.surface.drawImage(picture, fx, fy, fw, fh);

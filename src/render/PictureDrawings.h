@@ -30,6 +30,8 @@ QImage pictureForPage(const ElementDrawContext &ctx, const WdPDF &page);
 // Whether print pictures are dithered for the printer: a print quality other
 // than "文本" and a connected Bluetooth printer with an instruction type.
 bool shouldDitherFor(const Product *printer);
+// The folder of the label's file, in full; empty for a label not in a folder.
+QString labelFolder(const WdDrawLabel &label);
 // The printer the pictures are dithered for: the one fixed for a render copy
 // drawn off the main thread, else the Bluetooth link's selected printer.
 std::shared_ptr<Product> ditherPrinter(const WdDrawLabel &label);

@@ -8,7 +8,7 @@
 #include "platform/NumberText.h"
 #include "render/AtBitmapHelper.h"
 #include "render/InterfaceImage.h"
-#include "label/WdDrawLabel.h"
+#include "render/LabelReads.h"
 #include "util/ColorExt.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/edit/TextEditSession.h"
@@ -137,8 +137,8 @@ void drawCellText(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, con
     QPainter *painter = surface.context();
     if (!painter)
         return;
-    const double t = (!printing || cell.verDisplay()) ? 1.0 : 300.0 / std::max(1, WdBaseLabel::lastPrinterDPI());
-    const double dpiScale = label.DPIScale();
+    const double t = (!printing || cell.verDisplay()) ? 1.0 : 300.0 / std::max(1, LabelReads::lastPrinterDPI());
+    const double dpiScale = LabelReads::DPIScale(label);
     CellText args{cell, &label};
     args.text = cell.drawContent();
     args.fontHeight = cell.fontHeight() * dpiScale / t;
@@ -184,7 +184,7 @@ std::optional<std::array<int, 4>> ownArea(const WdText &cell)
 
 void drawDataColumnButton(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, const QRectF &cellBox)
 {
-    const double s = label.DPIScale();
+    const double s = LabelReads::DPIScale(label);
     if (!(s > 0))
         return;
     const auto area = ownArea(cell);
@@ -279,11 +279,11 @@ std::shared_ptr<AttributedText> drawCellTextLaidOut(AtBitmapHelper &surface, con
 
     TextDrawSurface text;
     text.painter = painter;
-    text.dpiScale = (label ? label->DPIScale() : surface.dpiScale()) / c.scale;
+    text.dpiScale = (label ? LabelReads::DPIScale(*label) : surface.dpiScale()) / c.scale;
     text.isOutlineView = surface.isOutlineView();
-    text.isDrawOutlineView = label && label->isDrawOutlineView();
-    text.labelImageMode = label && (label->isPrinting() || label->preview());
-    text.labelHeight = label ? label->labelHeight() : 0;
+    text.isDrawOutlineView = label && LabelReads::isDrawOutlineView(*label);
+    text.labelImageMode = label && (LabelReads::isPrinting(*label) || LabelReads::preview(*label));
+    text.labelHeight = label ? LabelReads::labelHeight(*label) : 0;
     const AttributedText drawn = TextLayoutDrawing::drawText(text, args);
     if (args.isEdit && label && !text.labelImageMode && !text.isOutlineView && TextEditSession::hasViewFactory())
         TextEditSession::shared().editedTextDrawn(*label, cell, args, drawn, painter->worldTransform());
@@ -300,14 +300,14 @@ void drawTableWithX(WdDrawLabel &label, double x, double y, double width, double
 {
     // The label being drawn gives the paper colours (its roll's when it has one).
     Colors colors;
-    colors.bg = label.paperBGColor();
-    colors.fg = label.paperFGColor();
+    colors.bg = LabelReads::paperBGColor(label);
+    colors.fg = LabelReads::paperFGColor(label);
     if (colors.bg.isEmpty())
         colors.bg = QStringLiteral("#ffffff");
     if (colors.fg.isEmpty())
         colors.fg = QStringLiteral("#000000");
     colors.antiPreference = WdConfigHelper::isAntiColor();
-    const bool printRendering = printing && !label.preview();
+    const bool printRendering = printing && !LabelReads::preview(label);
 
     QString lineColor;
     if (!printRendering) {
@@ -317,9 +317,9 @@ void drawTableWithX(WdDrawLabel &label, double x, double y, double width, double
         lineColor = colors.printGrey(c).first;
     }
 
-    const double m = label.DPIScale() * 0.1;
+    const double m = LabelReads::DPIScale(label) * 0.1;
     const Layout l = layoutTable(x, y, width, height, lineWidth, row, col, rowHeightArray, colWidthArray);
-    const bool editing = !printing && label.editMode() == 2;
+    const bool editing = !printing && LabelReads::editMode(label) == 2;
 
     auto cellAt = [cells](const QString &key) -> WdTextPtr {
         if (!cells)

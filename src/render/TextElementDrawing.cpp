@@ -1,17 +1,14 @@
 #include "render/TextElementDrawing.h"
 
-#include "datasource/DzExcel.h"
-#include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
-#include "elements/TextStyleHelper.h"
 #include "elements/WdCounter.h"
 #include "elements/WdText.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
+#include "render/LabelReads.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/edit/TextEditSession.h"
 #include "render/TextStringBuilder.h"
-#include "label/WdDrawLabel.h"
 #include "util/ColorExt.h"
 
 #include <QPainter>
@@ -34,28 +31,6 @@ Colour greyLevel(const Colour &c, const ElementDrawContext &ctx, float *g)
 }
 
 } // namespace
-
-void TextElementDrawing::runLists(const WdText &text, const ElementDrawContext &ctx, QString *textFormat,
-                                  QString *dataFormat)
-{
-    *textFormat = text.textFormat().value_or(QString()) + u'&' + text.fontSizeFormat().value_or(QString()) + u'&'
-        + text.fontNameFormat().value_or(QString());
-    *dataFormat = text.excelTextFormat().value_or(QString()) + u'&' + text.excelFontSizeFormat().value_or(QString())
-        + u'&' + text.excelFontNameFormat().value_or(QString());
-    if (text.contentType() != WdContentObject::Data)
-        return;
-    if (dataFormat->size() <= 3 && textFormat->size() > 3)
-        *dataFormat = *textFormat;
-    // The values of the record being drawn, from the label being drawn (not
-    // the edited one), so render copies on other threads stay on their own data.
-    const auto excel = ctx.label.property("excel").value<std::shared_ptr<DzExcel>>();
-    String::CellLookup cells;
-    if (excel)
-        cells = [excel](int column, int row) -> std::optional<QString> { return excel->stringWithCol(column, row); };
-    const QVariant page = ctx.label.property("currentPageNumber");
-    const int row = page.isValid() ? page.toInt() : 1;
-    *textFormat = TextStyleHelper::makeTextFormatWith(text.textDataFormat().value_or(QString()), *dataFormat, cells, row);
-}
 
 void TextElementDrawing::draw(ElementDrawContext &ctx)
 {
@@ -88,7 +63,7 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
         textColour = ctx.antiColor(textColour);
         frame = ctx.antiColor(frame);
     }
-    if (ctx.label.isPrinting() && !ctx.label.preview()) {
+    if (LabelReads::isPrinting(ctx.label) && !LabelReads::preview(ctx.label)) {
         float g = 1;
         if (background) {
             background = greyLevel(background, ctx, &g);
@@ -162,7 +137,7 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
 
     // Print images lay text out at the screen resolution and scale it up, so
     // lines break where they do on the canvas (vertical text excepted).
-    const double k = ctx.printing && !text->verDisplay() ? 300.0 / WdBaseLabel::lastPrinterDPI() : 1.0;
+    const double k = ctx.printing && !text->verDisplay() ? 300.0 / LabelReads::lastPrinterDPI() : 1.0;
     args.fontHeight = text->fontHeight() * ctx.dpiScale / k;
     args.x = ctx.x / k;
     args.y = ctx.y / k;
@@ -173,9 +148,9 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     surface.painter = &ctx.painter;
     surface.dpiScale = ctx.dpiScale / k;
     surface.isOutlineView = ctx.isOutlineView;
-    surface.isDrawOutlineView = ctx.label.isDrawOutlineView();
-    surface.labelImageMode = ctx.label.isPrinting() || ctx.label.preview();
-    surface.labelHeight = ctx.label.labelHeight();
+    surface.isDrawOutlineView = LabelReads::isDrawOutlineView(ctx.label);
+    surface.labelImageMode = LabelReads::isPrinting(ctx.label) || LabelReads::preview(ctx.label);
+    surface.labelHeight = LabelReads::labelHeight(ctx.label);
 
     ctx.painter.save();
     ctx.painter.setClipRect(whole, Qt::IntersectClip);

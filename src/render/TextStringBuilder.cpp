@@ -1,18 +1,12 @@
 #include "render/TextStringBuilder.h"
 
-#include "label/WdChildrenLabel.h"
-#include "label/WdLabel.h"
 #include "elements/TextStyleHelper.h"
-#include "elements/WdText.h"
 #include "platform/NumberText.h"
-#include "context/MenuHelper.h"
 #include "util/FontExt.h"
 #include "util/StringExt.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QTextBoundaryFinder>
-#include <QThread>
 
 #include <cmath>
 
@@ -126,17 +120,6 @@ QFont TextStringBuilder::fontNamed(const QString &name, double pixelSize, bool *
         *found = known;
     setPixelSize(font, pixelSize);
     return font;
-}
-
-bool TextStringBuilder::editedTextIsEditing()
-{
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
-        return false;
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label || label->selectedChildren().isEmpty())
-        return false;
-    const auto *text = dynamic_cast<const WdText *>(label->selectedChildren().first().get());
-    return text && text->isEdit();
 }
 
 AttributedText TextStringBuilder::stringWithString(const QString &string, const QString &fontName, double fontHeight,

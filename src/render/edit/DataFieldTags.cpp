@@ -1,10 +1,6 @@
 #include "render/edit/DataFieldTags.h"
 
 #include "util/DzLanguage.h"
-#include "context/MenuHelper.h"
-#include "datasource/DzExcel.h"
-#include "document/WdContentObject.h"
-#include "label/WdLabel.h"
 #include "elements/DataPlaceholder.h"
 #include "elements/TextStyleHelper.h"
 #include "util/ColorExt.h"
@@ -162,33 +158,6 @@ QImage codeTagImage(const QString &value, const std::optional<QFont> &font, doub
     if (!font)
         f.setPointSizeF(12);
     return drawTag(shortenedText(value, false), f, scale, false, false, false, false);
-}
-
-Columns editedLabelColumns()
-{
-    Columns columns;
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return columns;
-    const auto excel = label->excel();
-    const int row = label->currentPageNumber();
-    if (excel)
-        columns.value = [excel, row](int column) { return excel->stringWithCol(column, row); };
-    if (const auto bound = MenuHelper::getBindExcelObjWithLabel(label)) {
-        for (const QVariant &v : bound->excelArray())
-            if (auto record = v.value<std::shared_ptr<SizeModel>>())
-                columns.records.append(record);
-    }
-    if (columns.records.isEmpty() && excel) {
-        // One record per column, as the column picker lists them.
-        for (int c = 1; c <= excel->colCount(); ++c) {
-            auto record = std::make_shared<SizeModel>();
-            record->setTitleStr(excel->titleWithCol(c).value_or(QString()));
-            record->setIndex(c);
-            columns.records.append(record);
-        }
-    }
-    return columns;
 }
 
 int imageStringWithString(AttributedText &text, double scale, bool isTextType, const Columns &columns,

@@ -2,14 +2,12 @@
 
 #include "platform/AppDelay.h"
 #include "util/DzLanguage.h"
-#include "context/MenuHelper.h"
-#include "document/DzUndo.h"
-#include "label/WdLabel.h"
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "render/AtBitmapHelper.h"
+#include "render/LabelReads.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
 #include "render/edit/DataFieldTags.h"
@@ -22,7 +20,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -55,13 +52,13 @@ bool isPlaceholderShown(const WdText &text, const QString &shown)
     return shown == QLatin1String("Label") || shown == TextLayoutDrawing::verticalText(QStringLiteral("Label"));
 }
 
-std::function<bool(QObject *, const QRectF &)> &inSightTest()
+} // namespace
+
+std::function<bool(QObject *, const QRectF &)> &TextEditSession::inSightTest()
 {
     static std::function<bool(QObject *, const QRectF &)> test;
     return test;
 }
-
-} // namespace
 
 void TextEditSession::setInSightTest(std::function<bool(QObject *, const QRectF &)> test)
 {
@@ -122,33 +119,6 @@ QRectF TextEditSession::editorRect(QPointF o, const QRectF &box, double s, doubl
     return QRectF(o.x() + box.x() * s, o.y() + box.y() * s, box.width() * s + 15, box.height() * s);
 }
 
-bool TextEditSession::labelDrawViewIsContainText(QRectF *rect, const QRectF &subRect)
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return false;
-    QRectF box;
-    double orientation = 0;
-    for (const auto &e : label->selectedChildren()) {
-        if (!e || !(e->classType() & (ClassType::Text | ClassType::Address)))
-            continue;
-        orientation = std::trunc(e->orientation());
-        if (subRect.width() != 0) {
-            box = subRect;
-        } else if (const WdRectPtr &t = e->tranRect()) {
-            const double k = label->DPIScale();
-            box = QRectF(t->x() * k, t->y() * k, t->width() * k, t->height() * k);
-        }
-    }
-    AtBitmapHelper *surface = label->drawBitmapHelper();
-    const double scale = surface && surface->scale() > 0 ? surface->scale() : 1.0;
-    const QRectF r = editorRect(label->reSetRect().topLeft(), box, scale, orientation);
-    if (rect)
-        *rect = r;
-    QObject *view = surface ? surface->labelView() : nullptr;
-    return view && inSightTest() && inSightTest()(view, r);
-}
-
 void TextEditSession::openView()
 {
     if (m_view || !factory())
@@ -159,15 +129,15 @@ void TextEditSession::openView()
 void TextEditSession::editedTextDrawn(WdDrawLabel &label, const WdText &text, const TextDrawArgs &args,
                                       const AttributedText &fitted, const QTransform &toOverlay)
 {
-    if (!isMainThread() || !factory() || &label != static_cast<WdDrawLabel *>(MenuHelper::shared().editLabel()))
+    if (!isMainThread() || !factory() || &label != LabelReads::editLabel())
         return;
-    AtBitmapHelper *surface = label.drawBitmapHelper();
+    AtBitmapHelper *surface = LabelReads::drawBitmapHelper(label);
     const double zoom = surface && surface->scale() > 0 ? surface->scale() : 1.0;
     const bool opening = !m_view || m_text != &text;
     if (m_view && m_text != &text)
         touchClick(); // another text: the first edit ends
     m_labelView = surface ? surface->labelView() : nullptr;
-    m_dpiScale = label.DPIScale();
+    m_dpiScale = LabelReads::DPIScale(label);
 
     Fields &f = m_fields;
     f.fontName = args.fontName;
@@ -215,7 +185,7 @@ void TextEditSession::editedTextDrawn(WdDrawLabel &label, const WdText &text, co
     // The box where the drawing put it (turned with the element), 15 wider.
     QRectF r = toOverlay.mapRect(QRectF(f.x, f.y, f.width, f.height));
     r.setWidth(r.width() + 15);
-    if (!label.isPrinting() && m_view->place(m_labelView, r) && opening)
+    if (!LabelReads::isPrinting(label) && m_view->place(m_labelView, r) && opening)
         m_view->makeFirstResponder();
 }
 
@@ -338,12 +308,11 @@ void TextEditSession::setDocumentText(const AttributedText &text)
     m_rebuilding = was;
 }
 
-namespace {
-
 // The document as a styled text; sizes in label pixels, either as true
 // pixel sizes (for drawing and editing) or written straight into the point
 // size (for the run lists, which count label pixels).
-AttributedText labelText(const QTextDocument &document, double zoom, double baseHeight, bool pixelsAsSize)
+AttributedText TextEditSession::labelText(const QTextDocument &document, double zoom, double baseHeight,
+                                          bool pixelsAsSize)
 {
     QFont baseFont = TextStyleHelper::defaultFont(1);
     if (pixelsAsSize)
@@ -377,8 +346,6 @@ AttributedText labelText(const QTextDocument &document, double zoom, double base
     }
     return out;
 }
-
-} // namespace
 
 AttributedText TextEditSession::documentText() const
 {
@@ -586,30 +553,7 @@ void TextEditSession::syncView()
         m_view->setRunLists(m_fields.textFormat, m_fields.fontSizeFormat, m_fields.fontNameFormat);
 }
 
-void TextEditSession::selectionDidChange()
-{
-    if (!m_view || m_rebuilding)
-        return;
-    if (WdLabel *label = MenuHelper::shared().editLabel())
-        for (const auto &e : label->selectedChildren())
-            if (auto *t = qobject_cast<WdText *>(e.get()))
-                t->setSelectedRange(m_view->selectedRange());
-    NotificationCenter::shared().post(QStringLiteral("WdshowArrayPropertyNotic"));
-}
-
 // ---- partial styles ----
-
-WdText *TextEditSession::targetText() const
-{
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return nullptr;
-    WdText *last = nullptr;
-    for (const auto &e : label->selectedChildren())
-        if (auto *t = qobject_cast<WdText *>(e.get()))
-            last = t;
-    return last;
-}
 
 bool TextEditSession::targetIsBound() const
 {
@@ -638,41 +582,6 @@ void TextEditSession::setSelectionFormat(const QTextCharFormat &format)
     c.setPosition(int(sel.end()), QTextCursor::KeepAnchor);
     c.mergeCharFormat(format);
     m_rebuilding = false;
-}
-
-void TextEditSession::editFontStyle(const QString &key, bool on)
-{
-    if (!m_view || !m_view->isFirstResponder() || selectionEmpty() || !targetText()) {
-        finishBoundChange();
-        return;
-    }
-    QTextCharFormat f;
-    QString whole;
-    if (key == QLatin1String("textIsBlod")) {
-        f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-        whole = QStringLiteral("fontStyleIsBlod");
-    } else if (key == QLatin1String("textIsUnderLine")) {
-        f.setFontUnderline(on);
-        whole = QStringLiteral("fontStyleIsUnderLine");
-    } else if (key == QLatin1String("textIsitalics")) {
-        f.setFontItalic(on);
-        whole = QStringLiteral("fontStyleIsitalics");
-    } else {
-        return;
-    }
-    setSelectionFormat(f);
-    WdText *target = targetText();
-    if (!on && target->property(whole.toLatin1().constData()).toBool()) {
-        if (WdLabel *label = MenuHelper::shared().editLabel())
-            label->editSelectedChildrenWithValue(false, whole, 0);
-        // The whole-text bit no longer styles the rest of the text.
-        const quint64 bit = whole.endsWith(QLatin1String("Blod")) ? TextStringBuilder::Bold
-            : whole.endsWith(QLatin1String("Line"))              ? TextStringBuilder::Underline
-                                                                 : TextStringBuilder::Italic;
-        m_fields.fontStyle &= ~bit;
-    }
-    rewriteLists();
-    finishBoundChange();
 }
 
 void TextEditSession::editFontSizeKey(const QString &titleStr)
@@ -724,78 +633,4 @@ void TextEditSession::editFontName(const QString &fontName)
     setSelectionFormat(f);
     rewriteLists();
     finishBoundChange();
-}
-
-// ---- ending ----
-
-void TextEditSession::resetAutoFontHeight(WdText &text)
-{
-    if (!m_view)
-        return;
-    const AttributedText t = documentText();
-    if (t.isEmpty())
-        return;
-    const TextRange sel = m_view->selectedRange();
-    qsizetype start = sel.length > 0 ? sel.location : sel.location - 1;
-    const qsizetype count = sel.length > 0 ? sel.length : 1;
-    if (start < 0 || start >= t.length())
-        start = t.length() - 1;
-    const qsizetype last = std::min(start + count, t.length()) - 1;
-    const double px = TextStringBuilder::pixelSizeAt(t, last);
-    text.setAutoFontHeight(px / m_dpiScale);
-    m_fields.fontHeight = px;
-    AppDelay::after(500, this, [] {
-        if (WdLabel *label = MenuHelper::shared().editLabel())
-            label->setUpTextDynamicLineSpace();
-    });
-}
-
-void TextEditSession::touchClick()
-{
-    if (!m_view || m_ending)
-        return;
-    m_ending = true;
-    DzUndo::openGroup();
-    NotificationCenter::shared().post(QStringLiteral("SLClickText"), m_view->object());
-
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (label) {
-        for (const auto &e : label->selectedChildren()) {
-            auto *t = qobject_cast<WdText *>(e.get());
-            if (!t)
-                continue;
-            resetAutoFontHeight(*t);
-            DzUndo::begin();
-            DzUndo::addUndoObject(WdObjectRef(e), t->autoFontHeight(), QStringLiteral("fontHeight"));
-            if (m_isChangeFontSize && t->isAutoSize()) {
-                DzUndo::addUndoObject(WdObjectRef(e), false, QStringLiteral("isAutoSize"));
-                m_fields.isAutoSize = false;
-            }
-            t->setSelectedRange({0, 0});
-            const bool bound = t->contentType() == 2;
-            const AttributedText runs = labelText(*m_document, m_zoom, m_fields.fontHeight, true);
-            const QString style = TextStyleHelper::featchTextFormatByIsExcel(bound, runs);
-            const QString size = m_fields.isAutoSize ? QString()
-                                                     : TextStyleHelper::featchFontSizeFormatByIsExcel(bound, runs);
-            const QString name = TextStyleHelper::featchFontNameFormatByIsExcel(bound, runs);
-            const auto record = [&](const std::optional<QString> &stored, const QString &value, const char *plain,
-                                    const char *excel) {
-                if (stored.value_or(QString()) != value)
-                    DzUndo::addUndoObject(WdObjectRef(e), value,
-                                          QString::fromLatin1(bound ? excel : plain));
-            };
-            record(bound ? t->excelTextFormat() : t->textFormat(), style, "textFormat", "excelTextFormat");
-            record(bound ? t->excelFontSizeFormat() : t->fontSizeFormat(), size, "fontSizeFormat",
-                   "excelFontSizeFormat");
-            if (!String::mh_isContainChinese(t->drawContent()))
-                record(bound ? t->excelFontNameFormat() : t->fontNameFormat(), name, "fontNameFormat",
-                       "excelFontNameFormat");
-            DzUndo::end();
-        }
-    }
-    m_view->remove();
-    m_view.reset();
-    m_text = nullptr;
-    DzUndo::closeGroup();
-    m_ending = false;
 }

@@ -138,6 +138,12 @@ public:
 
 private:
     TextEditSession();
+    // The in-sight test installed with the view.
+    static std::function<bool(QObject *, const QRectF &)> &inSightTest();
+    // The document as a styled text in label pixels, true pixel sizes or
+    // pixels written into the point size.
+    static AttributedText labelText(const QTextDocument &document, double zoom, double baseHeight,
+                                    bool pixelsAsSize);
     void openView();
     void fillContents(WdDrawLabel &label, const WdText &text, const TextDrawArgs &args, const AttributedText &fitted);
     void setUpExcelTextView(const AttributedText &fitted, const QString &dataFormat, const QString &lists);
