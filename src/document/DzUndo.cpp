@@ -1,7 +1,5 @@
 #include "document/DzUndo.h"
 
-#include "document/MutableArray.h"
-#include "label/WdLabel.h"
 #include "platform/UndoManager.h"
 #include "context/MenuHelper.h"
 
@@ -9,12 +7,12 @@ namespace {
 
 WdLabel *g_scopedLabel = nullptr;
 
-WdLabel *editLabel()
+} // namespace
+
+WdLabel *DzUndo::editLabel()
 {
     return g_scopedLabel ? g_scopedLabel : MenuHelper::shared().editLabel();
 }
-
-} // namespace
 
 DzUndo::LabelScope::LabelScope(WdLabel *label)
     : m_previous(std::exchange(g_scopedLabel, label))
@@ -26,106 +24,9 @@ DzUndo::LabelScope::~LabelScope()
     g_scopedLabel = m_previous;
 }
 
-void DzUndo::begin()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    label->dzUndoArr().clear();
-    label->dzUndoArr22().clear();
-}
-
 void DzUndo::addUndoObject(const WdObjectRef &object, const QVariant &value, const QString &key)
 {
     addUndoObject(ObjectList{object}, value, key);
-}
-
-void DzUndo::addUndoObject(const ObjectList &objects, const QVariant &value, const QString &key)
-{
-    WdLabel *label = editLabel();
-    if (!label || key.isEmpty())
-        return;
-    const QVariant recorded = value.isValid() ? value : QVariant(QString());
-    for (const WdObjectRef &member : objects) {
-        // Exact name test: a key that only appears inside a longer name is not there.
-        if (!member || !member->hasKey(key))
-            continue;
-        label->dzUndoArr().append(member);
-        label->dzUndoArr22().append(QVariantMap{{key, recorded}});
-    }
-}
-
-void DzUndo::end()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    if (label->dzUndoArr().isEmpty() || label->dzUndoArr22().isEmpty())
-        return;
-    // Taken out so that a second end() cannot apply the same group again.
-    const ObjectList objects = std::exchange(label->dzUndoArr(), {});
-    const MutableArray::Snapshot values = std::exchange(label->dzUndoArr22(), {});
-    label->saveArray().append(objects);
-    MutableArray::setPropertyUsingUndo(objects, values);
-}
-
-void DzUndo::openGroup()
-{
-    WdLabel *label = editLabel();
-    if (!label || label->openGroup())
-        return;
-    label->setOpenGroup(true);
-    label->undoManagerMain()->beginUndoGrouping();
-}
-
-void DzUndo::closeGroup()
-{
-    WdLabel *label = editLabel();
-    if (!label || !label->openGroup())
-        return;
-    label->undoManagerMain()->endUndoGrouping();
-    label->setOpenGroup(false);
-}
-
-void DzUndo::undo()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    label->undoManagerMain()->undo();
-    changeActionList();
-}
-
-void DzUndo::redo()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    label->undoManagerMain()->redo();
-    changeActionList();
-}
-
-bool DzUndo::canUndo()
-{
-    WdLabel *label = editLabel();
-    return label && label->undoManagerMain()->canUndo();
-}
-
-bool DzUndo::canRedo()
-{
-    WdLabel *label = editLabel();
-    return label && label->undoManagerMain()->canRedo();
-}
-
-void DzUndo::clean()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    label->undoManagerMain()->removeAllActions();
-    label->setOpenGroup(false);
-    label->saveArray().clear();
-    changeActionList();
 }
 
 bool DzUndo::prepareMainWithTarget(const WdObjectRef &target, std::function<void(WdObject &)> step)
@@ -145,27 +46,4 @@ bool DzUndo::registerStep(std::function<void()> step)
         return false;
     manager->registerUndo(std::move(step));
     return true;
-}
-
-UndoManager *DzUndo::undoManager()
-{
-    WdLabel *label = editLabel();
-    return label ? label->undoManagerMain() : nullptr;
-}
-
-void DzUndo::changeActionList()
-{
-    WdLabel *label = editLabel();
-    if (!label)
-        return;
-    // A copy: the block may replace itself.
-    const std::function<void()> block = label->didChangedActionBlock();
-    if (block)
-        block();
-}
-
-void DzUndo::didChangedActionList(std::function<void()> block)
-{
-    if (WdLabel *label = editLabel())
-        label->setDidChangedActionBlock(std::move(block));
 }

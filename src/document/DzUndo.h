@@ -79,4 +79,8 @@ public:
     private:
         WdLabel *m_previous;
     };
+
+private:
+    // The scoped label, else the edited one.
+    static WdLabel *editLabel();
 };

@@ -63,6 +63,8 @@ protected:
     void runMovedBlock() const;
 
 private:
+    // Runs a copy of the block, if any.
+    static void run(const Block &block);
     void updateCounterAndAddressBookkeeping();
 
     bool m_needChangeLabel = true;

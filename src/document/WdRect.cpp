@@ -1,10 +1,7 @@
 #include "document/WdRect.h"
 
-#include "label/WdLabel.h"
 #include "document/WdRectObject.h"
-#include "context/MenuHelper.h"
 
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -149,20 +146,6 @@ std::shared_ptr<WdRect> WdRect::trueRotateExcelButtonRectByRotate(double angle) 
 {
     const double hw = g_dragButtonWidth;
     return rotated(QRectF(m_x + m_width - 2 * hw, m_y + m_height - hw / 2, hw, hw), angle);
-}
-
-double WdRect::rotateHandleUnit()
-{
-    // (DPI / 25.4) / screen points per mm of the canvas, i.e. 1 / zoom. Without
-    // an edited label or a laid-out canvas the handle is drawn at zoom 1.
-    const WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return 1.0;
-    const QObject *view = label->labelView();
-    const double scale = view ? view->property("scale").toDouble() : 0.0;
-    if (!(scale > 0.0))
-        return 1.0;
-    return (double(const_cast<WdLabel *>(label)->DPI()) / 25.4) / scale;
 }
 
 std::shared_ptr<WdRect> WdRect::trueRotateButtonRectByRotate(double angle) const

@@ -7,7 +7,7 @@
 #include "elements/BarcodeString.h"
 #include "elements/CodeElementGeometry.h"
 #include "elements/DzBarcode.h"
-#include "elements/ElementLabel.h"
+#include "document/LabelReads.h"
 #include "context/MenuHelper.h"
 
 namespace {
@@ -70,7 +70,7 @@ void WdBarcode::changeMinWidthAndHeight()
     const QString text = String::barcodeTextWithString(cleaned, m_encodeMode);
     const auto modules = DzBarcode::barcodeArrayWithString(text, m_encodeMode);
     const double n = modules ? double(modules->size()) : 0.0;
-    const double dpi = ElementLabel::lastPrinterDpi();
+    const double dpi = LabelReads::lastPrinterDPI();
     setMinCodeHeight(fontHeight() + 3);
     // Half a printer dot per module.
     setMinCodeWidth(dpi > 0 ? n * 25.4 / dpi * 0.5 : 0.0);

@@ -10,7 +10,7 @@
 #include "elements/WdAddress.h"
 #include "elements/DataPlaceholder.h"
 #include "elements/DzFont.h"
-#include "elements/ElementLabel.h"
+#include "document/LabelReads.h"
 #include "elements/TextStyleHelper.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
@@ -42,8 +42,8 @@ QString defaultFontName()
 double editedDPIScale()
 {
     if (WdLabel *label = MenuHelper::shared().editLabel())
-        return ElementLabel::dpiScale(*label);
-    return double(ElementLabel::lastPrinterDpi()) / 25.4;
+        return LabelReads::DPIScale(*label);
+    return double(LabelReads::lastPrinterDPI()) / 25.4;
 }
 
 // The items of a run list, each split at ",", empty items skipped.
@@ -343,7 +343,7 @@ void WdText::listsFromRuns(const QList<std::shared_ptr<Records::fontInfo>> &runs
                            QString *name) const
 {
     QStringList styles, sizes, names;
-    const double dpi = ElementLabel::lastPrinterDpi();
+    const double dpi = LabelReads::lastPrinterDPI();
     for (const auto &run : runs) {
         if (!run)
             continue;

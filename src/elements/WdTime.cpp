@@ -3,7 +3,7 @@
 #include "document/file/DateTime.h"
 #include "document/file/DzXMLElement.h"
 #include "context/WdConfigHelper.h"
-#include "elements/ElementLabel.h"
+#include "document/LabelReads.h"
 #include "elements/QRCodePayload.h"
 #include "elements/WdCounterTimeShared.h"
 #include "elements/WdTimeCalendar.h"
@@ -368,7 +368,7 @@ void WdTime::observeValueForKeyPath(const QString &keyPath, QObject *object, con
     } else if (keyPath == u"displayCustomTimeFormat") {
         refreshOnce();
         if (WdLabel *label = MenuHelper::shared().editLabel())
-            ElementLabel::checkRefreshTime(*label);
+            LabelReads::checkRefreshTime(*label);
     } else if (keyPath == u"displayTime") {
         setCanRefreshTime(true);
         refreshTime();

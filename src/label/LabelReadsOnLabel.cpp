@@ -1,14 +1,59 @@
-// The label values the drawings read; defined with the label so that render stays below it.
-#include "render/LabelReads.h"
+// The label values read from below label/; defined here, where the label is whole.
+#include "document/LabelReads.h"
 
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
 
 namespace LabelReads {
 
+int lastPrinterDPI()
+{
+    return WdBaseLabel::lastPrinterDPI();
+}
+
+WdDrawLabel *editLabel()
+{
+    return MenuHelper::shared().editLabel();
+}
+
+double DPIScale(const WdLabel &label)
+{
+    return label.DPIScale();
+}
+
+double DPIScale(const WdDrawLabel &label)
+{
+    return label.DPIScale();
+}
+
+bool isPrinting(const WdLabel &label)
+{
+    return label.isPrinting();
+}
+
 bool isPrinting(const WdDrawLabel &label)
 {
     return label.isPrinting();
+}
+
+bool hasData(const WdLabel &label)
+{
+    return label.excel() != nullptr;
+}
+
+const QList<std::shared_ptr<WdRectObject>> &selection(const WdLabel &label)
+{
+    return label.selectedChildren();
+}
+
+QPointF printOrigin(const WdLabel &label)
+{
+    return QPointF(label.printX(), label.printY());
+}
+
+void checkRefreshTime(WdLabel &label)
+{
+    label.checkRefreshTime();
 }
 
 bool preview(const WdDrawLabel &label)
@@ -19,16 +64,6 @@ bool preview(const WdDrawLabel &label)
 bool isDrawOutlineView(const WdDrawLabel &label)
 {
     return label.isDrawOutlineView();
-}
-
-double DPIScale(const WdDrawLabel &label)
-{
-    return label.DPIScale();
-}
-
-int lastPrinterDPI()
-{
-    return WdBaseLabel::lastPrinterDPI();
 }
 
 double labelHeight(const WdDrawLabel &label)
@@ -59,11 +94,6 @@ std::shared_ptr<ConsumableInfo> consumableInfo(const WdDrawLabel &label)
 AtBitmapHelper *drawBitmapHelper(WdDrawLabel &label)
 {
     return label.drawBitmapHelper();
-}
-
-WdDrawLabel *editLabel()
-{
-    return MenuHelper::shared().editLabel();
 }
 
 } // namespace LabelReads

@@ -1,55 +1,9 @@
 #include "printer/FiveZLTool.h"
 
-#include "label/WdLabel.h"
-#include "document/KVPaperInfo.h"
 #include "platform/NumberText.h"
-#include "context/MenuHelper.h"
 #include "printer/Product.h"
 
 #include <cmath>
-
-namespace {
-
-struct Margins {
-    double left = 0;
-    double right = 0;
-};
-
-Margins marginsOf(const WdPropertyLabel *label)
-{
-    if (!label)
-        return {};
-    const std::shared_ptr<KVPaperInfo> paper = label->paperInfo();
-    if (!paper)
-        return {};
-    return {paper->leftBlank(), paper->rightBlank()};
-}
-
-} // namespace
-
-double FiveZLTool::GetInvalidPaperSizeByPrinter()
-{
-    const MenuHelper &context = MenuHelper::shared();
-    return GetInvalidPaperSizeByPrinter(context.connectDevice().get(), context.editLabel());
-}
-
-double FiveZLTool::getFixedOffset()
-{
-    const MenuHelper &context = MenuHelper::shared();
-    return getFixedOffset(context.connectDevice().get(), context.editLabel());
-}
-
-double FiveZLTool::GetInvalidPaperSizeByPrinter(const Product *printer, const WdPropertyLabel *label)
-{
-    const Margins m = marginsOf(label);
-    return GetInvalidPaperSizeByPrinter(printer, m.left, m.right);
-}
-
-double FiveZLTool::getFixedOffset(const Product *printer, const WdPropertyLabel *label)
-{
-    const Margins m = marginsOf(label);
-    return getFixedOffset(printer, m.left, m.right);
-}
 
 double FiveZLTool::GetInvalidPaperSizeByPrinter(const Product *printer, double leftBlank, double rightBlank)
 {

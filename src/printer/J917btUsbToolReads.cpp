@@ -1,7 +1,7 @@
 #include "printer/J917btUsbTool.h"
 
-#include "label/WdLabel.h"
 #include "context/MenuHelper.h"
+#include "document/LabelReads.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SmallLabelQuery.h"
@@ -40,7 +40,7 @@ void answer(const J917btUsbTool::ConsumableCallBack &callBack, std::shared_ptr<C
 bool editedLabelIsPrinting()
 {
     WdLabel *label = MenuHelper::shared().editLabel();
-    return label && label->isPrinting();
+    return label && LabelReads::isPrinting(*label);
 }
 
 } // namespace

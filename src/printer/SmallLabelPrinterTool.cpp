@@ -1,14 +1,11 @@
 #include "printer/SmallLabelPrinterTool.h"
 
 #include "util/DzLanguage.h"
-#include "label/WdLabel.h"
-#include "context/WdConfigHelper.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PdfDoc.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
 #include "context/PrintDispatchHooks.h"
-#include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/raster/LLOpenCVWrapper.h"
 
@@ -52,21 +49,6 @@ double SmallLabelPrinterTool::Settings::dotsPerMM() const
 {
     // A printer record without a resolution prints at the common 203 dpi.
     return double(productDpi > 0 ? productDpi : 203) / 25.4;
-}
-
-SmallLabelPrinterTool::Settings SmallLabelPrinterTool::currentSettings()
-{
-    Settings s;
-    if (const auto &printer = BLEHelper::shared().selectedDeviceObj()) {
-        s.productDpi = printer->productDpi();
-        s.productName = printer->productName().value_or(QString());
-    }
-    if (const WdLabel *label = MenuHelper::shared().editLabel()) {
-        s.labelWidth = label->tranLabelWidth();
-        s.labelHeight = label->tranLabelHeight();
-    }
-    s.printQuality = WdConfigHelper::defaultPrintQuality();
-    return s;
 }
 
 // ---------------------------------------------------------------- jobs

@@ -1,6 +1,6 @@
 #include "printer/UsbHelper.h"
 
-#include "label/WdLabel.h"
+#include "document/LabelReads.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 #include "printer/CMDInfo.h"
@@ -33,7 +33,7 @@ bool somethingPrints()
     WdLabel *label = nullptr;
     if (MainQueue::isMainThread())
         label = context.editLabel();
-    return label && label->isPrinting();
+    return label && LabelReads::isPrinting(*label);
 }
 
 } // namespace

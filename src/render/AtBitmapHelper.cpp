@@ -1,6 +1,6 @@
 #include "render/AtBitmapHelper.h"
 
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "util/ColorExt.h"
 
 #include <QPainter>

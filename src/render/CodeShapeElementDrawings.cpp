@@ -16,7 +16,7 @@
 #include "render/Code2DDrawing.h"
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "util/ColorExt.h"
 
 #include <QHash>

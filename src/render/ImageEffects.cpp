@@ -4,7 +4,7 @@
 #include "elements/WdImage.h"
 #include "platform/SerialQueue.h"
 #include "platform/ThreadHandOver.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "render/raster/Data.h"
 #include "util/ColorExt.h"
 #include "util/ImageExt.h"

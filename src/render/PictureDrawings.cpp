@@ -7,7 +7,7 @@
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
 #include "render/ImageEffects.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "util/ColorExt.h"
 #include "util/StringExt.h"

@@ -8,7 +8,7 @@
 #include "platform/NumberText.h"
 #include "render/AtBitmapHelper.h"
 #include "render/InterfaceImage.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "util/ColorExt.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/edit/TextEditSession.h"

@@ -5,7 +5,7 @@
 #include "elements/WdText.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ElementDrawing.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/edit/TextEditSession.h"
 #include "render/TextStringBuilder.h"

@@ -1,10 +1,7 @@
 #include "document/settings/SLApply.h"
 
-#include "datasource/DzExcel.h"
-#include "label/WdLabel.h"
+#include "document/LabelReads.h"
 #include "document/settings/SLBarcode.h"
-#include "document/settings/SLBorder.h"
-#include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
 #include "document/settings/SLRectangle.h"
@@ -12,8 +9,6 @@
 #include "document/settings/SLText.h"
 #include "document/settings/SLTime.h"
 #include "elements/WdBarcode.h"
-#include "elements/WdBorderObject.h"
-#include "elements/WdCounter.h"
 #include "elements/WdLine.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
@@ -28,7 +23,7 @@ namespace {
 bool editedLabelHasData()
 {
     const WdLabel *edited = MenuHelper::shared().editLabel();
-    return edited && edited->excel();
+    return edited && LabelReads::hasData(*edited);
 }
 
 QString repeated(float size, int count)
@@ -82,32 +77,6 @@ void text(const SLText &s, WdText &e)
     e.setTextDataFormat(shown);
     if (editedLabelHasData())
         e.setContentType(WdContentObject::Data);
-}
-
-void counter(const SLCounter &s, WdCounter &e)
-{
-    textPart(s, e);
-    if (s.prefix())
-        e.setPrefix(s.prefix());
-    if (s.suffix())
-        e.setSuffix(s.suffix());
-    if (s.leadingZerosCount())
-        e.setLeadingZerosCount(s.leadingZerosCount());
-    if (s.start())
-        e.setStart(s.start());
-    if (s.increment())
-        e.setIncrement(s.increment());
-    if (s.page()) {
-        e.setPage(s.page());
-        WdLabel *edited = MenuHelper::shared().editLabel();
-        const int pages = String::intValue(*s.page());
-        if (edited && pages >= 1 && pages < edited->currentPageNumber())
-            edited->jumpToPage(pages, {});
-    }
-    e.setShowPrefix(s.showPrefix());
-    e.setShowSuffix(s.showSuffix());
-    e.setShowLeadingZeros(s.showLeadingZeros());
-    e.setContentType(WdContentObject::Serial);
 }
 
 void time(const SLTime &s, WdTime &e)
@@ -239,19 +208,6 @@ void table(const SLTable &s, WdTable &e)
     e.setTranColWidth(widths);
     e.suppCells();
     e.setTempCellDt(std::make_shared<WdTableCellMap>(*e.cellDt()));
-}
-
-void border(const SLBorder &s, WdBorderObject &e)
-{
-    e.setOrientation(float(s.orientation()));
-    e.setIsAttachLabelEdge(s.isAttachLabelEdge());
-    if (s.isAttachLabelEdge()) {
-        if (const WdLabel *edited = MenuHelper::shared().editLabel()) {
-            const WdRectPtr r = WdRect::rectWithX(0, 0, edited->trueLabelWidth(), edited->trueLabelHeight());
-            e.setRect(r);
-            e.setTranRect(r);
-        }
-    }
 }
 
 } // namespace SLApply

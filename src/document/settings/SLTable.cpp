@@ -2,7 +2,7 @@
 
 #include "printer/SmallLabelPrinter.h"
 
-#include "label/WdLabel.h"
+#include "document/LabelReads.h"
 #include "elements/WdTable.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
@@ -17,9 +17,9 @@ namespace {
 std::shared_ptr<WdRectObject> lastSelected()
 {
     const WdLabel *edited = MenuHelper::shared().editLabel();
-    if (!edited || edited->selectedChildren().isEmpty())
+    if (!edited || LabelReads::selection(*edited).isEmpty())
         return nullptr;
-    return edited->selectedChildren().last();
+    return LabelReads::selection(*edited).last();
 }
 
 // The selected table, or the table of the selected cell.
@@ -78,7 +78,7 @@ int fittingCount(double length, bool rows)
 int fittingSize(double length, bool rows)
 {
     const WdLabel *edited = MenuHelper::shared().editLabel();
-    const double margin = edited ? (rows ? edited->printY() : edited->printX()) : 0.0;
+    const double margin = edited ? (rows ? LabelReads::printOrigin(*edited).y() : LabelReads::printOrigin(*edited).x()) : 0.0;
     bool isCell = false;
     const WdTable *t = tableInUse(&isCell);
     const std::shared_ptr<WdRectObject> s = lastSelected();
@@ -123,24 +123,6 @@ void SLTable::setLineType(qint64 v) { setAndNotify(m_lineType, v, QStringLiteral
 bool SLTable::isSmallLabelPrinter()
 {
     return connectedPrinterIsSmallLabel();
-}
-
-void SLTable::setUpSizeForEditedLabel()
-{
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    const double H = edited ? edited->trueLabelHeight() : 0.0;
-    const double W = edited ? edited->trueLabelWidth() : 0.0;
-    const double L = lineWidth();
-    const double smallest = isSmallLabelPrinter() ? 1.0 : 5.0;
-    const auto size = [&](double length, int count, double largest) {
-        if (count <= 0)
-            return float(largest);
-        const double fitted = std::min(largest, (length - L * (count + 4)) / count);
-        // Small labels would give rows of no or negative height.
-        return float(std::isfinite(fitted) ? std::max(fitted, smallest) : smallest);
-    };
-    setRowHeight(size(H, rows(), 15));
-    setColWidth(size(W, cols(), 18));
 }
 
 float SLTable::getRowHeight()

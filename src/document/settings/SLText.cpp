@@ -1,8 +1,6 @@
 #include "document/settings/SLText.h"
 
-#include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
-#include "elements/DzFont.h"
 #include "context/MenuHelper.h"
 
 SLText::SLText()
@@ -57,19 +55,3 @@ void SLText::setIndentWidth(double v) { setAndNotify(m_indentWidth, v, QStringLi
 void SLText::setHideBlankLines(bool v) { setAndNotify(m_hideBlankLines, v, QStringLiteral("hideBlankLines")); }
 void SLText::setAntiColor(bool v) { setAndNotify(m_antiColor, v, QStringLiteral("antiColor")); }
 void SLText::setRect(const std::shared_ptr<WdRect> &v) { setAndNotify(m_rect, v, QStringLiteral("rect")); }
-
-void SLText::setUpDefaultHeight()
-{
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    const double h = edited ? edited->labelHeight() : 0.0;
-    const double w = edited ? edited->labelWidth() : 0.0;
-    double target;
-    if (h >= 30)
-        target = 30;
-    else if (h >= w)
-        target = h / 2.5;
-    else
-        target = h - 3;
-    if (const DzFont::Ptr size = DzFont::fontWithRealHeight(target))
-        setFontHeight(size->mmValue());
-}

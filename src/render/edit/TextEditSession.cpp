@@ -7,7 +7,7 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "render/AtBitmapHelper.h"
-#include "render/LabelReads.h"
+#include "document/LabelReads.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
 #include "render/edit/DataFieldTags.h"
