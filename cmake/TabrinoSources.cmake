@@ -3,7 +3,8 @@
 #  - everything under src/ goes into tabrino_core,
 #  - except files under a folder named "widgets" and the all-widget folders
 #    (ui, document_window, panels, prefs), which go into tabrino_ui,
-#  - src/app/main.cpp is the executable.
+#  - src/app/main.cpp is the executable, src/print/system/filter/main.cpp the
+#    print server's filter for the label printers.
 set(TABRINO_UI_FOLDERS ui document_window panels prefs)
 
 function(tabrino_collect_sources out_core out_ui)
@@ -13,7 +14,7 @@ function(tabrino_collect_sources out_core out_ui)
   set(_ui)
   foreach(f IN LISTS _all)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${f}")
-    if(rel STREQUAL "app/main.cpp")
+    if(rel STREQUAL "app/main.cpp" OR rel STREQUAL "print/system/filter/main.cpp")
       continue()
     endif()
     set(is_ui FALSE)
