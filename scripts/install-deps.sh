@@ -56,3 +56,23 @@ if [ -f "$rules_src" ] && [ -d /etc/udev/rules.d ]; then
     command -v udevadm >/dev/null && $SUDO udevadm control --reload-rules 2>/dev/null || true
   fi
 fi
+
+# The label printers' CUPS driver, once a build has made it (the filter and
+# one printer description per model): the print server finds the filter in
+# its filter folder and offers the descriptions when a printer is added. No
+# print server needs to run; nothing is done before the first build.
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${TABRINO_BUILD_DIR:-$repo/build}"
+filter_src="$build_dir/src/tabrino-label-filter"
+ppd_src_dir="$build_dir/cups/ppd"
+if [ -x "$filter_src" ] && [ -d "$ppd_src_dir" ]; then
+  serverbin="$(cups-config --serverbin 2>/dev/null || echo /usr/lib/cups)"
+  if ! cmp -s "$filter_src" "$serverbin/filter/tabrino-label-filter" 2>/dev/null; then
+    $SUDO install -D -o root -g root -m 755 "$filter_src" "$serverbin/filter/tabrino-label-filter"
+  fi
+  for ppd in "$ppd_src_dir"/tabrino-*.ppd; do
+    [ -f "$ppd" ] || continue
+    target="/usr/share/ppd/tabrino/$(basename "$ppd")"
+    cmp -s "$ppd" "$target" 2>/dev/null || $SUDO install -D -m 644 "$ppd" "$target"
+  done
+fi
