@@ -8,12 +8,14 @@
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/TextCommandJob.h"
+#include "print/system/filter/LabelFilter.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "support/ProcessMemory.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -172,5 +174,39 @@ BENCHMARK(BM_TextCommandJob)
     ->Args({790, 1185, 1})
     ->Args({790, 1185, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// The print server's filter on one 100 x 150 mm page: a 300 dpi JPEG in,
+// the printer's job bytes out (decoding, scaling to the dots, raster, packing).
+void BM_LabelFilterJpegPage(benchmark::State &state)
+{
+    const int dpi = int(state.range(0));
+    QImage picture(1181, 1772, QImage::Format_RGB32); // 100 x 150 mm at 300 dpi
+    picture.fill(Qt::white);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (((x / 17) ^ (y / 11)) % 3 == 0)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    QByteArray jpeg;
+    QBuffer in(&jpeg);
+    in.open(QIODevice::WriteOnly);
+    picture.save(&in, "JPEG", 100);
+    LabelFilter::Settings settings;
+    LabelFilter::applyJobOptions(settings, dpi == 300 ? "PageSize=Custom.100x150mm Resolution=300dpi"
+                                                      : "PageSize=Custom.100x150mm");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QByteArray job;
+        QBuffer out(&job);
+        out.open(QIODevice::WriteOnly);
+        const LabelFilter::Result result = LabelFilter::run(jpeg, settings, out);
+        if (!result.ok)
+            state.SkipWithError(result.error.toUtf8().constData());
+        bytes = job.size();
+        benchmark::DoNotOptimize(job);
+    }
+    state.counters["pages/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["job KB"] = double(bytes) / 1024.0;
+}
+BENCHMARK(BM_LabelFilterJpegPage)->Arg(300)->Arg(203)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -124,10 +124,14 @@ bool CupsTestServer::start(QString *error)
         if (const struct group *gr = ::getgrgid(::getegid()))
             groupName = QString::fromLocal8Bit(gr->gr_name);
     }
-    const QByteArray capture = QFile::encodeName(r + QStringLiteral("/capture"));
-    if (const passwd *pw = ::getpwnam(user.toLocal8Bit().constData())) {
-        if (root && ::chown(capture.constData(), pw->pw_uid, pw->pw_gid) != 0)
-            ::chmod(capture.constData(), 0777);
+    // Filters write their temporary files in the server's TempDir, as the
+    // server's user, like the system server's own.
+    for (const char *sub : {"capture", "tmp"}) {
+        const QByteArray path = QFile::encodeName(r + QLatin1Char('/') + QLatin1String(sub));
+        if (const passwd *pw = ::getpwnam(user.toLocal8Bit().constData())) {
+            if (root && ::chown(path.constData(), pw->pw_uid, pw->pw_gid) != 0)
+                ::chmod(path.constData(), 0777);
+        }
     }
 
     const QString backend = r + QStringLiteral("/bin/backend/usb");
