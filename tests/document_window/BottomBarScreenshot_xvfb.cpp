@@ -3,7 +3,7 @@
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
-#include "document_window/WdDeviceListView.h"
+#include "devices/widgets/WdDeviceListView.h"
 #include "ui/WdHorverView.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
