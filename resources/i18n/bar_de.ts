@@ -4,6 +4,18 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>已断开连接</source>
+        <translation>getrennt</translation>
+    </message>
+    <message>
+        <source>请安装驱动/连接打印机...</source>
+        <translation>Treiber installieren / Drucker verbinden...</translation>
+    </message>
+    <message>
+        <source>选择打印机</source>
+        <translation>Drucker wählen</translation>
+    </message>
+    <message>
         <source>个标签</source>
         <translation>Etiketten</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>已断开连接</source>
+        <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>请安装驱动/连接打印机...</source>
+        <translation>Install the driver / connect a printer...</translation>
+    </message>
+    <message>
+        <source>选择打印机</source>
+        <translation>Choose printer</translation>
+    </message>
+    <message>
         <source>个标签</source>
         <translation>labels</translation>
     </message>

@@ -5,7 +5,7 @@
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
-#include "document_window/WdDeviceListView.h"
+#include "devices/widgets/WdDeviceListView.h"
 #include "document_window/WdLabelInfoView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"

@@ -1,9 +1,14 @@
-// The bottom bar idle and printing, and the loading views at 1x and 2x.
+// The bottom bar idle and printing, its open printer list, and the loading
+// views at 1x and 2x.
+#include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
+#include "devices/widgets/SLBottomBarCell.h"
+#include "platform/NotificationCenter.h"
+#include "printer/UsbMonitoringTool.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
-#include "document_window/WdDeviceListView.h"
+#include "devices/widgets/WdDeviceListView.h"
 #include "ui/WdHorverView.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
@@ -17,6 +22,8 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QProcess>
+
+#include "support/sim/SimBleCentral.h"
 
 TEST(BottomBarOnScreen, IdleAndPrinting)
 {
@@ -55,6 +62,55 @@ TEST(BottomBarOnScreen, IdleAndPrinting)
     EXPECT_TRUE(busy->isLoading());
     MenuHelper::shared().setConnectDevice(nullptr);
     MenuHelper::shared().setEditLabel(nullptr);
+}
+
+TEST(BottomBarOnScreen, OpenPrinterList)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    TestEnv::freshHome();
+    const auto saved = TemplateNetWorkTool::shared().productsArray();
+    QList<std::shared_ptr<Product>> catalogue;
+    for (const char *n : {"DT-100", "R73", "Q1"}) {
+        auto p = std::make_shared<Product>();
+        p->setProductName(QString::fromLatin1(n));
+        catalogue << p;
+        MenuHelper::shared().saveRecentlyConnectedDevice(p->productName().value());
+    }
+    TemplateNetWorkTool::shared().productsArray() = catalogue;
+
+    SLBaseView window;
+    window.layer().background = Theme::Divider.color();
+    window.resize(1200, 400);
+    window.move(20, 20);
+    auto *bar = new SLBottomBarView(&window);
+    bar->setGeometry(0, 352, 1200, 48);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bar->setUPView();
+    auto attached = std::make_shared<Product>();
+    attached->setProductName(QStringLiteral("DT-100"));
+    attached->setDeviceIsConnected(true);
+    UsbMonitoringTool::shareInstance().setDataArr({attached});
+    UsbMonitoringTool::shareInstance().setSelectedDeviceObj(attached);
+    NotificationCenter::shared().post(QString::fromLatin1(UsbMonitoringTool::kAttachedDeviceListNotic));
+    WdDeviceListView *picker = bar->leftView();
+    ASSERT_EQ(picker->cells().size(), 3);
+    QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
+    ASSERT_TRUE(sim::runUntil([&] { return picker->listContainer()->geometry() == picker->openFrame().toRect(); }));
+    QTest::qWait(100);
+    const QImage shot = UiTest::grabScreen("bottom-bar-printer-list.png");
+    auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)); };
+    // Rows at rest, the list's lower edge on the button, and the window dimmed around it.
+    for (SLBottomBarCell *cell : picker->cells())
+        EXPECT_EQ(at(cell, {cell->width() - 40, 3}).name(), Theme::Control.name().toLower());
+    EXPECT_EQ(picker->listContainer()->geometry().bottom() + 1, 352);
+    EXPECT_LT(at(&window, {900, 100}).lightness(), Theme::Divider.color().lightness());
+
+    UsbMonitoringTool::shareInstance().setDataArr({});
+    UsbMonitoringTool::shareInstance().setSelectedDeviceObj(nullptr);
+    TemplateNetWorkTool::shared().productsArray() = saved;
+    MenuHelper::shared().setConnectDevice(nullptr);
 }
 
 TEST(LoadingViewsOnScreen, OverlaysAndProgress)

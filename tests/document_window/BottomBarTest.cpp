@@ -5,7 +5,7 @@
 #include "util/DzLanguage.h"
 #include "datasource/DzExcel.h"
 #include "document_window/HomePageVC.h"
-#include "document_window/WdDeviceListView.h"
+#include "devices/widgets/WdDeviceListView.h"
 #include "document_window/WdLabelInfoView.h"
 #include "document/KVPaperInfo.h"
 #include "platform/UserDefaults.h"

@@ -1,0 +1,202 @@
+// The bottom bar's printer picker as a user meets it: the rows it merges from
+// the USB watcher and the recently connected models, opening and closing the
+// list, choosing a row, and the fixed-offset notices.
+#include "BottomBarFixture.h"
+
+#include "cloud/TemplateNetWorkTool.h"
+#include "devices/widgets/SLBottomBarCell.h"
+#include "devices/widgets/WdDeviceListView.h"
+#include "printer/UsbMonitoringTool.h"
+#include "support/TestEnv.h"
+#include "util/DzLanguage.h"
+
+namespace {
+
+std::shared_ptr<Product> printerModel(const QString &name, bool connected = false)
+{
+    auto p = std::make_shared<Product>();
+    p->setProductName(name);
+    p->setDeviceIsConnected(connected);
+    return p;
+}
+
+QString tr(const char *key)
+{
+    return DzLanguage::stringForKey(QString::fromUtf8(key));
+}
+
+} // namespace
+
+class DevicePickerTest : public BottomBarTest {
+protected:
+    void SetUp() override
+    {
+        BottomBarTest::SetUp();
+        savedCatalogue = TemplateNetWorkTool::shared().productsArray();
+        picker = bar->leftView();
+    }
+    void TearDown() override
+    {
+        UsbMonitoringTool::shareInstance().setDataArr({});
+        UsbMonitoringTool::shareInstance().setSelectedDeviceObj(nullptr);
+        TemplateNetWorkTool::shared().productsArray() = savedCatalogue;
+        MenuHelper::shared().setIsUpdateing(false);
+        BottomBarTest::TearDown();
+    }
+
+    // The USB watcher reports `attached` with `selected` chosen.
+    void usbReports(const QList<std::shared_ptr<Product>> &attached, const std::shared_ptr<Product> &selected)
+    {
+        UsbMonitoringTool::shareInstance().setDataArr(attached);
+        UsbMonitoringTool::shareInstance().setSelectedDeviceObj(selected);
+        NotificationCenter::shared().post(QString::fromLatin1(UsbMonitoringTool::kAttachedDeviceListNotic));
+    }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        for (SLBottomBarCell *c : picker->cells())
+            names << c->nameText() + QLatin1Char('/') + c->stateText();
+        return names;
+    }
+
+    void open()
+    {
+        QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
+        ASSERT_TRUE(picker->isShowSelectView());
+        ASSERT_TRUE(sim::runUntil([&] { return picker->listContainer()->geometry() == picker->openFrame().toRect(); }));
+    }
+
+    QList<std::shared_ptr<Product>> savedCatalogue;
+    WdDeviceListView *picker = nullptr;
+};
+
+TEST_F(DevicePickerTest, ListsTheTransportsPrintersThenRecentModelsAboveTheButton)
+{
+    struct Case {
+        QStringList recent;
+        QStringList attached;
+        QStringList rows;
+        double height;
+    };
+    const QString on = tr("已连接"), off = tr("已断开连接");
+    const QList<Case> cases = {
+        // A model already attached is not listed again, whatever the recent list holds.
+        {{"A", "B", "C"}, {"A"}, {"A/" + on, "B/" + off, "C/" + off}, 130.2},
+        {{"A", "B", "C", "D", "E", "F", "G"}, {}, {"A/" + off, "B/" + off, "C/" + off, "D/" + off, "E/" + off,
+                                                   "F/" + off, "G/" + off}, 298.2},  // the list grows without limit
+    };
+    for (const Case &c : cases) {
+        TestEnv::freshHome();
+        QList<std::shared_ptr<Product>> catalogue;
+        for (const char *n : {"A", "B", "C", "D", "E", "F", "G", "H"})
+            catalogue << printerModel(QString::fromLatin1(n));
+        TemplateNetWorkTool::shared().productsArray() = catalogue;
+        for (const QString &r : c.recent)
+            MenuHelper::shared().saveRecentlyConnectedDevice(r);
+        QList<std::shared_ptr<Product>> attached;
+        for (const QString &a : c.attached)
+            attached << printerModel(a, true);
+        usbReports(attached, attached.isEmpty() ? nullptr : attached.first());
+        EXPECT_EQ(rowNames(), c.rows);
+        EXPECT_FALSE(picker->noPrinterShown());
+
+        open();
+        EXPECT_DOUBLE_EQ(picker->openFrame().height(), c.height);
+        const QRect button(picker->mapTo(host.get(), QPoint(0, 0)), picker->size());
+        EXPECT_EQ(picker->listContainer()->geometry().bottom() + 1, button.top());
+        EXPECT_EQ(picker->listContainer()->width(), button.width());
+        ASSERT_TRUE(picker->backdrop()->isVisible());
+        EXPECT_EQ(picker->backdrop()->geometry(), host->rect());
+        // A click outside the list closes it.
+        QTest::mouseClick(picker->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(picker->isShowSelectView());
+        EXPECT_FALSE(picker->listContainer()->isVisible());
+        EXPECT_FALSE(picker->backdrop()->isVisible());
+    }
+}
+
+TEST_F(DevicePickerTest, ChoosingADisconnectedRowMakesItThePrinterWithoutLinking)
+{
+    const auto a = printerModel(QStringLiteral("A"), true);
+    const auto b = printerModel(QStringLiteral("B"));
+    TemplateNetWorkTool::shared().productsArray() = QList<std::shared_ptr<Product>>{printerModel(QStringLiteral("A")), b};
+    MenuHelper::shared().saveRecentlyConnectedDevice(QStringLiteral("A"));
+    MenuHelper::shared().saveRecentlyConnectedDevice(QStringLiteral("B"));
+    usbReports({a}, a);
+    EXPECT_EQ(MenuHelper::shared().connectDevice(), a);
+    EXPECT_EQ(picker->shownText(), QStringLiteral("A ") + tr("已连接"));
+
+    QStringList changes;
+    NotificationCenter::shared().addObserver(picker, QStringLiteral("SLChangeUSBDeviceNotic"), [&](const Notification &n) {
+        changes << n.userInfo.value(QStringLiteral("productName")).toString();
+    });
+    open();
+    QTest::mouseClick(picker->cells().at(1), Qt::LeftButton);
+    EXPECT_EQ(changes, QStringList{QStringLiteral("B")});
+    EXPECT_EQ(MenuHelper::shared().connectDevice(), b);
+    EXPECT_FALSE(b->deviceIsConnected());
+    EXPECT_EQ(picker->shownText(), QStringLiteral("B ") + tr("已断开连接"));
+    EXPECT_FALSE(picker->isShowSelectView());
+    EXPECT_TRUE(picker->cells().at(1)->checkMarkShown());
+    EXPECT_FALSE(picker->cells().at(0)->checkMarkShown());
+    // The print button follows the chosen printer: a disconnected one cannot print.
+    EXPECT_FALSE(bar->faceShowsEnabled());
+
+    // From the keyboard, during a firmware update: the list follows, the app context keeps its printer.
+    MenuHelper::shared().setIsUpdateing(true);
+    picker->deviceButton()->setFocus();
+    QTest::keyClick(picker->deviceButton(), Qt::Key_Space);
+    ASSERT_TRUE(picker->isShowSelectView());
+    QTest::keyClick(picker->cells().at(0), Qt::Key_Return);
+    EXPECT_EQ(picker->selectedDeviceObj(), a);
+    EXPECT_EQ(MenuHelper::shared().connectDevice(), b);
+    EXPECT_EQ(changes.size(), 2);
+    // Escape closes an open list without choosing.
+    QTest::keyClick(picker->deviceButton(), Qt::Key_Space);
+    ASSERT_TRUE(picker->isShowSelectView());
+    QTest::keyClick(picker->cells().at(1), Qt::Key_Escape);
+    EXPECT_FALSE(picker->isShowSelectView());
+    EXPECT_EQ(changes.size(), 2);
+}
+
+TEST_F(DevicePickerTest, FixedOffsetNoticesFollowTheSelectedModel)
+{
+    struct Case {
+        const char *name;
+        bool offset;
+    };
+    for (const Case c : {Case{"527X", true}, Case{"5ZL", true}, Case{"5ZLX", false}, Case{"R73", false}}) {
+        QList<QPair<QString, QVariant>> notices;
+        QObject owner;
+        for (const char *n : {"SLChange5ZLPrinterNotic", "SLChange5ZL527Connect"})
+            NotificationCenter::shared().addObserver(&owner, QString::fromLatin1(n), [&](const Notification &note) {
+                notices.append({note.name, note.userInfo.value(QStringLiteral("offset"))});
+            });
+        const auto p = printerModel(QString::fromLatin1(c.name), true);
+        usbReports({p}, p);
+        // Each attach refreshes the button twice.
+        ASSERT_EQ(notices.size(), 4) << c.name;
+        for (int i : {0, 2}) {
+            EXPECT_EQ(notices[i].first, QStringLiteral("SLChange5ZLPrinterNotic"));
+            EXPECT_EQ(notices[i + 1].first, QStringLiteral("SLChange5ZL527Connect"));
+            EXPECT_FALSE(notices[i + 1].second.isValid());
+            if (c.offset) {
+                EXPECT_EQ(notices[i].second.typeId(), QMetaType::Double) << c.name;
+            } else {
+                EXPECT_EQ(notices[i].second.typeId(), QMetaType::Int) << c.name;
+                EXPECT_EQ(notices[i].second.toInt(), -1);
+            }
+        }
+    }
+}
+
+TEST_F(DevicePickerTest, WithoutKnownPrintersTheButtonAsksForOneAndDoesNotOpen)
+{
+    MenuHelper::shared().setConnectDevice(nullptr);
+    usbReports({}, nullptr);
+    EXPECT_TRUE(picker->noPrinterShown());
+    EXPECT_EQ(picker->shownText(), tr("请安装驱动/连接打印机..."));
+    QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
+    EXPECT_FALSE(picker->isShowSelectView());
+}
