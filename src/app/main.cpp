@@ -4,7 +4,7 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
 #include "ui/Theme.h"
-#include "cloud/CloudStartup.h"
+#include "app/widgets/AppLaunchServices.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
 #include "print/widgets/PrintVC.h"
 #include "sheetlayout/widgets/WdPaperView.h"
@@ -40,6 +40,10 @@ int main(int argc, char *argv[])
     // The print dialog opens by its window name (menu, bottom bar) and owns the Return key.
     PrintVC::install();
 
+    // The USB watcher and the cloud start with the launch; offline (no cloud
+    // service set up) the cloud steps end at once on the bundled lists.
+    LaunchServices::install(std::make_unique<AppLaunchServices>());
+    CloudPasswordPrompt::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     for (const QString &path : std::as_const(files))
@@ -61,8 +65,5 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager &manager) { delegate.commitData(manager); });
 
-    // Offline (no cloud service set up) this ends at once on the bundled lists.
-    CloudPasswordPrompt::install();
-    CloudStartup::setUpNetWork({});
     return app.exec();
 }

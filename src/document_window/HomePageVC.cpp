@@ -481,10 +481,36 @@ void HomePageVC::saveLabelSelf(std::function<void()> completion)
     saveDocumentFileForScopedURL(*own, std::move(completion));
 }
 
+namespace {
+// The indicator of a save with PDF pages, dismissed once however the save
+// ends: by its completion, or when a closed label drops the completion.
+class SaveIndicator {
+public:
+    explicit SaveIndicator(QWidget *window) { Window::showLoadingWithWindow(window); }
+    ~SaveIndicator() { dismiss(); }
+    void dismiss()
+    {
+        if (!m_shown)
+            return;
+        m_shown = false;
+        Window::disMissLoading();
+    }
+
+private:
+    bool m_shown = true;
+};
+} // namespace
+
 void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
 {
     QPointer<HomePageVC> self(this);
-    m_label->saveInfoToPath(path, [self, path, done](bool ok, const QString &error) {
+    // Page pictures take a while to write.
+    std::shared_ptr<SaveIndicator> indicator;
+    if (m_label->hasPdfPages())
+        indicator = std::make_shared<SaveIndicator>(window());
+    m_label->saveInfoToPath(path, [self, path, done, indicator](bool ok, const QString &error) {
+        if (indicator)
+            indicator->dismiss();
         if (!ok && self)
             self->showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
         if (self)

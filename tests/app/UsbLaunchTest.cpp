@@ -1,0 +1,106 @@
+// The launched program with its own services: the USB watcher listens from
+// the launch, a plugged printer becomes the connected one and its label
+// sizes and manual are fetched from the cloud service; the login runs once.
+#include "app/widgets/AppDelegate.h"
+#include "app/widgets/AppLaunchServices.h"
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/TemplateNetWorkTool.h"
+#include "context/MenuHelper.h"
+#include "platform/AppDelay.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/Product.h"
+#include "printer/UsbMonitoringTool.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "support/cloud/FakeCloudServer.h"
+#include "support/usb/FakeUsbBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+
+class UsbLaunch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
+        AppDelay::setTimeScale(0.01);
+        GJNetworkingConfig::reset();
+        GJNetworkingConfig::setTimeScale(0.02);
+        MenuHelper::shared().setAccess_token(QString());
+        MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
+        MenuHelper::shared().setConnectDevice(nullptr);
+        TemplateNetWorkTool::resetShared();
+        CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+        server.configureClient();
+        UsbModelLookup::setDelays(0, 0);
+        LaunchServices::install(std::make_unique<AppLaunchServices>());
+    }
+    void TearDown() override
+    {
+        app.reset();
+        LaunchServices::install(nullptr);
+        MenuHelper::shared().setConnectDevice(nullptr);
+        MenuHelper::shared().setMainWindow(nullptr);
+        TemplateNetWorkTool::setSelectedDeviceProvider({});
+        TemplateNetWorkTool::resetShared();
+        GJNetworkingConfig::reset();
+        CloudSecretStore::setShared(nullptr);
+        UsbModelLookup::setDelays(1000, 2000);
+        AppDelay::setTimeScale(1);
+    }
+
+    FakeUsbScope usb;
+    FakeCloudServer server;
+    std::unique_ptr<AppDelegate> app;
+};
+
+TEST_F(UsbLaunch, PluggedPrinterConnectsAndFetchesItsSizesThenManual)
+{
+    int logins = 0;
+    QObject owner;
+    NotificationCenter::shared().addObserver(&owner, QStringLiteral("SLLoginSuccessNotic"),
+                                             [&](const Notification &) { ++logins; });
+    app = std::make_unique<AppDelegate>();
+    app->applicationDidFinishLaunching();
+    // The start's own chain: the first product's sizes, then its manual.
+    ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return UsbMonitoringTool::shareInstance().isListening(); }, 10000));
+    EXPECT_EQ(logins, 1);
+    server.clearRequests();
+
+    // A desktop printer of the catalogue: D1.
+    UsbDeviceInfo info;
+    info.vendorId = 0x2E3C;
+    info.productId = 0x5750;
+    info.locationID = 0x01200000;
+    info.name = QStringLiteral("Label Printer");
+    auto device = std::make_shared<FakeUsbDevice>(info);
+    device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:D1;CMD:SSS;"));
+    usb.backend().addDevice(device);
+
+    ASSERT_TRUE(UiTest::waitFor([] {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        return printer && printer->deviceIsConnected() && printer->locationID() == 0x01200000;
+    }, 10000));
+    EXPECT_EQ(MenuHelper::shared().connectDevice()->productName(), QStringLiteral("D1"));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
+    // The sizes of the start's product come from the request cache; the manual is asked again.
+    EXPECT_EQ(server.requestsTo(api("/operateVideo/productManual")).first().query.value(QStringLiteral("productId")),
+              QString::number(MenuHelper::shared().connectDevice()->productId()));
+
+    usb.backend().removeDevice(0x01200000);
+    EXPECT_TRUE(UiTest::waitFor([] {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        return printer && !printer->deviceIsConnected();
+    }, 10000));
+    EXPECT_EQ(logins, 1);
+}
+
+} // namespace
