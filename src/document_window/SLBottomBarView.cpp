@@ -1,5 +1,7 @@
 #include "document_window/SLBottomBarView.h"
 
+#include "ui/ClearButton.h"
+
 #include "util/DzLanguage.h"
 #include "cloud/TemplateRecord.h"
 #include "context/MenuHelper.h"
@@ -54,27 +56,6 @@ SLBottomBarView::Readers &installedReaders()
     static SLBottomBarView::Readers readers;
     return readers;
 }
-
-// A button that paints nothing but its focus mark: the look is the view under it.
-class ClearButton : public QAbstractButton {
-public:
-    explicit ClearButton(QWidget *parent)
-        : QAbstractButton(parent)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setPen(QPen(Theme::focusMark(), 1));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
 
 bool blePrinterConnected()
 {

@@ -1,5 +1,7 @@
 #include "devices/widgets/WdDeviceListView.h"
 
+#include "ui/ClearButton.h"
+
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "devices/widgets/SLBottomBarCell.h"
@@ -33,27 +35,6 @@ QString nameOf(const std::shared_ptr<Product> &p)
     return p ? p->productName().value_or(QString()) : QString();
 }
 
-// Paints nothing but its focus mark: the look is the view under it.
-class DeviceHit : public QAbstractButton {
-public:
-    explicit DeviceHit(QWidget *parent)
-        : QAbstractButton(parent)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setPen(QPen(Theme::focusMark(), 1));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
-
 QLabel *whiteLabel(QWidget *parent, int pixelSize)
 {
     auto *l = new QLabel(parent);
@@ -75,7 +56,7 @@ WdDeviceListView::WdDeviceListView(QWidget *parent)
     , m_bleMark(new DevicePicture(this))
     , m_state(whiteLabel(this, 12))
     , m_arrow(new DevicePicture(this))
-    , m_hit(new DeviceHit(this))
+    , m_hit(new ClearButton(this))
 {
     setObjectName(QStringLiteral("leftView"));
     setType(1);
