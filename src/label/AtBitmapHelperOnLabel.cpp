@@ -42,11 +42,6 @@ void resetPainterState(QPainter &painter)
     painter.setBrush(QColor(Qt::black));
 }
 
-QColor colorFromText(const QString &text)
-{
-    return Color::colorWithHex(text);
-}
-
 } // namespace
 
 // The owner answers; a free-standing surface falls back to the edited label.
@@ -95,7 +90,7 @@ QPainter *AtBitmapHelper::startDrawImageWithWidth(QPainter *painter, double widt
     if (!m_context)
         return nullptr;
     resetPainterState(*m_context);
-    setStrokeAndFill(colorFromText(paper), std::nullopt);
+    setStrokeAndFill(Color::colorWithHex(paper), std::nullopt);
     QPainterPath path;
     path.addRect(QRectF(0, 0, width * m_dpiScale, height * m_dpiScale));
     m_context->fillPath(path, m_context->brush());

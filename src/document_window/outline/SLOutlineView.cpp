@@ -8,7 +8,6 @@
 #include "document/WdRectObject.h"
 #include "platform/NotificationCenter.h"
 #include "document_window/outline/SLOutlineLabelView.h"
-#include "ui/SwatchViews.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 
