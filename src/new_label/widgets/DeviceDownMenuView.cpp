@@ -349,10 +349,12 @@ void DeviceDownMenuView::layoutParts()
     const int nameH = m_name->fontMetrics().height();
     const int stateH = m_state->fontMetrics().height();
     const int textW = qMax(0, width() - left - 30);
-    m_name->setGeometry(left, 6, textW, nameH);
-    m_bleMark->setGeometry(left, 6 + nameH, 12, 12);
+    // The two lines share the 42-point button: name at the top, state at the bottom.
+    m_name->setGeometry(left, 2, textW, nameH);
+    const int stateTop = height() - 2 - stateH;
+    m_bleMark->setGeometry(left, stateTop + (stateH - 12) / 2, 12, 12);
     const int stateLeft = m_bleMark->isHidden() ? left : left + 12 + 3;
-    m_state->setGeometry(stateLeft, 36 - stateH, qMax(0, width() - stateLeft - 30), stateH);
+    m_state->setGeometry(stateLeft, stateTop, qMax(0, width() - stateLeft - 30), stateH);
     const int noH = m_noPrinter->fontMetrics().height();
     m_noPrinter->setGeometry(8, (height() - noH) / 2, qMax(0, width() - 8 - 30), noH);
     m_arrow->setGeometry(width() - 8 - 15, (height() - 15) / 2, 15, 15);
