@@ -319,15 +319,20 @@ TEST_F(BLEConnectTest, AModelInUseOverUsbIsNotOffered)
 TEST_F(BLEConnectTest, AFailedScanShowsWhyInPlainWords)
 {
     struct Case {
+        const char *language;
         BleCentralState reason;
         const char *key;
-        const char *says; // in the English text
+        const char *says;
     };
     const Case cases[] = {
-        {BleCentralState::PoweredOff, "蓝牙没有开启，在设置中打开蓝牙", "Bluetooth is off"},
-        {BleCentralState::Unauthorized, "Tabrino没有经过蓝牙授权，在偏好设置-隐私安全中打开蓝牙授权", "BlueZ"},
+        {"en", BleCentralState::PoweredOff, "蓝牙没有开启，在设置中打开蓝牙", "Bluetooth is off"},
+        {"en", BleCentralState::Unauthorized, "Tabrino没有经过蓝牙授权，在偏好设置-隐私安全中打开蓝牙授权", "BlueZ"},
+        {"de", BleCentralState::PoweredOff, "蓝牙没有开启，在设置中打开蓝牙", "ausgeschaltet"},
+        {"de", BleCentralState::Unauthorized, "Tabrino没有经过蓝牙授权，在偏好设置-隐私安全中打开蓝牙授权", "BlueZ"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        DzLanguage::setLanguage(QString::fromLatin1(c.language));
         alerts.clear();
         open();
         ASSERT_TRUE(dialog->isSearching());
@@ -340,6 +345,7 @@ TEST_F(BLEConnectTest, AFailedScanShowsWhyInPlainWords)
         dialog->close();
     }
     // Opening checks the radio first and names the same cause.
+    DzLanguage::setLanguage(QStringLiteral("en"));
     alerts.clear();
     central->setState(BleCentralState::Unauthorized);
     EXPECT_EQ(BLEHelper::shared().checkConnctState(), -1);
