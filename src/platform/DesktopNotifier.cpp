@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
 #include <atomic>
@@ -34,22 +35,43 @@ DesktopNotifier::DesktopNotifier(const QString &busAddress, QObject *parent)
     : QObject(parent)
     , m_connectionName(nextConnectionName())
 {
-    connectTo(busAddress);
+    if (busAddress.isEmpty()) {
+        qCInfo(lcNotices) << "no session bus; desktop notices are not shown";
+        return;
+    }
+    m_state = State::Connecting;
+    // Connecting includes a round trip to the bus: never on this thread.
+    QPointer<DesktopNotifier> self(this);
+    const QString name = m_connectionName;
+    QThreadPool::globalInstance()->start([self, name, busAddress] {
+        const QDBusConnection bus = QDBusConnection::connectToBus(busAddress, name);
+        const bool ok = bus.isConnected();
+        const QString error = ok ? QString() : bus.lastError().message();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, name, ok, error] {
+                if (self)
+                    self->connected(ok, error);
+                else
+                    QDBusConnection::disconnectFromBus(name);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 DesktopNotifier::~DesktopNotifier()
 {
-    if (m_connected)
+    if (m_state == State::Connected)
         QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
 QString DesktopNotifier::sessionBusAddress()
 {
+    // libdbus would launch a bus for "autolaunch:" (a blocking helper
+    // program); only a standing bus is used.
     const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty())
-        return address;
-    // Without the variable libdbus would try to launch a bus (a blocking
-    // helper program); only the user's standing bus socket is used.
+        return address.startsWith(QLatin1String("autolaunch:")) ? QString() : address;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         const QFileInfo socket(runtime + QStringLiteral("/bus"));
@@ -59,30 +81,40 @@ QString DesktopNotifier::sessionBusAddress()
     return {};
 }
 
-void DesktopNotifier::connectTo(const QString &address)
+void DesktopNotifier::connected(bool ok, const QString &error)
 {
-    if (address.isEmpty()) {
-        qCInfo(lcNotices) << "no session bus; desktop notices are not shown";
-        return;
+    const QList<Notice> waiting = std::exchange(m_waiting, {});
+    if (!ok) {
+        m_state = State::NoBus;
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        qCInfo(lcNotices).noquote() << "session bus not reachable; desktop notices are not shown:" << error;
+    } else {
+        m_state = State::Connected;
     }
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
-    m_connected = bus.isConnected();
-    if (!m_connected)
-        qCInfo(lcNotices).noquote() << "session bus not reachable; desktop notices are not shown:"
-                                    << bus.lastError().message();
-}
-
-bool DesktopNotifier::isConnected() const
-{
-    return m_connected && QDBusConnection(m_connectionName).isConnected();
+    for (const Notice &notice : waiting)
+        notify(notice.title, notice.text, notice.timeoutMs);
 }
 
 void DesktopNotifier::notify(const QString &title, const QString &text, int timeoutMs)
 {
-    if (!isConnected()) {
+    switch (m_state) {
+    case State::Connecting:
+        m_waiting.append({title, text, timeoutMs});
+        return;
+    case State::NoBus:
         qCInfo(lcNotices).noquote() << title << text;
         return;
+    case State::Connected:
+        send({title, text, timeoutMs});
+        return;
     }
+}
+
+void DesktopNotifier::send(const Notice &notice)
+{
+    const QString &title = notice.title;
+    const QString &text = notice.text;
+    const int timeoutMs = notice.timeoutMs;
     QDBusConnection bus(m_connectionName);
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                                        QLatin1String(kInterface), QStringLiteral("Notify"));
@@ -100,7 +132,8 @@ void DesktopNotifier::notify(const QString &title, const QString &text, int time
             return;
         }
         const uint id = reply.value();
-        QTimer::singleShot(timeoutMs, this, [name, id] {
+        // A coarse timer may fire 5 % early; the notice stays its full time.
+        QTimer::singleShot(timeoutMs, Qt::PreciseTimer, this, [name, id] {
             QDBusConnection bus(name);
             if (!bus.isConnected())
                 return;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 // Short desktop notices through the freedesktop notification service on the
-// session bus. Calls never wait on the bus: a notice goes out as an
-// asynchronous call, and a notice that was shown is closed again after its
-// time. Without a bus or a notification service nothing is shown and nothing
-// fails.
+// session bus. Nothing here waits on the bus: the connection is made on a
+// worker thread, a notice goes out as an asynchronous call, and a notice that
+// was shown is closed again after its time. Without a bus or a notification
+// service nothing is shown and nothing fails.
 class DesktopNotifier : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
 
     // The user's session bus (when one can be found without starting one).
     explicit DesktopNotifier(QObject *parent = nullptr);
-    // The bus at `busAddress` (empty: no bus, notices are dropped).
+    // The bus at `busAddress` (empty: no bus, notices are only logged).
     explicit DesktopNotifier(const QString &busAddress, QObject *parent = nullptr);
     ~DesktopNotifier() override;
 
@@ -27,11 +28,18 @@ public:
     // The session bus address from the environment, or the user's runtime
     // folder's bus socket; empty when there is none.
     static QString sessionBusAddress();
-    bool isConnected() const;
 
 private:
-    void connectTo(const QString &address);
+    enum class State { NoBus, Connecting, Connected };
+    struct Notice {
+        QString title;
+        QString text;
+        int timeoutMs = 0;
+    };
+    void connected(bool ok, const QString &error);
+    void send(const Notice &notice);
 
     QString m_connectionName;
-    bool m_connected = false;
+    State m_state = State::NoBus;
+    QList<Notice> m_waiting;
 };
