@@ -306,6 +306,10 @@ TEST_F(LabelDriverCups, FiveRecordLabelPrintsEachRecordAsItsOwnRaster)
                       0);
         }
     }
+    // The filter's spool and Qt's runtime folder went with the filter.
+    EXPECT_EQ(QDir(server.root() + "/tmp")
+                  .entryList({"tabrino-label-*", "runtime-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 TEST_F(LabelDriverCups, OnePageLabelPrintsAsItsRaster)
