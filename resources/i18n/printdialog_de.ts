@@ -163,5 +163,17 @@
         <source>是</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>添加打印机</source>
+        <translation>Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB</source>
+        <translation>Fügen Sie den Drucker in den Druckereinstellungen Ihres Desktops hinzu oder auf der Seite des Druckservers %2 mit „Drucker hinzufügen“, und wählen Sie den Treiber „%1“. Oder ziehen Sie das USB-Kabel des Druckers ab und stecken Sie es wieder ein.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,17 @@
         <source>是</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>添加打印机</source>
+        <translation>Add Printer</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
+        <source>请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB</source>
+        <translation>Add the printer in your desktop’s printer settings, or on the print server’s page %2 with “Add Printer”, and choose the driver “%1”. Or unplug the printer’s USB cable and plug it in again.</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.
     LaunchServices::install(std::make_unique<AppLaunchServices>());
+    AppLaunchServices::installDesktopNotices();
     CloudPasswordPrompt::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

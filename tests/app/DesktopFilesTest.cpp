@@ -54,7 +54,11 @@ TEST(DesktopFiles, InstallPutsThemWhereTheDesktopLooks)
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     QByteArray out;
-    ASSERT_EQ(run("cmake", {"--install", TABRINO_BINARY_DIR, "--prefix", prefix.path()}, &out), 0) << out.toStdString();
+    // The print server's driver goes to the system's own folders, whatever the
+    // prefix: it is another component and stays out of this one.
+    ASSERT_EQ(run("cmake", {"--install", TABRINO_BINARY_DIR, "--prefix", prefix.path(), "--component", "Unspecified"}, &out),
+              0)
+        << out.toStdString();
     EXPECT_TRUE(QFile::exists(prefix.path() + "/bin/tabrino"));
     EXPECT_TRUE(QFile::exists(prefix.path() + "/share/applications/tabrino.desktop"));
     EXPECT_TRUE(QFile::exists(prefix.path() + "/share/mime/packages/tabrino-label.xml"));

@@ -1,12 +1,21 @@
 // The label printers' driver in a real print server: the installed printer
 // description and the real filter program in front of the capture backend.
+#include "PrintJobTestSupport.h"
 #include "context/MenuHelper.h"
 #include "context/SystemPrintHooks.h"
+#include "elements/WdQRCode.h"
+#include "elements/WdRectangle.h"
+#include "elements/WdText.h"
+#include "label/WdLabel.h"
 #include "platform/Paths.h"
+#include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/TextCommandJob.h"
 #include "printer/Product.h"
 #include "render/raster/LLOpenCVWrapper.h"
+#include "support/RecordLabel.h"
 #include "support/TestEnv.h"
 #include "support/cups/CupsTestServer.h"
+#include "support/sim/SimBleCentral.h"
 #include "support/sim/SimJobParser.h"
 
 #include <QDir>
@@ -17,6 +26,8 @@
 #include <QTest>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <bit>
 #include <sys/stat.h>
 
 namespace {
@@ -90,6 +101,7 @@ protected:
     void resetContext()
     {
         MenuHelper &m = MenuHelper::shared();
+        m.setEditLabel(nullptr);
         m.setConnectDevice(nullptr);
         m.setPrinterInfoArray({});
         m.setPageSize(QSizeF(144, 72));
@@ -130,12 +142,175 @@ protected:
         return pages;
     }
 
+    // Draws every record's page file, as the Print button does first.
+    static void renderPages(WdLabel &label)
+    {
+        MenuHelper::shared().setEditLabel(&label);
+        bool rendered = false;
+        MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
+        ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 20000));
+        ASSERT_EQ(MenuHelper::shared().printImageNames().size(), label.maxPageNumber());
+    }
+
+    // Prints what the Print button prints: every page, `copies` copies.
+    void printAll(int copies, bool oneByOne = true)
+    {
+        MenuHelper::shared().printImageWithCount(copies, 0, oneByOne, 1, QString(), false, false);
+        ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 20000));
+        ASSERT_TRUE(alerts.isEmpty()) << alerts.join(' ').toStdString();
+    }
+
+    // The label's own raster at the printer's dots: a render copy showing
+    // `record`, drawn straight onto the dots as the Bluetooth road prints it.
+    static QByteArray ownRaster(const WdLabel &label, int record, QSize dots)
+    {
+        std::unique_ptr<WdLabel> copy = label.copyForRendering();
+        copy->setPrintDotSize(dots);
+        copy->jumpToPage(record, {});
+        return TextCommandJob::raster(PrintImageFiles::atDots(copy->printedImage(), dots));
+    }
+
     CupsTestServer server;
     DriverOptionSettings settings;
     QStringList alerts;
 };
 
+int inkDots(const QByteArray &raster)
+{
+    int ink = 0;
+    for (const char byte : raster)
+        ink += 8 - std::popcount(uchar(byte)); // bit 1 is paper
+    return ink;
+}
+
+template<typename T>
+std::shared_ptr<T> place(WdLabel &label, std::shared_ptr<T> element, double x, double y, double w, double h)
+{
+    const WdRectPtr r = WdRect::rectWithX(x, y, w, h);
+    element->setRect(r);
+    element->setTranRect(r);
+    label.addChild(element, true);
+    element->setIsCreated(true);
+    return element;
+}
+
+// A 40 x 30 mm label with a frame, a QR code, a text and a filled bar:
+// straight edges, fine modules and letters.
+std::unique_ptr<WdLabel> shippingLabel()
+{
+    auto label = WdLabel::initWithName(QStringLiteral("Road"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    auto frame = std::make_shared<WdRectangle>();
+    frame->setRectangleType(WdRectangle::Box);
+    frame->setLineWidth(0.8);
+    place(*label, frame, 1, 1, 38, 28);
+    auto code = std::make_shared<WdQRCode>();
+    code->setTextContent(QStringLiteral("https://example.com/parcel/0042"));
+    place(*label, code, 3, 3, 16, 16);
+    auto text = std::make_shared<WdText>();
+    text->setFontName(QStringLiteral("DejaVu Sans"));
+    text->setFontHeight(4);
+    text->setIsAutoSize(false);
+    text->setContent(QStringLiteral("PARCEL 42"));
+    place(*label, text, 3, 21, 34, 6);
+    auto bar = std::make_shared<WdRectangle>();
+    bar->setRectangleType(WdRectangle::Box);
+    bar->setFillColor(QStringLiteral("#000000"));
+    bar->setBgAlpha(1);
+    place(*label, bar, 22, 5, 14, 10);
+    return label;
+}
+
 } // namespace
+
+// A label printed as the Print button prints it: its page file, the print
+// server with the installed description, the filter, the printer's link.
+// The printer gets the label's own raster with the header of the job's
+// driver options.
+TEST_F(LabelDriverCups, LabelReachesThePrinterAsItsOwnRaster)
+{
+    struct Case {
+        int gapType;
+        QString darkness;
+        QStringList header;
+    };
+    // 40 x 30 mm at 7.9 dots a millimetre: 316 x 237 dots, 39 bytes a row.
+    const QList<Case> cases{
+        {0, "12", {"SIZE 39 mm,29 mm", "DENSITY 12", "GAP 4.6 mm,0 mm"}},
+        {3, "3", {"SIZE 39 mm,29 mm", "DENSITY 3", "BLINE 5 mm,0 mm"}},
+        {1, "", {"SIZE 39 mm,29 mm", "DENSITY 8", "GAP 0.0 mm,0.0 mm"}},
+        // Not one of the description's choices: the printer's default darkness.
+        {0, "45", {"SIZE 39 mm,29 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}},
+    };
+    std::unique_ptr<WdLabel> label = shippingLabel();
+    ASSERT_NO_FATAL_FAILURE(renderPages(*label));
+    const QSize dots(316, 237);
+    const QByteArray own = ownRaster(*label, 1, dots);
+    // Frame, code, letters and bar: a good part of the label is ink.
+    ASSERT_GT(inkDots(own), 39 * 8 * 237 / 5);
+    int jobId = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.darkness.toStdString());
+        settings.gapType = c.gapType;
+        settings.systemDarkness = c.darkness;
+        ASSERT_NO_FATAL_FAILURE(printAll(2));
+        const QList<sim::SimPage> pages = printedPages(++jobId);
+        ASSERT_EQ(pages.size(), 1) << server.logTail().toStdString();
+        EXPECT_EQ(pages[0].header.mid(0, 3), c.header);
+        EXPECT_EQ(pages[0].copies, 2);
+        ASSERT_EQ(QSize(pages[0].width(), pages[0].height), QSize(312, 237));
+        EXPECT_EQ(printtest::dotsOffEdges(pages[0].rows, own, pages[0].widthBytes, pages[0].height), 0);
+    }
+}
+
+// Five records joined into one document: every record is its own page, in
+// order, each the record's own raster; whole copies one after another, or
+// each page repeated by the printer.
+TEST_F(LabelDriverCups, FiveRecordLabelPrintsEachRecordAsItsOwnRaster)
+{
+    std::unique_ptr<WdLabel> label =
+        RecordLabel::make(5, 50, 25, QRectF(3, 4, 44, 14), 8, QStringLiteral("No. "));
+    ASSERT_EQ(label->maxPageNumber(), 5);
+    ASSERT_NO_FATAL_FAILURE(renderPages(*label));
+    // 50 x 25 mm: 395 x 197 dots, 49 bytes a row.
+    const QSize dots(395, 197);
+    QList<QByteArray> own;
+    for (int record = 1; record <= 5; ++record)
+        own << ownRaster(*label, record, dots);
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            ASSERT_NE(own[a], own[b]);
+
+    struct Case {
+        bool oneByOne;
+        QList<int> records;
+        int printCount;
+    };
+    const QList<Case> cases{
+        {true, {1, 2, 3, 4, 5, 1, 2, 3, 4, 5}, 1},
+        {false, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5}, 1},
+    };
+    int jobId = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.oneByOne);
+        ASSERT_NO_FATAL_FAILURE(printAll(2, c.oneByOne));
+        const QList<sim::SimPage> pages = printedPages(++jobId);
+        ASSERT_EQ(pages.size(), c.records.size()) << server.logTail().toStdString();
+        for (int i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(pages[i].header.mid(0, 3),
+                      QStringList({"SIZE 49 mm,24 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}));
+            EXPECT_EQ(pages[i].copies, c.printCount);
+            ASSERT_EQ(QSize(pages[i].width(), pages[i].height), QSize(392, 197));
+            EXPECT_EQ(printtest::dotsOffEdges(pages[i].rows, own[c.records[i] - 1], pages[i].widthBytes,
+                                              pages[i].height),
+                      0);
+        }
+    }
+    // The filter's spool and Qt's runtime folder went with the filter.
+    EXPECT_EQ(QDir(server.root() + "/tmp")
+                  .entryList({"tabrino-label-*", "runtime-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList());
+}
 
 TEST_F(LabelDriverCups, OnePageLabelPrintsAsItsRaster)
 {
@@ -204,16 +379,22 @@ TEST_F(LabelDriverCups, BrokenJobsPrintNothingAndTheServerSaysWhy)
         QString name;
         QByteArray bytes;
         QString reason;
+        QSizeF paper = QSizeF(144, 72);
     };
     const QList<Case> cases{
         {"junk.jpg", "\xFF\xD8\xFF not really a picture", "not a readable JPEG file"},
         {"cut.jpg", jpeg.left(jpeg.size() / 2), "cut short"},
         {"cut.pdf", "%PDF-1.4\n1 0 obj\n", "not a readable PDF file"},
+        {"text.jpg", "just words, no picture\n", "not a readable JPEG or PDF file"},
+        // 320 x 105.8 mm: wider than the printers' 304.8 mm.
+        {"wide.jpg", jpeg, "larger than the printer's maximum", QSizeF(907, 300)},
+        {"long.jpg", jpeg, "larger than the printer's maximum", QSizeF(288, 3000)},
     };
     int jobId = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         write(c.name, c.bytes);
+        MenuHelper::shared().setPageSize(c.paper);
         ASSERT_TRUE(MenuHelper::shared().printPanelDidEnd(nullptr, nullptr, c.name, 1));
         ++jobId;
         std::pair<int, QString> end;
@@ -228,6 +409,11 @@ TEST_F(LabelDriverCups, BrokenJobsPrintNothingAndTheServerSaysWhy)
         // queue's error policy, and keeps the filter's reason with it.
         EXPECT_EQ(end.first, int(IPP_JSTATE_STOPPED));
         EXPECT_TRUE(end.second.contains(c.reason)) << end.second.toStdString();
+        // The filter's "ERROR:" line is in the server's log, with the job.
+        const QStringList logLines = server.logTail(400).split('\n');
+        EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [&](const QString &line) {
+            return line.contains(QStringLiteral("[Job %1] ").arg(jobId)) && line.contains(c.reason);
+        })) << server.logTail().toStdString();
     }
     // The printer's link got not one byte of any of them.
     for (const CupsTestServer::Job &job : server.capturedJobs())

@@ -1,5 +1,6 @@
 #include "print/system/filter/LabelFilter.h"
 
+#include "PrintJobTestSupport.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "support/sim/SimJobParser.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -96,31 +98,9 @@ QByteArray runFilter(const QByteArray &document, const LabelFilter::Settings &se
     return out;
 }
 
-// Dots that differ from the expected raster may only sit next to an edge of
-// the expected picture (JPEG softens edges by a dot at most).
 int dotsOffEdges(const sim::SimPage &page, const QByteArray &expected)
 {
-    const int w = page.width(), h = page.height;
-    auto dotIn = [&](const QByteArray &rows, int x, int y) {
-        return (uchar(rows[y * page.widthBytes + x / 8]) & (0x80 >> (x % 8))) == 0; // bit 1 = white
-    };
-    int off = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (dotIn(page.rows, x, y) == dotIn(expected, x, y))
-                continue;
-            bool nearEdge = false;
-            for (int dy = -1; dy <= 1 && !nearEdge; ++dy)
-                for (int dx = -1; dx <= 1 && !nearEdge; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && dotIn(expected, nx, ny) != dotIn(expected, x, y))
-                        nearEdge = true;
-                }
-            if (!nearEdge)
-                ++off;
-        }
-    }
-    return off;
+    return printtest::dotsOffEdges(page.rows, expected, page.widthBytes, page.height);
 }
 
 } // namespace
@@ -347,4 +327,92 @@ TEST(LabelFilter, ProgramWritesTheJobOrOnlyTheReason)
     EXPECT_EQ(d.pages[0].header.mid(0, 3), QStringList({"SIZE 100 mm,150 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}));
     // Nothing is left behind in the temporary folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page.jpg"}));
+}
+
+namespace {
+
+struct FilterRun {
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+FilterRun runProgram(const QStringList &args, const QString &tmpDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PPD", TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd");
+    env.insert("TMPDIR", tmpDir);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TABRINO_LABEL_FILTER, args);
+    EXPECT_TRUE(p.waitForStarted());
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Peak resident memory of the largest child this process has waited for, in MiB.
+double childrenPeakMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+// The filter's one file is its spool, in the temporary folder the print
+// server gives it: a folder it cannot use fails the job before the printer
+// gets a byte.
+TEST(LabelFilter, SpoolsOnlyInTheServersTemporaryFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("page.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpegOf(samplePicture(QSize(395, 197))));
+    file.close();
+    const QStringList args{"11", "user", "title", "1", "PageSize=Custom.50x25mm", file.fileName()};
+
+    const QString gone = dir.filePath("no-such-folder");
+    const FilterRun refused = runProgram(args, gone);
+    EXPECT_NE(refused.code, 0);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(refused.err.contains("ERROR: no temporary file could be made in " + gone)) << refused.err.toStdString();
+
+    const QString spool = dir.filePath("spool");
+    ASSERT_TRUE(QDir().mkpath(spool));
+    const FilterRun printed = runProgram(args, spool);
+    EXPECT_EQ(printed.code, 0) << printed.err.toStdString();
+    EXPECT_EQ(decode(printed.out).pages.size(), 1);
+    // Nothing is left behind there, folders included.
+    EXPECT_EQ(QDir(spool).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Pages are drawn and packed one at a time and wait as packed jobs in the
+// spool: sixty 100 x 150 mm pages (790 x 1185 dots, 3.7 MB each as drawn)
+// need hardly more memory than one.
+TEST(LabelFilter, ManyPagesNeedAboutTheMemoryOfOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto writePdf = [&](const QString &name, int pages) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdfOf(QList<QSizeF>(pages, QSizeF(100, 150))));
+        return f.fileName();
+    };
+    const QString one = writePdf("one.pdf", 1);
+    const QString sixty = writePdf("sixty.pdf", 60);
+    const QString options = "PageSize=w288h432";
+
+    const FilterRun small = runProgram({"12", "user", "title", "1", options, one}, dir.path());
+    ASSERT_EQ(small.code, 0) << small.err.toStdString();
+    const double onePagePeak = childrenPeakMB();
+    const FilterRun large = runProgram({"13", "user", "title", "1", options, sixty}, dir.path());
+    ASSERT_EQ(large.code, 0) << large.err.toStdString();
+    EXPECT_EQ(decode(large.out).pages.size(), 60);
+    const double sixtyPagePeak = childrenPeakMB();
+    ASSERT_GT(onePagePeak, 0);
+    EXPECT_LT(sixtyPagePeak - onePagePeak, 64) << onePagePeak << " MB for one page, " << sixtyPagePeak << " for sixty";
 }

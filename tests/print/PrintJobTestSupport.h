@@ -41,6 +41,38 @@ inline QByteArray expectedDesktopRaster(const QImage &img)
     return out;
 }
 
+// Dots of a printed desktop raster (bit 1 = paper, `widthBytes` a row)
+// that differ from the expected raster away from its edges. Resampling and
+// JPEG soften an edge by a dot at most, so only dots whose neighbourhood in
+// the expected raster holds both ink and paper may differ.
+inline int dotsOffEdges(const QByteArray &rows, const QByteArray &expected, int widthBytes, int height)
+{
+    const int w = widthBytes * 8;
+    if (rows.size() != qsizetype(widthBytes) * height || expected.size() != rows.size())
+        return w * height;
+    auto dotIn = [&](const QByteArray &raster, int x, int y) {
+        return (uchar(raster[qsizetype(y) * widthBytes + x / 8]) & (0x80 >> (x % 8))) == 0;
+    };
+    int off = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (dotIn(rows, x, y) == dotIn(expected, x, y))
+                continue;
+            bool nearEdge = false;
+            for (int dy = -1; dy <= 1 && !nearEdge; ++dy)
+                for (int dx = -1; dx <= 1 && !nearEdge; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < height
+                        && dotIn(expected, nx, ny) != dotIn(expected, x, y))
+                        nearEdge = true;
+                }
+            if (!nearEdge)
+                ++off;
+        }
+    }
+    return off;
+}
+
 inline std::optional<QByteArray> unlzo(const QByteArray &in, qsizetype limit)
 {
     static const bool ready = lzo_init() == LZO_E_OK;

@@ -45,6 +45,17 @@ QStringList driverWhiteList()
             QStringLiteral("Label Printer-BT"), QStringLiteral("HB-395S")};
 }
 
+QString driverModelFor(const ConnectedPrinter &printer)
+{
+    if (printer.trueDriverName == kGenericDriverName) {
+        for (const ModelRule &r : kModelRules) {
+            if (printer.productName == QLatin1String(r.productName))
+                return QString::fromLatin1(r.model);
+        }
+    }
+    return driverWhiteList().constFirst();
+}
+
 QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
                               const Log &log)
 {

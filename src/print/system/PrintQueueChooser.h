@@ -23,6 +23,12 @@ namespace PrintQueueChooser {
 QStringList driverWhiteList();
 inline const QString kGenericDriverName = QStringLiteral("LABEL PRINTER.");
 
+// The model name a queue of the driver must carry for `printer` to find it:
+// its own name in the table of the generic driver's models, else the first of
+// the white list ("Label Printer"), whose queues other printers find by the
+// serial number in the device address.
+QString driverModelFor(const ConnectedPrinter &printer);
+
 using Log = std::function<void(const QString &)>;
 
 // Every queue of `queues` that belongs to the printer, in list order.

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -245,6 +246,23 @@ TextCommandJob::Settings jobSettings(const Settings &settings)
     return jobSettingsFor(settings, settings.pagePoints);
 }
 
+QString temporaryFolder()
+{
+    const QString given = qEnvironmentVariable("TMPDIR");
+    const QFileInfo folder(given.isEmpty() ? QStringLiteral("/tmp") : given);
+    // A folder that is not there must not turn into the root folder, which
+    // is what the system's temporary path gives for it.
+    if (!folder.isAbsolute() || !folder.isDir())
+        return {};
+    return folder.canonicalFilePath();
+}
+
+QString temporaryFolderError()
+{
+    const QString given = qEnvironmentVariable("TMPDIR");
+    return QStringLiteral("no temporary file could be made in %1").arg(given.isEmpty() ? QStringLiteral("/tmp") : given);
+}
+
 Result run(const QByteArray &document, const Settings &settings, QIODevice &output)
 {
     if (!settings.pageError.isEmpty())
@@ -278,9 +296,12 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
     const bool repeatDocument = settings.collate && pageCount > 1 && settings.copies > 1;
     const int printCount = repeatDocument ? 1 : settings.copies;
 
-    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/tabrino-label-XXXXXX"));
+    const QString folder = temporaryFolder();
+    if (folder.isEmpty())
+        return failed(temporaryFolderError());
+    QTemporaryFile spool(folder + QStringLiteral("/tabrino-label-XXXXXX"));
     if (!spool.open())
-        return failed(QStringLiteral("no temporary file could be made in %1").arg(QDir::tempPath()));
+        return failed(temporaryFolderError());
 
     for (int index = 0; index < pageCount; ++index) {
         QImage page;
@@ -318,7 +339,7 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
         if (!bytes)
             return failed(QStringLiteral("the raster of page %1 could not be packed").arg(index + 1));
         if (spool.write(*bytes) != bytes->size())
-            return failed(QStringLiteral("the temporary file in %1 could not be written").arg(QDir::tempPath()));
+            return failed(QStringLiteral("the temporary file in %1 could not be written").arg(folder));
     }
 
     // Every page was made: only now does the printer get anything.

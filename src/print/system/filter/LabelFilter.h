@@ -55,9 +55,16 @@ struct Result {
     int pages = 0;
 };
 
+// The print server's temporary folder for its filters: $TMPDIR, or /tmp
+// when that is unset. Empty when it is not an existing folder, so that
+// nothing is written anywhere else in its place.
+QString temporaryFolder();
+// The reason given when no temporary file can be made there.
+QString temporaryFolderError();
+
 // Converts the whole document and only then writes the job to `output`.
 // Pages are made one at a time; their jobs wait in a temporary file of
-// QDir::tempPath() (the print server's temporary folder for its filters).
+// temporaryFolder().
 Result run(const QByteArray &document, const Settings &settings, QIODevice &output);
 
 } // namespace LabelFilter

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 
@@ -44,6 +45,19 @@ int main(int argc, char **argv)
     if (argc < 6 || argc > 7) {
         std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n", argc > 0 ? argv[0] : "filter");
         return 1;
+    }
+    // Everything written goes to the print server's temporary folder: Qt
+    // makes a runtime folder of its own when none is given, so it gets one
+    // there that ends with the filter.
+    const QString temporary = LabelFilter::temporaryFolder();
+    if (temporary.isEmpty())
+        return fail(LabelFilter::temporaryFolderError());
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace(temporary + QStringLiteral("/tabrino-label-run-XXXXXX"));
+        if (!runtime->isValid())
+            return fail(LabelFilter::temporaryFolderError());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     }
     // No display under the print server; the job's title and options stay
     // out of Qt's own argument parsing.

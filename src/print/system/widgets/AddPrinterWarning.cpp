@@ -2,7 +2,9 @@
 
 #include "context/MenuHelper.h"
 #include "print/system/CupsPrintSystem.h"
+#include "print/system/PrintQueueChooser.h"
 #include "printer/Product.h"
+#include "util/DzLanguage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,7 +21,7 @@ std::function<void(const QUrl &)> &opener()
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Localizable", text);
+    return DzLanguage::stringForKey(QString::fromUtf8(text));
 }
 
 } // namespace
@@ -39,6 +41,22 @@ QUrl AddPrinterWarning::settingsUrl()
     return url;
 }
 
+QString AddPrinterWarning::driverName()
+{
+    ConnectedPrinter printer;
+    if (const auto &device = MenuHelper::shared().connectDevice()) {
+        printer.productName = device->productName().value_or(QString());
+        printer.trueDriverName = device->getTrueDriverName().value_or(QString());
+    }
+    return PrintQueueChooser::driverModelFor(printer);
+}
+
+QString AddPrinterWarning::informativeText()
+{
+    return tr("请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB")
+        .arg(driverName(), settingsUrl().toString());
+}
+
 void AddPrinterWarning::setOpener(std::function<void(const QUrl &)> f)
 {
     opener() = std::move(f);
@@ -55,8 +73,7 @@ QMessageBox *AddPrinterWarning::showWaringTipsInWidows(QWidget *window)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
     box->setText(QStringLiteral("%1-%2").arg(tr("添加打印机"), productName));
-    box->setInformativeText(
-        tr("请在“系统偏好设置-打印机与扫描仪” 点击(+)按钮添加打印机, 或者重新插拔打印机USB"));
+    box->setInformativeText(informativeText());
     QPushButton *settings = box->addButton(tr("前往设置"), QMessageBox::AcceptRole);
     box->addButton(tr("取消"), QMessageBox::RejectRole);
     box->setDefaultButton(settings);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 #include <functional>
 
 class QMessageBox;
 class QWidget;
 
-// The warning that asks the user to add the connected printer to the
-// system's printers, with a button that opens the printer settings.
+// The warning that asks the user to add the connected printer to the print
+// server with the label printers' driver, with a button that opens the
+// server's administration page.
 class AddPrinterWarning {
 public:
     // Shows the warning as a window-modal sheet on `window` (the active main
@@ -16,6 +18,12 @@ public:
 
     // Where "前往设置" leads: the print server's administration page.
     static QUrl settingsUrl();
+    // The driver (model name) to choose for the connected printer, so that
+    // its queue is found again.
+    static QString driverName();
+    // How to add the printer: the desktop's printer settings or the server's
+    // page, "Add Printer", that driver; or replugging the printer.
+    static QString informativeText();
     // Replaces the opening of the settings (tests).
     static void setOpener(std::function<void(const QUrl &)> opener);
 };
