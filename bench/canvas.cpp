@@ -393,3 +393,27 @@ void BM_NudgeOutlinePasses(benchmark::State &state)
 BENCHMARK(BM_NudgeOutlinePasses)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Paste of copied elements into an empty label: each insertion costs the
+// same however many elements the label already holds (compare the sizes).
+void BM_Paste(benchmark::State &state)
+{
+    auto source = labelWithBoxes(int(state.range(0)));
+    for (const auto &e : source->children_())
+        source->selectChild(e, false);
+    CanvasCommands::copySelectedChildren(*source);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = WdLabel::initWithName(QStringLiteral("P"), QStringLiteral("S"), 100, 150, 0, 0, false);
+        MenuHelper::shared().setEditLabel(target.get());
+        state.ResumeTiming();
+        CanvasCommands::pasteSelectedChildren(*target);
+        state.PauseTiming();
+        state.counters["elements"] = double(target->children_().size());
+        MenuHelper::shared().setEditLabel(nullptr);
+        target.reset();
+        state.ResumeTiming();
+    }
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_Paste)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

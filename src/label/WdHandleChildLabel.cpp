@@ -175,15 +175,17 @@ void WdHandleChildLabel::addChild(const std::shared_ptr<WdRectObject> &element, 
     QPointer<WdHandleChildLabel> label(this);
     QPointer<WdRectObject> weak(element.get());
     element->didCreatedHandler(
-        [label] {
+        [label, weak] {
             if (label)
-                label->checkRefreshTime();
+                label->timeElementCreated(weak.data());
         },
         [label, weak] {
             if (!label)
                 return;
             label->deselectChild(weak.data());
-            label->checkRefreshTime();
+            // Only date/time elements decide the live refresh.
+            if (weak && (weak->classType() & ClassType::Time))
+                label->checkRefreshTime();
         },
         [label] {
             if (!label)
@@ -481,9 +483,20 @@ void WdHandleChildLabel::deleteSelectedChildren()
 
 // ---- live date/time ----
 
+namespace {
+
+// A date/time element that keeps the label from refreshing live.
+bool holdsRefreshBack(const WdTime &time)
+{
+    return !time.displayTime() || time.displayDateAndTimeChange() || time.displayCustomTimeFormat();
+}
+
+} // namespace
+
 void WdHandleChildLabel::checkRefreshTime()
 {
     m_needRefreshTime = true;
+    m_refreshBlocker.clear();
     bool anyTime = false;
     for (const auto &e : children_()) {
         // The kind bit first: this runs for every element a paste or an undo creates.
@@ -491,6 +504,8 @@ void WdHandleChildLabel::checkRefreshTime()
         if (!time)
             continue;
         anyTime = true;
+        if (holdsRefreshBack(*time) && !m_refreshBlocker)
+            m_refreshBlocker = time;
         if (!time->displayTime() || time->displayDateAndTimeChange())
             m_needRefreshTime = false;
         else
@@ -504,6 +519,33 @@ void WdHandleChildLabel::checkRefreshTime()
         stopRefreshTime();
     if (!anyTime)
         stopRefreshTime();
+}
+
+void WdHandleChildLabel::timeElementCreated(WdRectObject *element)
+{
+    // The outcome of a full check depends on the date/time elements alone, so
+    // an insertion costs the same however many elements the label holds.
+    auto *time = element && (element->classType() & ClassType::Time) ? qobject_cast<WdTime *>(element) : nullptr;
+    if (!time)
+        return;
+    if (holdsRefreshBack(*time)) {
+        // A custom pattern over a live time still refreshes once.
+        if (time->displayTime() && !time->displayDateAndTimeChange())
+            time->refreshTime();
+        m_refreshBlocker = time;
+        stopRefreshTime();
+        return;
+    }
+    const bool blocked = m_refreshBlocker && static_cast<QObject *>(m_refreshBlocker->label()) == this
+                         && holdsRefreshBack(*m_refreshBlocker);
+    if (blocked) {
+        time->refreshTime();
+        stopRefreshTime();
+    } else if (m_needRefreshTime) {
+        time->refreshTime();
+    } else {
+        checkRefreshTime();
+    }
 }
 
 void WdHandleChildLabel::refreshTime()

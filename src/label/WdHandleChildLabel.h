@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVariant>
 
+class WdTime;
+
 class QNetworkAccessManager;
 class WdBorderObject;
 
@@ -80,6 +82,9 @@ public:
     // Every created date/time element refreshes its shown time.
     void refreshTime();
     void stopRefreshTime() { m_needRefreshTime = false; }
+    // What a full check would conclude once this element is created, without
+    // visiting the other elements; falls back to the full check when unsure.
+    void timeElementCreated(WdRectObject *element);
 
     // ---- groups ----
     // Makes the selection one new group (an edge-attached border stays out)
@@ -123,5 +128,8 @@ private:
     std::function<void()> m_didBeginEditingBlock;
     QPointer<QObject> m_dashLabelView;
     bool m_needRefreshTime = false;
+    // The first date/time element the last check found holding the live
+    // refresh back (it stays in the list when deleted, as the check counts it).
+    QPointer<WdTime> m_refreshBlocker;
     QNetworkAccessManager *m_network = nullptr;
 };

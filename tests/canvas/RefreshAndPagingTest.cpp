@@ -86,6 +86,47 @@ TEST_F(RefreshAndPagingTest, RefreshTimeFollowsTheLabelsDateAndTimeElements)
     }
 }
 
+TEST_F(RefreshAndPagingTest, CreatingElementsAgreesWithAFullCheckWithoutVisitingTheOthers)
+{
+    // Each step creates one element; the live-refresh flag must then be what a
+    // full check concludes, and other elements' times are not recomputed.
+    enum Kind { Box, Live, DateOnly };
+    struct Case {
+        const char *name;
+        QList<Kind> steps;
+    };
+    const QList<Case> cases = {
+        {"boxes only", {Box, Box}},
+        {"live then boxes", {Live, Box, Box}},
+        {"live, date, live", {Live, DateOnly, Live, Box}},
+        {"date first", {DateOnly, Live, Live}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        label->setChildren({});
+        label->checkRefreshTime();
+        QList<std::shared_ptr<CountingTime>> times;
+        for (Kind k : c.steps) {
+            for (const auto &t : times)
+                t->refreshes = 0;
+            std::shared_ptr<WdRectObject> e;
+            if (k == Box) {
+                e = std::make_shared<WdText>();
+                label->addChild(e, true);
+                e->setIsCreated(true);
+            } else {
+                e = addTime(k == Live);
+                times.append(std::static_pointer_cast<CountingTime>(e));
+            }
+            for (int i = 0; i < times.size() - (k == Box ? 0 : 1); ++i)
+                EXPECT_EQ(times.at(i)->refreshes, 0);
+            const bool incremental = label->needRefreshTime();
+            label->checkRefreshTime();
+            EXPECT_EQ(incremental, label->needRefreshTime());
+        }
+    }
+}
+
 TEST_F(RefreshAndPagingTest, NothingRefreshesWhileTheLabelIsLeftAlone)
 {
     auto t = addTime(true);
