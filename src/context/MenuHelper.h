@@ -343,8 +343,8 @@ public:
     void removeLabelPath(const QString &path);
     // The edited label's cover: stacked cards for a label of several pages.
     QImage labelCoverImage();
-    // Writes the cover as "RecentUseCover/<name>.jpg" (TIFF data); a failed
-    // write warns and leaves the old file.
+    // Writes the cover as JPEG "RecentUseCover/<name>.jpg" at most the size
+    // the start page shows; a failed write warns and leaves the old file.
     bool saveCoverWithName(const QString &name);
     // The cover stored for a label path (read by content), or a null image.
     QImage openCoverWithLabelPath(const QString &path) const;

@@ -69,7 +69,7 @@ LabelRenderQueue &coverQueueOf(QObject *page)
 
 // The label's place in the recent list, and its cover: drawn from a copy of
 // this label (not of whichever label is current by then) off the main
-// thread, so a save never waits for the drawing.
+// thread, so a save or an open never waits for the drawing.
 void recordSavedLabel(QObject *page, WdLabel *label, const QString &path)
 {
     MenuHelper::shared().saveLabelPath(path);
@@ -79,10 +79,10 @@ void recordSavedLabel(QObject *page, WdLabel *label, const QString &path)
     const QString name = String::MD5(path);
     const qint64 pages = label->maxPageNumber();
     const qint64 shape = label->masksToBoundsType();
-    coverQueueOf(page).renderPages(*label, 1, LabelRenderQueue::ImageKind::Cover, {},
-                                   [name, pages, shape](int, const QImage &drawn) {
-                                       LabelCovers::save(name, LabelCovers::coverFromDrawing(drawn, pages, shape));
-                                   });
+    // Drawn, encoded and written on the queue: a long label never stalls the window.
+    coverQueueOf(page).renderOne(*label, LabelRenderQueue::ImageKind::Cover, [name, pages, shape](const QImage &drawn) {
+        LabelCovers::save(name, LabelCovers::coverFromDrawing(drawn, pages, shape));
+    });
 }
 
 } // namespace

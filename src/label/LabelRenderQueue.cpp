@@ -46,6 +46,20 @@ bool LabelRenderQueue::renderPages(const WdLabel &label, int count, ImageKind ki
     return true;
 }
 
+bool LabelRenderQueue::renderOne(const WdLabel &label, ImageKind kind, std::function<void(const QImage &)> use)
+{
+    std::shared_ptr<WdLabel> copy(label.copyForRendering().release());
+    if (!copy)
+        return false;
+    m_queue->async([copy, kind, use = std::move(use)]() mutable {
+        const QImage image = imageOf(*copy, kind);
+        copy.reset();
+        if (use)
+            use(image);
+    });
+    return true;
+}
+
 void LabelRenderQueue::waitUntilDrawn()
 {
     m_queue->sync([] {});

@@ -33,6 +33,10 @@ public:
     // with nothing queued, when the label cannot be copied.
     bool renderPages(const WdLabel &label, int count, ImageKind kind, Prepare prepare, PageDone done,
                      Finished finished = {});
+    // Copies `label` now (main thread) and queues one image of it, handed to
+    // `use` on the queue, so also what is done with it stays off the main
+    // thread. False, with nothing queued, when the label cannot be copied.
+    bool renderOne(const WdLabel &label, ImageKind kind, std::function<void(const QImage &image)> use);
     // Blocks until every queued page was drawn (the hand-backs may still be
     // waiting in the main thread's event loop).
     void waitUntilDrawn();

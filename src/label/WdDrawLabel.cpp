@@ -450,18 +450,26 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
     const bool atDots = isPrinting && !isCover && !preview() && !m_printDotSize.isEmpty() && widthPx > 0
                         && heightPx > 0 && m_printDotSize.width() <= kMaxImageSide
                         && m_printDotSize.height() <= kMaxImageSide;
-    const double sx = atDots ? m_printDotSize.width() / widthPx : 1.0;
-    const double sy = atDots ? m_printDotSize.height() / heightPx : 1.0;
-    QImage image = atDots ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
-                          : newLabelImage(widthPx, heightPx);
-    if (atDots) {
+    // A cover is drawn at the size the start page shows it, however long the
+    // label: the same drawing scaled down while it is drawn.
+    const double fullW = widthMM * kImageDotsPerMM;
+    const double fullH = heightMM * kImageDotsPerMM;
+    const double coverScale =
+        isCover && fullW > 0 && fullH > 0 ? std::min(1.0, kCoverPixels / std::max(fullW, fullH)) : 1.0;
+    const bool shrunk = coverScale < 1.0;
+    QImage image = atDots   ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
+                   : shrunk ? newLabelImage(fullW * coverScale, fullH * coverScale)
+                            : newLabelImage(widthPx, heightPx);
+    const double sx = atDots ? m_printDotSize.width() / widthPx : shrunk ? image.width() / fullW : 1.0;
+    const double sy = atDots ? m_printDotSize.height() / heightPx : shrunk ? image.height() / fullH : 1.0;
+    if (atDots || shrunk) {
         widthPx = image.width();
         heightPx = image.height();
     }
     {
         QPainter painter(&image);
         AtBitmapHelper *surface = atBitmapHelper();
-        if (atDots)
+        if (atDots || shrunk)
             painter.scale(sx, sy);
         // The paper covers every pixel of the image, also the last partial
         // column and row; the drawing itself keeps its unrounded coordinates.

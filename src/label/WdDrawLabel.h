@@ -85,6 +85,9 @@ public:
     // The label's lock held while an image of it is drawn (recursive).
     std::recursive_mutex &drawLabelLock() const { return m_drawLabelLock; }
     static constexpr double kImageDotsPerMM = 300.0 / 25.4;
+    // The longest side of a cover in pixels: what the start page shows, on
+    // screens of up to twice the usual density.
+    static constexpr int kCoverPixels = 184;
 
     // Print pages of this label (a render copy made for a printer) at the
     // printer's dots: the 300 dpi page drawn straight onto exactly this many
@@ -97,7 +100,8 @@ public:
     QImage previewImage();
     // The print page: with the paper blanks the printer needs, no background.
     QImage printedImage();
-    // The document cover; leaves the preview flag alone.
+    // The document cover, at most kCoverPixels on its longest side; leaves
+    // the preview flag alone.
     QImage coverImage();
     QImage creatImageByisPrinting(bool isPrinting, bool isCover);
     // The renderer of the desktop family with a fixed print offset.

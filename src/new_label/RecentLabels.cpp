@@ -1,6 +1,7 @@
 #include "new_label/RecentLabels.h"
 
 #include "context/MenuHelper.h"
+#include "label/WdDrawLabel.h"
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
 #include "util/StringExt.h"
@@ -77,6 +78,9 @@ QList<Record> sortArray(const QList<Record> &records)
     }
     return shown;
 }
+
+// Covers are written big enough for this page on screens of twice the density.
+static_assert(WdDrawLabel::kCoverPixels >= 2 * kCoverSide);
 
 QImage loadCover(const QString &labelPath, int pixels)
 {

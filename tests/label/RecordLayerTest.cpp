@@ -11,6 +11,9 @@
 #include "util/SizeModel.h"
 #include "util/StringExt.h"
 
+#include "ui/Theme.h"
+
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -250,6 +253,20 @@ TEST_F(RecordLayerTest, SaveAsOfABoundLabelStoresTheCoverOfItsFirstRecord)
     });
     ASSERT_TRUE(done && ok);
     EXPECT_EQ(label->currentPageNumber(), 7);
-    // Named after the file written, showing record 1 (not the record shown when saving).
-    EXPECT_EQ(MenuHelper::shared().openCoverWithLabelPath(path).convertToFormat(QImage::Format_ARGB32), first);
+    // Named after the file written, showing record 1 (not the record shown
+    // when saving); the stored JPEG is lossy, so it is the nearer picture.
+    const QImage stored = MenuHelper::shared().openCoverWithLabelPath(path);
+    ASSERT_EQ(stored.size(), first.size());
+    const auto difference = [&stored](const QImage &drawn) {
+        // Open parts of the drawing show the start page's tile colour in the file.
+        QImage other(drawn.size(), QImage::Format_RGB32);
+        other.fill(Theme::RowHover.color());
+        QPainter(&other).drawImage(0, 0, drawn);
+        double sum = 0;
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width(); ++x)
+                sum += std::abs(qGray(stored.pixel(x, y)) - qGray(other.pixel(x, y)));
+        return sum;
+    };
+    EXPECT_LT(difference(first) * 2, difference(seventh));
 }

@@ -17,6 +17,10 @@
 #include "render/ImageShapes.h"
 #include "support/TestEnv.h"
 #include "util/StringExt.h"
+#include "label/LabelRenderQueue.h"
+#include "platform/SerialQueue.h"
+#include "print/context/LabelCovers.h"
+#include "ui/Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,10 @@
 #include <QCryptographicHash>
 #include <QSet>
 #include <QWidget>
+#include <QPainter>
+#include <QSemaphore>
+#include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -147,26 +155,80 @@ TEST_F(ContextServicesTest, RecentListAndCovers)
     const QImage plain = m.openCoverWithLabelPath(other);
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(plain.size(), label->coverImage().size());
+    QImageReader kind(home + QStringLiteral("/RecentUseCover/") + md5 + QStringLiteral(".jpg"));
+    EXPECT_EQ(kind.format(), QByteArray("jpeg"));
 
+    // JPEG is lossy: pictures compare by their mean difference.
+    const auto meanDifference = [](const QImage &a, const QImage &b) {
+        const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+        if (x.size() != y.size())
+            return 255.0;
+        double sum = 0;
+        for (int r = 0; r < x.height(); ++r)
+            for (int c = 0; c < x.width(); ++c)
+                sum += std::abs(qGray(x.pixel(c, r)) - qGray(y.pixel(c, r)));
+        return sum / (x.width() * x.height());
+    };
     // Three records: a stack of cards instead of the label's own picture.
     label->setMaxPageNumber(3);
     ASSERT_TRUE(m.saveCoverWithName(md5));
     const QImage stacked = m.openCoverWithLabelPath(other);
     EXPECT_EQ(stacked.size(), plain.size());
-    EXPECT_NE(stacked.convertToFormat(QImage::Format_ARGB32), plain.convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(stacked.convertToFormat(QImage::Format_ARGB32), Image::createPdfCoverImage(label->coverImage(), false)
-                                                                   .convertToFormat(QImage::Format_ARGB32));
+    QImage cards(stacked.size(), QImage::Format_RGB32);
+    cards.fill(Theme::RowHover.color());
+    QPainter(&cards).drawImage(0, 0, Image::createPdfCoverImage(label->coverImage(), false));
+    EXPECT_LT(meanDifference(stacked, cards), 4.0);
+    EXPECT_GT(meanDifference(stacked, plain), 8.0);
 
-    // A round label keeps transparent corners through the file.
+    // A round label's open corners show the start page's tile colour.
     label->setMaxPageNumber(1);
     label->setMasksToBoundsType(2);
     ASSERT_TRUE(m.saveCoverWithName(md5));
     const QImage round = m.openCoverWithLabelPath(other);
-    ASSERT_TRUE(round.hasAlphaChannel());
-    EXPECT_EQ(qAlpha(round.pixel(0, 0)), 0);
+    const QColor corner = round.pixelColor(0, 0), tile = Theme::RowHover.color();
+    EXPECT_LE(std::abs(corner.red() - tile.red()) + std::abs(corner.green() - tile.green())
+                  + std::abs(corner.blue() - tile.blue()),
+              24);
     EXPECT_EQ(m.openCoverWithLabelPath(home + QStringLiteral("/never.kvl")), QImage());
     // Names are digests, never paths.
     EXPECT_FALSE(m.saveCoverWithName(QStringLiteral("../escape")));
+}
+
+TEST_F(ContextServicesTest, CoverOfAHugeLabelIsASmallJpegWrittenOffTheMainThread)
+{
+    // 25 mm across, 10 m long: at 300 dpi that would be a 1.6 GB picture.
+    auto huge = WdLabel::initWithName(QStringLiteral("H"), QStringLiteral("S"), 25, 10000, 0, 0, false);
+    auto box = std::make_shared<WdRectangle>();
+    box->setRect(WdRect::rectWithX(2, 2, 20, 9000));
+    huge->addChild(box, true);
+    box->setIsCreated(true);
+    const QImage drawn = huge->coverImage();
+    EXPECT_EQ(std::max(drawn.width(), drawn.height()), WdLabel::kCoverPixels);
+    EXPECT_GE(drawn.width(), 1);
+
+    const QString name = String::MD5(home + QStringLiteral("/huge.kvl"));
+    const QString file = home + QStringLiteral("/RecentUseCover/") + name + QStringLiteral(".jpg");
+    QSemaphore gate;
+    std::atomic<bool> written = false;
+    std::atomic<bool> onMain = true;
+    {
+        LabelRenderQueue queue;
+        ASSERT_TRUE(queue.renderOne(*huge, LabelRenderQueue::ImageKind::Cover, [&](const QImage &cover) {
+            gate.acquire(); // held until the call below has returned
+            onMain = MainQueue::isMainThread();
+            written = LabelCovers::save(name, cover);
+        }));
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        gate.release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return written.load(); }));
+    }
+    EXPECT_FALSE(onMain);
+    QImageReader reader(file);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QSize size = reader.size();
+    EXPECT_EQ(std::max(size.width(), size.height()), WdLabel::kCoverPixels);
+    EXPECT_LT(QFileInfo(file).size(), 64 * 1024);
 }
 
 TEST_F(ContextServicesTest, SaveAsWritesTheEditedLabelThenCoverAndRecentEntry)

@@ -12,6 +12,8 @@
 #include "render/ImageShapes.h"
 #include "render/ImageTransforms.h"
 #include "util/StringExt.h"
+#include "platform/SerialQueue.h"
+#include "ui/Theme.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,6 +32,11 @@ QString coverPath(const QString &name)
 
 void warn(const QString &message)
 {
+    // Covers are written off the main thread; the alert belongs to it.
+    if (!MainQueue::isMainThread()) {
+        MainQueue::async([message] { warn(message); });
+        return;
+    }
     const QString title = DzLanguage::stringForKey(QStringLiteral("失败"));
     const QString ok = DzLanguage::stringForKey(QStringLiteral("确定"));
     if (const auto &alert = PrintDispatchHooks::shared().showAlert)
@@ -107,8 +114,19 @@ bool LabelCovers::save(const QString &name, const QImage &cover)
         return false;
     if (cover.isNull())
         return false;
-    // TIFF keeps the transparency; readers decide the format by content.
-    if (!writeFile(coverPath(name), encoded(cover, "tiff"))) {
+    // At most the size the start page shows; JPEG has no transparency, so
+    // what the label leaves open shows the start page's tile colour.
+    QImage shown = cover;
+    if (std::max(shown.width(), shown.height()) > WdLabel::kCoverPixels)
+        shown = shown.scaled(WdLabel::kCoverPixels, WdLabel::kCoverPixels, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+    QImage flat(shown.size(), QImage::Format_RGB32);
+    flat.fill(Theme::RowHover.color());
+    {
+        QPainter p(&flat);
+        p.drawImage(0, 0, shown);
+    }
+    if (!writeFile(coverPath(name), encoded(flat, "jpeg", 90))) {
         warn(DzLanguage::stringForKey(QStringLiteral("封面保存失败")));
         return false;
     }
