@@ -167,5 +167,9 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>该文件不是标签文件</source>
+        <translation>Diese Datei ist keine Etikettendatei.</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,9 @@
         <source>关于 Tabrino</source>
         <translation>About Tabrino</translation>
     </message>
+    <message>
+        <source>该文件不是标签文件</source>
+        <translation>This file is not a label file.</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,9 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>该文件不是标签文件</source>
+        <translation>该文件不是标签文件</translation>
+    </message>
 </context>
 </TS>

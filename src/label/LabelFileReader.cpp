@@ -17,6 +17,7 @@
 #include "document/file/WdPage.h"
 #include "document/KVPaperInfo.h"
 #include "document/WDMultiLineColumnInfo.h"
+#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
 #include <QFile>
@@ -35,6 +36,46 @@ void fail(QString *error, const QString &reason)
 {
     if (error)
         *error = reason;
+}
+
+// How much of a file is looked at before it is read whole.
+constexpr qint64 kSniffBytes = 4096;
+
+// Whether the first bytes of a file can begin a label document: XML whose
+// first element is "KVLabel". A prologue longer than the bytes given leaves
+// it open (yes); only what surely is something else answers no.
+bool headCanBeLabel(QByteArrayView head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    // Other encodings are left to the full reading.
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        return true;
+    qsizetype at = 0;
+    for (;;) {
+        while (at < head.size() && QChar::isSpace(uchar(head[at])))
+            ++at;
+        if (at >= head.size())
+            return head.size() >= kSniffBytes; // empty or blank: no label
+        if (head[at] != '<')
+            return false;
+        const QByteArrayView rest = head.sliced(at);
+        const char *close = rest.startsWith("<?")     ? "?>"
+                            : rest.startsWith("<!--") ? "-->"
+                            : rest.startsWith("<!")   ? ">"
+                                                      : nullptr;
+        if (!close) {
+            const QByteArrayView name("<KVLabel");
+            if (rest.size() < name.size() + 1)
+                return name.startsWith(rest);
+            const char after = rest[name.size()];
+            return rest.startsWith(name) && (after == '>' || after == '/' || QChar::isSpace(uchar(after)));
+        }
+        const qsizetype end = rest.indexOf(QByteArrayView(close));
+        if (end < 0)
+            return true;
+        at += end + qsizetype(qstrlen(close));
+    }
 }
 
 // A text property of an element read by name (the address kind's contact fields).
@@ -469,6 +510,11 @@ std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("the label file cannot be opened: %1").arg(file.errorString()));
+        return nullptr;
+    }
+    // Look before reading: a large file of another kind is turned away at once.
+    if (!headCanBeLabel(file.peek(kSniffBytes))) {
+        fail(error, DzLanguage::stringForKey(QStringLiteral("该文件不是标签文件")));
         return nullptr;
     }
     if (file.size() > kMaxFileBytes) {

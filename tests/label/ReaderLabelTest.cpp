@@ -153,6 +153,59 @@ TEST(ReaderLabel, ReadingTakesOnlyTheMemoryTheFileNeeds)
     EXPECT_EXIT(readUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(ReaderLabel, OtherKindsOfFilesAreTurnedAwayByTheirFirstBytes)
+{
+    // 48 MB each (sparse), read under an address-space limit far below that:
+    // only a look at the first bytes fits.
+    struct Case {
+        const char *what;
+        QByteArray head;
+    };
+    const QList<Case> cases{
+        {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"},
+        {"zip", QByteArray("PK\x03\x04\x14\x00", 6)},
+        {"text", "hello, world\n"},
+        {"other xml", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- x --><plist version=\"1.0\">"},
+        {"a longer name", "<KVLabelBook>"},
+    };
+    const QString path = TestEnv::freshHome() + QStringLiteral("/big.kvl");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(c.head);
+            ASSERT_TRUE(out.resize(qint64(48) << 20));
+        }
+        auto readUnderLimit = [&path] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+            const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + (qint64(16) << 20));
+            const rlimit cap{limit, limit};
+            setrlimit(RLIMIT_AS, &cap);
+            QString error;
+            const auto label = WdLabel::initWithPath(path, &error);
+            std::_Exit(!label && error == QLatin1String("This file is not a label file.") ? 0 : 1);
+        };
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(readUnderLimit(), ::testing::ExitedWithCode(0), "");
+    }
+
+    // A label whose text starts with a byte-order mark, a declaration and a
+    // comment is still read.
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n"
+                  "<KVLabel version=\"1.6\">"
+                  + threeLines() + "</KVLabel>");
+    }
+    QString error;
+    const auto label = WdLabel::initWithPath(path, &error);
+    ASSERT_TRUE(label) << error.toStdString();
+    EXPECT_EQ(label->children_().size(), 3);
+}
+
 TEST(ReaderLabel, AbsurdCountsAreClamped)
 {
     // A sheet of a billion labels and a huge contacts id stay harmless.
