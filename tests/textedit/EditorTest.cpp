@@ -127,6 +127,21 @@ TEST_F(Editor, AZoomChangeOrATabSwitchEndsTheEditKeepingWhatWasTyped)
     EXPECT_EQ(text->content().value_or(QString()), QStringLiteral("aa bbb cczz"));
 }
 
+TEST_F(Editor, EscapeEndsTheEditKeepingWhatWasTyped)
+{
+    open();
+    view()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view(), QStringLiteral("q"));
+    const int steps = label->undoManagerMain()->undoStepCount();
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    endEvent();
+    EXPECT_FALSE(session().isOpen());
+    EXPECT_FALSE(text->isEdit());
+    EXPECT_EQ(text->content().value_or(QString()), QStringLiteral("aa bbb ccq"));
+    EXPECT_EQ(label->undoManagerMain()->undoStepCount(), steps + 1);
+}
+
 TEST_F(Editor, AnEmptyTextOpensAnEmptyEditor)
 {
     setContent(QString());

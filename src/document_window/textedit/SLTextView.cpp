@@ -1,5 +1,7 @@
 #include "document_window/textedit/SLTextView.h"
 
+#include "document_window/textedit/TextEditorHost.h"
+#include "render/edit/TextEditSession.h"
 #include "ui/Theme.h"
 
 #include <QDragEnterEvent>
@@ -36,6 +38,13 @@ void SLTextView::finishChange(int revisionBefore, const QString &inserted)
 
 void SLTextView::keyPressEvent(QKeyEvent *event)
 {
+    // Escape ends the edit and keeps what was typed, as a click away does.
+    if (event->key() == Qt::Key_Escape && !m_composing) {
+        event->accept();
+        if (TextEditorHost *host = TextEditorHost::current(); host && host->textView() == this)
+            TextEditSession::shared().touchClick();
+        return;
+    }
     if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier)) {
         if (hasRunLists()) {
             // The host deletes on its own text, keeping the runs in step.
