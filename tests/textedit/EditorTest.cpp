@@ -273,3 +273,19 @@ TEST_F(Editor, RunListsDoNotDependOnTheZoom)
 }
 
 } // namespace
+
+TEST_F(Editor, TypingIntoAnAutomaticSizeKeepsTheWholeTextInTheBox)
+{
+    text->setIsAutoSize(true);
+    setContent(QStringLiteral("ab"));
+    host->overlay()->repaint();
+    endEvent();
+    open();
+    view()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view(), QStringLiteral("cdefghijklmnopqrstuv"));
+    // The whole text fits the editor; nothing is scrolled out of sight.
+    EXPECT_LE(view()->document()->size().height(), view()->viewport()->height() + 1);
+    clickAway();
+    EXPECT_EQ(text->content().value_or(QString()), QStringLiteral("abcdefghijklmnopqrstuv"));
+    EXPECT_TRUE(text->isAutoSize());
+}

@@ -24,6 +24,35 @@
 
 namespace {
 
+// Makes every character of the document smaller, a step at a time, until
+// its laid-out text is no taller than `height`.
+void shrinkIntoHeight(QTextDocument &document, double height)
+{
+    constexpr double kSmallest = 6.0;
+    for (int guard = 0; guard < 24 && document.size().height() > height + 1; ++guard) {
+        bool shrunk = false;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                QTextCharFormat format = fr.charFormat();
+                const double size = format.font().pointSizeF();
+                if (size <= kSmallest)
+                    continue;
+                QFont font = format.font();
+                font.setPointSizeF(std::max(kSmallest, size * 0.85));
+                format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+                QTextCursor c(&document);
+                c.setPosition(fr.position());
+                c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+                c.setCharFormat(format);
+                shrunk = true;
+            }
+        if (!shrunk)
+            break;
+    }
+}
+
+
 TextEditSession::ViewFactory &factory()
 {
     static TextEditSession::ViewFactory f;
@@ -401,6 +430,13 @@ void TextEditSession::textDidChange()
         resetTextViewFormat(true);
     else
         resetTextViewFormatOrignal();
+    if (m_fields.isAutoSize) {
+        // The size is fitted anew when the edit ends; until then what is
+        // typed shows whole in the box instead of at the old, larger size.
+        m_rebuilding = true;
+        shrinkIntoHeight(*m_document, m_fields.height * m_zoom);
+        m_rebuilding = false;
+    }
 }
 
 namespace {
