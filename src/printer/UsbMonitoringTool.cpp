@@ -323,7 +323,7 @@ void UsbMonitoringTool::deviceRemoved(quint32 locationID, const QString &name)
     checkUSBPrinterConnection();
     if (m_removeCallBack)
         m_removeCallBack();
-    post(kRemoveDeviceListNotic);
+    post(kRemoveDeviceListNotic, {{QString::fromLatin1(kLocationIDKey), QVariant::fromValue(locationID)}});
 }
 
 QStringList UsbMonitoringTool::directUsbAddresses(const QByteArray &output)
