@@ -469,7 +469,8 @@ bool MainMenu::validateMenuItem(Item item) const
     case importDataItem:
         return !start;
     case exportItem:
-        return !start && l && context.isConnectAnyDevice();
+        // Pages are drawn at the label's size: no printer is needed.
+        return !start && l;
     case printItem:
     case saveAsItem:
         return !start && l;
