@@ -170,24 +170,26 @@ TEST_F(Menu, ZoomItemsAtTheirLimits)
     newDocument();
     struct Case {
         double scale;
-        bool on;
+        bool in, out;
     };
-    for (const Case &c : {Case{5.0, true}, Case{4.95, true}, Case{5.01, false}, Case{0.1, false}, Case{0.15, true}}) {
+    for (const Case &c : {Case{5.0, false, true}, Case{4.95, true, true}, Case{0.1, true, false},
+                          Case{0.15, true, true}, Case{1.0, true, true}}) {
         editor()->setScaleTimes(c.scale);
         // The next key press brings the rule up to date.
         key(Qt::Key_Shift, Qt::ControlModifier);
-        EXPECT_EQ(menu->action(M::ZoomInItem)->isEnabled(), c.on) << c.scale;
-        EXPECT_EQ(menu->action(M::zoomOutItem)->isEnabled(), c.on) << c.scale;
+        EXPECT_EQ(menu->action(M::ZoomInItem)->isEnabled(), c.in) << c.scale;
+        EXPECT_EQ(menu->action(M::zoomOutItem)->isEnabled(), c.out) << c.scale;
     }
-    // At 0.1 (where the fit zoom may leave it) both keys are refused, as the
-    // menu shows them; at 5.0 zooming out by key works.
+    // From 10 % (where fitting may leave it) the key zooms in; at 500 % out.
     editor()->setScaleTimes(0.1);
     key(Qt::Key_Plus);
-    key(Qt::Key_Equal);
-    EXPECT_DOUBLE_EQ(editor()->scaleTimes(), 0.1);
+    EXPECT_NEAR(editor()->scaleTimes(), 0.2, 1e-9);
+    key(Qt::Key_Minus);
+    key(Qt::Key_Minus);
+    EXPECT_NEAR(editor()->scaleTimes(), 0.1, 1e-9);
     editor()->setScaleTimes(5.0);
     key(Qt::Key_Minus);
-    EXPECT_NEAR(editor()->scaleTimes(), 4.9, 1e-9);
+    EXPECT_NEAR(editor()->scaleTimes(), 4.5, 1e-9);
     // 100% from its key.
     key(Qt::Key_1);
     EXPECT_DOUBLE_EQ(editor()->scaleTimes(), 1.0);

@@ -16,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
+#include "print/context/ZoomSteps.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
@@ -458,8 +459,10 @@ bool MainMenu::validateMenuItem(Item item) const
     case ZoomInItem:
     case zoomOutItem: {
         const WdLabelEditor *editor = start ? nullptr : labelEditor();
-        const double s = editor ? editor->scaleTimes() : 0;
-        return editor && s > 0.1 && s <= 5.0;
+        if (!editor)
+            return false;
+        const double s = editor->scaleTimes();
+        return bool(item == ZoomInItem ? ZoomSteps::above(s) : ZoomSteps::below(s));
     }
     case ShowRulersItem:
     case ShowGuidesItem:
