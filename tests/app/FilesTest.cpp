@@ -169,6 +169,8 @@ TEST_F(Files, ExportWritesOnePagePerRecord)
     EXPECT_EQ(finished.first().first().toString(), target);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].nameFieldValue, "My PDF");
+    EXPECT_EQ(requests[0].title, "Export");
+    EXPECT_EQ(requests[0].directory, SLSavePanel::startFolder());
     EXPECT_EQ(requests[0].allowedFileTypes, QStringList{"pdf"});
     QPdfDocument document;
     ASSERT_EQ(document.load(target), QPdfDocument::Error::None);

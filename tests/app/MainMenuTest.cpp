@@ -8,10 +8,16 @@
 #include "elements/WdText.h"
 #include "document/WdRectObject.h"
 #include "document_window/HomePageVC.h"
+#include "print/widgets/PrintVC.h"
 #include "printer/Product.h"
 #include "app/AppFixture.h"
 
+#include "ui/COLWindowHelper.h"
+
 #include <QClipboard>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -264,4 +270,35 @@ TEST_F(Menu, OpeningMenusAndChangingUnitsAreRecorded)
     EXPECT_EQ(menu->action(M::ShowRulersItem)->isChecked(), !shown);
     menu->action(M::ShowRulersItem)->trigger();
     EXPECT_EQ(MenuHelper::shared().isDisplayIndictor(), shown);
+}
+
+// File > Print opens the print dialog and returns at once, as the bottom bar does.
+TEST_F(Menu, PrintOpensTheDialogWithoutBlocking)
+{
+    PrintVC::install(); // as the program's start does
+    newDocument();
+    menu->validateMenuItems();
+    ASSERT_TRUE(enabled(M::printItem));
+    bool returned = false;
+    bool ranInsideTheCommand = false;
+    QTimer::singleShot(0, [&] {
+        // Only runs before the command returned when the dialog ran its own loop.
+        if (!returned) {
+            ranInsideTheCommand = true;
+            COLWindowHelper::col_dismissModelWindow();
+        }
+    });
+    menu->action(M::printItem)->trigger();
+    returned = true;
+    EXPECT_FALSE(ranInsideTheCommand);
+    PrintVC *dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        dialog = qobject_cast<PrintVC *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    }));
+    if (dialog) {
+        QPointer<PrintVC> gone(dialog);
+        dialog->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
+    }
 }

@@ -564,10 +564,11 @@ void MainMenu::saveWithPdf(const QStringList &imageNames)
         emit exportFinished(QString());
         return;
     }
-    const auto request = SLSavePanel::savePanelWithTitleMessage(QStringLiteral("Save File"), QString(),
-                                                                QStringLiteral("Save File Panel"),
-                                                                QStringLiteral("My PDF"), true, true, QString(),
-                                                                {QStringLiteral("pdf")});
+    WdLabel *l = label();
+    const QString folder = SLSavePanel::startFolder(l ? l->systemDire().value_or(QString()) : QString());
+    const auto request = SLSavePanel::savePanelWithTitleMessage(
+        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("导出")),
+        QStringLiteral("My PDF"), true, true, folder, {QStringLiteral("pdf")});
     const auto chosen = SLSavePanel::run(request, m_window);
     if (!chosen || chosen->paths.isEmpty()) {
         emit exportFinished(QString());
@@ -610,7 +611,9 @@ void MainMenu::printAction()
 {
     if (isStartPage() || !label())
         return;
-    showWindow(kPrintWindow, kPrintWindow);
+    // Opened as the bottom bar opens it: the menu's action returns at once.
+    COLWindowHelper::col_openWindowByStoryboardName(QString::fromLatin1(kPrintWindow),
+                                                    QString::fromLatin1(kPrintWindow));
 }
 
 void MainMenu::undoAction()
