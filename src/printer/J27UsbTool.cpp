@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QUrlQuery>
 
-Q_LOGGING_CATEGORY(lcRollCode, "tabrino.roll.code")
+Q_LOGGING_CATEGORY(lcRollCode, "tabrino.roll.code", QtWarningMsg)
 
 namespace {
 
