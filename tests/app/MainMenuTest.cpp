@@ -93,7 +93,7 @@ TEST_F(Menu, StartPageAndDocumentPageRules)
     const QList<M::Item> documentOnly = {M::saveAsItem,       M::printItem,          M::exportItem,
                                          M::ZoomInItem,       M::zoomOutItem,        M::ShowRulersItem,
                                          M::ShowGuidesItem,   M::fitToDesignAreaItem, M::percentageItem,
-                                         M::designLabelsItem, M::importDataItem};
+                                         M::designLabelsItem};
     for (M::Item item : documentOnly)
         EXPECT_TRUE(enabled(item)) << M::titleKey(item).toStdString();
     EXPECT_FALSE(enabled(M::newsLabelItem));
@@ -107,8 +107,7 @@ TEST_F(Menu, StartPageAndDocumentPageRules)
         << M::deleteObjectsItem << M::selectAllItem;
     for (M::Item item : off)
         EXPECT_FALSE(enabled(item)) << M::titleKey(item).toStdString();
-    for (M::Item item : {M::newsLabelItem, M::newsItem, M::openItem, M::Preferences, M::ExitItem, M::inchesItem,
-                         M::mmItem, M::aboutTabrinoItem, M::usingTutorialItem, M::firmwareUpdateItem})
+    for (M::Item item : {M::newsLabelItem, M::newsItem, M::openItem, M::ExitItem, M::inchesItem, M::mmItem})
         EXPECT_TRUE(enabled(item)) << M::titleKey(item).toStdString();
     // A shortcut of a disabled item does nothing there.
     const int before = tabs->documentCount();
@@ -208,6 +207,10 @@ TEST_F(Menu, ImportPdfFollowsTheConnectedPrinter)
         const char *name;
         bool on;
     };
+    // The import window exists here; without it the item is off (below).
+    COLWindowHelper::registerWindow(M::kPdfImportWindow, M::kPdfImportWindow,
+                                    [](QWidget *parent) { return new QDialog(parent); });
+    menu->validateMenuItems();
     EXPECT_TRUE(enabled(M::importPDFItem));
     for (const Case &c : {Case{"2", "D11", false}, Case{"1", "J27", false}, Case{"1", "D11", true},
                           Case{"02", "B21", false}}) {
@@ -218,6 +221,8 @@ TEST_F(Menu, ImportPdfFollowsTheConnectedPrinter)
         menu->validateMenuItems();
         EXPECT_EQ(menu->action(M::importPDFItem)->isEnabled(), c.on) << c.type << " " << c.name;
     }
+    MenuHelper::shared().setConnectDevice(nullptr);
+    COLWindowHelper::unregisterWindow(M::kPdfImportWindow, M::kPdfImportWindow);
 }
 
 TEST_F(Menu, TextFieldTakesTheEditCommands)
@@ -301,4 +306,57 @@ TEST_F(Menu, PrintOpensTheDialogWithoutBlocking)
         dialog->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
     }
+}
+
+// A command that opens a window is enabled exactly while that window is
+// registered; asked for anyway, the opener says so in the log.
+TEST_F(Menu, WindowCommandsAreEnabledExactlyWhileTheirWindowExists)
+{
+    MenuHelper::shared().setConnectDevice(nullptr);
+    newDocument();
+    struct Case {
+        M::Item item;
+        const char *storyboard;
+        const char *id;
+    };
+    const Case cases[] = {
+        {M::importPDFItem, M::kPdfImportWindow, M::kPdfImportWindow},
+        {M::importDataItem, M::kImportDataStoryboard, M::kImportDataWindow},
+        {M::Preferences, M::kPreferencesWindow, M::kPreferencesWindow},
+        {M::aboutTabrinoItem, M::kPreferencesWindow, M::kAboutWindow},
+        {M::usingTutorialItem, M::kTutorialWindow, M::kTutorialWindow},
+        {M::feebackItem, M::kFeedbackWindow, M::kFeedbackWindow},
+        {M::firmwareUpdateItem, M::kFirmwareWindow, M::kFirmwareWindow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString name = QString::fromLatin1(c.storyboard), id = QString::fromLatin1(c.id);
+        COLWindowHelper::unregisterWindow(name, id);
+        menu->validateMenuItems();
+        EXPECT_FALSE(enabled(c.item));
+        int opened = 0;
+        COLWindowHelper::registerWindow(name, id, [&](QWidget *parent) {
+            ++opened;
+            auto *d = new QDialog(parent);
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+            return d;
+        });
+        menu->validateMenuItems();
+        EXPECT_TRUE(enabled(c.item));
+        menu->action(c.item)->trigger();
+        EXPECT_EQ(opened, 1);
+        COLWindowHelper::unregisterWindow(name, id);
+    }
+    QStringList warnings;
+    static QStringList *sink = nullptr;
+    sink = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+        if (type == QtWarningMsg && sink)
+            *sink << m;
+    });
+    EXPECT_FALSE(COLWindowHelper::col_showWindowByStoryboardName("Nowhere", "Nothing"));
+    qInstallMessageHandler(before);
+    sink = nullptr;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("Nowhere/Nothing"));
 }

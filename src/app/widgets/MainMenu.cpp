@@ -121,6 +121,11 @@ QString manualPath()
     return product ? product->productManualPath().value_or(QString()) : QString();
 }
 
+bool hasWindow(const char *storyboard, const char *id)
+{
+    return COLWindowHelper::hasWindow(QString::fromLatin1(storyboard), QString::fromLatin1(id));
+}
+
 void showWindow(const char *storyboard, const char *id)
 {
     // Until the window exists nothing happens.
@@ -469,8 +474,9 @@ bool MainMenu::validateMenuItem(Item item) const
     case fitToDesignAreaItem:
     case percentageItem:
     case designLabelsItem:
-    case importDataItem:
         return !start;
+    case importDataItem:
+        return !start && hasWindow(kImportDataStoryboard, kImportDataWindow);
     case exportItem:
         // Pages are drawn at the label's size: no printer is needed.
         return !start && l;
@@ -484,22 +490,30 @@ bool MainMenu::validateMenuItem(Item item) const
     case userGuidesItem:
         return !manualPath().isEmpty();
     case importPDFItem: {
+        if (!hasWindow(kPdfImportWindow, kPdfImportWindow))
+            return false;
         const std::shared_ptr<Product> &device = context.connectDevice();
         if (!device)
             return true;
         return String::intValue(device->instructionType().value_or(QString())) != 2
                && device->productName().value_or(QString()) != QLatin1StringView("J27");
     }
+    // A command whose window does not exist yet would do nothing.
+    case firmwareUpdateItem:
+        return hasWindow(kFirmwareWindow, kFirmwareWindow);
+    case Preferences:
+        return hasWindow(kPreferencesWindow, kPreferencesWindow);
+    case aboutTabrinoItem:
+        return hasWindow(kPreferencesWindow, kAboutWindow);
+    case usingTutorialItem:
+        return hasWindow(kTutorialWindow, kTutorialWindow);
+    case feebackItem:
+        return hasWindow(kFeedbackWindow, kFeedbackWindow);
     case inchesItem:
     case mmItem:
     case newsItem:
     case openItem:
-    case firmwareUpdateItem:
-    case Preferences:
     case ExitItem:
-    case aboutTabrinoItem:
-    case usingTutorialItem:
-    case feebackItem:
     case ItemCount:
         return true;
     }
