@@ -1,3 +1,6 @@
+#include "cloud/TemplateNetWorkTool.h"
+#include "devices/widgets/BLEConnectVC.h"
+#include "devices/widgets/BLEListView.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "support/sim/SimBleCentral.h"
@@ -66,3 +69,67 @@ BENCHMARK(BM_BleSendPump)
     ->Args({5, 64 * 1024})
     ->Args({20, 64 * 1024})
     ->Unit(benchmark::kMillisecond);
+
+// The connect dialog while printers advertise: 200 advertisements a second
+// for 5 s (1,000) from `printers` printers of two models, each going through
+// the link (MAC from the manufacturer data) into the dialog's rows. Measures
+// the cost per advertisement; the list must redraw once per new printer.
+static void BM_BleDialogAdverts(benchmark::State &state)
+{
+    const int printers = int(state.range(0));
+    constexpr int kAdverts = 200 * 5;
+
+    auto central = std::make_unique<sim::SimBleCentral>();
+    sim::SimBleCentral *radio = central.get();
+    BLEHelper &link = BLEHelper::shared();
+    link.setCentralManager(std::move(central));
+    auto &catalogue = TemplateNetWorkTool::shared().productsArray();
+    const auto savedCatalogue = catalogue;
+    catalogue.clear();
+    for (const char *bt : {"R7", "R73", "Q1,R9", "DT", "SL"})
+        catalogue << Product::initWithDictionary({{QStringLiteral("productName"), QString::fromLatin1(bt)},
+                                                  {QStringLiteral("bluetoothName"), QString::fromLatin1(bt)}});
+
+    struct Advertiser {
+        BlePeripheralPtr peripheral;
+        BleAdvertisement ad;
+    };
+    std::vector<Advertiser> advertisers;
+    for (int i = 0; i < printers; ++i) {
+        const QByteArray mac = QByteArray::fromHex("A1B2C3D4") + char(i >> 8) + char(i & 0xFF);
+        const QString name = QStringLiteral("%1-%2").arg(i % 2 ? QStringLiteral("R73") : QStringLiteral("R9"))
+                                 .arg(i, 4, 10, QLatin1Char('0'));
+        Advertiser a{std::make_shared<BlePeripheral>(QString::fromLatin1(mac.toHex(':')), name), {}};
+        a.ad.rssi = -60;
+        a.ad.manufacturerData = BleAdvertisement::manufacturerBytes(0x0201, mac);
+        advertisers.push_back(std::move(a));
+    }
+
+    int reloads = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<BLEConnectVC>();
+        radio->stopScan();
+        state.ResumeTiming();
+        for (int i = 0; i < kAdverts; ++i) {
+            const Advertiser &a = advertisers[size_t(i % printers)];
+            link.centralDidDiscover(a.peripheral, a.ad);
+        }
+        state.PauseTiming();
+        reloads = dialog->bleListView()->reloadCount();
+        rows = int(dialog->belArray().size());
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    if (rows != printers || reloads != printers)
+        state.SkipWithError("the list did not get one row and one redraw per printer");
+    state.SetItemsProcessed(qint64(state.iterations()) * kAdverts);
+    state.counters["rows"] = rows;
+    state.counters["redraws"] = reloads;
+    state.counters["time/advert"] = benchmark::Counter(double(kAdverts) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    catalogue = savedCatalogue;
+    link.setCentralManager(std::make_unique<sim::SimBleCentral>());
+}
+BENCHMARK(BM_BleDialogAdverts)->ArgName("printers")->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,5 @@
+#include "app/widgets/AppDelegate.h"
+#include "app/widgets/AppLaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabVC.h"
 #include "label/WdLabel.h"
@@ -6,10 +8,17 @@
 #include "elements/WdText.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
+#include "new_label/widgets/NewsLabelVC.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/UsbMonitoringTool.h"
 #include "support/TestEnv.h"
+#include "support/usb/FakeUsbBackend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QStackedWidget>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +41,58 @@ QString labelFile(const QString &dir, const QString &name, int elements)
     MenuHelper::shared().setEditLabel(nullptr);
     return path;
 }
+
+// Times the main thread's steps: from one event to the next, or to the
+// loop's next wait.
+class MainThreadSteps : public QObject {
+public:
+    MainThreadSteps()
+    {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { close(); });
+        m_clock.start();
+    }
+    ~MainThreadSteps() override { qApp->removeEventFilter(this); }
+    double longestMs() const { return m_longest / 1e6; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (QThread::currentThread() == qApp->thread()) {
+            close();
+            m_open = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    void close()
+    {
+        if (m_open < 0)
+            return;
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_open);
+        m_open = -1;
+    }
+    QElapsedTimer m_clock;
+    qint64 m_open = -1;
+    qint64 m_longest = 0;
+};
+
+// Sees the first paint of one widget.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget *w) { w->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
 
 void setUpHome()
 {
@@ -129,3 +190,71 @@ static void BM_TabBarRelayout30(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TabBarRelayout30)->Unit(benchmark::kMillisecond);
+
+// The launch up to the first painted start page while the USB watcher
+// listens on a bus of 20 printers (each named in the background); the
+// counters give the launch's longest main-thread step and the time the main
+// thread spent listing the bus. Budget: 300 ms to the painted page, no step
+// over 50 ms for the listing.
+static void BM_LaunchToPaintedStartPageWith20UsbPrinters(benchmark::State &state)
+{
+    setUpHome();
+    TestEnv::freshHome();
+    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
+    UsbModelLookup::setDelays(0, 0);
+    LaunchServices::install(std::make_unique<AppLaunchServices>());
+    std::optional<FakeUsbScope> usb;
+    double longestStepMs = 0;
+    double listingMs = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A bus the watcher has not seen: every launch lists and names 20 printers.
+        usb.reset();
+        usb.emplace();
+        const quint32 bus = quint32(1 + round++ % 2) << 24;
+        for (int i = 0; i < 20; ++i) {
+            UsbDeviceInfo info;
+            info.vendorId = 0x2E3C;
+            info.productId = quint16(0x5800 + i);
+            info.locationID = bus | quint32(i + 1) << 20;
+            info.name = QStringLiteral("Printer %1").arg(i);
+            auto device = std::make_shared<FakeUsbDevice>(info);
+            device->setDeviceIdReply(QStringLiteral("MFG:Tabrino;MDL:P%1;CMD:SSS;").arg(i).toLatin1());
+            usb->backend().addDevice(device);
+        }
+        state.ResumeTiming();
+
+        MainThreadSteps steps;
+        auto app = std::make_unique<AppDelegate>();
+        app->applicationDidFinishLaunching();
+        FirstPaint paint(app->kvTabVC()->newsLabelVC());
+        QElapsedTimer listing;
+        listing.start();
+        UsbMonitoringTool::shareInstance().ListenUsbConnectEvent();
+        listingMs = std::max(listingMs, listing.nsecsElapsed() / 1e6);
+        QElapsedTimer limit;
+        limit.start();
+        while (!paint.painted && limit.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        longestStepMs = std::max(longestStepMs, steps.longestMs());
+
+        state.PauseTiming();
+        if (!paint.painted)
+            state.SkipWithError("the start page was never painted");
+        // The background naming ends before the next launch.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestMainStepMs"] = longestStepMs;
+    state.counters["busListingMs"] = listingMs;
+    usb.reset();
+    LaunchServices::install(nullptr);
+    UsbModelLookup::setDelays(1000, 2000);
+}
+BENCHMARK(BM_LaunchToPaintedStartPageWith20UsbPrinters)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -2,7 +2,7 @@
 # tree with add_subdirectory() and links tabrino_core sees them too.
 set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-  Core Gui Widgets Svg Pdf Network NetworkAuth Bluetooth SerialPort
+  Core Gui Widgets Svg Pdf Network NetworkAuth Bluetooth SerialPort DBus
   Multimedia MultimediaWidgets Test LinguistTools)
 find_package(PkgConfig REQUIRED)
 # Only OpenCV's core and imgproc are installed (their -dev packages ship no

@@ -22,6 +22,8 @@ packages=(
   # writes the committed xls test fixtures (tests/data/datasource/make_xls_fixtures.py)
   python3-xlwt
   cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra locales umockdev libumockdev-dev
+  # the desktop-notice tests start a private session bus
+  dbus-daemon
 )
 
 if [ "$(id -u)" -ne 0 ]; then

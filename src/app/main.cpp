@@ -7,6 +7,7 @@
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
 #include "print/widgets/PrintVC.h"
+#include "devices/widgets/BLEConnectVC.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 
 #include <QApplication>
@@ -39,10 +40,13 @@ int main(int argc, char *argv[])
     WdPaperView::install();
     // The print dialog opens by its window name (menu, bottom bar) and owns the Return key.
     PrintVC::install();
+    // The bottom bar's Bluetooth button opens the connect dialog by its window name.
+    BLEConnectVC::install();
 
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.
     LaunchServices::install(std::make_unique<AppLaunchServices>());
+    AppLaunchServices::installDesktopNotices();
     CloudPasswordPrompt::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

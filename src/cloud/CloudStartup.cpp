@@ -1,12 +1,15 @@
 #include "cloud/CloudStartup.h"
 
+#include "cloud/CloudJson.h"
 #include "cloud/CloudSettings.h"
+#include "cloud/GJEndpoints.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/LoginNetWorkTool.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
+#include "printer/J27UsbTool.h"
 #include "printer/Product.h"
 
 QString CloudStartup::languageCode() { return MenuHelper::shared().appLanguage().left(2); }
@@ -19,6 +22,29 @@ void CloudStartup::configureNetworking()
          QStringLiteral("text/javascript"), QStringLiteral("text/html")},
         true, false, 4, 10, {});
     GJNetworkingConfig::setCacheDirectory(QStringLiteral("apiCache"));
+    installRollTemplateLookup();
+}
+
+void CloudStartup::installRollTemplateLookup()
+{
+    J27UsbTool::setTemplateRequest([](const QString &rfid,
+                                      std::function<void(const std::optional<QVariantMap> &)> done) {
+        if (GJNetworkingConfig::defaultBaseUrl().trimmed().isEmpty()) {
+            // Offline: answered at once, nothing goes out.
+            done(std::nullopt);
+            return;
+        }
+        auto request = std::make_shared<GetTemplateListRequest>();
+        request->setParam({{QStringLiteral("langId"), TemplateNetWorkTool::shared().langId()},
+                           {QStringLiteral("rfid"), rfid}});
+        request->startWithCompletedBlock([done](const std::shared_ptr<GJBaseRequest> &r) {
+            if (!r->isRequestSuccessed()) {
+                done(std::nullopt);
+                return;
+            }
+            done(CloudJson::object(r->responseObject()));
+        });
+    });
 }
 
 void CloudStartup::fetchLabelSizesAndManual(quint64 productId)

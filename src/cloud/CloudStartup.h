@@ -29,13 +29,17 @@ public:
     // Configures the layer and starts the login and the fetch chain.
     static void setUpNetWork(const CloudStartupHooks &hooks);
     // Only the request layer's configuration (base address, accepted
-    // content types, time-out, cache folder name).
+    // content types, time-out, cache folder name) and the printer lookups
+    // that go through it.
     static void configureNetworking();
     // Label sizes for the USB-selected printer, else the first product, and
     // then its manual; nothing when there are no products.
     static void featchLabelSizeList();
     // The same for one product (the USB watcher's attach block).
     static void fetchLabelSizesAndManual(quint64 productId);
+    // Gives the roll-code reader of the small-label printers its catalogue
+    // lookup through this layer (part of configureNetworking).
+    static void installRollTemplateLookup();
     // The first two characters of the interface language.
     static QString languageCode();
 };

@@ -1,6 +1,7 @@
 #include "printer/FirmwareUpdateHelper.h"
 
 #include "printer/SerialPortManager.h"
+#include "util/DzLanguage.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -19,7 +20,7 @@ FirmwareUpdateHelper::UserNotifier &notifier()
 
 QString localized(const char *text)
 {
-    return QCoreApplication::translate("Localizable", text);
+    return DzLanguage::stringForKey(QString::fromLatin1(text));
 }
 
 } // namespace

@@ -7,17 +7,18 @@
 #include "printer/SmallLabelQuery.h"
 #include "printer/ble/BLEHelper.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
-#include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcRollCode, "tabrino.roll.code", QtWarningMsg)
 
 namespace {
+
+J27UsbTool::TemplateRequest &templateRequest()
+{
+    static J27UsbTool::TemplateRequest request;
+    return request;
+}
 
 bool inBleMode()
 {
@@ -152,6 +153,8 @@ std::optional<QList<QVariantMap>> J27UsbTool::recordsOfReply(const QVariantMap &
     return records;
 }
 
+void J27UsbTool::setTemplateRequest(TemplateRequest request) { templateRequest() = std::move(request); }
+
 void J27UsbTool::fetchTemplateRecordWithRFID(const QString &rfid, TemplateCallBack callBack)
 {
     if (const auto it = m_rfidDict.constFind(rfid); it != m_rfidDict.constEnd()) {
@@ -159,8 +162,15 @@ void J27UsbTool::fetchTemplateRecordWithRFID(const QString &rfid, TemplateCallBa
             callBack(*it);
         return;
     }
+    const TemplateRequest request = templateRequest();
+    if (!request) {
+        // No cloud layer: nothing to ask.
+        if (callBack)
+            callBack(std::nullopt);
+        return;
+    }
     QPointer<J27UsbTool> self(this);
-    requestTemplates(rfid, [self, rfid, callBack](const std::optional<QVariantMap> &reply) {
+    request(rfid, [self, rfid, callBack](const std::optional<QVariantMap> &reply) {
         std::optional<QVariantMap> record;
         if (reply) {
             if (const auto records = recordsOfReply(*reply); records && !records->isEmpty()) {
@@ -171,47 +181,5 @@ void J27UsbTool::fetchTemplateRecordWithRFID(const QString &rfid, TemplateCallBa
         }
         if (callBack)
             callBack(record);
-    });
-}
-
-void J27UsbTool::requestTemplates(const QString &rfid,
-                                  std::function<void(const std::optional<QVariantMap> &)> done)
-{
-    const QString langId = m_langId ? m_langId() : QString();
-    if (m_request) {
-        m_request(langId, rfid, std::move(done));
-        return;
-    }
-    if (!m_baseUrl.isValid() || m_baseUrl.isEmpty()) {
-        // Offline: no catalogue to ask.
-        done(std::nullopt);
-        return;
-    }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QUrl url = m_baseUrl;
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QLatin1String(kTemplateListPath));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("langId"), langId);
-    query.addQueryItem(QStringLiteral("rfid"), rfid);
-    url.setQuery(query);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(15000);
-    QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            done(std::nullopt);
-            return;
-        }
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
-        if (!doc.isObject()) {
-            done(std::nullopt);
-            return;
-        }
-        done(doc.object().toVariantMap());
     });
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
-#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -13,7 +12,6 @@
 
 class BLEHelper;
 class DeviceObject;
-class QNetworkAccessManager;
 
 // Reads the roll code of the "J27" small-label printer (1F 11 31) over USB
 // or the Bluetooth LE link that is up, and looks up the label template made
@@ -26,11 +24,11 @@ public:
     using ReplyCallBack = std::function<void(const std::optional<QByteArray> &)>;
     // One template record of the catalogue (the reply's entry), or nullopt.
     using TemplateCallBack = std::function<void(const std::optional<QVariantMap> &)>;
-    // The cloud request: the decoded reply object, or nullopt when the
-    // request failed. Set by the cloud layer; unset, the tool asks the
-    // catalogue at cloudBaseUrl itself.
+    // The catalogue request for one roll code: hands on the decoded reply
+    // object, or nullopt when the request failed. Filled by the cloud layer
+    // at launch; unset (no cloud layer) every lookup answers none at once.
     using TemplateRequest =
-        std::function<void(const QString &langId, const QString &rfid, std::function<void(const std::optional<QVariantMap> &)>)>;
+        std::function<void(const QString &rfid, std::function<void(const std::optional<QVariantMap> &)>)>;
 
     static J27UsbTool &shared();
     explicit J27UsbTool(QObject *parent = nullptr);
@@ -38,7 +36,6 @@ public:
 
     static constexpr quint16 kVendorId = 0x0483;
     static constexpr quint16 kProductId = 0x5740;
-    static constexpr const char *kTemplateListPath = "/smallLabel/app/getTemplateList";
 
     void connectJ27(std::function<void()> block);
     void disConnectJ27();
@@ -55,9 +52,8 @@ public:
     void setRfidDict(const QHash<QString, QVariantMap> &d) { m_rfidDict = d; }
 
     void setBleLink(BLEHelper *link) { m_ble = link; }
-    void setTemplateRequest(TemplateRequest request) { m_request = std::move(request); }
-    void setCloudBaseUrl(const QUrl &url) { m_baseUrl = url; }
-    void setLangIdProvider(std::function<QString()> provider) { m_langId = std::move(provider); }
+    // One hook for every instance: the lookup belongs to the cloud layer.
+    static void setTemplateRequest(TemplateRequest request);
     // The USB read's time-out.
     int readTimeoutMs = 2000;
 
@@ -65,14 +61,8 @@ public:
     static std::optional<QList<QVariantMap>> recordsOfReply(const QVariantMap &reply);
 
 private:
-    void requestTemplates(const QString &rfid, std::function<void(const std::optional<QVariantMap> &)> done);
-
     std::function<void()> m_connectBlock;
     std::shared_ptr<DeviceObject> m_device;
     QHash<QString, QVariantMap> m_rfidDict;
     BLEHelper *m_ble = nullptr;
-    TemplateRequest m_request;
-    QUrl m_baseUrl;
-    std::function<QString()> m_langId;
-    QNetworkAccessManager *m_network = nullptr;
 };

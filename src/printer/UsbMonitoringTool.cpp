@@ -133,9 +133,12 @@ void UsbMonitoringTool::setUpDataArray()
 
 void UsbMonitoringTool::ListenUsbConnectEvent()
 {
-    if (!m_listening) {
+    const auto backend = UsbBackend::shared();
+    // Listening follows the backend in use when it was replaced.
+    if (!m_listening || m_backend.lock() != backend) {
+        if (const auto previous = m_backend.lock())
+            previous->setHotplugHandler(nullptr);
         QPointer<UsbMonitoringTool> self(this);
-        const auto backend = UsbBackend::shared();
         m_backend = backend;
         backend->setHotplugHandler(
             [self](const std::shared_ptr<UsbDevice> &, const UsbDeviceInfo &info, bool arrived) {

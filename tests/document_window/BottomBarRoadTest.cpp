@@ -8,7 +8,9 @@
 #include "elements/WdQRCode.h"
 #include "platform/Paths.h"
 #include "context/SystemPrintHooks.h"
-#include "printer/usb/DeviceObject.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/UsbMonitoringTool.h"
+#include "devices/widgets/WdDeviceListView.h"
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/FakeUsbBackend.h"
 
@@ -73,9 +75,16 @@ protected:
         savedHooks = SystemPrintHooks::shared();
         SystemPrintHooks::shared().showAlert = [this](const QString &, const QString &m) { alerts << m; };
         MenuHelper::shared().setPrinterInfoArray({});
+        UsbModelLookup::setDelays(0, 0);
     }
     void TearDown() override
     {
+        UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
+        watcher.services().productsArray = {};
+        watcher.setDataArr({});
+        watcher.setSelectedDeviceObj(nullptr);
+        watcher.driverCheckDelayMs = 3000;
+        UsbModelLookup::setDelays(1000, 2000);
         for (QMessageBox *box : host->findChildren<QMessageBox *>())
             box->close();
         SystemPrintHooks::shared() = savedHooks;
@@ -84,21 +93,35 @@ protected:
         server.stop();
     }
 
-    // The USB printer as the USB watcher records it.
+    // A USB printer of the catalogue plugged on the fake bus: the listening
+    // watcher names it by its IEEE-1284 id and makes it the connected printer.
     std::shared_ptr<Product> plugInUsbPrinter()
     {
-        auto device = usb.backend().addDevice(0x2E3C, 0x5750, 0x01200000);
-        auto link = std::make_shared<DeviceObject>();
-        link->setDev(device);
-        link->setInterfaceNumber(0);
-        auto product = std::make_shared<Product>();
-        product->setProductName(QStringLiteral("Z9"));
-        product->setDriverName(QStringLiteral("LABEL PRINTER."));
-        product->setUsbObject(link);
-        product->setDeviceIsConnected(true);
-        MenuHelper::shared().setConnectDevice(product);
-        bar->reloadLabelInfo();
-        return product;
+        auto model = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("Z9")},
+                                                  {QStringLiteral("vid"), QStringLiteral("2e3c")},
+                                                  {QStringLiteral("pid"), QStringLiteral("5750")}});
+        model->setDriverName(QStringLiteral("LABEL PRINTER."));
+        UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
+        watcher.services().productsArray = [model] { return QList<std::shared_ptr<Product>>{model}; };
+        watcher.driverCheckDelayMs = 1000000;
+        watcher.ListenUsbConnectEvent();
+
+        UsbDeviceInfo info;
+        info.vendorId = 0x2E3C;
+        info.productId = 0x5750;
+        info.locationID = 0x01200000;
+        info.name = QStringLiteral("Label Printer");
+        auto device = std::make_shared<FakeUsbDevice>(info);
+        device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:Z9;CMD:SSS;"));
+        usb.backend().addDevice(device);
+        EXPECT_TRUE(sim::runUntil([&] {
+            const auto &printer = MenuHelper::shared().connectDevice();
+            return printer == model && printer->deviceIsConnected();
+        }, 10000));
+        // The bar shows it by itself.
+        EXPECT_TRUE(sim::runUntil([&] { return bar->leftView()->shownText().startsWith(QStringLiteral("Z9")); }, 5000))
+            << bar->leftView()->shownText().toStdString();
+        return model;
     }
 
     CupsTestServer server;

@@ -2,13 +2,25 @@
 // the USB watcher and the recently connected models, opening and closing the
 // list, choosing a row, and the fixed-offset notices.
 #include "BottomBarFixture.h"
+#include "print/PrintJobTestSupport.h"
+#include "render/BarcodeDecodeSupport.h"
 
 #include "cloud/TemplateNetWorkTool.h"
+#include "elements/WdQRCode.h"
+#include "platform/SerialQueue.h"
+#include "devices/widgets/BLECell.h"
+#include "devices/widgets/BLEConnectVC.h"
+#include "devices/widgets/BLEListView.h"
 #include "devices/widgets/SLBottomBarCell.h"
 #include "devices/widgets/WdDeviceListView.h"
 #include "printer/UsbMonitoringTool.h"
 #include "support/TestEnv.h"
+#include "support/usb/FakeUsbBackend.h"
+#include "ui/PreNextBtn.h"
 #include "util/DzLanguage.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -199,4 +211,98 @@ TEST_F(DevicePickerTest, WithoutKnownPrintersTheButtonAsksForOneAndDoesNotOpen)
     EXPECT_EQ(picker->shownText(), tr("请安装驱动/连接打印机..."));
     QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
     EXPECT_FALSE(picker->isShowSelectView());
+}
+
+TEST_F(DevicePickerTest, PluggingAndPullingADesktopPrinterShowsInTheList)
+{
+    FakeUsbScope usb;
+    auto d1 = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("D1")},
+                                           {QStringLiteral("vid"), QStringLiteral("2E3C")},
+                                           {QStringLiteral("pid"), QStringLiteral("5750")}});
+    const auto other = printerModel(QStringLiteral("B"));
+    TemplateNetWorkTool::shared().productsArray() = {d1, other};
+    MenuHelper::shared().saveRecentlyConnectedDevice(QStringLiteral("B"));
+    UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
+    const UsbMonitoringTool::Services saved = watcher.services();
+    watcher.services().productsArray = [] { return TemplateNetWorkTool::shared().productsArray(); };
+    watcher.services().deviceModel = [](quint32, std::function<void(const QString &)> answer) {
+        MainQueue::async([answer] { answer(QStringLiteral("D1")); });
+    };
+    watcher.services().preparePrint = [] {};
+
+    usb.backend().addDevice(0x2E3C, 0x5750, 0x01300000);
+    // The watcher may be listening on the bus already; a rescan catches up either way.
+    watcher.rescan();
+    ASSERT_TRUE(sim::runUntil([&] { return rowNames().value(0) == "D1/" + tr("已连接"); }));
+    EXPECT_EQ(rowNames(), (QStringList{"D1/" + tr("已连接"), "B/" + tr("已断开连接")}));
+    EXPECT_EQ(picker->shownText(), "D1 " + tr("已连接"));
+    EXPECT_FALSE(picker->bleMarkShown());
+    EXPECT_EQ(MenuHelper::shared().connectDevice(), d1);
+
+    usb.backend().removeDevice(0x01300000);
+    watcher.rescan();
+    ASSERT_TRUE(sim::runUntil([&] { return picker->shownText() == "D1 " + tr("已断开连接"); }));
+    EXPECT_FALSE(d1->deviceIsConnected());
+    EXPECT_FALSE(rowNames().contains("D1/" + tr("已连接")));
+    watcher.services() = saved;
+}
+
+// From the bottom bar's Bluetooth button to a printed page: the dialog finds
+// the printer, connects it, the picker shows it, and Print reaches it.
+TEST_F(DevicePickerTest, PrinterConnectedFromTheDialogPrintsTheLabel)
+{
+    const auto r73 = model(QStringLiteral("R73"), QStringLiteral("R73"), QStringLiteral("1"), 203);
+    const QList<std::shared_ptr<Product>> catalogue{desktopModel, smallModel, r73};
+    TemplateNetWorkTool::shared().productsArray() = catalogue;
+    BLEHelper::shared().services().productsArray = [catalogue] { return catalogue; };
+    sim::SimBlePrinter &printer = central->addPrinter(Personality::Desktop, QStringLiteral("R73-1234"));
+    printer.initialCredits = 20;
+    printer.grantEvery = 10;
+    printer.grantAmount = 10;
+    BLEConnectVC::install();
+
+    bool chose = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<BLEConnectVC *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!sim::runUntil([&] { return dialog->bleListView()->cells().size() == 1; })) {
+            dialog->reject();
+            return;
+        }
+        EXPECT_EQ(dialog->bleListView()->cells().at(0)->nameText(), QStringLiteral("R73"));
+        QTest::mouseClick(dialog->bleListView()->cells().at(0), Qt::LeftButton);
+        QTest::mouseClick(dialog->connectBtn(), Qt::LeftButton);
+        chose = true;
+    });
+    QTest::mouseClick(bar->bleBtn(), Qt::LeftButton);
+    ASSERT_TRUE(chose);
+    ASSERT_TRUE(sim::runUntil([] { return !BLEHelper::shared().lockSendData(); }, 3000));
+    ASSERT_TRUE(sim::runUntil([&] { return printer.commands().size() >= 3; }, 3000));
+    sim::runFor(30);
+    printer.clearRecords();
+    EXPECT_EQ(MenuHelper::shared().connectDevice(), r73);
+    EXPECT_EQ(picker->shownText(), "R73 " + tr("已连接"));
+    EXPECT_TRUE(picker->bleMarkShown());
+
+    auto code = std::make_shared<WdQRCode>();
+    const WdRectPtr r = WdRect::rectWithX(9, 4, 22, 22);
+    code->setRect(r);
+    code->setTranRect(r);
+    label->addChild(code, true);
+    code->setIsCreated(true);
+    code->setTextContent(QStringLiteral("R73 via the dialog"));
+    const QSize dots = MenuHelper::shared().printRoadDotSize();
+    ASSERT_FALSE(dots.isEmpty());
+    label->setPrintDotSize(dots);
+    const QImage expected = MenuHelper::shared().bleDesktopPageImage(label->printedImage());
+    label->setPrintDotSize(QSize());
+    press();
+    ASSERT_TRUE(handedOver());
+    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !BLEHelper::shared().isPrinting(); }, 10000));
+    EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join('\n').toStdString();
+    EXPECT_EQ(printer.pages().first().rows, printtest::expectedDesktopRaster(expected));
+    EXPECT_EQ(BarcodeDecode::read(printer.pages().first().image(), ZXing::BarcodeFormat::QRCode).text,
+              QStringLiteral("R73 via the dialog"));
+    EXPECT_TRUE(alerts.isEmpty());
 }

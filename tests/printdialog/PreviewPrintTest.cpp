@@ -186,8 +186,8 @@ TEST_F(PreviewPrint, ChecksReadTheLoadedRollThroughTheReaders)
     BLEHelper::shared().selectedDeviceObj()->setProductName(QStringLiteral("J27"));
     printer.rollCode = 258;
     QStringList looked;
-    J27UsbTool::shared().setTemplateRequest(
-        [&](const QString &, const QString &rfid, std::function<void(const std::optional<QVariantMap> &)> done) {
+    J27UsbTool::setTemplateRequest(
+        [&](const QString &rfid, std::function<void(const std::optional<QVariantMap> &)> done) {
             looked << rfid;
             const QVariantMap record{{QStringLiteral("templatePhotoUrl"), QStringLiteral("https://t.example/258.png")},
                                      {QStringLiteral("mmWideSize"), 50},
@@ -210,6 +210,6 @@ TEST_F(PreviewPrint, ChecksReadTheLoadedRollThroughTheReaders)
         EXPECT_FALSE(dialog.isLoading() && !BLEHelper::shared().isPrinting()) << "the check's indicator is gone";
         dialog.done(QDialog::Rejected);
     }
-    J27UsbTool::shared().setTemplateRequest({});
+    J27UsbTool::setTemplateRequest({});
     J27UsbTool::shared().setRfidDict({});
 }

@@ -85,7 +85,8 @@ TEST_F(BleLinkTest, DiscoveryRulesForNamesAndMacs)
         {QStringLiteral("VS617A-x"), QByteArray::fromHex("A1B2C3D4E5F9"), true, true},
         {QStringLiteral("打印机"), QByteArray::fromHex("A1B2C3D4E5FA"), false, false},
         {QString(), QByteArray::fromHex("A1B2C3D4E5FB"), false, false},
-        {QStringLiteral("Short-data"), QByteArray::fromHex("A1B2C3D4E5"), false, false},
+        // Too short for a MAC: reported all the same, to be connected by address.
+        {QStringLiteral("Short-data"), QByteArray::fromHex("A1B2C3D4E5"), true, false},
     };
     std::vector<sim::SimBlePrinter *> printers;
     for (const Case &c : cases)
@@ -93,7 +94,7 @@ TEST_F(BleLinkTest, DiscoveryRulesForNamesAndMacs)
     QList<BlePeripheralPtr> reported;
     link->setDidDiscoverPeripheralCallBack([&](const BlePeripheralPtr &p) { reported.append(p); });
     link->startScan();
-    sim::runUntil([&] { return reported.size() >= 4; });
+    sim::runUntil([&] { return reported.size() >= 5; });
     sim::runFor(20);
     EXPECT_TRUE(central->isScanning());
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -1,15 +1,12 @@
 // The roll-code reader of the "J27" printer over USB (the simulated printer
-// on the fake bus) and Bluetooth LE, and its template lookup against a
-// catalogue server on loopback.
+// on the fake bus) and Bluetooth LE. Its template lookup goes through the
+// cloud layer and is tested there.
 #include "BleTestFixture.h"
 #include "UsbTestFixture.h"
 
 #include "printer/J27UsbTool.h"
 #include "printer/SmallLabelQuery.h"
-#include "support/http/LoopbackHttpServer.h"
 #include "support/sim/SmallLabelPeer.h"
-
-#include <QUrlQuery>
 
 namespace {
 
@@ -48,8 +45,6 @@ protected:
                                          QStringLiteral("J27"));
         device->setResponder(peer.usbResponder());
         MenuHelper::shared().setConnectDevice(std::make_shared<Product>());
-        tool.setCloudBaseUrl(server.baseUrl());
-        tool.setLangIdProvider([] { return QStringLiteral("2"); });
     }
     void TearDown() override
     {
@@ -72,24 +67,7 @@ protected:
         return reply;
     }
 
-    struct Lookup {
-        int calls = 0;
-        std::optional<QVariantMap> record;
-    };
-    Lookup lookUp(const QString &code, bool waitForIt = true)
-    {
-        Lookup out;
-        tool.fetchTemplateRecordWithRFID(code, [&out](const std::optional<QVariantMap> &r) {
-            ++out.calls;
-            out.record = r;
-        });
-        if (waitForIt)
-            EXPECT_TRUE(sim::runUntil([&] { return out.calls > 0; }));
-        return out;
-    }
-
     sim::SmallLabelPeer peer;
-    sim::LoopbackHttpServer server;
     J27UsbTool tool;
 };
 
@@ -112,52 +90,6 @@ TEST_F(RollCodeUsbTest, MissingDeviceOrSilentPrinterGiveNone)
     tool.disConnectJ27();
     usb.backend().removeDevice(0x02200000);
     EXPECT_FALSE(readCode().has_value());
-}
-
-TEST_F(RollCodeUsbTest, TemplateLookupIsCachedForTheRun)
-{
-    ASSERT_TRUE(server.isListening());
-    server.setReply(QString::fromLatin1(J27UsbTool::kTemplateListPath),
-                    R"({"message":"success","data":{"records":[{"id":7,"name":"Roll 300"},{"id":8}]}})");
-    const Lookup first = lookUp(QStringLiteral("00300"));
-    ASSERT_TRUE(first.record.has_value());
-    EXPECT_EQ(first.record->value(QStringLiteral("id")).toInt(), 7);
-    ASSERT_EQ(server.requests().size(), 1);
-    const QUrlQuery query(server.requests()[0].url);
-    EXPECT_EQ(server.requests()[0].method, QByteArray("GET"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("rfid")), QStringLiteral("00300"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("langId")), QStringLiteral("2"));
-
-    // Answered at once, before the call returns, without a request.
-    const Lookup again = lookUp(QStringLiteral("00300"), false);
-    EXPECT_EQ(again.calls, 1);
-    EXPECT_EQ(again.record, first.record);
-    EXPECT_EQ(server.requests().size(), 1);
-}
-
-TEST_F(RollCodeUsbTest, EmptyOrFailedLookupsAreNotCached)
-{
-    struct Case {
-        QByteArray body;
-        int status;
-    };
-    const Case cases[] = {
-        {R"({"message":"success","data":{"records":[]}})", 200},
-        {R"({"message":"fail"})", 200},
-        {"not json", 200},
-        {"{}", 500},
-    };
-    int expectedRequests = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.body.constData());
-        server.setReply(QString::fromLatin1(J27UsbTool::kTemplateListPath), c.body, c.status);
-        for (int round = 0; round < 2; ++round) {
-            const Lookup out = lookUp(QStringLiteral("00007"));
-            EXPECT_EQ(out.calls, 1);
-            EXPECT_FALSE(out.record.has_value());
-            EXPECT_EQ(server.requests().size(), ++expectedRequests); // asked again
-        }
-    }
 }
 
 TEST_F(BleLinkTest, RollCodeOverBluetooth)

@@ -3,6 +3,7 @@
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SerialPortManager.h"
 #include "printer/SmallLabelQuery.h"
+#include "util/DzLanguage.h"
 #include "support/sim/SimBleCentral.h"
 #include "support/sim/SimSerialPrinter.h"
 
@@ -194,6 +195,8 @@ TEST_F(SerialLinkTest, PortChoiceAndRemoval)
 
 TEST_F(SerialLinkTest, PortsComingAndGoingAreToldOnceEach)
 {
+    const QString language = DzLanguage::shared().language();
+    DzLanguage::setLanguage(QStringLiteral("en"));
     QList<QPair<QString, QString>> notices;
     FirmwareUpdateHelper::setUserNotifier([&](const QString &title, const QString &text, int ms) {
         notices.append({title, text});
@@ -206,7 +209,7 @@ TEST_F(SerialLinkTest, PortsComingAndGoingAreToldOnceEach)
     sim::runFor(100);
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices[0].first, QStringLiteral("Serial Port Connected"));
-    EXPECT_EQ(notices[0].second, QStringLiteral("Serial Port %1 was connected to your Mac.")
+    EXPECT_EQ(notices[0].second, QStringLiteral("Serial Port %1 was connected to this computer.")
                                      .arg(SerialPortManager::portName(a.slavePath())));
     EXPECT_TRUE(notices[1].second.contains(SerialPortManager::portName(b.slavePath())));
     notices.clear();
@@ -216,6 +219,7 @@ TEST_F(SerialLinkTest, PortsComingAndGoingAreToldOnceEach)
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].first, QStringLiteral("Serial Port Disconnected"));
     FirmwareUpdateHelper::setUserNotifier(nullptr);
+    DzLanguage::setLanguage(language);
 }
 
 TEST(SmallLabelQuery, CommandsAndReplyReading)

@@ -3,8 +3,13 @@
 #include "cloud/CloudStartup.h"
 #include "cloud/LoginNetWorkTool.h"
 #include "cloud/TemplateNetWorkTool.h"
+#include "platform/DesktopNotifier.h"
+#include "printer/FirmwareUpdateHelper.h"
 #include "printer/Product.h"
 #include "printer/UsbMonitoringTool.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 void AppLaunchServices::setUsbAttachedBlock(std::function<void()> attached)
 {
@@ -58,4 +63,16 @@ void AppLaunchServices::fetchProductManual()
 {
     if (*m_sizesProduct)
         TemplateNetWorkTool::shared().featchProductManualRequestDataByProductId(**m_sizesProduct);
+}
+
+void AppLaunchServices::installDesktopNotices(const QString &busAddress)
+{
+    auto notifier = std::make_shared<QPointer<DesktopNotifier>>();
+    FirmwareUpdateHelper::setUserNotifier([notifier, busAddress](const QString &title, const QString &text, int ms) {
+        if (!*notifier) {
+            const QString address = busAddress.isEmpty() ? DesktopNotifier::sessionBusAddress() : busAddress;
+            *notifier = new DesktopNotifier(address, QCoreApplication::instance());
+        }
+        (*notifier)->notify(title, text, ms);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "new_label/LaunchServices.h"
 
+#include <QString>
 #include <optional>
 
 // The launch services of the running program: the USB watcher listens from
@@ -22,6 +23,11 @@ public:
     void fetchLabelSizeList(const QString &language, std::function<void()> done) override;
     // The manual of the printer whose sizes were asked last.
     void fetchProductManual() override;
+
+    // Serial ports coming and going are told as desktop notices on the bus
+    // at `busAddress` (the user's session bus when empty). The bus is first
+    // reached at the first notice, never during the launch.
+    static void installDesktopNotices(const QString &busAddress = {});
 
 private:
     // Shared with replies still under way when the services are replaced.

@@ -192,12 +192,16 @@ std::optional<QString> BLEHelper::getMacBy(const BlePeripheralPtr &peripheral) c
 
 void BLEHelper::centralDidDiscover(const BlePeripheralPtr &peripheral, const BleAdvertisement &ad)
 {
-    if (!peripheral || !isAsciiName(peripheral->name()) || ad.manufacturerData.isEmpty())
+    if (!peripheral || !isAsciiName(peripheral->name()))
         return;
     const auto info = macFromManufacturerData(ad.manufacturerData);
-    if (!info)
-        return;
     const QString &name = peripheral->name();
+    // Without a MAC the printer is still reported: it is connected by its address.
+    if (!info) {
+        if (m_didDiscoverPeripheralCallBack)
+            m_didDiscoverPeripheralCallBack(peripheral);
+        return;
+    }
     bool store = true;
     if (name.contains(QLatin1String("VS617A"))) {
         const QStringList parts = name.split(QLatin1Char('-'));
@@ -208,6 +212,17 @@ void BLEHelper::centralDidDiscover(const BlePeripheralPtr &peripheral, const Ble
     log(QStringLiteral("Found device: %1---RSSI %2----mac %3-\n").arg(name).arg(ad.rssi).arg(info->mac));
     if (m_didDiscoverPeripheralCallBack)
         m_didDiscoverPeripheralCallBack(peripheral);
+}
+
+void BLEHelper::centralDidFailToScan(BleCentralState reason, const QString &detail)
+{
+    log(QStringLiteral("Scan failed: %1").arg(detail));
+    if (reason == BleCentralState::PoweredOff)
+        alert(kPoweredOff);
+    else if (reason == BleCentralState::Unauthorized)
+        alert(kNotAuthorised);
+    if (m_scanFailedCallBack)
+        m_scanFailedCallBack(reason);
 }
 
 void BLEHelper::connectToPeripheral(const BlePeripheralPtr &peripheral)
@@ -288,23 +303,25 @@ void BLEHelper::setUpConnectPrinter(const BlePeripheralPtr &peripheral)
     if (candidates.isEmpty())
         candidates = catalogue;
 
+    // The model with the longest matching beginning wins ("R73" over "R7"),
+    // as in the connect dialog's list; equal lengths go by candidate order.
     const QString name = peripheral->name();
+    std::shared_ptr<Product> best;
+    qsizetype bestLength = 0;
     for (const auto &model : candidates) {
         if (!model)
             continue;
         const QString prefixes = model->bluetoothName().value_or(QString());
         if (prefixes.isEmpty())
             continue;
-        log(QStringLiteral("Start scanning"));
-        bool match = false;
         // An empty part (as in "AB,") would match every name: skip it.
         for (const QString &prefix : prefixes.split(QLatin1Char(',')))
-            if (!prefix.isEmpty() && name.startsWith(prefix)) {
-                match = true;
-                break;
+            if (!prefix.isEmpty() && name.startsWith(prefix) && prefixes.size() > bestLength) {
+                best = model;
+                bestLength = prefixes.size();
             }
-        if (!match)
-            continue;
+    }
+    if (const std::shared_ptr<Product> model = best) {
         if (m_services.setUsbSelectedDeviceObj)
             m_services.setUsbSelectedDeviceObj(nullptr);
         model->setDeviceIsConnected(true);
@@ -317,7 +334,6 @@ void BLEHelper::setUpConnectPrinter(const BlePeripheralPtr &peripheral)
         if (m_services.setConnectDevice)
             m_services.setConnectDevice(model);
         postNotice(kAttachedNotice);
-        return;
     }
 }
 

@@ -135,10 +135,14 @@ public:
     void setIsPrinting(bool v) { m_isPrinting = v; }
     bool lockSendData() const { return m_lockSendData; }
     void setLockSendData(bool v) { m_lockSendData = v; }
+    // Every advertisement of a peripheral with a plain (ASCII) name, repeats
+    // included; getMacBy answers the MAC when the advertisement carried one.
     void setDidDiscoverPeripheralCallBack(std::function<void(const BlePeripheralPtr &)> b)
     {
         m_didDiscoverPeripheralCallBack = std::move(b);
     }
+    // A scan failed (after the alert); the state says why.
+    void setScanFailedCallBack(std::function<void(BleCentralState)> b) { m_scanFailedCallBack = std::move(b); }
     void setBleStatusChangeCallBack(std::function<void(const std::shared_ptr<Product> &)> b)
     {
         m_bleStatusChangeCallBack = std::move(b);
@@ -169,6 +173,7 @@ public:
     // ---- central delegate ----
     void centralDidUpdateState(BleCentralState) override {}
     void centralDidDiscover(const BlePeripheralPtr &, const BleAdvertisement &) override;
+    void centralDidFailToScan(BleCentralState reason, const QString &detail) override;
     void centralDidConnect(const BlePeripheralPtr &) override;
     void centralDidFailToConnect(const BlePeripheralPtr &, const QString &) override {}
     void centralDidDisconnect(const BlePeripheralPtr &, const QString &) override;
@@ -212,6 +217,7 @@ private:
     bool m_isPrinting = false;
     bool m_lockSendData = true;
     std::function<void(const BlePeripheralPtr &)> m_didDiscoverPeripheralCallBack;
+    std::function<void(BleCentralState)> m_scanFailedCallBack;
     std::function<void(const std::shared_ptr<Product> &)> m_bleStatusChangeCallBack;
     std::function<void(const QByteArray &)> m_bleSmallLabelResponseCallBack;
     QList<std::shared_ptr<Product>> m_dataArr;

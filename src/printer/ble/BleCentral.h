@@ -79,6 +79,9 @@ public:
     virtual ~BleCentralDelegate() = default;
     virtual void centralDidUpdateState(BleCentralState) {}
     virtual void centralDidDiscover(const BlePeripheralPtr &, const BleAdvertisement &) {}
+    // A scan could not start or broke off: the radio is off (PoweredOff), the
+    // user may not use it (Unauthorized) or anything else (Unknown).
+    virtual void centralDidFailToScan(BleCentralState, const QString &) {}
     virtual void centralDidConnect(const BlePeripheralPtr &) {}
     virtual void centralDidFailToConnect(const BlePeripheralPtr &, const QString &) {}
     virtual void centralDidDisconnect(const BlePeripheralPtr &, const QString &) {}

@@ -53,6 +53,21 @@ BleAdvertisement QtBleCentral::advertisementFrom(const QBluetoothDeviceInfo &inf
     return ad;
 }
 
+BleCentralState QtBleCentral::scanFailureReason(QBluetoothDeviceDiscoveryAgent::Error error)
+{
+    switch (error) {
+    case QBluetoothDeviceDiscoveryAgent::PoweredOffError:
+        return BleCentralState::PoweredOff;
+    // BlueZ refuses a user without access to the adapter with an I/O error.
+    case QBluetoothDeviceDiscoveryAgent::MissingPermissionsError:
+    case QBluetoothDeviceDiscoveryAgent::InputOutputError:
+    case QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError:
+        return BleCentralState::Unauthorized;
+    default:
+        return BleCentralState::Unknown;
+    }
+}
+
 BleCentralState QtBleCentral::state() const
 {
     QBluetoothLocalDevice local;
@@ -76,6 +91,11 @@ void QtBleCentral::scanForPeripherals(const QList<QString> &serviceUuids, bool a
                 [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields) {
                     if (m_allowDuplicates)
                         handleDiscovered(info);
+                });
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
+                [this](QBluetoothDeviceDiscoveryAgent::Error error) {
+                    if (delegate())
+                        delegate()->centralDidFailToScan(scanFailureReason(error), m_agent->errorString());
                 });
     }
     if (m_agent->isActive())

@@ -2,13 +2,13 @@
 
 #include "printer/ble/BleCentral.h"
 
+#include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 
-class QBluetoothDeviceDiscoveryAgent;
 class QLowEnergyController;
 class QLowEnergyService;
 
@@ -39,6 +39,8 @@ public:
     // "FF02" for a 16-bit UUID, else the full UUID text in upper case.
     static QString uuidText(const QBluetoothUuid &uuid);
     static QBluetoothUuid uuidFromText(const QString &text);
+    // Why a scan failed, as a radio state (Unknown for other faults).
+    static BleCentralState scanFailureReason(QBluetoothDeviceDiscoveryAgent::Error error);
 
 private:
     struct Connection {

@@ -39,6 +39,15 @@ void SimBleCentral::scanForPeripherals(const QList<QString> &serviceUuids, bool)
     advertiseAll();
 }
 
+void SimBleCentral::failScan(BleCentralState reason)
+{
+    m_scanning = false;
+    post([this, reason] {
+        if (delegate())
+            delegate()->centralDidFailToScan(reason, QStringLiteral("simulated scan failure"));
+    });
+}
+
 void SimBleCentral::advertiseAll()
 {
     for (const auto &printer : m_printers) {

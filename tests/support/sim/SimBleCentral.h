@@ -37,6 +37,8 @@ public:
     const QList<QList<QString>> &scanRequests() const { return m_scanRequests; }
     // Every printer advertises once more (while scanning).
     void advertiseAll();
+    // The running scan breaks off for `reason` (PoweredOff, Unauthorized...).
+    void failScan(BleCentralState reason);
     // Characteristics whose notifications were switched on.
     const QList<BleCharacteristic> &subscriptions() const { return m_subscriptions; }
     int connectRequests() const { return m_connectRequests; }

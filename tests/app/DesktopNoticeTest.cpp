@@ -1,0 +1,242 @@
+// Serial ports coming and going, told as desktop notices: a private session
+// bus (dbus-daemon started by the test) carries them to a stand-in
+// notification service; the ports are pseudo-terminal pairs.
+#include "app/widgets/AppLaunchServices.h"
+#include "platform/DesktopNotifier.h"
+#include "printer/FirmwareUpdateHelper.h"
+#include "printer/SerialPortManager.h"
+#include "support/sim/SimBleCentral.h"
+#include "support/sim/SimSerialPrinter.h"
+#include "util/DzLanguage.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The freedesktop notification service as the desktop would offer it.
+class StandInNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Notice {
+        uint id = 0;
+        QString title;
+        QString text;
+        int timeoutMs = 0;
+        qint64 shownAtMs = 0;
+        qint64 closedAtMs = -1;
+    };
+    QList<Notice> notices;
+    QElapsedTimer clock;
+
+    StandInNotifications() { clock.start(); }
+
+public slots:
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &, int timeout)
+    {
+        notices.append({uint(notices.size() + 1), summary, body, timeout, clock.elapsed()});
+        return notices.last().id;
+    }
+    void CloseNotification(uint id)
+    {
+        for (Notice &n : notices) {
+            if (n.id == id && n.closedAtMs < 0)
+                n.closedAtMs = clock.elapsed();
+        }
+    }
+};
+
+// A session bus of its own for one test.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty()) {
+            error = "dbus-daemon is not installed (package dbus-daemon)";
+            return;
+        }
+        QFile config(dir.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly)) {
+            error = "cannot write the bus configuration";
+            return;
+        }
+        config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                         .arg(dir.filePath(QStringLiteral("bus")))
+                         .toUtf8());
+        config.close();
+        process.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--print-address"),
+                               QStringLiteral("--nofork")});
+        if (!process.waitForStarted(5000)) {
+            error = "dbus-daemon did not start";
+            return;
+        }
+        QElapsedTimer wait;
+        wait.start();
+        while (!process.canReadLine() && wait.elapsed() < 5000)
+            process.waitForReadyRead(100);
+        address = QString::fromUtf8(process.readLine()).trimmed();
+        if (address.isEmpty())
+            error = "dbus-daemon printed no address";
+    }
+    ~PrivateSessionBus()
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+    }
+
+    QTemporaryDir dir;
+    QProcess process;
+    QString address;
+    std::string error;
+};
+
+class DesktopNotices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.error.empty()) << bus.error;
+        language = DzLanguage::shared().language();
+        manager.setPollInterval(20);
+        manager.setPortLister([this] { return ports; });
+        link = std::make_unique<FirmwareUpdateHelper>(&manager);
+    }
+    void TearDown() override
+    {
+        link.reset();
+        FirmwareUpdateHelper::setUserNotifier(nullptr);
+        DzLanguage::setLanguage(language);
+        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
+    }
+
+    // Offers the stand-in service on the private bus.
+    void offerService()
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address, QStringLiteral("stand-in"));
+        ASSERT_TRUE(connection.isConnected()) << connection.lastError().message().toStdString();
+        ASSERT_TRUE(connection.registerObject(QLatin1String(DesktopNotifier::kPath), &service,
+                                              QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(connection.registerService(QLatin1String(DesktopNotifier::kService)));
+    }
+
+    PrivateSessionBus bus;
+    StandInNotifications service;
+    QString language;
+    QStringList ports;
+    SerialPortManager manager;
+    std::unique_ptr<FirmwareUpdateHelper> link;
+};
+
+} // namespace
+
+TEST_F(DesktopNotices, OneNoticePerPortComingAndGoingInTheInterfaceLanguage)
+{
+    offerService();
+    AppLaunchServices::installDesktopNotices(bus.address);
+    const struct {
+        const char *language;
+        const char *connectedTitle;
+        const char *connectedText;
+        const char *disconnectedTitle;
+        const char *disconnectedText;
+    } cases[] = {
+        {"en", "Serial Port Connected", "Serial Port %1 was connected to this computer.", "Serial Port Disconnected",
+         "Serial Port %1 was disconnected from this computer."},
+        {"de", "Serieller Anschluss verbunden", "Der serielle Anschluss %1 wurde mit diesem Computer verbunden.",
+         "Serieller Anschluss getrennt", "Der serielle Anschluss %1 wurde von diesem Computer getrennt."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        DzLanguage::setLanguage(QString::fromLatin1(c.language));
+        service.notices.clear();
+        sim::SimSerialPrinter a, b;
+        ASSERT_TRUE(a.isValid() && b.isValid()) << "no pseudo-terminal pair";
+        const QString nameA = SerialPortManager::portName(a.slavePath());
+        const QString nameB = SerialPortManager::portName(b.slavePath());
+        ports = {a.slavePath(), b.slavePath()};
+        ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 2; }, 3000));
+        ports = {b.slavePath()};
+        ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 3; }, 3000));
+        ports.clear();
+        ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 4; }, 3000));
+        sim::runFor(150);
+
+        const auto &n = service.notices;
+        ASSERT_EQ(n.size(), 4) << "one notice per port and event";
+        EXPECT_EQ(n[0].title, QString::fromUtf8(c.connectedTitle));
+        EXPECT_EQ(n[0].text, QString::fromUtf8(c.connectedText).arg(nameA));
+        EXPECT_EQ(n[1].title, QString::fromUtf8(c.connectedTitle));
+        EXPECT_EQ(n[1].text, QString::fromUtf8(c.connectedText).arg(nameB));
+        EXPECT_EQ(n[2].title, QString::fromUtf8(c.disconnectedTitle));
+        EXPECT_EQ(n[2].text, QString::fromUtf8(c.disconnectedText).arg(nameA));
+        EXPECT_EQ(n[3].title, QString::fromUtf8(c.disconnectedTitle));
+        EXPECT_EQ(n[3].text, QString::fromUtf8(c.disconnectedText).arg(nameB));
+        for (const auto &notice : n)
+            EXPECT_EQ(notice.timeoutMs, FirmwareUpdateHelper::kNoticeTimeoutMs);
+
+        // Each notice is taken down again after its time, not before.
+        ASSERT_TRUE(sim::runUntil(
+            [&] {
+                return std::all_of(n.begin(), n.end(), [](const auto &notice) { return notice.closedAtMs >= 0; });
+            },
+            FirmwareUpdateHelper::kNoticeTimeoutMs + 3000));
+        for (const auto &notice : n)
+            EXPECT_GE(notice.closedAtMs - notice.shownAtMs, FirmwareUpdateHelper::kNoticeTimeoutMs - 100);
+    }
+}
+
+TEST_F(DesktopNotices, WithoutAServiceOrBusNothingIsShownAndNothingWaits)
+{
+    const struct {
+        const char *name;
+        QString address;
+    } cases[] = {
+        {"bus without a notification service", bus.address},
+        {"no bus at that address", QStringLiteral("unix:path=") + bus.dir.filePath(QStringLiteral("none"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppLaunchServices::installDesktopNotices(c.address);
+        sim::SimSerialPrinter a;
+        QElapsedTimer clock;
+        clock.start();
+        link->postUserNotificationForConnectedPorts({a.slavePath()});
+        link->postUserNotificationForDisconnectedPorts({a.slavePath()});
+        EXPECT_LT(clock.elapsed(), 500) << "the GUI thread does not wait on the bus";
+        // The serial link runs on: the port opens and is current.
+        ports = {a.slavePath()};
+        manager.rescan();
+        link->open();
+        EXPECT_TRUE(link->isOpen());
+        link->close();
+        ports.clear();
+        manager.rescan();
+        sim::runFor(200);
+    }
+    EXPECT_TRUE(service.notices.isEmpty());
+}
+
+#include "DesktopNoticeTest.moc"

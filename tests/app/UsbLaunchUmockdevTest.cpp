@@ -1,0 +1,121 @@
+// The launched program on umockdev's emulated USB bus with the libusb
+// backend: the test program runs itself again under umockdev's preload; the
+// watcher started by the launch sees the recorded printer arrive (an "add"
+// uevent), makes it the connected printer with its label sizes and manual
+// fetched, and sees it go (a "remove" uevent).
+#include "app/widgets/AppDelegate.h"
+#include "app/widgets/AppLaunchServices.h"
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/TemplateNetWorkTool.h"
+#include "context/MenuHelper.h"
+#include "platform/AppDelay.h"
+#include "platform/UserDefaults.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/Product.h"
+#include "printer/UsbMonitoringTool.h"
+#include "printer/usb/LibusbBackend.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "support/cloud/FakeCloudServer.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// glib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <umockdev.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+constexpr const char *kChildVariable = "TABRINO_USB_LAUNCH_BED";
+constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+
+QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+
+} // namespace
+
+TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
+{
+    if (!qEnvironmentVariableIsSet(kChildVariable)) {
+        const QString wrapper = QStandardPaths::findExecutable(QStringLiteral("umockdev-wrapper"));
+        ASSERT_FALSE(wrapper.isEmpty()) << "umockdev-wrapper is not installed (package umockdev)";
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(wrapper, {QCoreApplication::applicationFilePath(),
+                              QStringLiteral("--gtest_filter=UsbLaunchOnEmulatedBus.*")});
+        ASSERT_TRUE(child.waitForFinished(90000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.constData();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+        return;
+    }
+
+    UMockdevTestbed *bed = umockdev_testbed_new();
+    ASSERT_NE(bed, nullptr);
+    UsbBackend::setShared(nullptr);
+    ASSERT_NE(dynamic_cast<LibusbBackend *>(UsbBackend::shared().get()), nullptr);
+
+    TestEnv::freshHome();
+    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
+    AppDelay::setTimeScale(0.01);
+    GJNetworkingConfig::reset();
+    GJNetworkingConfig::setTimeScale(0.02);
+    MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
+    MenuHelper::shared().setConnectDevice(nullptr);
+    TemplateNetWorkTool::resetShared();
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    FakeCloudServer server;
+    server.configureClient();
+    UsbModelLookup::setDelays(0, 0);
+    LaunchServices::install(std::make_unique<AppLaunchServices>());
+
+    auto app = std::make_unique<AppDelegate>();
+    app->applicationDidFinishLaunching();
+    ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
+    ASSERT_TRUE(UiTest::waitFor([] { return UsbMonitoringTool::shareInstance().isListening(); }, 10000));
+    server.clearRequests();
+
+    GError *error = nullptr;
+    ASSERT_TRUE(umockdev_testbed_add_from_file(
+        bed, TestEnv::dataPath(QStringLiteral("usb/label-printer.umockdev")).toLocal8Bit().constData(), &error))
+        << (error ? error->message : "");
+    umockdev_testbed_uevent(bed, kPrinterSysPath, "add");
+    // The catalogue's D1 takes the printer (its ids, any model text).
+    ASSERT_TRUE(UiTest::waitFor([] {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        return printer && printer->deviceIsConnected() && printer->locationID() == 0x01100000u;
+    }, 10000));
+    EXPECT_EQ(MenuHelper::shared().connectDevice()->productName(), QStringLiteral("D1"));
+    EXPECT_EQ(MenuHelper::shared().connectDevice()->modeName(), QStringLiteral("Label Printer"));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
+    EXPECT_EQ(server.requestsTo(api("/operateVideo/productManual")).first().query.value(QStringLiteral("productId")),
+              QString::number(MenuHelper::shared().connectDevice()->productId()));
+
+    umockdev_testbed_uevent(bed, kPrinterSysPath, "remove");
+    umockdev_testbed_remove_device(bed, kPrinterSysPath);
+    EXPECT_TRUE(UiTest::waitFor([] {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        return printer && !printer->deviceIsConnected();
+    }, 10000));
+
+    app.reset();
+    LaunchServices::install(nullptr);
+    MenuHelper::shared().setConnectDevice(nullptr);
+    MenuHelper::shared().setMainWindow(nullptr);
+    TemplateNetWorkTool::setSelectedDeviceProvider({});
+    TemplateNetWorkTool::resetShared();
+    GJNetworkingConfig::reset();
+    CloudSecretStore::setShared(nullptr);
+    UsbModelLookup::setDelays(1000, 2000);
+    AppDelay::setTimeScale(1);
+    UsbBackend::shared()->setHotplugHandler(nullptr);
+    UsbBackend::setShared(nullptr);
+    g_object_unref(bed);
+}
