@@ -14,7 +14,7 @@
 
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcUsbWatch, "tabrino.usb.watch")
+Q_LOGGING_CATEGORY(lcUsbWatch, "tabrino.usb.watch", QtWarningMsg)
 
 namespace {
 
