@@ -16,6 +16,10 @@
         <translation>Drucker wählen</translation>
     </message>
     <message>
+        <source>1 个标签</source>
+        <translation>1 Etikett</translation>
+    </message>
+    <message>
         <source>个标签</source>
         <translation>Etiketten</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Choose printer</translation>
     </message>
     <message>
+        <source>1 个标签</source>
+        <translation>1 label</translation>
+    </message>
+    <message>
         <source>个标签</source>
         <translation>labels</translation>
     </message>

@@ -175,5 +175,13 @@
         <source>请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB</source>
         <translation>Fügen Sie den Drucker in den Druckereinstellungen Ihres Desktops hinzu oder auf der Seite des Druckservers %2 mit „Drucker hinzufügen“, und wählen Sie den Treiber „%1“. Oder ziehen Sie das USB-Kabel des Druckers ab und stecken Sie es wieder ein.</translation>
     </message>
+    <message>
+        <source>打印机已断开连接，标签未完整打印。</source>
+        <translation>Der Drucker wurde getrennt; das Etikett wurde nicht vollständig gedruckt.</translation>
+    </message>
+    <message>
+        <source>打印机未能完成标签的打印。</source>
+        <translation>Der Drucker konnte das Etikett nicht fertig drucken.</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,13 @@
         <source>请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB</source>
         <translation>Add the printer in your desktop’s printer settings, or on the print server’s page %2 with “Add Printer”, and choose the driver “%1”. Or unplug the printer’s USB cable and plug it in again.</translation>
     </message>
+    <message>
+        <source>打印机已断开连接，标签未完整打印。</source>
+        <translation>The printer was disconnected; the label was not printed completely.</translation>
+    </message>
+    <message>
+        <source>打印机未能完成标签的打印。</source>
+        <translation>The printer could not finish printing the label.</translation>
+    </message>
 </context>
 </TS>

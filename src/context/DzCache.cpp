@@ -13,7 +13,7 @@
 
 #include <sys/stat.h>
 
-Q_LOGGING_CATEGORY(lcPreferences, "tabrino.preferences")
+Q_LOGGING_CATEGORY(lcPreferences, "tabrino.preferences", QtWarningMsg)
 
 namespace {
 

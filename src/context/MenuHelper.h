@@ -218,8 +218,8 @@ public:
     static QString getLocalversion();
     // Whole seconds since 1970 as text, rounded to the nearest second.
     static QString gs_getCurrentTimeBySecond();
-    // One zoom step of the edited label's canvas (its editor's "scaleTimes"):
-    // in by 0.1 below 4.9, out by 0.1 above 0.2.
+    // One zoom step of the edited label's canvas (its editor's "scaleTimes")
+    // to the next level of the ladder in print/context/ZoomSteps.h.
     void enLargeAction();
     void reduceAction();
     // A text (or a table cell) of the edited label is being edited in place.

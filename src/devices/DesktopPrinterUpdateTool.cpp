@@ -17,7 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcDesktopUpdate, "tabrino.firmware.desktop")
+Q_LOGGING_CATEGORY(lcDesktopUpdate, "tabrino.firmware.desktop", QtWarningMsg)
 
 namespace {
 

@@ -549,7 +549,8 @@ void HomePageVC::saveAs(std::function<void()> completion)
     const QString proposed = proposedSaveName();
     NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
     const auto request = SLSavePanel::savePanelWithTitleMessage(
-        QStringLiteral("Save File"), QString(), QStringLiteral("Save File Panel"), proposed, true, false, QString(),
+        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("另存为")), proposed, true,
+        false, SLSavePanel::startFolder(m_label->systemDire().value_or(QString())),
         {QStringLiteral("kvl"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
     const auto chosen = SLSavePanel::run(request, window());
     // A cancelled Save As ends whatever waited for the save.
@@ -596,10 +597,11 @@ void HomePageVC::saveAs(std::function<void()> completion)
 
 void HomePageVC::saveImageAs(const QImage &image)
 {
-    const auto request = SLSavePanel::savePanelWithTitleMessage(QStringLiteral("Save File"), QString(),
-                                                                QStringLiteral("Save File Panel"),
-                                                                QStringLiteral("Capture imgae"), true, false, QString(),
-                                                                {QStringLiteral("png")});
+    const auto request = SLSavePanel::savePanelWithTitleMessage(
+        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("另存为")),
+        QStringLiteral("Capture imgae"), true, false,
+        SLSavePanel::startFolder(m_label ? m_label->systemDire().value_or(QString()) : QString()),
+        {QStringLiteral("png")});
     const auto chosen = SLSavePanel::run(request, window());
     if (!chosen || chosen->paths.isEmpty())
         return;

@@ -350,7 +350,8 @@ QString SLBottomBarView::copyCountText(const WdLabel *label)
 {
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
     const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
-    return QStringLiteral("%1 %2").arg(n).arg(loc("个标签"));
+    // One label reads in the singular.
+    return n == 1 ? loc("1 个标签") : QStringLiteral("%1 %2").arg(n).arg(loc("个标签"));
 }
 
 void SLBottomBarView::refreshCopyCount()

@@ -110,8 +110,14 @@ QString dealBarCodeText(const QString &text, qint64 mode)
     QString result;
     switch (mode) {
     case 0:
+        // Letters, digits and the symbols of the Code 39 table ("*" is its
+        // start and stop mark, never data).
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c != u'*' && (isCode39Char(c) || (c >= u'a' && c <= u'z')); })
+                   ? code39OrCode93Code128String_yd(text)
+                   : QString();
     case 1:
-        // Code 39 and Code 128 take letters and digits only, without the check.
+        // Code 128 takes letters and digits only, without the check.
         return mh_isValidCharacterOrNumber(text) ? code39OrCode93Code128String_yd(text) : QString();
     case 2:
         result = mh_isPureDigitCharacters(text) ? ITFString_yd(text) : QString();

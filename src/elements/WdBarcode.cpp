@@ -1,4 +1,5 @@
 #include "elements/WdBarcode.h"
+#include "document/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "document/file/Barcode.h"
@@ -121,7 +122,7 @@ std::shared_ptr<Records::Record> WdBarcode::info() const
     r->width = Records::dec3(box.width());
     r->height = Records::dec3(box.height());
     r->content = content();
-    r->fontName = fontName();
+    r->fontName = DefaultFontName::forFile(fontName());
     r->fontHeight = Records::dec3(fontHeight());
     r->fontStyleIsBlod = fontStyleIsBlod();
     r->fontStyleIsitalics = fontStyleIsitalics();
@@ -180,7 +181,7 @@ void WdBarcode::readElement(const DzXMLElement &element)
         } else if (name == u"fontName") {
             // The stored name is kept even when this system lacks the font:
             // drawing falls back, and saving again keeps the label's choice.
-            setFontName(text && !text->isEmpty() ? text : std::optional<QString>(DzLanguage::stringForKey(kDefaultFontKey)));
+            setFontName(DefaultFontName::forElement(text));
         } else if (name == u"fontHeight") {
             setFontHeight(Records::floatOf(text));
         } else if (name == u"fontStyleIsBlod") {

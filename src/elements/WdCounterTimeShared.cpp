@@ -1,4 +1,5 @@
 #include "elements/WdCounterTimeShared.h"
+#include "document/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "elements/CodeElementGeometry.h"
@@ -70,8 +71,7 @@ bool readSharedField(WdText &e, const QString &name, const std::optional<QString
     } else if (name == u"fontName") {
         // A font missing here keeps its name, as with texts: drawing falls
         // back, and saving again keeps the label's choice.
-        e.setFontName(isEmptyText(text) ? std::optional<QString>(DzLanguage::stringForKey(QStringLiteral("默认")))
-                                        : text);
+        e.setFontName(DefaultFontName::forElement(text));
     } else if (name == u"fontHeight") {
         e.setFontHeight(isEmptyText(text) ? DzFont::fontArray().at(8)->mmValue() : Records::doubleOf(text));
     } else if (name == u"fontStyleIsBlod") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/file/Record.h"
+#include "document/DefaultFontName.h"
 #include "elements/WdText.h"
 
 #include <QRectF>
@@ -44,7 +45,7 @@ void writeSharedFields(const WdText &e, const QRectF &stored, R &r)
     r.y = Records::dec3(stored.y());
     r.width = Records::dec3(stored.width());
     r.height = Records::dec3(stored.height());
-    r.fontName = e.fontName();
+    r.fontName = DefaultFontName::forFile(e.fontName());
     r.fontHeight = Records::dec3(e.fontHeight());
     r.fontStyleIsBlod = e.fontStyleIsBlod();
     r.fontStyleIsitalics = e.fontStyleIsitalics();

@@ -1,4 +1,5 @@
 #include "elements/WdText.h"
+#include "document/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "document/file/DzXMLElement.h"
@@ -431,7 +432,7 @@ std::shared_ptr<Records::Record> WdText::info() const
     r->orientation = Records::degrees(orientation());
 
     r->content = content() ? content() : std::optional<QString>(QStringLiteral("Label"));
-    r->fontName = fontName();
+    r->fontName = DefaultFontName::forFile(fontName());
     r->fontHeight = Records::dec3(fontHeight());
     r->fontStyleIsBlod = fontStyleIsBlod();
     r->fontStyleIsUnderLine = fontStyleIsUnderLine();
@@ -570,7 +571,7 @@ void WdText::readElement(const DzXMLElement &element)
         } else if (name == u"fontName") {
             // A font this system lacks keeps its name: drawing falls back
             // (drawFont), and saving again keeps the label's choice.
-            setFontName(isEmptyText(text) ? std::optional<QString>(defaultFontName()) : text);
+            setFontName(DefaultFontName::forElement(text));
         } else if (name == u"fontHeight") {
             setFontHeight(isEmptyText(text) ? DzFont::fontArray().at(8)->mmValue() : Records::doubleOf(text));
         } else if (name == u"fontStyleIsBlod") {

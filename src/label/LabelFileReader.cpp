@@ -30,7 +30,7 @@ namespace LabelFileReader {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcReader, "tabrino.labelfile")
+Q_LOGGING_CATEGORY(lcReader, "tabrino.labelfile", QtWarningMsg)
 
 void fail(QString *error, const QString &reason)
 {

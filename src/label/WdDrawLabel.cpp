@@ -564,6 +564,10 @@ void WdDrawLabel::makeBgImage(QPainter *painter)
                       color);
 }
 
+// While the canvas walks its elements, frames and handles wait for the end
+// of the walk (per thread: images may be drawn meanwhile on another one).
+static thread_local bool t_holdSelection = false;
+
 // ---- element walk and frame ----
 
 void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRectObject *obj,
@@ -589,6 +593,9 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
             margin = 40 / zoom + 2 * DPIScale();
         }
+        // Frames and handles go over every element, so the ones above a
+        // selected element do not hide them: they are drawn after the walk.
+        QList<std::shared_ptr<WdRectObject>> selected;
         // The list is read again after each element: a drawing may change it.
         for (qsizetype i = 0; i < children_().size(); ++i) {
             const std::shared_ptr<WdRectObject> element = children_().at(i);
@@ -608,8 +615,22 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
                     }
                 }
             }
+            t_holdSelection = true;
             drawRectObject(*element, printing, *surface, false, isCreatePreviewOrPrintView, isCover);
+            t_holdSelection = false;
+            if (element->isSelected())
+                selected.append(element);
             ++drawn;
+        }
+        for (const std::shared_ptr<WdRectObject> &element : std::as_const(selected)) {
+            const WdRectPtr box = element->tranRect();
+            if (!box)
+                continue;
+            const double offset = isCreatePreviewOrPrintView || isCover ? familyFixedOffset() : 0;
+            const double offX = isPrintHorizontal() ? 0 : offset;
+            const double offY = isPrintHorizontal() ? offset : 0;
+            drawSelectionDecorations(*element, *surface, false, (box->x() - offX) * DPIScale(),
+                                     (box->y() - offY) * DPIScale());
         }
     }
     // Guide lines belong to the canvas only, never to an image.
@@ -698,7 +719,8 @@ void WdDrawLabel::drawRectObject(WdRectObject &obj, bool printing, AtBitmapHelpe
         (*draw)(ctx);
     painter->restore();
 
-    drawSelectionDecorations(obj, surface, isOutlineView, x0, y0);
+    if (!t_holdSelection)
+        drawSelectionDecorations(obj, surface, isOutlineView, x0, y0);
 }
 
 void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &surface, bool isOutlineView,

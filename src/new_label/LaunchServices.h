@@ -38,6 +38,8 @@ public:
     virtual void saveEventTrackArray();
     // Start-page (0-4) and editor (5-10) tips.
     virtual void showGuideStep(int step) { (void)step; }
+    // Whether a tips guide is on screen now (none is drawn yet).
+    virtual bool isGuideShown() const { return false; }
 
     static LaunchServices &shared();
     static void install(std::unique_ptr<LaunchServices> services);

@@ -16,7 +16,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcNewLabel, "tabrino.newlabel")
+Q_LOGGING_CATEGORY(lcNewLabel, "tabrino.newlabel", QtWarningMsg)
 
 namespace {
 

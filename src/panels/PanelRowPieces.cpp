@@ -118,11 +118,25 @@ InvalidDataMark::InvalidDataMark(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("InvalidDataMark"));
-    auto *text = PanelRowPieces::caption(DzLanguage::stringForKey(QStringLiteral("无效数据")), 10.5,
-                                         Theme::Alert, this);
-    text->move(24, 0);
-    text->adjustSize();
-    resize(std::max(99, 24 + text->width()), std::max(15, text->height()));
+    m_text = PanelRowPieces::caption(DzLanguage::stringForKey(QStringLiteral("无效数据")), 10.5, Theme::Alert, this);
+    m_text->move(24, 0);
+    fitText();
+}
+
+void InvalidDataMark::fitText()
+{
+    m_text->ensurePolished();
+    m_text->adjustSize();
+    resize(std::max(99, 24 + m_text->width()), std::max(15, m_text->height()));
+    // Kept inside the row: a longer text starts further left.
+    if (QWidget *row = parentWidget(); row && row->width() > 0 && x() + width() > row->width() - 4)
+        move(std::max(0, row->width() - 4 - width()), y());
+}
+
+void InvalidDataMark::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitText();
 }
 
 void InvalidDataMark::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QLabel;
+
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class PropertyTextView;
@@ -61,4 +63,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The text's width is known only once the style sheet has set its font.
+    void fitText();
+    QLabel *m_text = nullptr;
 };

@@ -14,7 +14,7 @@
 #include <chrono>
 #include <thread>
 
-Q_LOGGING_CATEGORY(lcCmd, "tabrino.printer.commands")
+Q_LOGGING_CATEGORY(lcCmd, "tabrino.printer.commands", QtWarningMsg)
 
 namespace {
 

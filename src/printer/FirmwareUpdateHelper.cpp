@@ -8,7 +8,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcSerial, "tabrino.serial")
+Q_LOGGING_CATEGORY(lcSerial, "tabrino.serial", QtWarningMsg)
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcRollCode, "tabrino.roll.code")
+Q_LOGGING_CATEGORY(lcRollCode, "tabrino.roll.code", QtWarningMsg)
 
 namespace {
 

@@ -8,8 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLoggingCategory>
 #include <QMetaType>
 #include <cmath>
+
+// Off unless asked for (QT_LOGGING_RULES="tabrino.printer.debug=true").
+Q_LOGGING_CATEGORY(lcProduct, "tabrino.printer", QtWarningMsg)
 #include <cstdio>
 #include <limits>
 
@@ -261,7 +265,7 @@ QVariant Product::darknessArray() const
     if (!m_concentration || m_concentration->isEmpty())
         return {};
     const QByteArray utf8 = m_concentration->toUtf8();
-    std::fprintf(stdout, "---concentration---concentration-----%s\n", utf8.constData());
+    qCDebug(lcProduct) << "darkness list" << utf8;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError || doc.isNull())

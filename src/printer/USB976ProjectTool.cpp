@@ -9,7 +9,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUsb976, "tabrino.usb.identity")
+Q_LOGGING_CATEGORY(lcUsb976, "tabrino.usb.identity", QtWarningMsg)
 
 namespace {
 

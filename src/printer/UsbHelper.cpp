@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcUsbHelper, "tabrino.usb.helper")
+Q_LOGGING_CATEGORY(lcUsbHelper, "tabrino.usb.helper", QtWarningMsg)
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcUsbWatch, "tabrino.usb.watch")
+Q_LOGGING_CATEGORY(lcUsbWatch, "tabrino.usb.watch", QtWarningMsg)
 
 namespace {
 
@@ -323,7 +323,7 @@ void UsbMonitoringTool::deviceRemoved(quint32 locationID, const QString &name)
     checkUSBPrinterConnection();
     if (m_removeCallBack)
         m_removeCallBack();
-    post(kRemoveDeviceListNotic);
+    post(kRemoveDeviceListNotic, {{QString::fromLatin1(kLocationIDKey), QVariant::fromValue(locationID)}});
 }
 
 QStringList UsbMonitoringTool::directUsbAddresses(const QByteArray &output)

@@ -87,6 +87,8 @@ public:
     static constexpr const char *kUsbDidPlunInNotic = "SLUsbDidPlunInNotic";
     static constexpr const char *kAttachedDeviceListNotic = "SLAttachedDeviceListNotic";
     static constexpr const char *kRemoveDeviceListNotic = "SLRemoveDeviceListNotic";
+    // The removal notice's key for the location id of the printer that went.
+    static constexpr const char *kLocationIDKey = "locationID";
     static constexpr const char *kChange5ZL527Connect = "SLChange5ZL527Connect";
     // The built-in record's picture (a generic printer).
     static constexpr const char *kGenericPrinterIcon = "qrc:/images/generic-usb-printer.png";

@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcRollUsb, "tabrino.roll.usb")
+Q_LOGGING_CATEGORY(lcRollUsb, "tabrino.roll.usb", QtWarningMsg)
 
 namespace {
 

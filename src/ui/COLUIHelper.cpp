@@ -46,6 +46,18 @@ void COLUIHelper::col_showAlertForWindow(QWidget *, const QString &title, const 
     box.exec();
 }
 
+namespace {
+
+// First button accepts, the last one rejects, any between (Don't Save) destroys.
+QMessageBox::ButtonRole roleOf(int index, qsizetype count)
+{
+    if (index == 0)
+        return QMessageBox::AcceptRole;
+    return index == count - 1 ? QMessageBox::RejectRole : QMessageBox::DestructiveRole;
+}
+
+} // namespace
+
 int COLUIHelper::col_askForWindow(QWidget *, const QString &title, const QString &message,
                                   const QStringList &buttons)
 {
@@ -58,12 +70,14 @@ int COLUIHelper::col_askForWindow(QWidget *, const QString &title, const QString
     box.setWindowModality(Qt::ApplicationModal);
     QList<QAbstractButton *> made;
     for (int i = 0; i < buttons.size(); ++i) {
-        QPushButton *b = box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole
-                                                          : QMessageBox::RejectRole);
+        QPushButton *b = box.addButton(buttons[i], roleOf(i, buttons.size()));
         if (i == 0)
             box.setDefaultButton(b);
         made << b;
     }
+    // Escape presses the last button (Cancel in every question).
+    if (!made.isEmpty())
+        box.setEscapeButton(made.last());
     box.exec();
     return int(made.indexOf(box.clickedButton()));
 }
@@ -86,11 +100,13 @@ void COLUIHelper::col_askSheetForWindow(QWidget *window, const QString &title, c
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     auto made = std::make_shared<QList<QAbstractButton *>>();
     for (int i = 0; i < buttons.size(); ++i) {
-        QPushButton *b = box->addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        QPushButton *b = box->addButton(buttons[i], roleOf(i, buttons.size()));
         if (i == 0)
             box->setDefaultButton(b);
         made->append(b);
     }
+    if (!made->isEmpty())
+        box->setEscapeButton(made->last());
     // The answer comes once, whether a button was pressed or the box closed.
     auto answered = std::make_shared<bool>(false);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [made, answer, answered](QAbstractButton *b) {

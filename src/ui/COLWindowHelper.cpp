@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWindows, "tabrino.windows", QtWarningMsg)
 
 namespace {
 QHash<QString, COLWindowHelper::Factory> &registry()
@@ -17,6 +20,12 @@ QString keyOf(const QString &name, const QString &id)
 {
     return name + QLatin1Char('/') + id;
 }
+
+// A control that opens an unregistered window should have been disabled.
+void warnUnregistered(const QString &name, const QString &id)
+{
+    qCWarning(lcWindows).noquote() << "no window registered as" << keyOf(name, id);
+}
 } // namespace
 
 void COLWindowHelper::registerWindow(const QString &storyboardName, const QString &storyboardID,
@@ -25,17 +34,25 @@ void COLWindowHelper::registerWindow(const QString &storyboardName, const QStrin
     registry().insert(keyOf(storyboardName, storyboardID), std::move(factory));
 }
 
+void COLWindowHelper::unregisterWindow(const QString &storyboardName, const QString &storyboardID)
+{
+    registry().remove(keyOf(storyboardName, storyboardID));
+}
+
 bool COLWindowHelper::hasWindow(const QString &storyboardName, const QString &storyboardID)
 {
-    return registry().contains(keyOf(storyboardName, storyboardID));
+    const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
+    return it != registry().constEnd() && *it;
 }
 
 bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardName,
                                                      const QString &storyboardID)
 {
     const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
-    if (it == registry().constEnd() || !*it)
+    if (it == registry().constEnd() || !*it) {
+        warnUnregistered(storyboardName, storyboardID);
         return false;
+    }
     auto *parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
     QDialog *dialog = (*it)(parent);
     if (!dialog)
@@ -50,8 +67,10 @@ QDialog *COLWindowHelper::col_openWindowByStoryboardName(const QString &storyboa
                                                          const QString &storyboardID)
 {
     const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
-    if (it == registry().constEnd() || !*it)
+    if (it == registry().constEnd() || !*it) {
+        warnUnregistered(storyboardName, storyboardID);
         return nullptr;
+    }
     auto *parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
     QDialog *dialog = (*it)(parent);
     if (!dialog)

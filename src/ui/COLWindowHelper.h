@@ -14,9 +14,11 @@ public:
 
     static void registerWindow(const QString &storyboardName, const QString &storyboardID,
                                Factory factory);
+    static void unregisterWindow(const QString &storyboardName, const QString &storyboardID);
+    // Controls that open a window are enabled exactly while this holds.
     static bool hasWindow(const QString &storyboardName, const QString &storyboardID);
     // Runs the named window modally; returns when the modal run stops. False
-    // when no window of that name is registered.
+    // (and a warning in the log) when no window of that name is registered.
     static bool col_showWindowByStoryboardName(const QString &storyboardName,
                                                const QString &storyboardID);
     // Shows the named window application-modally and returns at once; it

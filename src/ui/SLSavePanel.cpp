@@ -2,8 +2,10 @@
 
 #include "context/MenuHelper.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 SLSavePanel::Runner &runnerSlot()
@@ -21,7 +23,9 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
 {
     if (!parent)
         parent = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
-    QFileDialog dialog(parent, request.title.isEmpty() ? request.titleMessage : request.title, request.directory);
+    // Without a folder the dialog would start in the process's working folder.
+    const QString directory = request.directory.isEmpty() ? SLSavePanel::startFolder() : request.directory;
+    QFileDialog dialog(parent, request.title.isEmpty() ? request.titleMessage : request.title, directory);
     dialog.setObjectName(QStringLiteral("SLSavePanel"));
     dialog.setWindowModality(Qt::WindowModal);
     QStringList filters;
@@ -103,6 +107,17 @@ std::optional<SLSavePanel::Result> SLSavePanel::run(const Request &request, QWid
 void SLSavePanel::setRunner(Runner runner)
 {
     runnerSlot() = std::move(runner);
+}
+
+QString SLSavePanel::startFolder(const QString &savedPath)
+{
+    if (!savedPath.isEmpty()) {
+        const QFileInfo saved(savedPath);
+        if (saved.absoluteDir().exists())
+            return saved.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString SLSavePanel::withExtension(const QString &path, const QString &filterExtension)

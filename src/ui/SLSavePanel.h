@@ -43,6 +43,10 @@ public:
     // Empty runner: the real file dialog.
     static void setRunner(Runner runner);
 
+    // Where a save panel starts: the folder of the file a document was
+    // last saved to while it still exists, else the user's documents folder.
+    static QString startFolder(const QString &savedPath = QString());
+
     // A typed name without an extension gets the chosen filter's.
     static QString withExtension(const QString &path, const QString &filterExtension);
 };

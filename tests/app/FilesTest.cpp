@@ -149,8 +149,8 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
 TEST_F(Files, ExportWritesOnePagePerRecord)
 {
     tabs->createNewLabelBy("Records", "", 100, 150, 0, 0, false, "", nullptr, nullptr);
-    // The page's bottom bar reads the printer state when it is made.
-    MenuHelper::shared().setIsConnectAnyDevice(true);
+    // No printer: the pages still come at the label's size.
+    MenuHelper::shared().setIsConnectAnyDevice(false);
     menu->validateMenuItems();
     WdLabel *label = tabs->currentHomeVC()->editLabel();
     auto records = std::make_shared<DzExcel>();
@@ -169,6 +169,8 @@ TEST_F(Files, ExportWritesOnePagePerRecord)
     EXPECT_EQ(finished.first().first().toString(), target);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].nameFieldValue, "My PDF");
+    EXPECT_EQ(requests[0].title, "Export");
+    EXPECT_EQ(requests[0].directory, SLSavePanel::startFolder());
     EXPECT_EQ(requests[0].allowedFileTypes, QStringList{"pdf"});
     QPdfDocument document;
     ASSERT_EQ(document.load(target), QPdfDocument::Error::None);

@@ -136,6 +136,30 @@ TEST_F(Launch, EmptyCatalogueSkipsSizesAndFirstRunGuideShowsOnce)
     EXPECT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() == nullptr; }));
 }
 
+// While the first-run guide is awaited (and none is drawn), a click on the
+// start page's New reaches New, not the blocker over the window.
+TEST_F(Launch, FirstRunBlockerLetsClicksThroughWhileNoGuideIsShown)
+{
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+    ASSERT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() != nullptr; }));
+    QWidget *window = app.newaLabelwindow();
+    ASSERT_TRUE(window);
+    auto *newButton = window->findChild<QWidget *>(QStringLiteral("newsButton"));
+    ASSERT_TRUE(newButton);
+    const QPoint at = newButton->mapTo(window, newButton->rect().center());
+    for (int phase = 0; phase < 2; ++phase) { // before and after the guide's turn
+        SCOPED_TRACE(phase);
+        QWidget *hit = window->childAt(at);
+        EXPECT_TRUE(hit == newButton || newButton->isAncestorOf(hit))
+            << (hit ? hit->objectName().toStdString() : "nothing");
+        if (phase == 0)
+            ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("guide 0"); }));
+        if (!app.guideBlocker())
+            break;
+    }
+}
+
 TEST_F(Launch, StartedWithAFileShowsNoStartGuide)
 {
     AppDelegate app;

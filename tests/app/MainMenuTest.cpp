@@ -8,10 +8,16 @@
 #include "elements/WdText.h"
 #include "document/WdRectObject.h"
 #include "document_window/HomePageVC.h"
+#include "print/widgets/PrintVC.h"
 #include "printer/Product.h"
 #include "app/AppFixture.h"
 
+#include "ui/COLWindowHelper.h"
+
 #include <QClipboard>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,7 +93,7 @@ TEST_F(Menu, StartPageAndDocumentPageRules)
     const QList<M::Item> documentOnly = {M::saveAsItem,       M::printItem,          M::exportItem,
                                          M::ZoomInItem,       M::zoomOutItem,        M::ShowRulersItem,
                                          M::ShowGuidesItem,   M::fitToDesignAreaItem, M::percentageItem,
-                                         M::designLabelsItem, M::importDataItem};
+                                         M::designLabelsItem};
     for (M::Item item : documentOnly)
         EXPECT_TRUE(enabled(item)) << M::titleKey(item).toStdString();
     EXPECT_FALSE(enabled(M::newsLabelItem));
@@ -101,8 +107,7 @@ TEST_F(Menu, StartPageAndDocumentPageRules)
         << M::deleteObjectsItem << M::selectAllItem;
     for (M::Item item : off)
         EXPECT_FALSE(enabled(item)) << M::titleKey(item).toStdString();
-    for (M::Item item : {M::newsLabelItem, M::newsItem, M::openItem, M::Preferences, M::ExitItem, M::inchesItem,
-                         M::mmItem, M::aboutTabrinoItem, M::usingTutorialItem, M::firmwareUpdateItem})
+    for (M::Item item : {M::newsLabelItem, M::newsItem, M::openItem, M::ExitItem, M::inchesItem, M::mmItem})
         EXPECT_TRUE(enabled(item)) << M::titleKey(item).toStdString();
     // A shortcut of a disabled item does nothing there.
     const int before = tabs->documentCount();
@@ -170,24 +175,26 @@ TEST_F(Menu, ZoomItemsAtTheirLimits)
     newDocument();
     struct Case {
         double scale;
-        bool on;
+        bool in, out;
     };
-    for (const Case &c : {Case{5.0, true}, Case{4.95, true}, Case{5.01, false}, Case{0.1, false}, Case{0.15, true}}) {
+    for (const Case &c : {Case{5.0, false, true}, Case{4.95, true, true}, Case{0.1, true, false},
+                          Case{0.15, true, true}, Case{1.0, true, true}}) {
         editor()->setScaleTimes(c.scale);
         // The next key press brings the rule up to date.
         key(Qt::Key_Shift, Qt::ControlModifier);
-        EXPECT_EQ(menu->action(M::ZoomInItem)->isEnabled(), c.on) << c.scale;
-        EXPECT_EQ(menu->action(M::zoomOutItem)->isEnabled(), c.on) << c.scale;
+        EXPECT_EQ(menu->action(M::ZoomInItem)->isEnabled(), c.in) << c.scale;
+        EXPECT_EQ(menu->action(M::zoomOutItem)->isEnabled(), c.out) << c.scale;
     }
-    // At 0.1 (where the fit zoom may leave it) both keys are refused, as the
-    // menu shows them; at 5.0 zooming out by key works.
+    // From 10 % (where fitting may leave it) the key zooms in; at 500 % out.
     editor()->setScaleTimes(0.1);
     key(Qt::Key_Plus);
-    key(Qt::Key_Equal);
-    EXPECT_DOUBLE_EQ(editor()->scaleTimes(), 0.1);
+    EXPECT_NEAR(editor()->scaleTimes(), 0.2, 1e-9);
+    key(Qt::Key_Minus);
+    key(Qt::Key_Minus);
+    EXPECT_NEAR(editor()->scaleTimes(), 0.1, 1e-9);
     editor()->setScaleTimes(5.0);
     key(Qt::Key_Minus);
-    EXPECT_NEAR(editor()->scaleTimes(), 4.9, 1e-9);
+    EXPECT_NEAR(editor()->scaleTimes(), 4.5, 1e-9);
     // 100% from its key.
     key(Qt::Key_1);
     EXPECT_DOUBLE_EQ(editor()->scaleTimes(), 1.0);
@@ -200,6 +207,10 @@ TEST_F(Menu, ImportPdfFollowsTheConnectedPrinter)
         const char *name;
         bool on;
     };
+    // The import window exists here; without it the item is off (below).
+    COLWindowHelper::registerWindow(M::kPdfImportWindow, M::kPdfImportWindow,
+                                    [](QWidget *parent) { return new QDialog(parent); });
+    menu->validateMenuItems();
     EXPECT_TRUE(enabled(M::importPDFItem));
     for (const Case &c : {Case{"2", "D11", false}, Case{"1", "J27", false}, Case{"1", "D11", true},
                           Case{"02", "B21", false}}) {
@@ -210,6 +221,8 @@ TEST_F(Menu, ImportPdfFollowsTheConnectedPrinter)
         menu->validateMenuItems();
         EXPECT_EQ(menu->action(M::importPDFItem)->isEnabled(), c.on) << c.type << " " << c.name;
     }
+    MenuHelper::shared().setConnectDevice(nullptr);
+    COLWindowHelper::unregisterWindow(M::kPdfImportWindow, M::kPdfImportWindow);
 }
 
 TEST_F(Menu, TextFieldTakesTheEditCommands)
@@ -262,4 +275,88 @@ TEST_F(Menu, OpeningMenusAndChangingUnitsAreRecorded)
     EXPECT_EQ(menu->action(M::ShowRulersItem)->isChecked(), !shown);
     menu->action(M::ShowRulersItem)->trigger();
     EXPECT_EQ(MenuHelper::shared().isDisplayIndictor(), shown);
+}
+
+// File > Print opens the print dialog and returns at once, as the bottom bar does.
+TEST_F(Menu, PrintOpensTheDialogWithoutBlocking)
+{
+    PrintVC::install(); // as the program's start does
+    newDocument();
+    menu->validateMenuItems();
+    ASSERT_TRUE(enabled(M::printItem));
+    bool returned = false;
+    bool ranInsideTheCommand = false;
+    QTimer::singleShot(0, [&] {
+        // Only runs before the command returned when the dialog ran its own loop.
+        if (!returned) {
+            ranInsideTheCommand = true;
+            COLWindowHelper::col_dismissModelWindow();
+        }
+    });
+    menu->action(M::printItem)->trigger();
+    returned = true;
+    EXPECT_FALSE(ranInsideTheCommand);
+    PrintVC *dialog = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        dialog = qobject_cast<PrintVC *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible();
+    }));
+    if (dialog) {
+        QPointer<PrintVC> gone(dialog);
+        dialog->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
+    }
+}
+
+// A command that opens a window is enabled exactly while that window is
+// registered; asked for anyway, the opener says so in the log.
+TEST_F(Menu, WindowCommandsAreEnabledExactlyWhileTheirWindowExists)
+{
+    MenuHelper::shared().setConnectDevice(nullptr);
+    newDocument();
+    struct Case {
+        M::Item item;
+        const char *storyboard;
+        const char *id;
+    };
+    const Case cases[] = {
+        {M::importPDFItem, M::kPdfImportWindow, M::kPdfImportWindow},
+        {M::importDataItem, M::kImportDataStoryboard, M::kImportDataWindow},
+        {M::Preferences, M::kPreferencesWindow, M::kPreferencesWindow},
+        {M::aboutTabrinoItem, M::kPreferencesWindow, M::kAboutWindow},
+        {M::usingTutorialItem, M::kTutorialWindow, M::kTutorialWindow},
+        {M::feebackItem, M::kFeedbackWindow, M::kFeedbackWindow},
+        {M::firmwareUpdateItem, M::kFirmwareWindow, M::kFirmwareWindow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString name = QString::fromLatin1(c.storyboard), id = QString::fromLatin1(c.id);
+        COLWindowHelper::unregisterWindow(name, id);
+        menu->validateMenuItems();
+        EXPECT_FALSE(enabled(c.item));
+        int opened = 0;
+        COLWindowHelper::registerWindow(name, id, [&](QWidget *parent) {
+            ++opened;
+            auto *d = new QDialog(parent);
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+            return d;
+        });
+        menu->validateMenuItems();
+        EXPECT_TRUE(enabled(c.item));
+        menu->action(c.item)->trigger();
+        EXPECT_EQ(opened, 1);
+        COLWindowHelper::unregisterWindow(name, id);
+    }
+    QStringList warnings;
+    static QStringList *sink = nullptr;
+    sink = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+        if (type == QtWarningMsg && sink)
+            *sink << m;
+    });
+    EXPECT_FALSE(COLWindowHelper::col_showWindowByStoryboardName("Nowhere", "Nothing"));
+    qInstallMessageHandler(before);
+    sink = nullptr;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("Nowhere/Nothing"));
 }

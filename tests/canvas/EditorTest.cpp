@@ -231,7 +231,7 @@ TEST_F(EditorTest, CtrlWheelStepsTheZoomAndAFlatSwipeZoomsOut)
         QApplication::instance()->notify(target, &event);
     };
     wheel(w.editor->labelDrawView(), {0, 120});
-    EXPECT_NEAR(w.editor->scaleTimes(), 1.1, 1e-9);
+    EXPECT_NEAR(w.editor->scaleTimes(), 1.25, 1e-9); // 25 % steps above 100 %
     wheel(w.editor->labelDrawView(), {120, 0});
     EXPECT_NEAR(w.editor->scaleTimes(), 1.0, 1e-9);
     wheel(w.editor->topView(), {0, -120});

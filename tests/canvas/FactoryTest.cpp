@@ -2,6 +2,7 @@
 
 #include "datasource/DzExcel.h"
 #include "context/DzCache.h"
+#include "document/file/DateTime.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLBorder.h"
@@ -20,6 +21,7 @@
 #include "elements/WdTime.h"
 #include "materials/LogoModel.h"
 
+#include <QDate>
 #include <any>
 
 namespace {
@@ -254,4 +256,21 @@ TEST_F(FactoryTest, SelectingAgainPostsNothingButStillAsksForTheChangedBlock)
     EXPECT_TRUE(label->selectedChildren().isEmpty());
     EXPECT_EQ(changed, 1);
     label->setIsPrinting(false);
+}
+
+TEST_F(FactoryTest, DateElementShowsPrintsAndSavesTodaysDate)
+{
+    SLTime settings; // as the side bar hands it over: no pattern chosen yet
+    const auto e = std::dynamic_pointer_cast<WdTime>(
+        label->createChild(0x2000, QVariant::fromValue<QObject *>(&settings)));
+    endEvent();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->dateFormat() && !e->dateFormat()->isEmpty());
+    ASSERT_TRUE(e->timeFormat() && !e->timeFormat()->isEmpty());
+    const QString today = QDate::currentDate().toString(*e->dateFormat());
+    EXPECT_TRUE(e->drawContent().startsWith(today)) << e->drawContent().toStdString();
+    const auto record = std::dynamic_pointer_cast<Records::DateTime>(e->info());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->content.value_or(QString()), e->content().value_or(QString()));
+    EXPECT_TRUE(record->content.value_or(QString()).startsWith(today));
 }

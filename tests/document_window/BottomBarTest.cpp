@@ -23,7 +23,26 @@ namespace {
 
 QString labels(qint64 n)
 {
+    if (n == 1)
+        return DzLanguage::stringForKey(QStringLiteral("1 个标签"));
     return QStringLiteral("%1 %2").arg(n).arg(DzLanguage::stringForKey(QStringLiteral("个标签")));
+}
+
+// The count as an English reader expects it, whatever the number.
+TEST(BottomBarCount, OneLabelIsSingular)
+{
+    const QString before = DzLanguage::shared().language();
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
+    auto label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    label->setMaxPageNumber(1);
+    EXPECT_EQ(SLBottomBarView::copyCountText(label.get()), "1 label");
+    label->setMaxPageNumber(2);
+    EXPECT_EQ(SLBottomBarView::copyCountText(label.get()), "2 labels");
+    DzLanguage::setLanguage(QStringLiteral("de"));
+    label->setMaxPageNumber(1);
+    EXPECT_EQ(SLBottomBarView::copyCountText(label.get()), "1 Etikett");
+    DzLanguage::setLanguage(before);
 }
 
 } // namespace
@@ -37,7 +56,8 @@ TEST_F(BottomBarTest, CopyCountFollowsCopiesRecordsAndTheirNotices)
         qint64 shown;
     };
     // A sheet layout prints its copies whatever its records; other labels a copy set per record.
-    for (const Case c : {Case{2, 5, "3", 3}, Case{0, 10, "2", 20}, Case{1, 1, "7", 7}, Case{3, 4, "1", 4}}) {
+    for (const Case c : {Case{2, 5, "3", 3}, Case{0, 10, "2", 20}, Case{1, 1, "7", 7}, Case{3, 4, "1", 4},
+                         Case{0, 1, "1", 1}}) {
         label->setGapType(c.gapType);
         label->setMaxPageNumber(c.records);
         WdConfigHelper::setDefaultCopies(QString::fromLatin1(c.copies));

@@ -14,6 +14,7 @@
 #include "ui/DragDropImageView.h"
 #include "ui/SLDragView.h"
 #include "ui/SLSavePanel.h"
+#include "util/DzLanguage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,6 +132,23 @@ TEST_F(Page, SaveAsProposesTheNameTheTabShows)
     page->editLabel()->setFileName("");
     page->saveAs();
     EXPECT_EQ(requests.last().nameFieldValue, "Custom Label");
+}
+
+// The panel has a translated title and starts in the documents folder, or
+// in the folder of the file the label was saved to.
+TEST_F(Page, SaveAsPanelHasATitleAndStartsInADocumentsOrTheLabelsFolder)
+{
+    newPage();
+    page->saveAs();
+    EXPECT_EQ(requests.last().title, DzLanguage::stringForKey(QStringLiteral("另存为")));
+    EXPECT_NE(requests.last().title, QStringLiteral("另存为")); // English here
+    EXPECT_EQ(requests.last().directory, SLSavePanel::startFolder());
+    EXPECT_NE(requests.last().directory, QDir::currentPath());
+
+    QDir().mkpath(home + "/shelf");
+    page->editLabel()->setSystemDire(home + "/shelf/a.kvl");
+    page->saveAs();
+    EXPECT_EQ(requests.last().directory, home + "/shelf");
 }
 
 TEST_F(Page, SaveAsMovesTheLabelToItsNewFile)

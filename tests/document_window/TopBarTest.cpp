@@ -11,10 +11,14 @@
 #include "platform/UndoManager.h"
 #include "printer/Product.h"
 #include "support/UiTest.h"
+#include "datasource/DzExcel.h"
+#include "ui/COLWindowHelper.h"
 #include "ui/Popover.h"
 #include "ui/UsageTag.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -203,4 +207,39 @@ TEST_F(TopBarTest, PrintersOfCommandSetTwoFitTheLabelAndTagsAreRecorded)
     EXPECT_EQ(recorded, (QList<int>{2, 104, 118}));
     UsageTag::setRecorder({});
     UsageTag::setDelayMs(1000);
+}
+
+// View data and Import data open their windows: enabled only while those
+// windows exist (View data also needs the label's data).
+TEST_F(TopBarTest, DataButtonsAreEnabledOnlyWhileTheirWindowsExist)
+{
+    const QString book = SLTopBarView::kDataStoryboard;
+    COLWindowHelper::unregisterWindow(book, SLTopBarView::kImportDataWindow);
+    COLWindowHelper::unregisterWindow(book, SLTopBarView::kViewDataWindow);
+    label->setExcel(std::make_shared<DzExcel>());
+    bar->reloadSaveStatus();
+    EXPECT_FALSE(bar->importDataBtn()->isEnabled());
+    EXPECT_FALSE(bar->checkDataBtn()->isEnabled());
+
+    QStringList opened;
+    for (const QString &id : {SLTopBarView::kImportDataWindow, SLTopBarView::kViewDataWindow})
+        COLWindowHelper::registerWindow(book, id, [&opened, id](QWidget *parent) {
+            opened << id;
+            auto *d = new QDialog(parent);
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+            return d;
+        });
+    bar->reloadSaveStatus();
+    ASSERT_TRUE(bar->importDataBtn()->isEnabled());
+    ASSERT_TRUE(bar->checkDataBtn()->isEnabled());
+    QTest::mouseClick(bar->importDataBtn(), Qt::LeftButton);
+    QTest::mouseClick(bar->checkDataBtn(), Qt::LeftButton);
+    EXPECT_EQ(opened, (QStringList{SLTopBarView::kImportDataWindow, SLTopBarView::kViewDataWindow}));
+
+    // No data on the label: nothing to view.
+    label->setExcel(nullptr);
+    bar->reloadSaveStatus();
+    EXPECT_FALSE(bar->checkDataBtn()->isEnabled());
+    COLWindowHelper::unregisterWindow(book, SLTopBarView::kImportDataWindow);
+    COLWindowHelper::unregisterWindow(book, SLTopBarView::kViewDataWindow);
 }

@@ -16,9 +16,11 @@ struct CleanCase {
 TEST(BarcodeString, CleaningCompletesOrRejectsPerSymbology)
 {
     const CleanCase cases[] = {
-        // Code 39 and Code 128: letters and digits, cut to 80; no check applied.
+        // Code 39: letters, digits and the table's symbols; Code 128: letters
+        // and digits; both cut to 80.
         {0, u"ABC123", u"ABC123"}, {1, u"ABC123", u"ABC123"}, {0, u"abc", u"abc"}, {1, u"abc", u"abc"},
-        {0, u"AB-12", u""}, {1, u"AB-12", u""}, {1, u"A B", u""}, {1, u"Ä1", u""}, {0, u"", u""},
+        {0, u"AB-12", u"AB-12"}, {0, u"A-B. C$D/E+F%", u"A-B. C$D/E+F%"}, {0, u"A*B", u""}, {0, u"A_B", u""},
+        {0, u"Ä1", u""}, {1, u"AB-12", u""}, {1, u"A B", u""}, {1, u"Ä1", u""}, {0, u"", u""},
         // ITF: an odd digit count gets a "0" in front, an even one is kept.
         {2, u"12345", u"012345"}, {2, u"1234", u"1234"}, {2, u"12a", u""}, {2, u"", u""},
         // Codabar: guards checked, nothing added.

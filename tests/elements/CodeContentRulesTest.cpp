@@ -17,7 +17,9 @@ TEST(CodeContentRules, BarcodeMarksAgreeWithTheEncoder)
     } cases[] = {
         {0, "ABC123", true, "6/20 字符"},
         {0, "abc", false, "3/20 字符"}, // the Code 39 encoder has no lower case
-        {0, "A-1", false, "3/20 字符"},
+        {0, "A-1", true, "3/20 字符"}, // the symbols of the Code 39 table
+        {0, "A-B. C$D/E+F%", true, "13/20 字符"},
+        {0, "A*B", false, "3/20 字符"}, // "*" is the start and stop mark
         {0, "", false, "0/20 字符"},
         {1, "abcXYZ09", true, "8/40 字符"},
         {1, QString(41, u'a'), false, "41/40 字符"},

@@ -1,7 +1,10 @@
 #include "label/WdLabel.h"
 #include "label/LabelFileReader.h"
 #include "label/LabelFileWriter.h"
+#include "elements/WdBarcode.h"
 #include "elements/WdText.h"
+#include "elements/WdTime.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/StringExt.h"
@@ -74,4 +77,45 @@ TEST(TextLabelFile, TextSurvivesSaveAndOpen)
     QString firstWithSinglePrecision = document;
     firstWithSinglePrecision.replace(u"0.7055555449591742"_qs, u"0.7055555582046509"_qs);
     EXPECT_EQ(textRecord(second), textRecord(firstWithSinglePrecision));
+}
+
+// The system font is shown under a translated name; files keep one name for
+// it, and files that stored a translation open with the system font.
+TEST(TextLabelFile, DefaultFontIsStoredUnderOneNameInEveryLanguage)
+{
+    TestEnv::freshHome();
+    const QString before = DzLanguage::shared().language();
+    for (const QString language : {u"de"_qs, u"en"_qs, u"zh-Hans"_qs}) {
+        SCOPED_TRACE(language.toStdString());
+        DzLanguage::setLanguage(language);
+        const QString shownDefault = DzLanguage::stringForKey(u"默认"_qs);
+        auto label = WdLabel::initWithName(u"T"_qs, u"S"_qs, 60, 40, 0, 0, false);
+        MenuHelper::shared().setEditLabel(label.get());
+        std::shared_ptr<WdFontObject> elements[] = {std::make_shared<WdText>(), std::make_shared<WdTime>(),
+                                                    std::make_shared<WdBarcode>()};
+        for (const auto &e : elements) {
+            label->addChild(e);
+            e->setIsCreated(true);
+            e->setFontName(shownDefault);
+        }
+        QString document = LabelFileWriter::documentText(*label);
+        MenuHelper::shared().setEditLabel(nullptr);
+        EXPECT_EQ(document.count(u"<fontName>Default</fontName>"_qs), 3) << document.toStdString();
+
+        // A file written under another language's name for the system font.
+        document.replace(u"<fontName>Default</fontName>"_qs,
+                         language == u"de"_qs ? u"<fontName>默认</fontName>"_qs : u"<fontName>Standard</fontName>"_qs);
+        QString error;
+        const auto back = LabelFileReader::labelWithData(document.toUtf8(), u"T"_qs, &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        int fonts = 0;
+        for (const auto &child : back->children_()) {
+            if (const auto f = std::dynamic_pointer_cast<WdFontObject>(child)) {
+                EXPECT_EQ(f->fontName(), shownDefault) << child->metaObject()->className();
+                ++fonts;
+            }
+        }
+        EXPECT_EQ(fonts, 3);
+    }
+    DzLanguage::setLanguage(before);
 }

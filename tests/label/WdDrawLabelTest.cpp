@@ -368,3 +368,34 @@ TEST_F(DrawLabelTest, OversizedLabelsAreBounded)
     EXPECT_LE(image.width(), 20000);
     EXPECT_GE(image.height(), 1);
 }
+
+TEST_F(DrawLabelTest, SelectionFrameIsDrawnOverTheElementsAboveTheSelectedOne)
+{
+    Seen seen;
+    ScopedDrawing drawing(ClassType::Shape, recordInto(seen, true));
+    auto label = makeLabel(50, 30);
+    QObject editor;
+    editor.setProperty("editMode", 2);
+    label->setLabelEditor(&editor);
+    const auto below = addBox(*label, 5, 5, 20, 10, ClassType::Shape);
+    addBox(*label, 0, 0, 40, 25, ClassType::Shape); // covers it completely
+    below->setIsSelected(true);
+
+    QImage screen(300, 300, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        label->drawInWidth(&painter, 0, 0, 1);
+    }
+    int framePixels = 0;
+    const QColor frame(QStringLiteral("#0486FE"));
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (std::abs(c.red() - frame.red()) < 40 && std::abs(c.green() - frame.green()) < 40
+                && std::abs(c.blue() - frame.blue()) < 40)
+                ++framePixels;
+        }
+    EXPECT_GT(framePixels, 20);
+    label->setLabelEditor(nullptr);
+}

@@ -107,6 +107,9 @@ public:
 
     NewsLabelVC *make()
     {
+        // The Import PDF tile works only while its window exists.
+        COLWindowHelper::registerWindow(NewsLabelVC::kPdfImportWindow, NewsLabelVC::kPdfImportWindow,
+                                        [](QWidget *parent) { return new QDialog(parent); });
         page = std::make_unique<NewsLabelVC>();
         page->setCreateLabelCallBack([this](const QString &name, const QString &sizeName, double w, double h,
                                             qint64 shape, qint64 gap, bool horizontal, const QString &fileName,
@@ -693,6 +696,25 @@ TEST_F(StartPage, TilesCarryTheirClickCountingTags)
     EXPECT_EQ(recorded, (QList<int>{103, 104, 333}));
     UsageTag::setRecorder({});
     UsageTag::setDelayMs(1000);
+}
+
+} // namespace
+
+namespace {
+
+// Without the PDF import window the tile is there but disabled, and a click does nothing.
+TEST_F(StartPage, ImportTileIsDisabledWithoutItsWindow)
+{
+    make();
+    EXPECT_TRUE(child("importButton")->isEnabled());
+    COLWindowHelper::unregisterWindow(NewsLabelVC::kPdfImportWindow, NewsLabelVC::kPdfImportWindow);
+    page = std::make_unique<NewsLabelVC>();
+    page->setImportPdfCallBack([this] { ++imports; });
+    page->resize(1200, 800);
+    page->show();
+    EXPECT_FALSE(child("importButton")->isEnabled());
+    clickButton("importButton");
+    EXPECT_EQ(imports, 0);
 }
 
 } // namespace

@@ -11,11 +11,14 @@
 #include "panels/widgets/PropertyTextView.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "platform/UndoManager.h"
+#include "panels/PanelRowPieces.h"
+#include "ui/Theme.h"
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"
 #include "util/SizeModel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
@@ -73,7 +76,8 @@ TEST_F(BarcodePanel, MarkAndCounterFollowTheSelectedBarcode)
         bool mark;
         QString counter;
     } cases[] = {
-        {0, "ABC123", false, "6/20 字符"}, {0, "abc", true, "3/20 字符"},     {0, "A-1", true, "3/20 字符"},
+        {0, "ABC123", false, "6/20 字符"}, {0, "abc", true, "3/20 字符"},     {0, "A-1", false, "3/20 字符"},
+        {0, "A-B. C$D/E+F%", false, "13/20 字符"}, {0, "A*B", true, "3/20 字符"},
         {3, "AB 1", true, "4/40 字符"},    {4, "6901234567892", true, "13/12 字符"},
         {7, "1234567", false, "7/7 字符"}, {2, "12345678901234", true, "14/13 字符"},
     };
@@ -208,4 +212,31 @@ TEST_F(BarcodePanel, DeletingATagKeepsThePrefixAndTheOtherColumn)
     row().contentTextView()->clearFocus();
     refresh();
     EXPECT_EQ(row().contentTextView()->toPlainText(), b->content().value_or(QString()));
+}
+
+// The invalid-data mark shows its whole text, in the program's style, in
+// English and German, inside the row.
+TEST_F(BarcodePanel, InvalidDataMarkShowsItsWholeText)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        DzLanguage::setLanguage(language);
+        panel = std::make_unique<SLBarCodePropertyVC>();
+        panel->resize(234, 700);
+        panel->show();
+        addBarcode(0, "abc");
+        refresh();
+        ASSERT_TRUE(row().isWarningShown());
+        auto *mark = panel->findChild<InvalidDataMark *>(QStringLiteral("barcodeInvalidMark"));
+        ASSERT_TRUE(mark);
+        auto *text = mark->findChild<QLabel *>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), DzLanguage::stringForKey(QStringLiteral("无效数据")));
+        EXPECT_GE(text->width(), text->sizeHint().width());
+        EXPECT_LE(text->x() + text->width(), mark->width());
+        EXPECT_LE(mark->x() + mark->width(), mark->parentWidget()->width());
+        label->deselectAllChildren();
+    }
+    qApp->setStyleSheet(QString());
 }

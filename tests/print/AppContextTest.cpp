@@ -60,7 +60,7 @@ TEST(AppContext, LanguageTests)
     h.setAppLanguage(saved);
 }
 
-TEST(AppContext, ZoomStepsStopAtTheirLimits)
+TEST(AppContext, ZoomStepsGrowWithTheZoomAndStopAtTheirEnds)
 {
     auto label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
     ZoomEditorProbe editor;
@@ -70,24 +70,31 @@ TEST(AppContext, ZoomStepsStopAtTheirLimits)
     h.setEditLabel(label.get());
     h.setTopBarView(&bar);
 
-    editor.setScaleTimes(4.85);
+    struct Case {
+        double from, in, out; // in/out: the zoom after one step (from when at an end)
+    };
+    const Case cases[] = {
+        {0.1, 0.2, 0.1},   {0.15, 0.2, 0.1}, {0.9, 1.0, 0.8},   {1.0, 1.25, 0.9}, {1.25, 1.5, 1.0},
+        {1.9, 2.0, 1.75},  {2.0, 2.5, 1.75}, {3.33, 3.5, 3.0},  {4.5, 5.0, 4.0},  {5.0, 5.0, 4.5},
+        {1.0004, 1.25, 0.9}, // a fitted zoom a hair off a level counts as that level
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        editor.setScaleTimes(c.from);
+        h.enLargeAction();
+        EXPECT_NEAR(editor.scaleTimes(), c.in, 1e-9);
+        editor.setScaleTimes(c.from);
+        h.reduceAction();
+        EXPECT_NEAR(editor.scaleTimes(), c.out, 1e-9);
+    }
+    // The top bar shows each new zoom; a step at an end shows nothing.
+    bar.shown.clear();
+    editor.setScaleTimes(5.0);
     h.enLargeAction();
-    EXPECT_NEAR(editor.scaleTimes(), 4.95, 1e-12);
-    h.enLargeAction();
-    EXPECT_NEAR(editor.scaleTimes(), 4.95, 1e-12);
-    editor.setScaleTimes(4.9);
-    h.enLargeAction();
-    EXPECT_EQ(editor.scaleTimes(), 4.9);
+    EXPECT_TRUE(bar.shown.isEmpty());
+    h.reduceAction();
     ASSERT_EQ(bar.shown.size(), 1);
-    EXPECT_NEAR(bar.shown[0], 4.95, 1e-12);
-
-    editor.setScaleTimes(0.3);
-    h.reduceAction();
-    EXPECT_NEAR(editor.scaleTimes(), 0.2, 1e-12);
-    const double atLimit = editor.scaleTimes();
-    h.reduceAction();
-    EXPECT_EQ(editor.scaleTimes(), atLimit > 0.2 ? atLimit - 0.1 : atLimit);
-    EXPECT_GE(bar.shown.size(), 2);
+    EXPECT_NEAR(bar.shown[0], 4.5, 1e-9);
 
     // No top bar, no editor: nothing happens.
     h.setTopBarView(nullptr);

@@ -7,7 +7,11 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
+#include <unistd.h>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,4 +327,51 @@ TEST(FiveZLTool, ConnectedPrinterAndEditedLabel)
     context.setEditLabel(nullptr);
     EXPECT_DOUBLE_EQ(FiveZLTool::getFixedOffset(), 3);
     context.setConnectDevice(nullptr);
+}
+
+namespace {
+
+QStringList g_messages;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    g_messages << QStringLiteral("%1 %2 %3").arg(int(type)).arg(QLatin1String(context.category), text);
+}
+
+// What a call writes to the terminal (standard output) and to Qt's log.
+QPair<QByteArray, QStringList> outputOf(const std::function<void()> &call)
+{
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(file.handle(), STDOUT_FILENO);
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(collect);
+    call();
+    qInstallMessageHandler(before);
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    file.seek(0);
+    return {file.readAll(), g_messages};
+}
+
+} // namespace
+
+// Debug lines stay quiet unless their category is switched on.
+TEST(Product, DebugLinesAreOffUnlessTheirCategoryIsOn)
+{
+    Product p;
+    p.setConcentration(QStringLiteral("[{\"key\":\"Low\",\"val\":\"4\"}]"));
+    const auto quiet = outputOf([&] { p.darknessArray(); });
+    EXPECT_TRUE(quiet.first.isEmpty()) << quiet.first.constData();
+    EXPECT_TRUE(quiet.second.isEmpty()) << quiet.second.join('\n').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tabrino.printer.debug=true"));
+    const auto asked = outputOf([&] { p.darknessArray(); });
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(asked.first.isEmpty());
+    ASSERT_EQ(asked.second.size(), 1);
+    EXPECT_TRUE(asked.second[0].startsWith(QStringLiteral("%1 tabrino.printer ").arg(int(QtDebugMsg))));
 }

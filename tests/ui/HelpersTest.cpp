@@ -47,6 +47,34 @@ TEST(Alerts, RealMessageBoxReturnsWhenItsButtonIsPressed)
     EXPECT_TRUE(answered);
 }
 
+// Escape answers a question with its last button (Cancel), in both forms.
+TEST(Alerts, EscapeCancelsAQuestion)
+{
+    const QStringList buttons{"保存", "不保存", "取消"};
+    auto pressEscapeOnce = [](const char *name) {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, name] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || box->objectName() != QLatin1String(name))
+                return;
+            poll->deleteLater();
+            poll->stop();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        poll->start(10);
+    };
+    pressEscapeOnce("COLUIHelperQuestion");
+    EXPECT_EQ(COLUIHelper::col_askForWindow(nullptr, "Label", "?", buttons), 2);
+
+    QWidget window;
+    window.show();
+    int answer = -2;
+    pressEscapeOnce("COLUIHelperSheet");
+    COLUIHelper::col_askSheetForWindow(&window, "Label", "?", buttons, [&](int a) { answer = a; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -2; }));
+    EXPECT_EQ(answer, 2);
+}
+
 TEST(ModalWindows, RegisteredWindowRunsUntilDismissed)
 {
     int made = 0;

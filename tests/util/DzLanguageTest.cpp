@@ -77,7 +77,6 @@ TEST_F(DzLanguageTest, StoredPortugueseUsesThePortugalFolderWithoutANotification
     store(QStringLiteral("pt"));
     EXPECT_EQ(DzLanguage::shared().language(), "pt");
     EXPECT_EQ(DzLanguage::shared().bundle(), QStringLiteral("pt-PT"));
-    MenuHelper::shared().setIsMmUnit(false);
     DzLanguage::setUpLanguages();
     EXPECT_EQ(m_posted, 0);
     EXPECT_EQ(DzLanguage::shared().bundle(), QStringLiteral("pt-PT"));
@@ -115,6 +114,26 @@ TEST_F(DzLanguageTest, BritishEnglishSystemGivesEnglishAndInches)
     EXPECT_EQ(tr("是否保存当前文件\u00a0?"), "Save the current file?");
 }
 
+// The language gives the unit at the first start; the user's choice then
+// survives every later start.
+TEST_F(DzLanguageTest, ChosenUnitSurvivesTheNextStart)
+{
+    struct Case {
+        const char *system;
+        bool firstStart;
+    };
+    for (const Case c : {Case{"en-US", false}, Case{"de-DE", true}}) {
+        SCOPED_TRACE(c.system);
+        TestEnv::freshHome();
+        system({QString::fromLatin1(c.system)});
+        DzLanguage::setUpLanguages();
+        EXPECT_EQ(MenuHelper::shared().isMmUnit(), c.firstStart);
+        MenuHelper::shared().setIsMmUnit(!c.firstStart); // the Units menu
+        DzLanguage::setUpLanguages();                     // the next start
+        EXPECT_EQ(MenuHelper::shared().isMmUnit(), !c.firstStart);
+    }
+}
+
 TEST_F(DzLanguageTest, UnsupportedSystemLanguageKeepsEnglishTablesAndTheUnit)
 {
     system({QStringLiteral("ko-KR")});
@@ -137,7 +156,6 @@ TEST_F(DzLanguageTest, CanadianFrenchFollowsTheSystemUntilStartUpSelectsFrench)
     EXPECT_EQ(DzLanguage::shared().language(), "");
     EXPECT_FALSE(DzLanguage::shared().bundle());
     EXPECT_EQ(DzLanguage::shared().loadedFolder(), "fr");
-    MenuHelper::shared().setIsMmUnit(false);
     DzLanguage::setUpLanguages();
     EXPECT_EQ(DzLanguage::shared().language(), "fr");
     EXPECT_EQ(DzLanguage::shared().bundle(), QStringLiteral("fr"));

@@ -168,6 +168,9 @@ void AppDelegate::autoShowNewbieGuide()
     blocker->setFlat(true);
     blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     blocker->setGeometry(m_window->centralWidget()->rect());
+    // Clicks go through until a guide is on screen: the start page works
+    // while the guide is awaited, and for good when none comes.
+    blocker->setAttribute(Qt::WA_TransparentForMouseEvents);
     blocker->show();
     blocker->raise();
     m_guideBlocker = blocker;
@@ -177,6 +180,8 @@ void AppDelegate::autoShowNewbieGuide()
                 m_guideBlocker->deleteLater();
         } else {
             newsTipsAction();
+            if (auto *blocker = qobject_cast<QWidget *>(m_guideBlocker.data()))
+                blocker->setAttribute(Qt::WA_TransparentForMouseEvents, !LaunchServices::shared().isGuideShown());
         }
         AppDelay::after(1000, this, [this] {
             if (m_guideBlocker)

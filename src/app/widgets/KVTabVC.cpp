@@ -297,6 +297,8 @@ void KVTabVC::autoShowNewbieGuide()
     blocker->setFlat(true);
     blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     blocker->setGeometry(content->rect());
+    // No guide is on screen yet: clicks go through.
+    blocker->setAttribute(Qt::WA_TransparentForMouseEvents, !LaunchServices::shared().isGuideShown());
     blocker->show();
     blocker->raise();
     m_guideBlocker = blocker;

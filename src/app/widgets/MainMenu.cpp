@@ -16,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
+#include "print/context/ZoomSteps.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
@@ -118,6 +119,11 @@ QString manualPath()
 {
     const std::shared_ptr<Product> product = manualProduct();
     return product ? product->productManualPath().value_or(QString()) : QString();
+}
+
+bool hasWindow(const char *storyboard, const char *id)
+{
+    return COLWindowHelper::hasWindow(QString::fromLatin1(storyboard), QString::fromLatin1(id));
 }
 
 void showWindow(const char *storyboard, const char *id)
@@ -458,18 +464,22 @@ bool MainMenu::validateMenuItem(Item item) const
     case ZoomInItem:
     case zoomOutItem: {
         const WdLabelEditor *editor = start ? nullptr : labelEditor();
-        const double s = editor ? editor->scaleTimes() : 0;
-        return editor && s > 0.1 && s <= 5.0;
+        if (!editor)
+            return false;
+        const double s = editor->scaleTimes();
+        return bool(item == ZoomInItem ? ZoomSteps::above(s) : ZoomSteps::below(s));
     }
     case ShowRulersItem:
     case ShowGuidesItem:
     case fitToDesignAreaItem:
     case percentageItem:
     case designLabelsItem:
-    case importDataItem:
         return !start;
+    case importDataItem:
+        return !start && hasWindow(kImportDataStoryboard, kImportDataWindow);
     case exportItem:
-        return !start && l && context.isConnectAnyDevice();
+        // Pages are drawn at the label's size: no printer is needed.
+        return !start && l;
     case printItem:
     case saveAsItem:
         return !start && l;
@@ -480,22 +490,30 @@ bool MainMenu::validateMenuItem(Item item) const
     case userGuidesItem:
         return !manualPath().isEmpty();
     case importPDFItem: {
+        if (!hasWindow(kPdfImportWindow, kPdfImportWindow))
+            return false;
         const std::shared_ptr<Product> &device = context.connectDevice();
         if (!device)
             return true;
         return String::intValue(device->instructionType().value_or(QString())) != 2
                && device->productName().value_or(QString()) != QLatin1StringView("J27");
     }
+    // A command whose window does not exist yet would do nothing.
+    case firmwareUpdateItem:
+        return hasWindow(kFirmwareWindow, kFirmwareWindow);
+    case Preferences:
+        return hasWindow(kPreferencesWindow, kPreferencesWindow);
+    case aboutTabrinoItem:
+        return hasWindow(kPreferencesWindow, kAboutWindow);
+    case usingTutorialItem:
+        return hasWindow(kTutorialWindow, kTutorialWindow);
+    case feebackItem:
+        return hasWindow(kFeedbackWindow, kFeedbackWindow);
     case inchesItem:
     case mmItem:
     case newsItem:
     case openItem:
-    case firmwareUpdateItem:
-    case Preferences:
     case ExitItem:
-    case aboutTabrinoItem:
-    case usingTutorialItem:
-    case feebackItem:
     case ItemCount:
         return true;
     }
@@ -560,10 +578,11 @@ void MainMenu::saveWithPdf(const QStringList &imageNames)
         emit exportFinished(QString());
         return;
     }
-    const auto request = SLSavePanel::savePanelWithTitleMessage(QStringLiteral("Save File"), QString(),
-                                                                QStringLiteral("Save File Panel"),
-                                                                QStringLiteral("My PDF"), true, true, QString(),
-                                                                {QStringLiteral("pdf")});
+    WdLabel *l = label();
+    const QString folder = SLSavePanel::startFolder(l ? l->systemDire().value_or(QString()) : QString());
+    const auto request = SLSavePanel::savePanelWithTitleMessage(
+        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("导出")),
+        QStringLiteral("My PDF"), true, true, folder, {QStringLiteral("pdf")});
     const auto chosen = SLSavePanel::run(request, m_window);
     if (!chosen || chosen->paths.isEmpty()) {
         emit exportFinished(QString());
@@ -606,7 +625,9 @@ void MainMenu::printAction()
 {
     if (isStartPage() || !label())
         return;
-    showWindow(kPrintWindow, kPrintWindow);
+    // Opened as the bottom bar opens it: the menu's action returns at once.
+    COLWindowHelper::col_openWindowByStoryboardName(QString::fromLatin1(kPrintWindow),
+                                                    QString::fromLatin1(kPrintWindow));
 }
 
 void MainMenu::undoAction()

@@ -79,6 +79,26 @@ void text(const SLText &s, WdText &e)
         e.setContentType(WdContentObject::Data);
 }
 
+namespace {
+
+QString defaultDatePattern()
+{
+    MenuHelper &m = MenuHelper::shared();
+    if (!m.dateFormatter())
+        m.getSortDateArrayByDateFormat(std::nullopt, std::nullopt);
+    return m.dateFormatter() ? m.dateFormatter()->pattern : QStringLiteral("yyyy-MM-dd");
+}
+
+QString defaultTimePattern()
+{
+    MenuHelper &m = MenuHelper::shared();
+    if (!m.timeFormatter())
+        m.getLongTimeArrayByDateFormat(std::nullopt);
+    return m.timeFormatter() ? m.timeFormatter()->pattern : QStringLiteral("HH:mm:ss");
+}
+
+} // namespace
+
 void time(const SLTime &s, WdTime &e)
 {
     textPart(s, e);
@@ -105,6 +125,12 @@ void time(const SLTime &s, WdTime &e)
     e.setDisplaySuffix(s.displaySuffix());
     e.setDisplayCustomTimeFormat(s.displayCustomTimeFormat());
     e.setCusttomFormat(s.custtomFormat());
+    // Without a pattern the element would show nothing: take the format
+    // menus' current entries, or their defaults when no menu was built yet.
+    if (!e.dateFormat() || e.dateFormat()->isEmpty())
+        e.setDateFormat(defaultDatePattern());
+    if (!e.timeFormat() || e.timeFormat()->isEmpty())
+        e.setTimeFormat(defaultTimePattern());
     e.refreshTime();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "printer/Product.h"
+#include "ui/COLWindowHelper.h"
 #include "ui/Popover.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -191,15 +192,25 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     connect(m_buttons[3], &QAbstractButton::clicked, this, [] { DzUndo::undo(); });
     connect(m_buttons[4], &QAbstractButton::clicked, this, [] { DzUndo::redo(); });
     connect(m_buttons[8], &QAbstractButton::clicked, this, [this] {
-        if (m_checkData && m_buttons[8]->isEnabled())
+        if (!m_buttons[8]->isEnabled())
+            return;
+        if (m_checkData)
             m_checkData();
+        else
+            COLWindowHelper::col_showWindowByStoryboardName(kDataStoryboard, kViewDataWindow);
     });
-    connect(m_buttons[9], &QAbstractButton::clicked, this, [this] { if (m_importData) m_importData(); });
+    connect(m_buttons[9], &QAbstractButton::clicked, this, [this] {
+        if (!m_buttons[9]->isEnabled())
+            return;
+        if (m_importData)
+            m_importData();
+        else
+            COLWindowHelper::col_showWindowByStoryboardName(kDataStoryboard, kImportDataWindow);
+    });
 
     m_buttons[3]->setEnabled(false);
     m_buttons[4]->setEnabled(false);
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    m_buttons[8]->setEnabled(edited && edited->excel());
+    reloadDataButtons();
 
     for (const char *name : {"SLAttachedDeviceListNotic", "SLBLEAttachedDeviceListNotic"})
         NotificationCenter::shared().addObserver(this, QString::fromLatin1(name),
@@ -410,14 +421,22 @@ void SLTopBarView::autoResizeWH()
 
 // ---- state ----
 
+void SLTopBarView::reloadDataButtons()
+{
+    // Each opens its window: enabled only while that window exists.
+    const WdLabel *edited = MenuHelper::shared().editLabel();
+    m_buttons[8]->setEnabled(edited && edited->excel()
+                             && COLWindowHelper::hasWindow(kDataStoryboard, kViewDataWindow));
+    m_buttons[9]->setEnabled(COLWindowHelper::hasWindow(kDataStoryboard, kImportDataWindow));
+}
+
 void SLTopBarView::reloadSaveStatus()
 {
     if (!m_labelEditor)
         return;
     WdLabel *label = m_labelEditor->label();
     m_buttons[2]->setEnabled(label && label->needSave());
-    const WdLabel *edited = MenuHelper::shared().editLabel();
-    m_buttons[8]->setEnabled(edited && edited->excel());
+    reloadDataButtons();
     QPointer<SLTopBarView> self(this);
     DzUndo::didChangedActionList([self] {
         WdLabel *current = MenuHelper::shared().editLabel();

@@ -25,12 +25,18 @@ public:
     ~SLTopBarView() override;
 
     static constexpr int kHeight = 48;
+    // The windows of View data and Import data.
+    static inline const QString kDataStoryboard = QStringLiteral("Excel");
+    static inline const QString kViewDataWindow = QStringLiteral("ExcelDataDetailVC");
+    static inline const QString kImportDataWindow = QStringLiteral("ImportExcelDataVC");
 
     WdLabelEditor *labelEditor() const { return m_labelEditor; }
     // Wires the popovers to the canvas's label.
     void setLabelEditor(WdLabelEditor *editor);
     // Save and View data from the label; registers the undo-list block.
     void reloadSaveStatus();
+    // View data and Import data: enabled while their windows exist.
+    void reloadDataButtons();
     // Shows the zoom factor and marks the matching step.
     Q_INVOKABLE void reloadWithScalTime(double factor);
     void autoResizeWH();

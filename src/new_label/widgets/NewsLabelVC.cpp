@@ -436,8 +436,12 @@ void NewsLabelVC::openAction()
 
 void NewsLabelVC::importAction()
 {
-    if (m_starter->passes557Check() && m_importPdf)
+    if (!m_importBtn->isEnabled() || !m_starter->passes557Check())
+        return;
+    if (m_importPdf)
         m_importPdf();
+    else
+        COLWindowHelper::col_showWindowByStoryboardName(kPdfImportWindow, kPdfImportWindow);
 }
 
 void NewsLabelVC::systemLabelAction()
@@ -464,5 +468,7 @@ void NewsLabelVC::setUpHidenImportBtn()
 {
     const std::shared_ptr<Product> printer = MenuHelper::shared().connectDevice();
     m_importBtn->setVisible(!NewLabelStarter::hidesImportPdf(printer.get()));
+    // The tile opens the PDF import window: enabled only while it exists.
+    m_importBtn->setEnabled(COLWindowHelper::hasWindow(kPdfImportWindow, kPdfImportWindow));
     layoutPage();
 }

@@ -24,6 +24,9 @@ public:
     explicit NewsLabelVC(QWidget *parent = nullptr);
     ~NewsLabelVC() override;
 
+    // The window the Import PDF tile opens.
+    static inline const QString kPdfImportWindow = QStringLiteral("PDFStyleVC");
+
     void setCreateLabelCallBack(CreateLabelCallBack block);
     const CreateLabelCallBack &createLabelCallBack() const;
     void setOpenFilePathCallBack(std::function<void(const QString &)> b) { m_openFilePath = std::move(b); }

@@ -1,6 +1,7 @@
 // The app context's operations on the edited label and the caches above the
 // model: zoom steps, the editing test, clipboard pictures and the text font cache.
 #include "context/MenuHelper.h"
+#include "print/context/ZoomSteps.h"
 
 #include "elements/PictureDecoder.h"
 #include "elements/WdTable.h"
@@ -30,28 +31,65 @@ void showScale(QObject *topBar, double scale)
 
 } // namespace
 
+namespace {
+
+const QList<double> &zoomLadder()
+{
+    static const QList<double> levels = [] {
+        QList<double> l;
+        for (int p = 10; p < 100; p += 10)
+            l << p / 100.0;
+        for (int p = 100; p < 200; p += 25)
+            l << p / 100.0;
+        for (int p = 200; p <= 500; p += 50)
+            l << p / 100.0;
+        return l;
+    }();
+    return levels;
+}
+
+// Zooms set by fitting fall between levels; a hair's difference is the same level.
+constexpr double kSameLevel = 0.001;
+
+void stepZoom(QObject *editor, QObject *topBar, std::optional<double> level)
+{
+    if (!editor || !level)
+        return;
+    editor->setProperty("scaleTimes", *level);
+    showScale(topBar, editor->property("scaleTimes").toDouble());
+}
+
+} // namespace
+
+std::optional<double> ZoomSteps::above(double scale)
+{
+    for (double level : zoomLadder())
+        if (level > scale + kSameLevel)
+            return level;
+    return std::nullopt;
+}
+
+std::optional<double> ZoomSteps::below(double scale)
+{
+    const QList<double> &levels = zoomLadder();
+    for (auto it = levels.crbegin(); it != levels.crend(); ++it)
+        if (*it < scale - kSameLevel)
+            return *it;
+    return std::nullopt;
+}
+
 void MenuHelper::enLargeAction()
 {
     QObject *editor = labelEditorOf(editLabel());
-    if (!editor)
-        return;
-    const double s = editor->property("scaleTimes").toDouble();
-    if (!(s < 4.9))
-        return;
-    editor->setProperty("scaleTimes", s + 0.1);
-    showScale(topBarView(), editor->property("scaleTimes").toDouble());
+    if (editor)
+        stepZoom(editor, topBarView(), ZoomSteps::above(editor->property("scaleTimes").toDouble()));
 }
 
 void MenuHelper::reduceAction()
 {
     QObject *editor = labelEditorOf(editLabel());
-    if (!editor)
-        return;
-    const double s = editor->property("scaleTimes").toDouble();
-    if (!(s > 0.2))
-        return;
-    editor->setProperty("scaleTimes", s - 0.1);
-    showScale(topBarView(), editor->property("scaleTimes").toDouble());
+    if (editor)
+        stepZoom(editor, topBarView(), ZoomSteps::below(editor->property("scaleTimes").toDouble()));
 }
 
 bool MenuHelper::hasInEditObj() const

@@ -80,6 +80,12 @@ bool MenuHelper::checkIsValidContentData(qint64 code, const QString &content)
     const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     switch (code) {
     case 0:
+        // The symbols of the Code 39 table count as well.
+        if (!std::all_of(content.begin(), content.end(), [&](QChar c) {
+                return isAsciiDigit(c) || isAsciiLetter(c) || QStringView(u"-. $/+%").contains(c);
+            }))
+            return false;
+        break;
     case 1:
         if (!std::all_of(content.begin(), content.end(), [&](QChar c) { return isAsciiDigit(c) || isAsciiLetter(c); }))
             return false;

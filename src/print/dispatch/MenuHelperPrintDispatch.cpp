@@ -13,7 +13,7 @@
 #include "sheetlayout/SheetRowComposer.h"
 
 #include <QCoreApplication>
-#include <QtDebug>
+#include <QLoggingCategory>
 
 std::unique_ptr<PrintPageSource> makeLabelPageSource(WdLabel &label);
 
@@ -24,12 +24,14 @@ QString localized(const char *key)
     return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
 }
 
+Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
+
 void logLine(const QString &line)
 {
     if (const auto &log = PrintDispatchHooks::shared().log)
         log(line);
     else
-        qDebug().noquote() << line;
+        qCDebug(lcPrint).noquote() << line;
 }
 
 int sheetRows(const WdLabel &label)

@@ -71,6 +71,14 @@ QByteArray printerUri(const QString &queue)
     return QByteArray(uri);
 }
 
+QByteArray jobUri(int jobId)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/jobs/%d", jobId);
+    return QByteArray(uri);
+}
+
 bool succeeded(ipp_t *response)
 {
     return response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
@@ -223,4 +231,65 @@ int CupsPrintSystem::printFile(const QString &queue, const QString &path, const 
     if (id <= 0)
         setError(error, QStringLiteral("the print server returned no job"));
     return id;
+}
+
+std::optional<CupsJobState> CupsPrintSystem::jobState(int jobId, QString *error) const
+{
+    if (jobId <= 0) {
+        setError(error, QStringLiteral("no such job"));
+        return std::nullopt;
+    }
+    HttpPtr http = connectTo(m_server, error);
+    if (!http)
+        return std::nullopt;
+    static const char *const requested[] = {"job-state", "job-state-message",
+                                            "job-printer-state-message", "job-state-reasons"};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                 jobUri(jobId).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(std::size(requested)), nullptr, requested);
+    IppPtr response(cupsDoRequest(http.get(), request, "/jobs/"));
+    if (!succeeded(response.get())) {
+        setError(error, lastCupsError());
+        return std::nullopt;
+    }
+    ipp_attribute_t *state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+    if (!state) {
+        setError(error, QStringLiteral("the print server gave no state for job %1").arg(jobId));
+        return std::nullopt;
+    }
+    CupsJobState job;
+    job.state = ippGetInteger(state, 0);
+    job.stateMessage = text(ippFindAttribute(response.get(), "job-state-message", IPP_TAG_ZERO));
+    job.printerMessage =
+        text(ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_ZERO));
+    ipp_attribute_t *reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0, n = reasons ? ippGetCount(reasons) : 0; i < n; ++i)
+        job.reasons.append(QString::fromUtf8(ippGetString(reasons, i, nullptr)));
+    return job;
+}
+
+bool CupsPrintSystem::cancelJob(int jobId, QString *error) const
+{
+    if (jobId <= 0) {
+        setError(error, QStringLiteral("no such job"));
+        return false;
+    }
+    HttpPtr http = connectTo(m_server, error);
+    if (!http)
+        return false;
+    ipp_t *request = ippNewRequest(IPP_OP_CANCEL_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                 jobUri(jobId).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    IppPtr response(cupsDoRequest(http.get(), request, "/jobs/"));
+    if (!succeeded(response.get())) {
+        setError(error, lastCupsError());
+        return false;
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "print/system/DriverOptions.h"
 #include "print/system/PrintQueueChooser.h"
 #include "context/SystemPrintHooks.h"
+#include "print/system/SystemPrintJobWatch.h"
 #include "print/system/SystemPrintRoad.h"
 #include "print/system/UsbModelLookup.h"
 #include "printer/Product.h"
@@ -153,6 +154,12 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     if (!result.printed()) {
         alert(SystemPrintRoad::failureTitle(), SystemPrintRoad::failureMessage(result));
         return false;
+    }
+    // A USB printer can be pulled out while the server prints: the job is
+    // followed so that the user hears of a label that was not printed.
+    if (queue->uri().startsWith(QLatin1String("usb:"), Qt::CaseInsensitive)) {
+        const quint32 location = m_connectDevice ? m_connectDevice->locationID() : 0;
+        SystemPrintJobWatch::follow(server, result.jobId, location, alert, logLine);
     }
     return true;
 }

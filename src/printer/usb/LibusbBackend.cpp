@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-Q_LOGGING_CATEGORY(lcLibusb, "tabrino.usb.libusb")
+Q_LOGGING_CATEGORY(lcLibusb, "tabrino.usb.libusb", QtWarningMsg)
 
 struct LibusbBackend::Context {
     libusb_context *ctx = nullptr;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-Q_LOGGING_CATEGORY(lcUsb, "tabrino.usb")
+Q_LOGGING_CATEGORY(lcUsb, "tabrino.usb", QtWarningMsg)
 
 namespace {
 
@@ -311,8 +311,7 @@ IOReturn UsbMonitor::readOnce(const std::shared_ptr<DeviceObject> &device, QByte
     if (result != kIOReturnSuccess && result != kIOReturnTimeout) {
         // A printer that has nothing to say is no broken link; everything
         // else is, and the record refuses later reads.
-        std::printf("TransferData: ReadSyncOnce Failed, err = %08x\n", quint32(result));
-        std::fflush(stdout);
+        qCWarning(lcUsb, "ReadSyncOnce failed, error %08x", quint32(result));
         device->setIsReadSyncOnceFailed(true);
     }
     return result;
@@ -343,8 +342,7 @@ IOReturn UsbMonitor::WriteSyncOnce(const std::shared_ptr<DeviceObject> &device, 
         return kIOReturnBadArgument;
     const IOReturn result = writeChunk(device, buffer, size);
     if (result != kIOReturnSuccess) {
-        std::printf("TransferData: WriteSyncOnce Failed, err = %08x\n", quint32(result));
-        std::fflush(stdout);
+        qCWarning(lcUsb, "WriteSyncOnce failed, error %08x", quint32(result));
         device->setIsWriteSyncOnceFailed(true);
     }
     return result;

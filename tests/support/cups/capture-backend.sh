@@ -8,6 +8,17 @@ if [ $# -eq 0 ]; then
 fi
 dir="${TABRINO_CAPTURE_DIR:-$(dirname "$0")/../../capture}"
 tmp="$dir/.job-$1"
+# Test modes chosen by the queue's address: "mode=fail" ends the job as a
+# printer that cannot be reached; "mode=hold" marks the job started and keeps
+# it printing until "release-<id>" appears (or the server stops the backend).
+case "$DEVICE_URI" in
+  *mode=fail*)
+    echo "ERROR: Printer not responding (test)" >&2
+    exit 1 ;;
+  *mode=hold*)
+    : > "$dir/job-$1.started"
+    while [ ! -e "$dir/release-$1" ]; do sleep 0.05; done ;;
+esac
 {
   printf 'job=%s\n' "$1"
   printf 'user=%s\n' "$2"
