@@ -35,4 +35,12 @@ inline QColor at(const QImage &image, double x, double y)
     return QColor(image.pixel(int(x), int(y)));
 }
 
+// Covers are drawn small; this reads the same place, in millimetres, on a
+// picture of a label `widthMm` wide.
+inline QColor atMm(const QImage &image, double widthMm, double xMm, double yMm)
+{
+    const double perMm = image.width() / widthMm;
+    return at(image, xMm * perMm, yMm * perMm);
+}
+
 } // namespace CodeShapeTest

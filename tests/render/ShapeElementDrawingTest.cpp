@@ -99,8 +99,9 @@ TEST_F(ShapeElementDrawing, InvertedPrintingGivesAWhiteShapeOnABlackBox)
 
     // The cover is drawn as on the canvas: blue outline, no box.
     const QImage cover = label->coverImage();
-    EXPECT_EQ(at(cover, x + w / 2, y + h / 2), kWhite);
-    EXPECT_EQ(at(cover, x + 2, y + h / 2), kBlue);
+    EXPECT_EQ(atMm(cover, 30, 15, 10), kWhite);
+    EXPECT_EQ(atMm(cover, 30, 5.6, 7), kWhite); // box corner: no box on the cover
+    EXPECT_EQ(atMm(cover, 30, 5.2, 10), kBlue);
 }
 
 TEST_F(ShapeElementDrawing, InvertedPreviewFillsTheBoxWithThePaperForeground)
