@@ -12,6 +12,7 @@
 #include "document/KVPaperInfo.h"
 #include "document/WDMultiLineColumnInfo.h"
 #include "support/TestEnv.h"
+#include "util/DzLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,9 @@ TEST(ReaderLabel, OtherKindsOfFilesAreTurnedAwayByTheirFirstBytes)
         {"a longer name", "<KVLabelBook>"},
     };
     const QString path = TestEnv::freshHome() + QStringLiteral("/big.kvl");
+    // In the interface language, which follows the locale the suite runs under.
+    const QString notALabel = DzLanguage::stringForKey(QStringLiteral("该文件不是标签文件"));
+    ASSERT_NE(notALabel, QStringLiteral("该文件不是标签文件"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
@@ -177,7 +181,7 @@ TEST(ReaderLabel, OtherKindsOfFilesAreTurnedAwayByTheirFirstBytes)
             out.write(c.head);
             ASSERT_TRUE(out.resize(qint64(48) << 20));
         }
-        auto readUnderLimit = [&path] {
+        auto readUnderLimit = [&path, &notALabel] {
             QFile statm(QStringLiteral("/proc/self/statm"));
             const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
             const rlim_t limit = rlim_t(pages * sysconf(_SC_PAGESIZE) + (qint64(16) << 20));
@@ -185,7 +189,7 @@ TEST(ReaderLabel, OtherKindsOfFilesAreTurnedAwayByTheirFirstBytes)
             setrlimit(RLIMIT_AS, &cap);
             QString error;
             const auto label = WdLabel::initWithPath(path, &error);
-            std::_Exit(!label && error == QLatin1String("This file is not a label file.") ? 0 : 1);
+            std::_Exit(!label && error == notALabel ? 0 : 1);
         };
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         EXPECT_EXIT(readUnderLimit(), ::testing::ExitedWithCode(0), "");
