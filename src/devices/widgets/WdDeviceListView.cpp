@@ -7,6 +7,7 @@
 #include "devices/widgets/SLBottomBarCell.h"
 #include "platform/NotificationCenter.h"
 #include "printer/FiveZLTool.h"
+#include "printer/PrinterListNotices.h"
 #include "printer/Product.h"
 #include "printer/UsbMonitoringTool.h"
 #include "printer/ble/BLEHelper.h"
@@ -345,23 +346,10 @@ void WdDeviceListView::setUpUsbMonitoringCallBack()
         return;
     m_observing = true;
     QTimer::singleShot(firstFillDelayMs, this, &WdDeviceListView::firstFill);
-    NotificationCenter &center = NotificationCenter::shared();
-    center.addObserver(this, QString::fromLatin1(UsbMonitoringTool::kAttachedDeviceListNotic), [this](const Notification &) {
-        const UsbMonitoringTool &usb = UsbMonitoringTool::shareInstance();
-        attached(usb.dataArr(), usb.selectedDeviceObj());
-    });
-    center.addObserver(this, QString::fromLatin1(UsbMonitoringTool::kRemoveDeviceListNotic), [this](const Notification &) {
-        const UsbMonitoringTool &usb = UsbMonitoringTool::shareInstance();
-        removed(usb.dataArr(), usb.selectedDeviceObj());
-    });
-    center.addObserver(this, QStringLiteral("SLBLEAttachedDeviceListNotic"), [this](const Notification &) {
-        const BLEHelper &ble = BLEHelper::shared();
-        attached(ble.dataArr(), ble.selectedDeviceObj());
-    });
-    center.addObserver(this, QStringLiteral("SLBLERemoveDeviceListNotic"), [this](const Notification &) {
-        const BLEHelper &ble = BLEHelper::shared();
-        removed(ble.dataArr(), ble.selectedDeviceObj());
-    });
+    observePrinterLists(
+        this,
+        [this](const QList<std::shared_ptr<Product>> &rows, const std::shared_ptr<Product> &selection) { attached(rows, selection); },
+        [this](const QList<std::shared_ptr<Product>> &rows, const std::shared_ptr<Product> &selection) { removed(rows, selection); });
 }
 
 void WdDeviceListView::attached(const QList<std::shared_ptr<Product>> &rows, const std::shared_ptr<Product> &selection)
