@@ -3,6 +3,7 @@
 // watcher started by the launch sees the recorded printer arrive (an "add"
 // uevent), makes it the connected printer with its label sizes and manual
 // fetched, and sees it go (a "remove" uevent).
+#include "support/usb/UmockdevChild.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/CloudSecretStore.h"
@@ -19,8 +20,6 @@
 #include "support/UiTest.h"
 #include "support/cloud/FakeCloudServer.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 // glib names a struct member "signals", which Qt defines as a keyword.
@@ -41,19 +40,7 @@ QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + 
 TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        const QString wrapper = QStandardPaths::findExecutable(QStringLiteral("umockdev-wrapper"));
-        ASSERT_FALSE(wrapper.isEmpty()) << "umockdev-wrapper is not installed (package umockdev)";
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(wrapper, {QCoreApplication::applicationFilePath(),
-                              QStringLiteral("--gtest_filter=UsbLaunchOnEmulatedBus.*")});
-        ASSERT_TRUE(child.waitForFinished(90000));
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << output.constData();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbLaunchOnEmulatedBus.*"), 90000);
         return;
     }
 

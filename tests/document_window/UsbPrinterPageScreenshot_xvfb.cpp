@@ -12,6 +12,7 @@
 #include "printer/UsbMonitoringTool.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
+#include "support/usb/CataloguePrinter.h"
 #include "support/usb/FakeUsbBackend.h"
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
@@ -42,21 +43,7 @@ TEST(UsbPrinterPageOnScreen, PluggedPrinterShownConnectedInTheBottomBar)
     SLBottomBarView *bar = page->findChild<SLBottomBarView *>();
     ASSERT_NE(bar, nullptr);
 
-    auto model = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("Z9")},
-                                              {QStringLiteral("vid"), QStringLiteral("2e3c")},
-                                              {QStringLiteral("pid"), QStringLiteral("5750")}});
-    UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
-    watcher.services().productsArray = [model] { return QList<std::shared_ptr<Product>>{model}; };
-    watcher.driverCheckDelayMs = 1000000;
-    watcher.ListenUsbConnectEvent();
-    UsbDeviceInfo info;
-    info.vendorId = 0x2E3C;
-    info.productId = 0x5750;
-    info.locationID = 0x01300000;
-    info.name = QStringLiteral("Label Printer");
-    auto device = std::make_shared<FakeUsbDevice>(info);
-    device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:Z9;CMD:SSS;"));
-    usb.backend().addDevice(device);
+    auto model = plugCataloguePrinter(usb.backend(), 0x01300000);
 
     const QString connected = QStringLiteral("Z9 ") + DzLanguage::stringForKey(QStringLiteral("已连接"));
     ASSERT_TRUE(UiTest::waitFor([&] { return bar->leftView()->shownText() == connected; }, 10000))
@@ -81,6 +68,7 @@ TEST(UsbPrinterPageOnScreen, PluggedPrinterShownConnectedInTheBottomBar)
     EXPECT_EQ(shot.pixelColor(bar->settingLeftView()->mapToGlobal(QPoint(8, 8))).name(),
               Theme::Primary.name().toLower());
 
+    UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
     watcher.services().productsArray = {};
     watcher.setDataArr({});
     watcher.setSelectedDeviceObj(nullptr);

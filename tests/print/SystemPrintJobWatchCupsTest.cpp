@@ -15,6 +15,7 @@
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "support/cups/CupsTestServer.h"
+#include "support/usb/CataloguePrinter.h"
 #include "support/usb/FakeUsbBackend.h"
 
 #include <QDir>
@@ -83,23 +84,7 @@ protected:
     // makes it the connected printer.
     void plugInUsbPrinter()
     {
-        auto model = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("Z9")},
-                                                  {QStringLiteral("vid"), QStringLiteral("2e3c")},
-                                                  {QStringLiteral("pid"), QStringLiteral("5750")}});
-        model->setDriverName(QStringLiteral("LABEL PRINTER."));
-        UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
-        watcher.services().productsArray = [model] { return QList<std::shared_ptr<Product>>{model}; };
-        watcher.driverCheckDelayMs = 1000000;
-        watcher.ListenUsbConnectEvent();
-
-        UsbDeviceInfo info;
-        info.vendorId = 0x2E3C;
-        info.productId = 0x5750;
-        info.locationID = kLocation;
-        info.name = QStringLiteral("Label Printer");
-        auto device = std::make_shared<FakeUsbDevice>(info);
-        device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:Z9;CMD:SSS;"));
-        usb.backend().addDevice(device);
+        auto model = plugCataloguePrinter(usb.backend(), kLocation);
         ASSERT_TRUE(UiTest::waitFor([&] {
             const auto &printer = MenuHelper::shared().connectDevice();
             return printer == model && printer->deviceIsConnected();

@@ -2,6 +2,7 @@
 // test program runs itself again under umockdev's preload, adds the recorded
 // printer with an "add" uevent and takes it away with a "remove" uevent. The
 // watcher names it through the real model lookup (the IEEE-1284 id in sysfs).
+#include "support/usb/UmockdevChild.h"
 #include "UsbTestFixture.h"
 
 #include "platform/NotificationCenter.h"
@@ -13,8 +14,6 @@
 #include "support/sim/SimBleCentral.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 // glib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -32,19 +31,7 @@ constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/us
 TEST(UsbHotplugOnEmulatedBus, PlugAndPullTheRecordedPrinter)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        const QString wrapper = QStandardPaths::findExecutable(QStringLiteral("umockdev-wrapper"));
-        ASSERT_FALSE(wrapper.isEmpty()) << "umockdev-wrapper is not installed (package umockdev)";
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(wrapper, {QCoreApplication::applicationFilePath(),
-                              QStringLiteral("--gtest_filter=UsbHotplugOnEmulatedBus.PlugAndPullTheRecordedPrinter")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << output.constData();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbHotplugOnEmulatedBus.PlugAndPullTheRecordedPrinter"), 60000);
         return;
     }
 
