@@ -1,3 +1,4 @@
+#include "MainThreadSteps.h"
 #include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
@@ -204,44 +205,6 @@ BENCHMARK(BM_Batch_DirectRoad)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-
-// The longest stretch the main thread spent on one event without going back
-// to its loop: from an event's delivery to the next delivery or to the loop
-// going idle.
-class MainThreadSteps : public QObject {
-public:
-    MainThreadSteps()
-    {
-        qApp->installEventFilter(this);
-        auto *dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { close(); });
-        m_clock.start();
-    }
-    ~MainThreadSteps() override { qApp->removeEventFilter(this); }
-    double longestMs() const { return m_longest / 1e6; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        if (QThread::currentThread() == qApp->thread()) {
-            close();
-            m_open = m_clock.nsecsElapsed();
-        }
-        return false;
-    }
-
-private:
-    void close()
-    {
-        if (m_open < 0)
-            return;
-        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_open);
-        m_open = -1;
-    }
-    QElapsedTimer m_clock;
-    qint64 m_open = -1;
-    qint64 m_longest = 0;
-};
 
 // Print button: every record's page image, then all pages printed collated
 // to the simulated desktop printer over the Bluetooth LE road.

@@ -1,3 +1,4 @@
+#include "MainThreadSteps.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
@@ -41,43 +42,6 @@ QString labelFile(const QString &dir, const QString &name, int elements)
     MenuHelper::shared().setEditLabel(nullptr);
     return path;
 }
-
-// Times the main thread's steps: from one event to the next, or to the
-// loop's next wait.
-class MainThreadSteps : public QObject {
-public:
-    MainThreadSteps()
-    {
-        qApp->installEventFilter(this);
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                [this] { close(); });
-        m_clock.start();
-    }
-    ~MainThreadSteps() override { qApp->removeEventFilter(this); }
-    double longestMs() const { return m_longest / 1e6; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        if (QThread::currentThread() == qApp->thread()) {
-            close();
-            m_open = m_clock.nsecsElapsed();
-        }
-        return false;
-    }
-
-private:
-    void close()
-    {
-        if (m_open < 0)
-            return;
-        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_open);
-        m_open = -1;
-    }
-    QElapsedTimer m_clock;
-    qint64 m_open = -1;
-    qint64 m_longest = 0;
-};
 
 // Sees the first paint of one widget.
 class FirstPaint : public QObject {
