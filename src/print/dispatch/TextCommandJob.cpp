@@ -7,6 +7,7 @@
 #include "printer/Product.h"
 #include "render/raster/Data.h"
 #include "render/raster/LLOpenCVWrapper.h"
+#include "render/raster/PageRaster.h"
 
 #include <mutex>
 
@@ -80,23 +81,27 @@ QByteArray TextCommandJob::raster(const QImage &image)
 
 std::optional<QByteArray> TextCommandJob::bitmapData(const QImage &image, bool packaging)
 {
-    const qint64 rowBytes = qint64(image.width() * 0.125);
-    const qint64 rows = image.height();
-    const QByteArray bits = raster(image);
+    return bitmapData(PageRaster::of(image), packaging);
+}
+
+std::optional<QByteArray> TextCommandJob::bitmapData(const PageRaster &raster, bool packaging)
+{
+    const qint64 rowBytes = raster.rowBytes();
+    const qint64 rows = raster.page.height();
     // An image the converter refused comes back empty: that is no raster.
-    if (bits.size() != rowBytes * rows)
+    if (raster.rows.size() != rowBytes * rows)
         return std::nullopt;
 
     const Packers packers = currentPackers();
     QByteArray out = "BITMAP 0,0," + number(rowBytes) + ',' + number(rows) + ',';
     if (packaging) {
-        const std::optional<QByteArray> packed = packers.blocks(bits);
+        const std::optional<QByteArray> packed = packers.blocks(raster.rows);
         if (!packed)
             return std::nullopt;
         out += "4,";
         out += *packed;
     } else {
-        const std::optional<QByteArray> packed = packers.stream(bits);
+        const std::optional<QByteArray> packed = packers.stream(raster.rows);
         if (!packed)
             return std::nullopt;
         out += "3," + number(packed->size()) + ',';
@@ -105,11 +110,12 @@ std::optional<QByteArray> TextCommandJob::bitmapData(const QImage &image, bool p
     return out;
 }
 
-std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCount, const Settings &settings)
+QByteArray TextCommandJob::jobAround(const QByteArray &bitmap, QSize page, int printCount, const Settings &settings)
 {
     QByteArray job;
+    job.reserve(bitmap.size() + 160);
     if (settings.productDpi < 300) {
-        job += line("SIZE " + number(qint64(image.width()) / 8) + " mm," + number(qint64(image.height()) / 8)
+        job += line("SIZE " + number(qint64(page.width()) / 8) + " mm," + number(qint64(page.height()) / 8)
                     + " mm");
     } else {
         job += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
@@ -120,13 +126,23 @@ std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCo
     job += line("OFFSET 0 mm");
     job += line("DIRECTION 0,0");
     job += line("CLS");
-    const std::optional<QByteArray> bitmap = bitmapData(image, settings.getMode == QLatin1String("4"));
-    if (!bitmap)
-        return std::nullopt;
-    job += *bitmap;
+    job += bitmap;
     job += "\r\n";
     job += line("PRINT 1," + number(printCount));
     return job;
+}
+
+std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCount, const Settings &settings)
+{
+    return build(PageRaster::of(image), printCount, settings);
+}
+
+std::optional<QByteArray> TextCommandJob::build(const PageRaster &raster, int printCount, const Settings &settings)
+{
+    const std::optional<QByteArray> bitmap = bitmapData(raster, packsInBlocks(settings));
+    if (!bitmap)
+        return std::nullopt;
+    return jobAround(*bitmap, raster.page, printCount, settings);
 }
 
 TextCommandJob::Settings TextCommandJob::currentSettings()

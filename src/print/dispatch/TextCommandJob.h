@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
+
+struct PageRaster;
 
 // The print job of the desktop label printers: a few CR LF text lines that
 // set up the label, one BITMAP block carrying the page as LZO-packed 1-bit
@@ -44,6 +47,15 @@ public:
     // nullopt when the raster cannot be made or packed: no broken raster is
     // ever handed on.
     static std::optional<QByteArray> bitmapData(const QImage &image, bool packaging);
+    // The same from a raster already made (a page drawn straight to 1-bit).
+    static std::optional<QByteArray> bitmapData(const PageRaster &raster, bool packaging);
     // The whole job for one page image (one pixel a printer dot) and copy count.
     static std::optional<QByteArray> build(const QImage &image, int printCount, const Settings &settings);
+    static std::optional<QByteArray> build(const PageRaster &raster, int printCount, const Settings &settings);
+    // The whole job around a BITMAP block made earlier for a page of `page`
+    // dots, so a page is packed once however often and with whatever copy
+    // count it is printed.
+    static QByteArray jobAround(const QByteArray &bitmap, QSize page, int printCount, const Settings &settings);
+    // Whether `settings` pack the raster in blocks (mode "4").
+    static bool packsInBlocks(const Settings &settings) { return settings.getMode == QLatin1String("4"); }
 };

@@ -521,6 +521,34 @@ QByteArray LLOpenCVWrapper::getForTSPLPrintWith(const QImage &image)
     });
 }
 
+bool LLOpenCVWrapper::desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out)
+{
+    return guarded<bool>([&]() -> bool {
+        if (!usable(image) || firstRow < 0 || rows < 0 || firstRow + rows > image.height() || !out)
+            return false;
+        const int w = image.width();
+        const int bpr = desktopBytes(w);
+        if (bpr <= 0)
+            return false;
+        if (image.format() == QImage::Format_Grayscale8) {
+            for (int y = 0; y < rows; ++y)
+                packRow<Bit::WhiteFrom127>(image.constScanLine(firstRow + y), w, bpr, out + qsizetype(y) * bpr);
+            return true;
+        }
+        const GrayReader reader(image);
+        if (!reader.ok())
+            return false;
+        // One row buffer, plus 16 bytes so the wide loads never leave it.
+        thread_local std::vector<uint8_t> row;
+        row.resize(size_t(w) + 16);
+        for (int y = 0; y < rows; ++y) {
+            reader.row(firstRow + y, row.data());
+            packRow<Bit::WhiteFrom127>(row.data(), w, bpr, out + qsizetype(y) * bpr);
+        }
+        return true;
+    });
+}
+
 QByteArray LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(const QImage &image)
 {
     return guarded<QByteArray>([&]() -> QByteArray {

@@ -21,6 +21,11 @@ public:
 
     // Threshold raster for the desktop printers: bit 1 where gray >= 127.
     static QByteArray getForTSPLPrintWith(const QImage &image);
+    // The same threshold for rows [firstRow, firstRow + rows) only, into
+    // `out` (floor(width / 8) bytes a row), so a page can be turned into its
+    // raster a band at a time while the band is still in cache. False for an
+    // image the converter refuses or rows outside it.
+    static bool desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out);
     // Threshold raster for the small-label printers: bit 1 where gray <= 126.
     static QByteArray getSmallPrinterForTSPLPrintWith(const QImage &image);
     // Sharpened and dithered raster for the small-label printers.
