@@ -23,9 +23,30 @@ CodeImageCache &CodeImageCache::shared()
     return cache;
 }
 
+namespace {
+thread_local bool t_oneOffs = false;
+} // namespace
+
+CodeImageCache::OneOffScope::OneOffScope() : m_outer(t_oneOffs)
+{
+    t_oneOffs = true;
+}
+
+CodeImageCache::OneOffScope::~OneOffScope()
+{
+    t_oneOffs = m_outer;
+}
+
+bool CodeImageCache::oneOffs()
+{
+    return t_oneOffs;
+}
+
 std::optional<QStringList> CodeImageCache::barcodeArray(const QString &text, qint64 encodeMode)
 {
     const QString key = QStringLiteral("B%1\x1f").arg(encodeMode) + text;
+    if (t_oneOffs)
+        return DzBarcode::barcodeArrayWithString(text, encodeMode);
     Entry e;
     if (lookup(key, e))
         return e.modules;
@@ -47,6 +68,8 @@ QImage CodeImageCache::codeImage(const QString &text, double width, double heigh
                             .arg(DzMultiFormatWriter::clampedSide(height))
                             .arg(colour)
                         + text;
+    if (t_oneOffs)
+        return DzBarcode::QRCodeWithString(text, width, height, encodingType, contentColor);
     Entry e;
     if (lookup(key, e))
         return e.image;

@@ -29,6 +29,21 @@ public:
     QImage codeImage(const QString &text, double width, double height, qint64 encodingType,
                      const std::optional<QColor> &contentColor = std::nullopt);
 
+    // While one is alive on a thread, codes drawn there are made afresh and
+    // not kept: a print run's codes are one record's each, and keeping them
+    // would only push out the codes the canvas redraws.
+    class OneOffScope {
+    public:
+        OneOffScope();
+        ~OneOffScope();
+        OneOffScope(const OneOffScope &) = delete;
+        OneOffScope &operator=(const OneOffScope &) = delete;
+
+    private:
+        bool m_outer;
+    };
+    static bool oneOffs();
+
     void clear();
     void setMaxBytes(qsizetype bytes);
     qsizetype maxBytes() const;

@@ -91,6 +91,8 @@ QPainter *AtBitmapHelper::startDrawImageWithWidth(QPainter *painter, double widt
         return nullptr;
     resetPainterState(*m_context);
     setStrokeAndFill(Color::colorWithHex(paper), std::nullopt);
+    if (m_paperLaid)
+        return m_context;
     QPainterPath path;
     path.addRect(QRectF(0, 0, width * m_dpiScale, height * m_dpiScale));
     m_context->fillPath(path, m_context->brush());

@@ -16,6 +16,8 @@
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
 #include "render/LabelBackgroundLoader.h"
+#include "render/raster/LLOpenCVWrapper.h"
+#include "elements/CodeImageCache.h"
 #include "util/ColorExt.h"
 #include "util/ImageExt.h"
 
@@ -28,6 +30,10 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -371,6 +377,117 @@ QImage WdDrawLabel::printedImage()
     return creatImageByisPrinting(true, false);
 }
 
+namespace {
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Rows thresholded at a time: a band of the page still in cache.
+constexpr int kRasterBandRows = 32;
+
+} // namespace
+
+PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
+{
+    std::lock_guard lock(drawLabelLock());
+    if (thresholdCpuMs)
+        *thresholdCpuMs = 0;
+    const bool round = masksToBoundsType() == 2 || masksToBoundsType() == 3;
+    if (m_printDotSize.isEmpty() || round) {
+        const QImage page = printedImage();
+        const double start = threadCpuMs();
+        PageRaster raster = PageRaster::of(page);
+        if (thresholdCpuMs)
+            *thresholdCpuMs = threadCpuMs() - start;
+        return raster;
+    }
+    setPreview(false);
+    m_rasterPass = true;
+    m_passTop = 0;
+    m_passBottom = 0;
+    const QImage page = creatImageByisPrinting(true, false);
+    m_rasterPass = false;
+    const double start = threadCpuMs();
+    PageRaster raster;
+    raster.page = page.size();
+    const int rowBytes = raster.rowBytes();
+    raster.rows = QByteArray(qsizetype(rowBytes) * page.height(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(raster.rows.data());
+    bool ok = rowBytes > 0;
+    // Rows nothing was drawn into are paper: one row of it stands for all.
+    const int top = std::clamp(m_passTop, 0, page.height());
+    const int bottom = std::clamp(m_passBottom, top, page.height());
+    if (ok && (top > 0 || bottom < page.height())) {
+        QImage paperRow(page.width(), 1, QImage::Format_RGB32);
+        paperRow.fill(m_rasterPage ? m_rasterPage->paper : qRgb(255, 255, 255));
+        QByteArray paperBits(rowBytes, Qt::Uninitialized);
+        ok = LLOpenCVWrapper::desktopRowsInto(paperRow, 0, 1, reinterpret_cast<uchar *>(paperBits.data()));
+        for (int y = 0; ok && y < page.height(); ++y) {
+            if (y == top)
+                y = bottom;
+            if (y < page.height())
+                std::memcpy(out + qsizetype(y) * rowBytes, paperBits.constData(), size_t(rowBytes));
+        }
+    }
+    for (int y = top; ok && y < bottom; y += kRasterBandRows) {
+        const int rows = std::min(kRasterBandRows, bottom - y);
+        ok = LLOpenCVWrapper::desktopRowsInto(page, y, rows, out + qsizetype(y) * rowBytes);
+    }
+    if (thresholdCpuMs)
+        *thresholdCpuMs = threadCpuMs() - start;
+    if (!ok)
+        return PageRaster{page.size(), {}};
+    return raster;
+}
+
+QRgb WdDrawLabel::rasterPaperColor() const
+{
+    // The paper colour the image surface lays: the roll's stock colour, else white.
+    QString paper = QStringLiteral("#ffffff");
+    if (const auto roll = consumableInfo())
+        paper = J917btUsbTool::getConsumableBGColorStrBy(qint64(roll->consumableBGColor()));
+    const QColor c = Color::colorWithHex(paper);
+    return c.isValid() ? c.rgb() : QColor(Qt::black).rgb();
+}
+
+void WdDrawLabel::rowsElementsReach(double shiftY, double scaleY, int height, int *top, int *bottom) const
+{
+    *top = 0;
+    *bottom = height;
+    // A frame or a background reaches every row.
+    if (borderDisplay() || !background().value_or(QString()).isEmpty())
+        return;
+    // Strokes, antialiased edges and turned layouts may reach a little past
+    // an element's box.
+    constexpr double kMarginMM = 2;
+    const double offset = familyFixedOffset();
+    const double offY = isPrintHorizontal() ? offset : 0;
+    double lo = std::numeric_limits<double>::max();
+    double hi = std::numeric_limits<double>::lowest();
+    for (const auto &element : children_()) {
+        if (!element || !element->isCreated())
+            continue;
+        const WdRectPtr &box = element->roteDashTranRect() && element->tranRotate() != 0
+                                   ? element->roteDashTranRect()
+                                   : element->tranRect();
+        if (!box || !std::isfinite(box->y()) || !std::isfinite(box->height()))
+            return;
+        lo = std::min(lo, box->y() - offY - kMarginMM);
+        hi = std::max(hi, box->y() - offY + box->height() + kMarginMM);
+    }
+    if (lo > hi) {
+        *top = *bottom = 0;
+        return;
+    }
+    const double s = kImageDotsPerMM;
+    *top = int(std::clamp(std::floor((lo * s + shiftY) * scaleY), 0.0, double(height)));
+    *bottom = int(std::clamp(std::ceil((hi * s + shiftY) * scaleY), double(*top), double(height)));
+}
+
 QImage WdDrawLabel::coverImage()
 {
     return creatImageByisPrinting(false, true);
@@ -457,24 +574,83 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
     const double coverScale =
         isCover && fullW > 0 && fullH > 0 ? std::min(1.0, kCoverPixels / std::max(fullW, fullH)) : 1.0;
     const bool shrunk = coverScale < 1.0;
-    QImage image = atDots   ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
-                   : shrunk ? newLabelImage(fullW * coverScale, fullH * coverScale)
-                            : newLabelImage(widthPx, heightPx);
-    const double sx = atDots ? m_printDotSize.width() / widthPx : shrunk ? image.width() / fullW : 1.0;
-    const double sy = atDots ? m_printDotSize.height() / heightPx : shrunk ? image.height() / fullH : 1.0;
+    // A page at the dots of a 300 dpi printer is the 300 dpi page itself:
+    // drawn 1:1, with no fraction of a dot to scale by.
+    const bool oneToOne = atDots && std::abs(m_printDotSize.width() - widthPx) < 1
+                          && std::abs(m_printDotSize.height() - heightPx) < 1;
+    const double sx = oneToOne ? 1.0
+                      : atDots ? m_printDotSize.width() / widthPx
+                      : shrunk ? std::ceil(std::clamp(fullW * coverScale, 1.0, kMaxImageSide)) / fullW
+                               : 1.0;
+    const double sy = oneToOne ? 1.0
+                      : atDots ? m_printDotSize.height() / heightPx
+                      : shrunk ? std::ceil(std::clamp(fullH * coverScale, 1.0, kMaxImageSide)) / fullH
+                               : 1.0;
+    // The raster pass draws into the copy's own page buffer, laid with paper
+    // only where the last pass drew; nothing is drawn outside the rows the
+    // elements reach, so every other row stays paper.
+    const bool intoRaster = m_rasterPass && atDots && masksToBoundsType() != 2 && masksToBoundsType() != 3;
+    QImage image;
+    int passTop = 0, passBottom = 0;
+    if (intoRaster) {
+        if (!m_rasterPage)
+            m_rasterPage = std::make_unique<RasterPage>();
+        RasterPage &target = *m_rasterPage;
+        const QRgb paper = rasterPaperColor();
+        // Gray paper needs no colour: an 8-bit page, a quarter of the memory
+        // and of the threshold's reading. Neutral ink reads the same on it.
+        const bool gray = qRed(paper) == qGreen(paper) && qGreen(paper) == qBlue(paper);
+        const QImage::Format format = gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        if (target.buffer.size() != m_printDotSize || target.paper != paper || target.buffer.format() != format) {
+            target.buffer = QImage(m_printDotSize, format);
+            target.buffer.fill(QColor(paper));
+            target.paper = paper;
+            target.drawnTop = target.drawnBottom = 0;
+        }
+        rowsElementsReach(shiftY, sy, target.buffer.height(), &passTop, &passBottom);
+        const int w = target.buffer.width();
+        for (int y = std::min(target.drawnTop, passTop); y < std::max(target.drawnBottom, passBottom); ++y) {
+            if ((y < target.drawnTop || y >= target.drawnBottom) && (y < passTop || y >= passBottom))
+                continue;
+            if (gray)
+                std::memset(target.buffer.scanLine(y), qRed(paper), size_t(w));
+            else
+                std::fill_n(reinterpret_cast<QRgb *>(target.buffer.scanLine(y)), w, paper);
+        }
+        target.drawnTop = passTop;
+        target.drawnBottom = passBottom;
+        image = target.buffer;
+        target.buffer = QImage(); // drawn without a copy; given back below
+        m_passTop = passTop;
+        m_passBottom = passBottom;
+    } else {
+        image = atDots   ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
+                : shrunk ? newLabelImage(fullW * coverScale, fullH * coverScale)
+                         : newLabelImage(widthPx, heightPx);
+    }
     if (atDots || shrunk) {
         widthPx = image.width();
         heightPx = image.height();
     }
+    // The codes of one record's page are of no use to the next record: a
+    // print run keeps them out of the shared cache.
+    std::optional<CodeImageCache::OneOffScope> oneOff;
+    if (isPrinting && !isCover && !preview() && m_hasRenderPrinter)
+        oneOff.emplace();
     {
         QPainter painter(&image);
         AtBitmapHelper *surface = atBitmapHelper();
-        if (atDots || shrunk)
+        if (intoRaster)
+            painter.setClipRect(QRect(0, passTop, image.width(), passBottom - passTop));
+        if (sx != 1.0 || sy != 1.0)
             painter.scale(sx, sy);
         // The paper covers every pixel of the image, also the last partial
         // column and row; the drawing itself keeps its unrounded coordinates.
+        // A raster pass's buffer is paper already.
+        surface->setPaperLaid(intoRaster);
         surface->startDrawImageWithWidth(&painter, image.width() / sx / kImageDotsPerMM,
                                          image.height() / sy / kImageDotsPerMM, 300);
+        surface->setPaperLaid(false);
         if (shiftX != 0 || shiftY != 0)
             painter.translate(shiftX, shiftY);
         if (withBackground)
@@ -490,6 +666,8 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
         }
         surface->setContext(nullptr);
     }
+    if (intoRaster)
+        m_rasterPage->buffer = image;
     if (masksToBoundsType() == 2 || masksToBoundsType() == 3)
         image = clippedToEllipse(image, widthPx, heightPx);
     setIsPrinting(false);

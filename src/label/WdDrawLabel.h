@@ -1,6 +1,7 @@
 #pragma once
 
 #include "label/WdHandleTouchLabel.h"
+#include "render/raster/PageRaster.h"
 
 #include <QImage>
 #include <QLineF>
@@ -100,6 +101,13 @@ public:
     QImage previewImage();
     // The print page: with the paper blanks the printer needs, no background.
     QImage printedImage();
+    // The print page straight as the desktop printers' 1-bit raster, for a
+    // copy with its dot size set: drawn 1:1 into a page buffer this label
+    // keeps (laid with paper once), thresholded right after drawing, and
+    // rows no element reaches are paper without being read. Any other page
+    // (round labels, no dot size) is thresholded from printedImage().
+    // `thresholdCpuMs` gets the processor time of the threshold step.
+    PageRaster printedRaster(double *thresholdCpuMs = nullptr);
     // The document cover, at most kCoverPixels on its longest side; leaves
     // the preview flag alone.
     QImage coverImage();
@@ -214,4 +222,18 @@ private:
     mutable QImage m_backgroundImage;
     mutable std::recursive_mutex m_drawLabelLock;
     QSize m_printDotSize;
+    // The raster pass's page buffer and what the last pass drew into it.
+    struct RasterPage {
+        QImage buffer;
+        QRgb paper = 0;
+        int drawnTop = 0; // rows [drawnTop, drawnBottom) may hold ink
+        int drawnBottom = 0;
+    };
+    std::unique_ptr<RasterPage> m_rasterPage;
+    bool m_rasterPass = false;
+    // Rows of the current raster pass that elements may reach.
+    int m_passTop = 0;
+    int m_passBottom = 0;
+    QRgb rasterPaperColor() const;
+    void rowsElementsReach(double shiftY, double scaleY, int height, int *top, int *bottom) const;
 };

@@ -53,6 +53,9 @@ public:
     // Image pass: size in millimetres; fills the label rectangle with the
     // paper colour (the roll's stock colour when the label has a roll record).
     QPainter *startDrawImageWithWidth(QPainter *painter, double width, double height, int dpi);
+    // Set while the image already is that paper everywhere (a reused page
+    // buffer): the image pass then lays no paper of its own.
+    void setPaperLaid(bool laid) { m_paperLaid = laid; }
 
     QPainter *context() const { return m_context; }
     void setContext(QPainter *painter) { m_context = painter; }
@@ -121,4 +124,5 @@ private:
     bool m_isOutlineView = false;
     bool m_usingOldFont = false;
     bool m_isChangeFontSize = false;
+    bool m_paperLaid = false;
 };
