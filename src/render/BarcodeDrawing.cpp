@@ -57,6 +57,28 @@ QString plainDigits(const QString &text)
 
 } // namespace
 
+namespace WholeDots {
+
+bool axisAligned(const QTransform &t)
+{
+    constexpr double e = 1e-9;
+    return (std::abs(t.m12()) < e && std::abs(t.m21()) < e) || (std::abs(t.m11()) < e && std::abs(t.m22()) < e);
+}
+
+// A rectangle of the painter's coordinates on the device, its edges moved
+// to the nearest whole pixels; shared edges of neighbours stay shared.
+QRect onDevice(const QTransform &t, const QRectF &r)
+{
+    const QRectF d = t.mapRect(r);
+    const int left = int(std::lround(d.left()));
+    const int top = int(std::lround(d.top()));
+    const int right = int(std::lround(d.right()));
+    const int bottom = int(std::lround(d.bottom()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace WholeDots
+
 BarcodeDrawing::BarcodeDrawing(QPainter &painter, double dpiScale, const QColor &color)
     : m_painter(painter), m_dpiScale(dpiScale), m_color(color.isValid() ? color : QColor(Qt::black))
 {
@@ -180,6 +202,12 @@ void BarcodeDrawing::drawBarcodeArray(const QStringList &array, double x, double
     m_painter.save();
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(m_color);
+    const QTransform toDevice = m_painter.worldTransform();
+    const bool snapped = m_wholeDots && WholeDots::axisAligned(toDevice);
+    if (snapped) {
+        m_painter.resetTransform();
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     qsizetype i = 0;
     while (i < n) {
         if (String::intValue(array.at(i)) <= 0) {
@@ -191,7 +219,11 @@ void BarcodeDrawing::drawBarcodeArray(const QStringList &array, double x, double
         while (j < n && String::intValue(array.at(j)) > 0 && isDigitBar(int(j), ranges) == digit)
             ++j;
         const double bottom = (digit ? digitBottom : guardBottom) + m / 2;
-        m_painter.drawRect(QRectF(x + double(i) * m, y, double(j - i) * m, bottom - y));
+        const QRectF bar(x + double(i) * m, y, double(j - i) * m, bottom - y);
+        if (snapped)
+            m_painter.fillRect(WholeDots::onDevice(toDevice, bar), m_color);
+        else
+            m_painter.drawRect(bar);
         i = j;
     }
     m_painter.restore();

@@ -24,6 +24,12 @@ public:
     // 4 italic, 8 strikethrough.
     static quint64 fontStyle(bool bold, bool underline, bool italic);
 
+    // Print pages: every bar edge lands on a whole device pixel (a printer
+    // dot) and bars are filled without antialiasing, so no gray edge is left
+    // for the threshold to widen or thin. Only where the painter is not
+    // turned by a free angle; elsewhere bars are drawn as they fall.
+    void setWholeDots(bool whole) { m_wholeDots = whole; }
+
     // The text shown under or over the bars: the content cleaned and
     // completed for the symbology (check digits), or nothing when the
     // symbology rejects it. A rejected content is never swapped for a sample
@@ -88,4 +94,5 @@ private:
     QPainter &m_painter;
     double m_dpiScale;
     QColor m_color;
+    bool m_wholeDots = false;
 };

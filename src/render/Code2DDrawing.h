@@ -33,10 +33,13 @@ QImage codeImage(const QString &text, qint64 encodingType, bool isCover,
 // Answers false, having drawn nothing, when there is no code to draw.
 bool drawQRCodeWithText(QPainter &painter, const QString &text, double x, double y, double width, double height,
                         double minWidth, double minHeight, qint64 encodingType, bool isCover,
-                        const std::optional<QColor> &contentColor = std::nullopt, bool crisp = true);
+                        const std::optional<QColor> &contentColor = std::nullopt, bool crisp = true,
+                        bool wholeDots = false);
 
-// The image fitted into the box, proportions kept, centred.
+// The image fitted into the box, proportions kept, centred. `wholeDots`
+// (print pages): the code's edges land on whole device pixels and modules
+// are sampled without antialiasing, so each module is whole printer dots.
 void drawFitted(QPainter &painter, const QImage &image, double x, double y, double width, double height,
-                bool crisp);
+                bool crisp, bool wholeDots = false);
 
 } // namespace Code2DDrawing

@@ -57,6 +57,13 @@ QImage drawnErrorPicture(int w, int h)
     return image;
 }
 
+// A page for the printer (not the preview, not a cover): codes land on its dots.
+bool printPage(const ElementDrawContext &ctx)
+{
+    return ctx.imageMode && !ctx.isCover && !ctx.thumbnail && LabelReads::isPrinting(ctx.label)
+           && !LabelReads::preview(ctx.label);
+}
+
 bool antiColorPreference()
 {
     return WdConfigHelper::isAntiColor();
@@ -122,6 +129,7 @@ void CodeShapeElementDrawings::drawBarcode(ElementDrawContext &ctx)
             ctx.painter.save();
             ctx.painter.setClipRect(QRectF(ctx.x, ctx.y, ctx.w, ctx.h), Qt::IntersectClip);
             BarcodeDrawing bars(ctx.painter, ctx.dpiScale, rollColor.value_or(QColor(Qt::black)));
+            bars.setWholeDots(printPage(ctx));
             drawn = bars.drawBarcodeWithText(
                 barcode->drawContent(), barcode->fontName().value_or(QString()), QStringLiteral("ttf"),
                 QStringLiteral("Font"), barcode->fontHeight() * ctx.dpiScale,
@@ -150,7 +158,8 @@ void CodeShapeElementDrawings::drawQRCode(ElementDrawContext &ctx)
         drawn = Code2DDrawing::drawQRCodeWithText(ctx.painter, payload, f.x(), f.y(), f.width(), f.height(),
                                                   (code->minCodeWidth() + 0.1) * ctx.dpiScale,
                                                   (code->minCodeHeight() + 0.1) * ctx.dpiScale,
-                                                  code->encodingType(), ctx.isCover, color, ctx.printing);
+                                                  code->encodingType(), ctx.isCover, color, ctx.printing,
+                                                  printPage(ctx));
     }
     if (!drawn)
         drawErrorPicture(ctx, QStringLiteral("qrcodeErr"));

@@ -108,3 +108,91 @@ TEST(DotSizeRender, PageAtTheDotsIsThePageScaledWhileDrawn)
         EXPECT_TRUE(g <= 2 || g >= 253) << x << " " << g;
     }
 }
+
+// The raster pass (drawn into the copy's reused page buffer, thresholded
+// band by band, untouched rows taken as paper) gives, byte for byte, the
+// threshold of the print page drawn the usual way: at both resolutions,
+// with and without the label's frame, and again after the next record moved
+// its ink to other rows of the same buffer.
+TEST(DotSizeRender, RasterPassIsThePrintPageThresholded)
+{
+    struct Case {
+        const char *name;
+        double dotsPerMM;
+        bool border;
+    };
+    const QList<Case> cases = {
+        {"203 dpi", 7.9, false},
+        {"300 dpi", 300 / 25.4, false},
+        {"300 dpi with frame", 300 / 25.4, true},
+    };
+    for (const Case &c : cases) {
+        auto label = makeLabel(64, 40);
+        label->setBorderDisplay(c.border);
+        placeCode(*label, {"QR", true, 0, QStringLiteral("first"), ZXing::BarcodeFormat::QRCode, 14, 14});
+        placeCode(*label, {"128", false, 1, QStringLiteral("FIRST01"), ZXing::BarcodeFormat::Code128, 40, 10});
+        const QSize dots(int(64 * c.dotsPerMM), int(40 * c.dotsPerMM));
+        label->setPrintDotSize(dots);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                // The next record: other contents, lower down the page.
+                for (const auto &e : label->children_()) {
+                    const WdRectPtr r = WdRect::rectWithX(30, 24, 14, 14);
+                    e->setRect(r);
+                    e->setTranRect(r);
+                    if (auto *qr = qobject_cast<WdQRCode *>(e.get()))
+                        qr->setTextContent(QStringLiteral("second"));
+                    else if (auto *bars = qobject_cast<WdBarcode *>(e.get()))
+                        bars->setContent(QStringLiteral("SECOND2"));
+                }
+            }
+            double thresholdMs = -1;
+            const PageRaster raster = label->printedRaster(&thresholdMs);
+            const PageRaster expected = PageRaster::of(label->printedImage());
+            ASSERT_TRUE(raster.isValid()) << c.name;
+            EXPECT_EQ(raster.page, dots) << c.name;
+            EXPECT_GE(thresholdMs, 0) << c.name;
+            EXPECT_TRUE(raster.rows == expected.rows) << c.name << " pass " << pass;
+        }
+    }
+}
+
+// Print pages put bars and code modules on whole dots, also at 7.9 dots a
+// millimetre where the drawing is scaled: no gray is left on a row through
+// the bars or through the QR code, and both still read back. The preview
+// keeps its smooth drawing.
+TEST(DotSizeRender, BarsAndModulesLandOnWholeDots)
+{
+    auto label = makeLabel(64, 40);
+    placeCode(*label, {"QR", true, 0, QStringLiteral("https://example.com/o/000042"), ZXing::BarcodeFormat::QRCode,
+                       17, 17});
+    auto bars = std::make_shared<WdBarcode>();
+    const WdRectPtr r = WdRect::rectWithX(4, 24, 50, 12);
+    bars->setRect(r);
+    bars->setTranRect(r);
+    bars->setEncodeMode(1);
+    bars->setContent(QStringLiteral("ITEM000042"));
+    label->addChild(bars, true);
+    bars->setIsCreated(true);
+    const double dotsPerMM = 7.9;
+    label->setPrintDotSize(QSize(int(64 * dotsPerMM), int(40 * dotsPerMM)));
+    const QImage page = label->printedImage().convertToFormat(QImage::Format_RGB32);
+    const auto grayOn = [&](int y, int x0, int x1) {
+        int gray = 0;
+        for (int x = x0; x < x1; ++x) {
+            const int g = qGray(page.pixel(x, y));
+            gray += g > 2 && g < 253;
+        }
+        return gray;
+    };
+    // A row through the middle of the bars, inside the barcode's box.
+    const int barsRow = int(27 * dotsPerMM);
+    EXPECT_EQ(grayOn(barsRow, int(4 * dotsPerMM) + 2, int(54 * dotsPerMM) - 2), 0);
+    // Rows through the QR code (4..21 mm).
+    for (const double mm : {8.0, 12.5, 17.0})
+        EXPECT_EQ(grayOn(int(mm * dotsPerMM), int(4 * dotsPerMM) + 2, int(21 * dotsPerMM) - 2), 0) << mm;
+    EXPECT_EQ(BarcodeDecode::read(printedRaster(page), ZXing::BarcodeFormat::Code128).text,
+              QStringLiteral("ITEM000042"));
+    EXPECT_EQ(BarcodeDecode::read(printedRaster(page), ZXing::BarcodeFormat::QRCode).text,
+              QStringLiteral("https://example.com/o/000042"));
+}
