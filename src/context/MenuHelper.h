@@ -268,6 +268,12 @@ public:
     // YES meanwhile and NO afterwards, also when the rendering fails.
     void savePdfPrintImages(bool isPrintHorizontal, qint64 masksToBoundsType, bool isMirror, bool isVerMirror,
                             std::function<void()> callBack);
+    // Whether the next rendering writes its page files. Pages for a desktop
+    // printer whose raster is built here are also kept as their packed
+    // rasters, and a print over Bluetooth LE is made from those; a print
+    // that shows no preview and goes that road needs no files. Set for one
+    // rendering: savePdfPrintImages sets it back to true.
+    void setPageFilesWanted(bool wanted) { m_pageFilesWanted = wanted; }
     // Turns, mirrors and writes one print image under `imageName`; sets
     // pageSize. False when it could not be written. Any thread for the
     // writing; the settings are read from the context.
@@ -291,6 +297,9 @@ private:
     void appendPrintImageName(bool isMirror, bool isVerMirror, const QString &name);
     void refusePrint(const QString &message);
     void finishRendering(quint64 generation);
+    // Whether a print to the selected printer goes the Bluetooth LE road of
+    // the desktop printers (main thread).
+    bool printsFromStoredPages() const;
 
     QStringList m_printImageNames;
     QStringList m_printMirrorImageNames;
@@ -299,6 +308,7 @@ private:
     std::shared_ptr<SerialQueue> m_renderQueue;
     std::shared_ptr<SerialQueue> m_joinQueue;
     int m_pendingJoins = 0;
+    bool m_pageFilesWanted = true;
     std::shared_ptr<std::atomic<quint64>> m_renderGeneration = std::make_shared<std::atomic<quint64>>(0);
 
     // ---- Text-command job and the Bluetooth LE road ----

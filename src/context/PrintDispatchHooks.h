@@ -9,6 +9,7 @@
 #include <memory>
 
 class WdLabel;
+struct PageRaster;
 
 // The page images of one rendering. Made on the main thread from the live
 // label; pageImage() is then called on the rendering queue, page after page,
@@ -24,6 +25,15 @@ public:
     // image before it is turned and mirrored); false when the source cannot,
     // and its pages stay as they are.
     virtual bool drawAtDots(QSize) { return false; }
+    // The page straight as the desktop printers' raster, drawn at the dots
+    // asked for above; false when the source has no such road (the raster is
+    // then taken from pageImage).
+    virtual bool pageRaster(int pageNumber, PageRaster &out)
+    {
+        (void)pageNumber;
+        (void)out;
+        return false;
+    }
 };
 
 // What the print roads need of the interface and of subsystems wired up at

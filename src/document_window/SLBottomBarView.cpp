@@ -469,6 +469,8 @@ void SLBottomBarView::savePrintImages(std::function<void()> block)
     const bool verMirror = WdConfigHelper::isVerMirror();
     showLoading();
     QPointer<SLBottomBarView> self(this);
+    // No preview here: a print made from the kept pages needs no page files.
+    MenuHelper::shared().setPageFilesWanted(false);
     // A sheet label's pages are its sheet rows, every sheet's, drawn off the main thread.
     MenuHelper::shared().savePdfPrintImages(label ? label->isPrintHorizontal() : false,
                                             label ? label->masksToBoundsType() : 0, mirror, verMirror,

@@ -12,6 +12,9 @@
 #include "render/BarcodeDecodeSupport.h"
 #include "document/WDMultiLineColumnInfo.h"
 #include "support/cups/CupsTestServer.h"
+#include "render/raster/PageRaster.h"
+
+#include <QFile>
 
 
 namespace {
@@ -189,4 +192,97 @@ TEST_F(RecordPrintTest, SheetLabelPrintsItsRowsThroughSystemPrinting)
     found.sort();
     EXPECT_EQ(found, expected);
     server.stop();
+}
+
+// The print button's road without a preview: the pages are kept as the
+// printer's packed rasters, no page file or joined document is written, and
+// what the printer gets is, page for page, the record drawn straight to the
+// printer's raster; with page files wanted (the dialog's preview) the files
+// are there too and the printer still gets the same pages.
+TEST_F(RecordPrintTest, RecordsPrintFromTheKeptRastersWithOrWithoutPageFiles)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    MenuHelper::shared().setConnectDevice(BLEHelper::shared().selectedDeviceObj());
+    const QSize dots = MenuHelper::shared().bleDesktopPageSize();
+    ASSERT_FALSE(dots.isEmpty());
+    // Each record's raster made apart from the print road, from a copy of its own.
+    QList<PageRaster> expected;
+    {
+        auto copy = label->copyForRendering();
+        copy->setPrintDotSize(dots);
+        for (int n = 1; n <= kRecords; ++n) {
+            copy->jumpToPage(n, {});
+            expected << PageRaster::of(copy->printedImage());
+        }
+    }
+    for (const bool files : {false, true}) {
+        SCOPED_TRACE(files ? "page files wanted" : "no page files");
+        for (int n = 1; n <= kRecords; ++n)
+            QFile::remove(PrintImageFiles::path(PrintImageFiles::imageName(false, false, n)));
+        QFile::remove(PrintImageFiles::path(PrintImageFiles::pdfName(false, false)));
+        printer.clearRecords();
+        MenuHelper::shared().setPageFilesWanted(files);
+        renderRecords();
+        for (int n = 1; n <= kRecords; ++n)
+            EXPECT_EQ(QFile::exists(PrintImageFiles::path(PrintImageFiles::imageName(false, false, n))), files) << n;
+        MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+        ASSERT_TRUE(sim::runUntil(
+            [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 20000));
+        EXPECT_FALSE(QFile::exists(PrintImageFiles::path(PrintImageFiles::pdfName(false, false))));
+        for (int n = 0; n < kRecords; ++n) {
+            const sim::SimPage &page = printer.pages().at(n);
+            EXPECT_EQ(page.widthBytes, expected.at(n).rowBytes()) << "page " << n + 1;
+            EXPECT_EQ(page.rows, expected.at(n).rows) << "page " << n + 1;
+            EXPECT_EQ(BarcodeDecode::read(page.image(), ZXing::BarcodeFormat::QRCode).text, recordText(n + 1))
+                << "page " << n + 1;
+        }
+        EXPECT_TRUE(alerts.isEmpty());
+    }
+    // The next rendering draws its files again, as before.
+    EXPECT_EQ(label->currentPageNumber(), 3);
+}
+
+// A page file written anew after the rendering (a sheet row, say) is what
+// prints then, not the page kept from the rendering.
+TEST_F(RecordPrintTest, APageFileWrittenAfterTheRenderingPrintsInsteadOfTheKeptPage)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    MenuHelper::shared().setConnectDevice(BLEHelper::shared().selectedDeviceObj());
+    renderRecords();
+    const QSize dots = MenuHelper::shared().bleDesktopPageSize();
+    QImage black(dots, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString name = PrintImageFiles::imageName(false, false, 2);
+    ASSERT_TRUE(MenuHelper::shared().saveImage(black, name, false, 0, false, false));
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 20000));
+    ASSERT_TRUE(sim::runUntil(
+        [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 20000));
+    EXPECT_EQ(printer.pages().at(1).rows, QByteArray(printer.pages().at(1).rows.size(), '\0'));
+    EXPECT_EQ(BarcodeDecode::read(printer.pages().at(0).image(), ZXing::BarcodeFormat::QRCode).text, recordText(1));
+}
+
+// The printer may tell its raster mode only after the pages were drawn: the
+// kept pages are sent in the mode it has when the print starts.
+TEST_F(RecordPrintTest, KeptPagesGoInTheModeThePrinterHasWhenThePrintStarts)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    const std::shared_ptr<Product> device = BLEHelper::shared().selectedDeviceObj();
+    MenuHelper::shared().setConnectDevice(device);
+    for (const QString &mode : {QStringLiteral("4"), QStringLiteral("3")}) {
+        printer.clearRecords();
+        device->setGetMode(mode == QLatin1String("4") ? QStringLiteral("3") : QStringLiteral("4"));
+        MenuHelper::shared().setPageFilesWanted(false);
+        renderRecords();
+        device->setGetMode(mode);
+        MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+        ASSERT_TRUE(sim::runUntil(
+            [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 20000));
+        for (int n = 0; n < kRecords; ++n) {
+            EXPECT_EQ(printer.pages().at(n).bitmapMode, mode) << "page " << n + 1;
+            EXPECT_EQ(BarcodeDecode::read(printer.pages().at(n).image(), ZXing::BarcodeFormat::QRCode).text,
+                      recordText(n + 1));
+        }
+        EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join(' ').toStdString();
+    }
 }

@@ -30,6 +30,16 @@ public:
         return true;
     }
 
+    bool pageRaster(int pageNumber, PageRaster &out) override
+    {
+        if (const auto &pager = PrintDispatchHooks::shared().recordPager)
+            pager(*m_copy, pageNumber);
+        else
+            m_copy->jumpToPage(pageNumber, {});
+        out = m_copy->printedRaster();
+        return true;
+    }
+
 private:
     std::unique_ptr<WdLabel> m_copy;
 };

@@ -11,6 +11,7 @@
 #include "platform/SerialQueue.h"
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/PrintPageStore.h"
 #include "print/dispatch/PrintPdfDocument.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "printer/Product.h"
@@ -104,6 +105,19 @@ int wholeDots(double v)
     if (!(v > 0) || v > 65535)
         return 0;
     return int(v + 1e-6);
+}
+
+// The job of a page kept from the rendering, when it still fits the
+// printer: its packed raster wrapped as it is, nothing decoded or drawn.
+std::optional<QByteArray> storedPageJob(const QString &name, QSize dots, int printCount)
+{
+    const std::optional<PrintPageStore::Page> page = PrintPageStore::page(name);
+    if (!page || page->dots != dots)
+        return std::nullopt;
+    const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
+    logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
+    return TextCommandJob::jobAround(page->bitmap(TextCommandJob::packsInBlocks(settings)), page->dots, printCount,
+                                     settings);
 }
 
 } // namespace
@@ -238,8 +252,11 @@ void MenuHelper::printWithBLE(const QString &printImageName, int printCount)
         printWithPdf(printImageName, 1, 0, std::move(document), false);
         return;
     }
-    const QImage page = bleDesktopPageImage(PrintImageFiles::load(printImageName));
-    const std::optional<QByteArray> job = page.isNull() ? std::nullopt : getSendDataBy(page, printCount);
+    std::optional<QByteArray> job = storedPageJob(printImageName, bleDesktopPageSize(), printCount);
+    if (!job) {
+        const QImage page = bleDesktopPageImage(PrintImageFiles::load(printImageName));
+        job = page.isNull() ? std::nullopt : getSendDataBy(page, printCount);
+    }
     if (!job) {
         endPrint();
         showPageFailed(1);

@@ -9,6 +9,10 @@
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "print/dispatch/PrintPageStore.h"
+#include "print/dispatch/TextCommandJob.h"
+#include "render/raster/PageRaster.h"
+#include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "sheetlayout/SheetRowComposer.h"
 
@@ -44,7 +48,34 @@ int sheetRows(const WdLabel &label)
     return rows.isValid() ? rows.toInt() : 1;
 }
 
+// Keeps a page's packed raster for the print road; false when it cannot be made.
+bool keepPage(quint64 generation, const QString &name, const PageRaster &raster)
+{
+    if (!raster.isValid())
+        return false;
+    std::optional<QByteArray> blocks = TextCommandJob::bitmapData(raster, true);
+    std::optional<QByteArray> stream = TextCommandJob::bitmapData(raster, false);
+    if (!blocks || !stream)
+        return false;
+    PrintPageStore::put(generation, name, PrintPageStore::Page{raster.page, std::move(*blocks), std::move(*stream)});
+    return true;
+}
+
+bool turnsOrMirrors(const PrintImageFiles::WriteSettings &s)
+{
+    return s.isMirror || s.isVerMirror || s.labelHorizontal || s.coatingMirror || s.isRotate180;
+}
+
 } // namespace
+
+bool MenuHelper::printsFromStoredPages() const
+{
+    const std::shared_ptr<Product> &selected = BLEHelper::shared().selectedDeviceObj();
+    if (!bleRoadAvailable() || !BLEHelper::isDesktopPrinter(selected.get()))
+        return false;
+    // The print road chooser goes over Bluetooth LE for the connected printer.
+    return m_connectDevice && m_connectDevice->isBLEMode() && m_connectDevice->deviceIsConnected();
+}
 
 void MenuHelper::appendPrintImageName(bool isMirror, bool isVerMirror, const QString &name)
 {
@@ -63,6 +94,8 @@ bool MenuHelper::saveImage(const QImage &image, const QString &imageName, bool, 
 {
     const PrintImageFiles::WriteSettings settings =
         PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
+    // A page kept from a rendering is not this picture any more.
+    PrintPageStore::forget(imageName);
     const std::optional<QSizeF> size = PrintImageFiles::write(image, imageName, settings);
     if (!size) {
         logLine(QStringLiteral("print image not written: %1").arg(imageName));
@@ -86,9 +119,12 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     m_printMirrorImageNames = {};
     m_printVerMirrorImageNames = {};
     m_printHorVerMirrorImageNames = {};
+    const bool filesWanted = m_pageFilesWanted;
+    m_pageFilesWanted = true;
     // A newer rendering makes the pages of an older one void.
     const quint64 generation = ++*m_renderGeneration;
     const std::shared_ptr<std::atomic<quint64>> current = m_renderGeneration;
+    PrintPageStore::reset(generation);
     setIsPrinting(true);
 
     WdLabel *label = editLabel();
@@ -114,11 +150,18 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     PrintImageFiles::WriteSettings settings =
         PrintImageFiles::currentWriteSettings(isMirror, isVerMirror, masksToBoundsType);
     // Pages for a printer whose raster is built here are drawn at its dots,
-    // so the raster is taken from them with no resampling.
+    // so the raster is taken from them with no resampling, and kept packed
+    // for the print road; files are written only where wanted.
     double dotsPerMM = 0;
     const QSize dots = printRoadDotSize(&dotsPerMM);
-    if (!dots.isEmpty() && source->drawAtDots(dots))
+    const bool keepPages = !dots.isEmpty() && source->drawAtDots(dots);
+    if (keepPages)
         settings.dotsPerMM = dotsPerMM;
+    const bool writeFiles = filesWanted || !keepPages;
+    // The file gets the page already turned and mirrored.
+    PrintImageFiles::WriteSettings asTurned = settings;
+    asTurned.isMirror = asTurned.isVerMirror = asTurned.labelHorizontal = false;
+    asTurned.coatingMirror = asTurned.isRotate180 = false;
     if (!m_renderQueue) {
         m_renderQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
         // The queue's thread ends with the application, not after it.
@@ -127,11 +170,30 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     }
 
     for (int page = 1; page <= maxPage; ++page) {
-        m_renderQueue->async([this, source, page, settings, generation, current] {
+        m_renderQueue->async([this, source, page, settings, asTurned, keepPages, writeFiles, generation, current] {
             if (current->load() != generation)
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
-            std::optional<QSizeF> size = PrintImageFiles::write(source->pageImage(page), name, settings);
+            std::optional<QSizeF> size;
+            if (keepPages && !writeFiles && !turnsOrMirrors(settings)) {
+                // Drawn straight to the printer's raster: no picture at all.
+                PageRaster raster;
+                if (!source->pageRaster(page, raster))
+                    raster = PageRaster::of(source->pageImage(page));
+                if (keepPage(generation, name, raster))
+                    size = QSizeF(raster.page.width() * 72.0 / (settings.dotsPerMM * 25.4),
+                                  raster.page.height() * 72.0 / (settings.dotsPerMM * 25.4));
+            } else if (keepPages) {
+                const QImage turned = PrintImageFiles::transformed(source->pageImage(page), settings);
+                const bool kept = keepPage(generation, name, PageRaster::of(turned));
+                if (writeFiles)
+                    size = PrintImageFiles::write(turned, name, asTurned);
+                else if (kept)
+                    size = QSizeF(turned.width() * 72.0 / (settings.dotsPerMM * 25.4),
+                                  turned.height() * 72.0 / (settings.dotsPerMM * 25.4));
+            } else {
+                size = PrintImageFiles::write(source->pageImage(page), name, settings);
+            }
             if (size && source->fixedPageSize())
                 size = source->fixedPageSize();
             MainQueue::async([this, name, size, settings, generation] {
@@ -204,6 +266,14 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
         break;
     case PrintPagePicker::Choice::Kind::Pdf: {
         fileName = PrintImageFiles::pdfName(isMirror, isVerMirror);
+        if (printsFromStoredPages() && PrintPageStore::hasAll(choice.images)) {
+            // The printer's jobs are made from the kept pages: no PDF of them.
+            PrintPageStore::setDocument(fileName, choice.images);
+            if (!printPanelDidEnd(nullptr, nullptr, fileName, choice.count))
+                refusePrint(QString());
+            return;
+        }
+        PrintPageStore::forgetDocument(fileName);
         if (!m_joinQueue) {
             m_joinQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
             if (QCoreApplication *app = QCoreApplication::instance())
@@ -241,6 +311,7 @@ QString MenuHelper::getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, boo
         for (int k = 0; k < printCount; ++k)
             names << PrintImageFiles::imageName(isMirror, isVerMirror, qint64(page));
     const QString pdf = PrintImageFiles::pdfName(isMirror, isVerMirror);
+    PrintPageStore::forgetDocument(pdf);
     QString unreadable;
     if (!PrintImageFiles::join(names, pdf, &unreadable)) {
         // No document: nothing may be printed in its place.

@@ -4,6 +4,7 @@
 #include "pdfext/page/PdfDoc.h"
 #include "platform/SerialQueue.h"
 #include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/PrintPageStore.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -13,12 +14,25 @@
 struct PrintPdfDocument::Source {
     QString path;
     QString joinedName; // set for a document joined from page images
+    QStringList keptPages; // set for a document of pages kept from the rendering
     int sourcePages = 0;
     int copies = 1;
 
+    // The job of a kept page, wrapped from its packed raster; absent when the
+    // page is gone or does not fit the plan.
+    std::optional<QByteArray> keptJob(int index, const JobPlan &plan) const
+    {
+        const std::optional<PrintPageStore::Page> page =
+            PrintPageStore::page(keptPages.value(index % std::max(sourcePages, 1)));
+        if (!page || page->dots != plan.dots)
+            return std::nullopt;
+        return TextCommandJob::jobAround(page->bitmap(TextCommandJob::packsInBlocks(plan.settings)), page->dots,
+                                         plan.printCount, plan.settings);
+    }
+
     QImage page(int index, double longerSide)
     {
-        if (index < 0 || index >= sourcePages * copies)
+        if (index < 0 || index >= sourcePages * copies || !keptPages.isEmpty())
             return {};
         const int page = index % sourcePages;
         if (!joinedName.isEmpty()) {
@@ -58,6 +72,12 @@ PrintPdfDocument::PrintPdfDocument(const QString &path, int copies) : m_source(s
     // page image changed meanwhile.
     const QString name = QFileInfo(path).fileName();
     if (PrintImageFiles::path(name) == QFileInfo(path).absoluteFilePath()) {
+        const QStringList kept = PrintPageStore::document(name);
+        if (!kept.isEmpty()) {
+            s.keptPages = kept;
+            s.sourcePages = int(kept.size());
+            return;
+        }
         const QStringList joined = PrintImageFiles::joinedImages(name);
         if (!joined.isEmpty()) {
             s.joinedName = name;
@@ -114,6 +134,17 @@ void PrintPdfDocument::startJob(int index)
     const std::weak_ptr<PrintPdfDocument> self = weak_from_this();
     m_worker->async([self, source = m_source, plan = *m_plan, index] {
         PageJob made;
+        if (!source->keptPages.isEmpty()) {
+            if (index < 0 || index >= source->sourcePages * source->copies)
+                made.pageMissing = true;
+            else
+                made.job = source->keptJob(index, plan);
+            MainQueue::async([self, index, made] {
+                if (const auto document = self.lock())
+                    document->jobMade(index, made);
+            });
+            return;
+        }
         const QImage drawn = source->page(index, plan.longerSide);
         const QImage page = drawn.isNull() ? QImage() : PrintImageFiles::atDots(drawn, plan.dots);
         if (page.isNull() || page.width() == 0)
