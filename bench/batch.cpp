@@ -9,6 +9,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/BarcodeDecodeSupport.h"
+#include "render/raster/PageRaster.h"
 #include "support/BatchLabel.h"
 #include "support/ProcessMemory.h"
 #include "support/sim/SimBleCentral.h"
@@ -28,15 +29,16 @@
 #include <thread>
 
 // Batch printing of the 100 × 50 mm label (three texts, a Code 39 and a QR
-// code) from the records of a csv text, to a 203 dpi desktop printer:
+// code) from the records of a csv text, to a 300 or 203 dpi desktop printer:
 //  - the direct road: record → page at the printer's dots → 1-bit raster →
 //    LZO blocks → complete text-command job, on 1 to 8 threads, each with a
-//    render copy of its own;
-//  - the print button's road: page images of every record, the joined
-//    document and the Bluetooth LE road to the simulated printer, with the
-//    longest step the main thread took.
+//    render copy of its own; the raster step is also reported alone;
+//  - the print button's road: every record's page for the print, then the
+//    Bluetooth LE road to the simulated printer, with the longest step the
+//    main thread took.
 // Before timing, the codes of the first and last record are read back from
-// the printer's 1-bit raster.
+// the printer's 1-bit raster; the print button's road reads them back from
+// the pages the simulated printer received.
 namespace {
 
 double threadCpuMs()
@@ -54,19 +56,25 @@ double processCpuMs()
 }
 
 // The page as the printer prints it, from the job's own raster.
-QImage printedRaster(const QImage &page)
+QImage printedRaster(const PageRaster &raster)
 {
-    const QByteArray rows = TextCommandJob::raster(page);
-    const int widthBytes = page.width() / 8;
-    QImage out(widthBytes * 8, page.height(), QImage::Format_Grayscale8);
+    const int widthBytes = raster.rowBytes();
+    QImage out(widthBytes * 8, raster.page.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < out.height(); ++y) {
         uchar *line = out.scanLine(y);
         for (int x = 0; x < out.width(); ++x) {
-            const uchar byte = uchar(rows.at(y * widthBytes + x / 8));
+            const uchar byte = uchar(raster.rows.at(y * widthBytes + x / 8));
             line[x] = (byte & (0x80 >> (x % 8))) ? 255 : 0; // bit 1 = white
         }
     }
     return out;
+}
+
+// Both codes of a record read back from a picture of its printed page.
+bool codesReadFrom(const QImage &printed, const QStringList &row)
+{
+    return BarcodeDecode::read(printed, ZXing::BarcodeFormat::QRCode).text == BatchLabel::qrText(row)
+           && BarcodeDecode::read(printed, ZXing::BarcodeFormat::Code39).text == BatchLabel::code39Text(row);
 }
 
 struct Batch {
@@ -75,7 +83,7 @@ struct Batch {
     std::unique_ptr<WdLabel> label;
     std::shared_ptr<Product> printer;
 
-    explicit Batch(int records)
+    explicit Batch(int records, int dpi = 203)
     {
         qputenv("TABRINO_HOME", home.path().toUtf8());
         Paths::resetForTesting();
@@ -84,7 +92,7 @@ struct Batch {
         printer = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("DT-100")},
                                                {QStringLiteral("bluetoothName"), QStringLiteral("DT")},
                                                {QStringLiteral("instructionType"), QStringLiteral("1")}});
-        printer->setProductDpi(203);
+        printer->setProductDpi(dpi);
         printer->setGetMode(QStringLiteral("4"));
         MenuHelper::shared().setEditLabel(label.get());
         MenuHelper::shared().setConnectDevice(printer);
@@ -102,13 +110,6 @@ struct Batch {
         MenuHelper::shared().setEditLabel(nullptr);
     }
 
-    // Whether both codes of a record read back from the raster of its page.
-    static bool codesRead(const QImage &page, const QStringList &row)
-    {
-        const QImage raster = printedRaster(page);
-        return BarcodeDecode::read(raster, ZXing::BarcodeFormat::QRCode).text == BatchLabel::qrText(row)
-               && BarcodeDecode::read(raster, ZXing::BarcodeFormat::Code39).text == BatchLabel::code39Text(row);
-    }
 };
 
 // Record → complete job on `threads` threads, each with its own render copy.
@@ -116,7 +117,8 @@ void BM_Batch_DirectRoad(benchmark::State &state)
 {
     const int records = int(state.range(0));
     const int threads = int(state.range(1));
-    Batch batch(records);
+    const int dpi = int(state.range(2));
+    Batch batch(records, dpi);
     MenuHelper &helper = MenuHelper::shared();
     const QSize dots = helper.bleDesktopPageSize();
     const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
@@ -124,8 +126,9 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         auto copy = batch.label->copyForRendering();
         copy->setPrintDotSize(dots);
         for (int record : {1, records}) {
-            BatchLabel::showRecord(*copy, batch.rows.value(record - 1));
-            if (!Batch::codesRead(copy->printedImage(), batch.rows.value(record - 1))) {
+            const QStringList &row = batch.rows.at(record - 1);
+            BatchLabel::showRecord(*copy, row);
+            if (!codesReadFrom(printedRaster(copy->printedRaster()), row)) {
                 state.SkipWithError("a code does not read back from the raster");
                 return;
             }
@@ -136,31 +139,41 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         copies.push_back(batch.label->copyForRendering());
         copies.back()->setPrintDotSize(dots);
     }
-    // Processor time of the render threads, and of that the record and its
-    // page drawing (the rest is the raster, its packing and the job text).
+    // Processor time of the render threads; of that the record and its page
+    // drawn to its raster, and the raster step alone (the rest is the LZO
+    // packing and the job text).
     double cpuMs = 0;
     double drawMs = 0;
+    double rasterMs = 0;
     std::atomic<double> rssAtTenth{0};
     qint64 jobBytes = 0;
     std::atomic<bool> failed{false};
+    const auto add = [](std::atomic<double> &sum, double v) {
+        for (double seen = sum.load(); !sum.compare_exchange_weak(seen, seen + v);) {
+        }
+    };
     ProcessMemory::resetPeak();
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::atomic<qint64> bytes{0};
         std::atomic<double> cpu{0};
         std::atomic<double> drawCpu{0};
+        std::atomic<double> rasterCpu{0};
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t) {
             workers.emplace_back([&, t] {
                 const double start = threadCpuMs();
                 double drawing = 0;
+                double rastering = 0;
                 WdLabel &copy = *copies[size_t(t)];
                 for (int i = next++; i < records; i = next++) {
                     const double before = threadCpuMs();
                     BatchLabel::showRecord(copy, batch.rows.at(i));
-                    const QImage page = copy.printedImage();
+                    double threshold = 0;
+                    const PageRaster raster = copy.printedRaster(&threshold);
                     drawing += threadCpuMs() - before;
-                    const std::optional<QByteArray> job = TextCommandJob::build(page, 1, settings);
+                    rastering += threshold;
+                    const std::optional<QByteArray> job = TextCommandJob::build(raster, 1, settings);
                     if (!job)
                         failed = true;
                     else
@@ -168,17 +181,16 @@ void BM_Batch_DirectRoad(benchmark::State &state)
                     if (i == records / 10)
                         rssAtTenth = ProcessMemory::statusMB("VmRSS:");
                 }
-                const double add = threadCpuMs() - start;
-                for (double seen = cpu.load(); !cpu.compare_exchange_weak(seen, seen + add);) {
-                }
-                for (double seen = drawCpu.load(); !drawCpu.compare_exchange_weak(seen, seen + drawing);) {
-                }
+                add(cpu, threadCpuMs() - start);
+                add(drawCpu, drawing);
+                add(rasterCpu, rastering);
             });
         }
         for (auto &w : workers)
             w.join();
         cpuMs += cpu;
         drawMs += drawCpu;
+        rasterMs += rasterCpu;
         jobBytes += bytes;
     }
     if (failed) {
@@ -188,20 +200,23 @@ void BM_Batch_DirectRoad(benchmark::State &state)
     const double labels = double(state.iterations()) * records;
     state.counters["labels/s"] = benchmark::Counter(labels, benchmark::Counter::kIsRate);
     state.counters["cpu ms/label"] = cpuMs / labels;
-    state.counters["draw ms/label"] = drawMs / labels;
+    state.counters["draw+raster ms/label"] = drawMs / labels;
+    state.counters["raster ms/label"] = rasterMs / labels;
     state.counters["job KB"] = double(jobBytes) / 1024.0 / labels;
     state.counters["RSS MB at 10%"] = rssAtTenth.load();
     state.counters["RSS MB at end"] = ProcessMemory::statusMB("VmRSS:");
     state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_Batch_DirectRoad)
-    ->ArgNames({"records", "threads"})
-    ->Args({1000, 1})
-    ->Args({1000, 2})
-    ->Args({1000, 4})
-    ->Args({1000, 8})
-    ->Args({10000, 1})
-    ->Args({10000, 8})
+    ->ArgNames({"records", "threads", "dpi"})
+    ->Args({1000, 1, 300})
+    ->Args({1000, 2, 300})
+    ->Args({1000, 4, 300})
+    ->Args({1000, 8, 300})
+    ->Args({10000, 1, 300})
+    ->Args({10000, 8, 300})
+    ->Args({1000, 1, 203})
+    ->Args({1000, 8, 203})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -211,7 +226,8 @@ BENCHMARK(BM_Batch_DirectRoad)
 void BM_Batch_PrintButtonRoad(benchmark::State &state)
 {
     const int records = int(state.range(0));
-    Batch batch(records);
+    const int dpi = int(state.range(1));
+    Batch batch(records, dpi);
     BLEHelper &link = BLEHelper::shared();
     auto c = std::make_unique<sim::SimBleCentral>();
     sim::SimBleCentral *central = c.get();
@@ -251,19 +267,31 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
         const double cpuStart = processCpuMs();
         MainThreadSteps steps;
         bool rendered = false;
+        // As the bottom bar's print button does: no preview, no page files.
+        helper.setPageFilesWanted(false);
         helper.savePdfPrintImages(false, 0, false, false, [&] {
             rendered = true;
             helper.printImageWithCount(1, 0, true, 1, QString(), false, false);
         });
         int printed = 0;
         bool failed = false;
-        PrintDispatchHooks::shared().showAlert = [&](const QString &, const QString &, const QString &) {
+        QString alert;
+        PrintDispatchHooks::shared().showAlert = [&](const QString &, const QString &message, const QString &) {
             failed = true;
+            alert = message;
         };
+        QImage firstPage, lastPage;
         const bool finished = sim::runUntil(
             [&] {
-                printed += int(printer.pages().size());
-                // The printer keeps what it received; it is counted, then let go.
+                // The printer keeps what it received; the first and last
+                // pages are kept for the read-back, the rest counted, then let go.
+                for (const sim::SimPage &page : printer.pages()) {
+                    if (printed == 0)
+                        firstPage = page.image();
+                    if (printed == records - 1)
+                        lastPage = page.image();
+                    ++printed;
+                }
                 if (!printer.pages().isEmpty())
                     printer.clearRecords();
                 return failed || (printed >= records && !link.isPrinting());
@@ -273,7 +301,17 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
         longestStep = std::max(longestStep, steps.longestMs());
         pagesPrinted += printed;
         if (!finished || failed || printed != records || !rendered) {
-            state.SkipWithError("not every page was printed");
+            const QString why = QStringLiteral("not every page was printed (%1 of %2, rendered %3, alert \"%4\")")
+                                    .arg(printed)
+                                    .arg(records)
+                                    .arg(rendered)
+                                    .arg(alert);
+            state.SkipWithError(why.toUtf8().constData());
+            return;
+        }
+        // The codes read back from what the printer printed.
+        if (!codesReadFrom(firstPage, batch.rows.first()) || !codesReadFrom(lastPage, batch.rows.at(records - 1))) {
+            state.SkipWithError("a code does not read back from the printed pages");
             return;
         }
     }
@@ -284,8 +322,9 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
     state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_Batch_PrintButtonRoad)
-    ->ArgNames({"records"})
-    ->Arg(1000)
+    ->ArgNames({"records", "dpi"})
+    ->Args({1000, 300})
+    ->Args({1000, 203})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -62,7 +62,8 @@ std::unique_ptr<WdLabel> productLabel()
     placeText(*label, 2, 2, 46, 6, QStringLiteral("Organic Green Tea 250 g"));
     placeText(*label, 2, 8, 20, 5, QStringLiteral("EUR 4.99"));
     place<WdBarcode>(*label, 2, 14, 30, 14, QStringLiteral("4006381333931"));
-    place<WdQRCode>(*label, 34, 14, 14, 14)->setTextContent(QStringLiteral("https://example.com/p/4006381333931"));
+    // The QR code keeps a quiet zone of four modules from the line and the border.
+    place<WdQRCode>(*label, 35, 15.5, 10.5, 10.5)->setTextContent(QStringLiteral("https://example.com/p/4006381333931"));
     placeKind(*label, 2, 13, 46, 0.5, ClassType::Line);
     label->setBorderDisplay(true);
     return label;
