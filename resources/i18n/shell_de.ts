@@ -171,5 +171,13 @@
         <source>该文件不是标签文件</source>
         <translation>Diese Datei ist keine Etikettendatei.</translation>
     </message>
+    <message>
+        <source>打开截图权限</source>
+        <translation>Bildschirmaufnahme erlauben</translation>
+    </message>
+    <message>
+        <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
+        <translation>Dieser Desktop (Wayland) erlaubt Tabrino keine Bildschirmaufnahme. Erlauben Sie Tabrino Bildschirmfotos in den Datenschutz- oder Bildschirmfreigabe-Einstellungen Ihres Desktops, oder melden Sie sich mit einer X11-Sitzung an.</translation>
+    </message>
 </context>
 </TS>

@@ -155,5 +155,13 @@
         <source>该文件不是标签文件</source>
         <translation>This file is not a label file.</translation>
     </message>
+    <message>
+        <source>打开截图权限</source>
+        <translation>Allow Screen Capture</translation>
+    </message>
+    <message>
+        <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
+        <translation>This desktop (Wayland) does not let Tabrino capture the screen. Allow screenshots for Tabrino in your desktop's privacy or screen-sharing settings, or log in with an X11 session.</translation>
+    </message>
 </context>
 </TS>
