@@ -179,5 +179,13 @@
         <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
         <translation>Dieser Desktop (Wayland) erlaubt Tabrino keine Bildschirmaufnahme. Erlauben Sie Tabrino Bildschirmfotos in den Datenschutz- oder Bildschirmfreigabe-Einstellungen Ihres Desktops, oder melden Sie sich mit einer X11-Sitzung an.</translation>
     </message>
+    <message>
+        <source>选择要导入的数据</source>
+        <translation>Daten zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>列%1</source>
+        <translation>Spalte %1</translation>
+    </message>
 </context>
 </TS>

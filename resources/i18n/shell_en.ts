@@ -163,5 +163,13 @@
         <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
         <translation>This desktop (Wayland) does not let Tabrino capture the screen. Allow screenshots for Tabrino in your desktop's privacy or screen-sharing settings, or log in with an X11 session.</translation>
     </message>
+    <message>
+        <source>选择要导入的数据</source>
+        <translation>Choose the data to import</translation>
+    </message>
+    <message>
+        <source>列%1</source>
+        <translation>Column %1</translation>
+    </message>
 </context>
 </TS>
