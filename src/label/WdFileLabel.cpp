@@ -1,5 +1,6 @@
 #include "label/WdFileLabel.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 
@@ -43,18 +44,7 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *error)
         *error = QStringLiteral("no file path");
         return false;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return commitChecked(file, error);
+    return AtomicFile::write(path, data, error);
 }
 
 void report(const WdFileLabel::SaveCallBack &callBack, bool ok, const QString &error)

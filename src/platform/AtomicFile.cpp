@@ -6,6 +6,27 @@
 
 namespace AtomicFile {
 
+namespace {
+
+StepObserver &stepObserver()
+{
+    static StepObserver observer;
+    return observer;
+}
+
+void passed(Step step, const QString &path)
+{
+    if (const StepObserver &observer = stepObserver())
+        observer(step, path);
+}
+
+} // namespace
+
+void setStepObserver(StepObserver observer)
+{
+    stepObserver() = std::move(observer);
+}
+
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
     if (path.isEmpty()) {
@@ -25,12 +46,14 @@ bool write(const QString &path, const QByteArray &data, QString *error)
             *error = f.errorString();
         return false;
     }
+    passed(Step::Opened, path);
     if (f.write(data) != data.size()) {
         if (error)
             *error = f.errorString();
         f.cancelWriting();
         return false;
     }
+    passed(Step::Written, path);
     // QSaveFile::commit() can miss a write cut short at the final flush and
     // rename a truncated file over the good one: flush first.
     if (!f.flush()) {
@@ -39,11 +62,13 @@ bool write(const QString &path, const QByteArray &data, QString *error)
         f.cancelWriting();
         return false;
     }
+    passed(Step::Flushed, path);
     if (!f.commit()) {
         if (error)
             *error = f.errorString();
         return false;
     }
+    passed(Step::Committed, path);
     return true;
 }
 
