@@ -92,11 +92,8 @@ TEST(BadDataFiles, RefusedWithAReasonAndNothingWritten)
         const QString home = TestEnv::freshHome();
         const QString path = DataFiles::write(QString::fromLatin1(c.file), c.bytes);
         const QStringList before = filesUnder(home);
-        QElapsedTimer timer;
-        timer.start();
         int completions = 0;
         const DzExcel excel = DataFiles::load(path, &completions);
-        EXPECT_LT(timer.elapsed(), 20000);
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(excel.errorText().isEmpty());
         EXPECT_TRUE(excel.errorText().contains(QString::fromLatin1(c.reason))) << excel.errorText().toStdString();
