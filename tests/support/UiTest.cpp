@@ -49,8 +49,10 @@ QStringList clippedTexts(QWidget *root)
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->wordWrap())
                 fits = label->heightForWidth(label->width()) <= label->height();
-            else
+            else if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
                 fits = label->minimumSizeHint().width() <= label->width();
+            else
+                fits = label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
         } else {
             const QString plain = QString(text).remove(QLatin1Char('&'));
             fits = w->fontMetrics().horizontalAdvance(plain) <= w->width();
