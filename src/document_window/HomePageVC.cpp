@@ -1,5 +1,7 @@
 #include "document_window/HomePageVC.h"
 
+#include "label/LabelFileReader.h"
+
 #include "util/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "document_window/outline/SLOutlineView.h"
@@ -411,6 +413,8 @@ bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate,
     label->setIsTemplate(isTemplate);
     label->setSystemDire(path);
     bindLabel(std::move(label));
+    if (m_label->leftOutElementCount() > 0)
+        showLeftOutElements();
     if (isTemplate) {
         m_label->setNeedSave(true);
         reloadSaveStatus();
@@ -441,6 +445,18 @@ void HomePageVC::recordOpenedFile(const QString &path)
         recordSavedLabel(self, self->m_label.get(), path);
         MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
     });
+}
+
+void HomePageVC::showLeftOutElements()
+{
+    const QString limit = QString::number(LabelFileReader::kMaxElements);
+    const QString left = QString::number(m_label->leftOutElementCount());
+    const QString key = m_label->leftOutElementsKept()
+                            ? QStringLiteral("此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。")
+                            : QStringLiteral("此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。");
+    COLUIHelper::col_askSheetForWindow(window(), DzLanguage::stringForKey(QStringLiteral("部分元素未打开")),
+                                       DzLanguage::stringForKey(key).arg(limit, left),
+                                       {DzLanguage::stringForKey(QStringLiteral("确定"))}, nullptr);
 }
 
 void HomePageVC::showFailure(const QString &message)
@@ -474,7 +490,9 @@ void HomePageVC::saveLabelSelf(std::function<void()> completion)
         return;
     MenuHelper::shared().setEditLabel(m_label.get());
     const std::optional<QString> own = m_label->systemDire();
-    if (m_label->isTemplate() || !own || own->isEmpty()) {
+    // Elements left out and not kept would be lost by writing over the file.
+    const bool wouldLose = m_label->leftOutElementCount() > 0 && !m_label->leftOutElementsKept();
+    if (m_label->isTemplate() || !own || own->isEmpty() || wouldLose) {
         saveAs(std::move(completion));
         return;
     }

@@ -1,7 +1,11 @@
 #include "document/file/DzXML.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 DzXMLElement::Ptr DzXML::elementWithPath(const QString &path)
 {
@@ -14,13 +18,126 @@ DzXMLElement::Ptr DzXML::elementWithPath(const QString &path)
     return elementWithData(data);
 }
 
-DzXMLElement::Ptr DzXML::elementWithData(const QByteArray &data)
+namespace {
+
+const QRegularExpression &declaredEncoding()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])"));
+    return re;
+}
+
+// Whether the parser's character offsets can be followed through the bytes
+// themselves: UTF-8 (with or without its mark), declared so or not at all.
+bool isUtf8(const QByteArray &data)
+{
+    const std::optional<QStringConverter::Encoding> byMark = QStringConverter::encodingForData(data, u'<');
+    if (byMark)
+        return *byMark == QStringConverter::Utf8;
+    const QRegularExpressionMatch m = declaredEncoding().match(QString::fromLatin1(data.left(256)));
+    return !m.hasMatch() || m.captured(1).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
+           || m.captured(1).compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+}
+
+// Other encodings as text, so that the offsets point into it. Nothing when
+// the declared encoding is not known here (the byte parse reports it).
+std::optional<QString> decoded(const QByteArray &data)
+{
+    if (const auto byMark = QStringConverter::encodingForData(data, u'<')) {
+        QStringDecoder decoder(*byMark, QStringDecoder::Flag::Stateless);
+        return QString(decoder.decode(data));
+    }
+    const QRegularExpressionMatch m = declaredEncoding().match(QString::fromLatin1(data.left(256)));
+    QStringDecoder named(m.hasMatch() ? m.captured(1).toLatin1().constData() : "UTF-8");
+    if (!named.isValid())
+        return std::nullopt;
+    QString text = named.decode(data);
+    if (named.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+// The document as written, with the parser's character offsets (UTF-16
+// units of the decoded text) turned into positions in it. Offsets are asked
+// for in increasing order, so UTF-8 bytes are walked once.
+class DzXML::RawSource {
+public:
+    explicit RawSource(const QByteArray *bytes) : m_bytes(bytes) {}
+    explicit RawSource(const QString *text) : m_text(text) {}
+
+    qsizetype position(qint64 offset)
+    {
+        if (m_text)
+            return qsizetype(std::min<qint64>(offset, m_text->size()));
+        const char *d = m_bytes->constData();
+        const qsizetype n = m_bytes->size();
+        while (m_unit < offset && m_byte < n) {
+            const uchar b = uchar(d[m_byte]);
+            const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+            m_byte += length;
+            m_unit += length == 4 ? 2 : 1;
+        }
+        return std::min(m_byte, n);
+    }
+    // The last "<" before a position ("<" cannot stand in an attribute value).
+    qsizetype tagStartBefore(qsizetype position) const
+    {
+        return m_text ? m_text->lastIndexOf(u'<', position - 1) : m_bytes->lastIndexOf('<', position - 1);
+    }
+    QByteArray slice(qsizetype from, qsizetype to) const
+    {
+        if (from < 0 || to <= from)
+            return {};
+        return m_text ? QStringView(*m_text).sliced(from, to - from).toUtf8() : m_bytes->mid(from, to - from);
+    }
+
+private:
+    const QByteArray *m_bytes = nullptr;
+    const QString *m_text = nullptr;
+    qsizetype m_byte = 0;
+    qint64 m_unit = 0;
+};
+
+DzXMLElement::Ptr DzXML::elementWithData(QByteArray data)
+{
+    m_rawRecords = 0;
+    if (m_recordLimit >= 0 && !isUtf8(data)) {
+        if (const std::optional<QString> text = decoded(data)) {
+            data = QByteArray(); // the text alone from here on (the caller may hand its bytes over)
+            QXmlStreamReader reader(*text);
+            RawSource source(&*text);
+            return parse(reader, &source);
+        }
+    }
+    QXmlStreamReader reader(data);
+    if (m_recordLimit < 0)
+        return parse(reader, nullptr);
+    RawSource source(&data);
+    return parse(reader, &source);
+}
+
+DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
 {
     m_rootElement.reset();
     m_parentElement.reset();
 
-    QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false); // names keep their prefixes as written
+    // The open elements' names down to a page's record list.
+    static const QString kPath[] = {QStringLiteral("KVLabel"), QStringLiteral("contents"), QStringLiteral("WdPage"),
+                                    QStringLiteral("contents")};
+    constexpr int kPathDepth = 4;
+    int onPath = 0; // how many of the open elements follow the path
+    DzXMLElement::Ptr rawBlock;
+    qsizetype rawStart = 0;
+    qsizetype rawEnd = 0;
+    auto flushRaw = [&] {
+        if (!rawBlock)
+            return;
+        rawBlock->setRaw(source->slice(rawStart, rawEnd));
+        rawBlock.reset();
+    };
+    int records = 0;
     int depth = 0;
     bool failed = false;
     while (!reader.atEnd() && !failed) {
@@ -30,13 +147,41 @@ DzXMLElement::Ptr DzXML::elementWithData(const QByteArray &data)
                 failed = true;
                 break;
             }
+            const QString name = reader.qualifiedName().toString();
+            if (onPath == depth - 1 && depth <= kPathDepth && name == kPath[depth - 1])
+                onPath = depth;
+            if (onPath == kPathDepth && depth == kPathDepth + 1 && source && m_recordLimit >= 0
+                && records++ >= m_recordLimit) {
+                // Over the limit: kept as written, never taken apart; records
+                // that follow each other share one piece of text. The start
+                // tag's "<" is the last one before the tag's end ("<" cannot
+                // stand in an attribute value).
+                const qsizetype tagStart = source->tagStartBefore(source->position(reader.characterOffset()));
+                reader.skipCurrentElement();
+                --depth;
+                if (reader.hasError())
+                    break;
+                if (!rawBlock) {
+                    rawBlock = std::make_shared<DzXMLElement>(name);
+                    rawStart = tagStart;
+                    if (m_parentElement)
+                        DzXMLElement::appendChild(m_parentElement, rawBlock);
+                }
+                rawEnd = source->position(reader.characterOffset());
+                ++m_rawRecords;
+                break;
+            }
+            flushRaw();
             QMap<QString, QString> attributes;
             for (const QXmlStreamAttribute &a : reader.attributes())
                 attributes.insert(a.qualifiedName().toString(), a.value().toString());
-            parserDidStartElement(reader.qualifiedName().toString(), std::move(attributes));
+            parserDidStartElement(name, std::move(attributes));
             break;
         }
         case QXmlStreamReader::EndElement:
+            flushRaw();
+            if (onPath == depth)
+                --onPath;
             --depth;
             parserDidEndElement(reader.qualifiedName().toString());
             break;
@@ -53,6 +198,7 @@ DzXMLElement::Ptr DzXML::elementWithData(const QByteArray &data)
             break;
         }
     }
+    flushRaw();
     DzXMLElement::Ptr root = std::move(m_rootElement);
     m_rootElement.reset();
     m_parentElement.reset();
