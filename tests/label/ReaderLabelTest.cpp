@@ -476,16 +476,18 @@ TEST(ReaderLabel, ElementReadersSeeTheOtherPlatformFlagAsReadSoFar)
 // layouts' outcomes: the newer layout keeps them, the older one only says so.
 TEST(ReaderLabel, RecordsOverTheLimitAreKeptAndWrittenBackUnchanged)
 {
-    const int over = 37;
+    const int over = 37 + 2;
     QByteArray own;
     for (int i = 0; i < LabelFileReader::kMaxElements; ++i)
         own += lineRecord(QByteArray::number(i).constData());
     // Written by hand, with odd spacing and characters that need escaping.
     QByteArray tail;
-    for (int i = 0; i < over; ++i)
+    for (int i = 0; i < over - 2; ++i)
         tail += "<Text >  <content>x&amp;y \xE6\x96\x87 " + QByteArray::number(i) + "</content><id>L" + QByteArray::number(i)
                 + "</id></Text>\n\t ";
     tail.chop(3);
+    // Shapes the quick walk over the left-out records has to follow.
+    tail += "<!-- a <Line> in a comment --><Counter/><Line a=\"x>y\" b='&lt;'><![CDATA[</Line>]]></Line>";
     struct Case {
         const char *version;
         bool kept;
@@ -509,6 +511,12 @@ TEST(ReaderLabel, RecordsOverTheLimitAreKeptAndWrittenBackUnchanged)
         EXPECT_EQ(again->leftOutElementCount(), over);
         EXPECT_EQ(again->infoText().toUtf8(), written);
     }
+    // A broken record among the left-out ones still makes the file refused.
+    QString error;
+    EXPECT_FALSE(labelWithData(file(" version=\"1.6\"", "<contents><WdPage><contents>" + own
+                                                            + "<Line><x></Line></contents></WdPage></contents>"),
+                               QStringLiteral("big"), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("damaged"))) << error.toStdString();
     // Under the limit nothing is left out.
     auto small = labelWithData(file(" version=\"1.6\"", threeLines()), QStringLiteral("s"));
     ASSERT_TRUE(small);

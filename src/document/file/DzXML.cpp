@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <optional>
 
 DzXMLElement::Ptr DzXML::elementWithPath(const QString &path)
@@ -55,6 +56,116 @@ std::optional<QString> decoded(const QByteArray &data)
         return std::nullopt;
     return text;
 }
+
+// The element records past the limit, found by a plain walk over the
+// bytes (the XML parser reads only a few megabytes a second): each run of
+// such records in one record list, as written. The walk follows tags,
+// comments, CDATA sections and processing instructions and checks that
+// every end tag closes the element it belongs to; anything else it cannot
+// follow (a document type, a tag left open) gives no runs, and the parser
+// reads the file whole and judges it.
+struct RawRun {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    int records = 0;
+    QByteArray name; // of its first record
+};
+
+std::optional<QList<RawRun>> findRawRuns(const QByteArray &bytes, int limit)
+{
+    const char *d = bytes.constData();
+    const qsizetype n = bytes.size();
+    QList<QByteArrayView> open;
+    QList<RawRun> runs;
+    bool inRun = false; // the last record of the current list went into a run
+    int records = 0;
+    static const QByteArrayView kPath[] = {"KVLabel", "contents", "WdPage", "contents"};
+    auto onRecordList = [&] {
+        if (open.size() != 4)
+            return false;
+        for (int k = 0; k < 4; ++k)
+            if (open.at(k) != kPath[k])
+                return false;
+        return true;
+    };
+    auto skipPast = [&](qsizetype from, QByteArrayView end) -> qsizetype {
+        const qsizetype at = QByteArrayView(d + from, n - from).indexOf(end);
+        return at < 0 ? -1 : from + at + end.size();
+    };
+    auto nameAt = [&](qsizetype from) {
+        qsizetype e = from;
+        while (e < n && d[e] != '>' && d[e] != '/' && !QChar::isSpace(uchar(d[e])))
+            ++e;
+        return QByteArrayView(d + from, e - from);
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const void *lt = std::memchr(d + i, '<', size_t(n - i));
+        if (!lt)
+            break;
+        i = static_cast<const char *>(lt) - d;
+        const QByteArrayView rest(d + i, n - i);
+        if (rest.startsWith("<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (rest.startsWith("<?")) {
+            i = skipPast(i + 2, "?>");
+        } else if (rest.startsWith("<!")) {
+            return std::nullopt;
+        } else if (rest.startsWith("</")) {
+            const QByteArrayView name = nameAt(i + 2);
+            const qsizetype close = skipPast(i + 2, ">");
+            if (name.isEmpty() || open.isEmpty() || open.last() != name || close < 0)
+                return std::nullopt;
+            open.removeLast();
+            if (inRun && open.size() == 4)
+                runs.last().to = close; // an over-the-limit record ended
+            else if (open.size() < 4)
+                inRun = false;
+            i = close;
+        } else {
+            const QByteArrayView name = nameAt(i + 1);
+            qsizetype j = i + 1;
+            char quote = 0;
+            while (j < n && (quote || d[j] != '>')) {
+                if (quote && d[j] == quote)
+                    quote = 0;
+                else if (!quote && (d[j] == '"' || d[j] == '\''))
+                    quote = d[j];
+                ++j;
+            }
+            if (name.isEmpty() || j >= n)
+                return std::nullopt;
+            const bool empty = d[j - 1] == '/';
+            if (onRecordList()) {
+                if (++records > limit) {
+                    if (!inRun)
+                        runs.append(RawRun{i, i, 0, name.toByteArray()});
+                    inRun = true;
+                    ++runs.last().records;
+                    if (empty)
+                        runs.last().to = j + 1;
+                } else {
+                    inRun = false;
+                }
+            }
+            if (!empty)
+                open.append(name);
+            if (open.size() > DzXML::kMaxDepth)
+                return std::nullopt;
+            i = j + 1;
+        }
+        if (i < 0)
+            return std::nullopt;
+    }
+    if (!open.isEmpty())
+        return std::nullopt;
+    return runs;
+}
+
+// Stands in the parsed text for a run cut out of it.
+const QString kRunMark = QStringLiteral("_tabrino-raw-records");
 
 } // namespace
 
@@ -110,6 +221,28 @@ DzXMLElement::Ptr DzXML::elementWithData(QByteArray data)
             return parse(reader, &source);
         }
     }
+    if (m_recordLimit >= 0) {
+        if (const std::optional<QList<RawRun>> runs = findRawRuns(data, m_recordLimit); runs && !runs->isEmpty()) {
+            // The parser gets the document without the runs, a mark in the
+            // place of each; the runs are kept as written.
+            QByteArray cut;
+            m_runs.clear();
+            qsizetype from = 0;
+            for (const RawRun &run : *runs) {
+                cut.append(data.constData() + from, run.from - from);
+                cut.append("<" + kRunMark.toLatin1() + " n=\"" + QByteArray::number(m_runs.size()) + "\"/>");
+                m_runs.append(Run{QString::fromUtf8(run.name), data.mid(run.from, run.to - run.from), run.records});
+                from = run.to;
+            }
+            cut.append(data.constData() + from, data.size() - from);
+            data = QByteArray();
+            QXmlStreamReader reader(cut);
+            RawSource source(&cut);
+            DzXMLElement::Ptr root = parse(reader, &source);
+            m_runs.clear();
+            return root;
+        }
+    }
     QXmlStreamReader reader(data);
     if (m_recordLimit < 0)
         return parse(reader, nullptr);
@@ -138,6 +271,7 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
         rawBlock.reset();
     };
     int records = 0;
+    int nextRun = 0;
     int depth = 0;
     bool failed = false;
     while (!reader.atEnd() && !failed) {
@@ -150,6 +284,22 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
             const QString name = reader.qualifiedName().toString();
             if (onPath == depth - 1 && depth <= kPathDepth && name == kPath[depth - 1])
                 onPath = depth;
+            if (onPath == kPathDepth && depth == kPathDepth + 1 && name == kRunMark) {
+                const int at = reader.attributes().value(QLatin1String("n")).toInt();
+                if (at == nextRun && at < m_runs.size()) {
+                    // A run cut out before parsing goes in here, as written.
+                    ++nextRun;
+                    reader.skipCurrentElement();
+                    --depth;
+                    flushRaw();
+                    auto block = std::make_shared<DzXMLElement>(m_runs.at(at).name);
+                    block->setRaw(m_runs.at(at).raw);
+                    m_rawRecords += m_runs.at(at).records;
+                    if (m_parentElement)
+                        DzXMLElement::appendChild(m_parentElement, block);
+                    break;
+                }
+            }
             if (onPath == kPathDepth && depth == kPathDepth + 1 && source && m_recordLimit >= 0
                 && records++ >= m_recordLimit) {
                 // Over the limit: kept as written, never taken apart; records

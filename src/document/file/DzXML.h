@@ -3,6 +3,7 @@
 #include "document/file/DzXMLElement.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -40,6 +41,13 @@ private:
     class RawSource;
     DzXMLElement::Ptr parse(QXmlStreamReader &reader, RawSource *source);
 
+    // Runs of records cut out of the text before parsing.
+    struct Run {
+        QString name;
+        QByteArray raw;
+        int records = 0;
+    };
+    QList<Run> m_runs;
     int m_recordLimit = -1;
     int m_rawRecords = 0;
     DzXMLElement::Ptr m_rootElement;
