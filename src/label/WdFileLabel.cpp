@@ -141,7 +141,7 @@ void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, 
     // Everything touching the file runs on the queue, in order. Only one page
     // picture is held as text at a time.
     queue->async([job, head, path] {
-        job->file = std::make_unique<AtomicFile::Writer>(path);
+        job->file = std::make_unique<AtomicFile::Writer>(path, true);
         if (!job->file->open()) {
             job->ok = false;
             job->error = job->file->errorString();

@@ -41,8 +41,8 @@ QString targetOf(const QString &path)
 
 namespace AtomicFile {
 
-Writer::Writer(const QString &path)
-    : m_path(path)
+Writer::Writer(const QString &path, bool makeFolders)
+    : m_path(path), m_makeFolders(makeFolders)
 {
 }
 
@@ -68,7 +68,7 @@ bool Writer::open()
         return fail(QStringLiteral("empty path"));
     m_path = targetOf(m_path);
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (m_makeFolders && !QDir().mkpath(folder)) {
         const int code = errno;
         return fail(code ? systemReason(code) : QStringLiteral("cannot create folder %1").arg(folder));
     }
@@ -204,7 +204,7 @@ void Device::discard()
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
-    Writer writer(path);
+    Writer writer(path, true);
     const bool ok = writer.open() && writer.append(data) && writer.commit();
     if (!ok && error)
         *error = writer.errorString();

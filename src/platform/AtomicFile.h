@@ -18,7 +18,9 @@ bool write(const QString &path, const QByteArray &data, QString *error = nullptr
 // destroyed without a commit leaves the old file as it was.
 class Writer {
 public:
-    explicit Writer(const QString &path);
+    // `makeFolders`: missing parent folders are created; otherwise a missing
+    // folder fails the open.
+    explicit Writer(const QString &path, bool makeFolders = false);
     ~Writer();
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -43,6 +45,7 @@ private:
     QString m_error;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_makeFolders = false;
 };
 
 // A Writer as a write-only device, for writers that want one (images, PDF,
