@@ -21,8 +21,12 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
+// Longest wait for a PDF file to be read and checked.
+constexpr int kPdfReadLimitMs = 30000;
+
 QString suffixOf(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
@@ -96,7 +100,26 @@ void KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
     };
     showProgress(0);
     QPointer<KVTabVC> self(this);
-    HandOver::startInPool([self, panel, showProgress, request, done] {
+    // Qt Pdf never returns from some broken page trees (a page list that
+    // holds itself): after a while the file counts as damaged and the window
+    // is given back; a late answer is dropped. Both run on the main thread.
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(kPdfReadLimitMs, this, [self, panel, answered, request, done] {
+        if (*answered)
+            return;
+        *answered = true;
+        if (panel)
+            panel->dismiss();
+        PdfError damaged;
+        damaged.kind = PdfError::Kind::Damaged;
+        damaged.path = request.pdfPath;
+        if (self)
+            COLUIHelper::col_showAlertForWindow(self->window(), DzLanguage::stringForKey(QStringLiteral("失败")),
+                                                damaged.message(), DzLanguage::stringForKey(QStringLiteral("确定")));
+        if (done)
+            done(false);
+    });
+    HandOver::startInPool([self, panel, showProgress, request, done, answered] {
         auto opened = std::make_shared<PdfDoc::Opened>(PdfDoc::open(request.pdfPath, [showProgress](int percent) {
             MainQueue::async([showProgress, percent] { showProgress(percent); });
         }));
@@ -109,8 +132,11 @@ void KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
             first.drawAhead(PDFPage::thumbnailGeometry(first.size(), size, 0).image);
         }
         HandOver::sent(opened.get());
-        MainQueue::async([self, panel, opened, request, done] {
+        MainQueue::async([self, panel, opened, request, done, answered] {
             HandOver::received(opened.get());
+            if (*answered)
+                return;
+            *answered = true;
             if (panel)
                 panel->dismiss();
             bool shown = false;
