@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>未命名</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
         <source>工作簿受密码保护</source>
         <translation>die Arbeitsmappe ist durch ein Kennwort geschützt</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>未命名</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message>
         <source>工作簿受密码保护</source>
         <translation>the workbook is password protected</translation>
     </message>

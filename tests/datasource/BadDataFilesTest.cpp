@@ -51,6 +51,7 @@ DataFiles::Parts workbookParts()
 
 TEST(BadDataFiles, RefusedWithAReasonAndNothingWritten)
 {
+    const DataFiles::LanguageScope english("en");
     // A sheet that inflates far beyond the cap from a few hundred kilobytes.
     const qsizetype cut = kSheet.indexOf("<sheetData>");
     const QByteArray bomb = DataFiles::zipWithBlankEntry(workbookParts(), QStringLiteral("xl/worksheets/sheet1.xml"),

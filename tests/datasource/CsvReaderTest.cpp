@@ -37,12 +37,13 @@ QByteArray gb18030(const QString &text)
 
 TEST(CsvReader, KeyedCellsFromTextFiles)
 {
+    const DataFiles::LanguageScope english("en");
     const QByteArray longField(2000, 'x');
     const QList<Case> cases = {
         {"one separator per file, a line without it is one field",
          "a,b;c\nx;y\nnosep\nv1,v2\n",
          {{"cell:1_A1", "a"}, {"cell:1_B1", "b;c"}, {"cell:1_A2", "x;y"}, {"cell:1_B2", nullptr}, {"cell:1_A3", "nosep"},
-          {"cell:1_A4", "v1"}, {"cell:1_B4", "v2"}, {"Sheet:1", "未命名"}, {"sheetCount", "1"}},
+          {"cell:1_A4", "v1"}, {"cell:1_B4", "v2"}, {"Sheet:1", "Unnamed"}, {"sheetCount", "1"}},
          4},
         {"one-column list",
          "Serial\nSN-001\nSN-002\nSN-003\n",

@@ -190,7 +190,7 @@ TEST(XlsReader, ProtectedWorkbooksSaySoInEveryLanguage)
     biff5.biff8 = false;
     biff5.globals = filePass(false) + xf(0, false);
     biff5.sheets = {{QStringLiteral("S"), biff5Label(0, 0, 0, "x")}};
-    const QString saved = DzLanguage::shared().language();
+    const DataFiles::LanguageScope restore("en");
     struct Language {
         const char *code;
         const char *text;
@@ -207,11 +207,11 @@ TEST(XlsReader, ProtectedWorkbooksSaySoInEveryLanguage)
             EXPECT_EQ(excel.sheetCount(), 0);
         }
     }
-    DzLanguage::setLanguage(saved);
 }
 
 TEST(XlsReader, DamagedCompoundFilesAreRefusedInPlainWords)
 {
+    const DataFiles::LanguageScope english("en");
     Book book;
     book.globals = xf(0);
     book.sheets = {{QStringLiteral("S"), label(0, 0, 0, QStringLiteral("x")) + QByteArray(5000, '\0')}};
@@ -285,6 +285,7 @@ TEST(XlsReader, TypedCellsHiddenAndWideSheets)
 
 TEST(XlsReader, ProtectedAndBrokenWorkbooksGiveAReason)
 {
+    const DataFiles::LanguageScope english("en");
     TestEnv::freshHome();
     QFile plain(fixture("workbook.xls"));
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));

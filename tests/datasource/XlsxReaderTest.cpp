@@ -201,6 +201,7 @@ TEST(XlsxReader, EscapesAndPositionsWithoutReferences)
 
 TEST(XlsxReader, CompoundFilesNamedXlsx)
 {
+    const DataFiles::LanguageScope english("en");
     XlsWriter::Book book;
     book.globals = XlsWriter::xf(0);
     book.sheets = {{QStringLiteral("S"), XlsWriter::label(0, 0, 0, QStringLiteral("x"))}};
