@@ -27,6 +27,9 @@ uint8_t NumberFormat::kindOf(int id, const QString &code)
             return DateTime;
         return Plain;
     }
+    // The general format under its names in different languages.
+    if (code.compare(u"General", Qt::CaseInsensitive) == 0 || code.compare(u"Standard", Qt::CaseInsensitive) == 0)
+        return Plain;
     // Letters outside quoted text, escapes and bracketed colour/condition
     // parts; the first section decides.
     bool date = false;
