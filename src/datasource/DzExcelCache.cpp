@@ -16,7 +16,8 @@
 namespace {
 
 constexpr quint32 kMagic = 0x54424443; // "TBDC"
-constexpr quint32 kVersion = 1;
+// Raised whenever a reader reads some file differently, so old tables are read again.
+constexpr quint32 kVersion = 2;
 
 QMutex &cacheLock()
 {
