@@ -15,6 +15,7 @@
 #include "elements/PictureDecoder.h"
 #include "document_window/SLBottomBarView.h"
 #include "elements/WdText.h"
+#include "platform/AtomicFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"
@@ -34,10 +35,17 @@
 
 #include <QFileInfo>
 #include <QPropertyAnimation>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTimer>
 
 namespace {
+
+// The alert text of a failed save: the file's name and the system's reason.
+QString saveFailureText(const QString &path, const QString &reason)
+{
+    return DzLanguage::stringForKey(QStringLiteral("无法保存“%1”：%2")).arg(QFileInfo(path).fileName(), reason);
+}
+
 constexpr int kBarHeight = 48;
 constexpr int kLeftBarWidth = 42;
 constexpr int kRightBarWidth = 234;
@@ -530,7 +538,7 @@ void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
         if (indicator)
             indicator->dismiss();
         if (!ok && self)
-            self->showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
+            self->showFailure(saveFailureText(path, error));
         if (self)
             self->reloadSaveStatus();
         if (done)
@@ -624,9 +632,16 @@ void HomePageVC::saveImageAs(const QImage &image)
     if (!chosen || chosen->paths.isEmpty())
         return;
     const QString path = chosen->paths.first();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), file.errorString()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        showFailure(saveFailureText(path, DzLanguage::stringForKey(QStringLiteral("无法生成图片。"))));
+        return;
+    }
+    QString reason;
+    if (!AtomicFile::write(path, png, &reason)) {
+        showFailure(saveFailureText(path, reason));
         return;
     }
     MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));

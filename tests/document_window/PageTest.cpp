@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <sys/resource.h>
 #include <csignal>
+#include <cstring>
 
 namespace {
 std::shared_ptr<WdText> textElement(int i)
@@ -329,7 +330,10 @@ TEST_F(Page, FailedSaveKeepsTheOldBytesAndTheChange)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(alerts.size(), 1);
+    ASSERT_EQ(alerts.size(), 1);
+    // The alert names the file and gives the system's reason, not "Unknown error".
+    EXPECT_TRUE(alerts[0].contains("keep.kvl")) << alerts[0].toStdString();
+    EXPECT_TRUE(alerts[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << alerts[0].toStdString();
     EXPECT_TRUE(page->editLabel()->needSave());
     EXPECT_EQ(bytes(path), before);
 }
