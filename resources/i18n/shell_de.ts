@@ -187,5 +187,17 @@
         <source>列%1</source>
         <translation>Spalte %1</translation>
     </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>Einige Elemente wurden nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>Dieses Etikett hat mehr als %1 Elemente. Nur die ersten %1 werden angezeigt; die übrigen %2 bleiben unverändert und werden mit dem Etikett gespeichert.</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>Dieses Etikett hat mehr als %1 Elemente. Nur die ersten %1 werden angezeigt; die übrigen %2 wurden nicht gelesen. Speichern Sie das Etikett unter einem neuen Namen, damit die Originaldatei sie behält.</translation>
+    </message>
 </context>
 </TS>

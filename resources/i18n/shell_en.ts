@@ -171,5 +171,17 @@
         <source>列%1</source>
         <translation>Column %1</translation>
     </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>Some elements were not opened</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>This label has more than %1 elements. Only the first %1 are shown; the other %2 are kept unchanged and saved back with the label.</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>This label has more than %1 elements. Only the first %1 are shown; the other %2 were not read. Save the label under a new name so that the original file keeps them.</translation>
+    </message>
 </context>
 </TS>

@@ -18,11 +18,14 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 // A 60 × 40 mm label at zoom 2 with a Chinese and Latin text open in the
-// editor: a bold run, a data tag, and rulers with their marks.
+// editor: a bold run, a data tag, and rulers with their marks. On the screen
+// the editor lies over the element inside the window and shows its text in
+// ink, and both rulers carry their scale.
 TEST(TextEditor, OpenEditorWithTagBoldRunAndRulers)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -82,7 +85,25 @@ TEST(TextEditor, OpenEditorWithTagBoldRunAndRulers)
     NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
                                       {{QStringLiteral("object"), QVariant::fromValue(WdRect::rectWithX(4, 6, 52, 14))}});
     const QImage shot = UiTest::grabScreen(QStringLiteral("text-editor-open.png"));
-    EXPECT_FALSE(shot.isNull());
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(view->isVisible());
+    const QRect editorOnScreen(view->mapToGlobal(QPoint(0, 0)), view->size());
+    EXPECT_TRUE(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).contains(editorOnScreen));
+    // Over the element: its rectangle on the canvas holds the editor's top left.
+    const QRect elementOnScreen(host->mapToGlobal(QPoint(int(WdLabelDrawHost::kMargin + 4 * k), int(WdLabelDrawHost::kMargin + 6 * k))),
+                                QSize(int(52 * k), int(14 * k)));
+    EXPECT_TRUE(elementOnScreen.adjusted(-4, -4, 4, 4).contains(editorOnScreen.topLeft()));
+    const auto ink = [](QColor c) { return c.lightness() < 100; };
+    EXPECT_GT(UiTest::countPixels(shot, editorOnScreen, ink), 100);
+    for (SLIndicatorView *ruler : {top, left}) {
+        QSet<QRgb> colours;
+        const QRect r(ruler->mapToGlobal(QPoint(0, 0)), ruler->size());
+        UiTest::countPixels(shot, r, [&](QColor c) {
+            colours.insert(c.rgb());
+            return false;
+        });
+        EXPECT_GE(colours.size(), 2) << "a ruler with its scale";
+    }
 
     TextEditSession::shared().touchClick();
     MenuHelper::shared().setEditLabel(nullptr);
