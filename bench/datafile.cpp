@@ -1,7 +1,10 @@
 // Data files to keyed tables: 100,000 records of 10 columns as csv and as
-// xlsx, from the file on disk; and the reload of a cached table.
+// xlsx, from the file on disk; the same grid as an xls workbook; and the
+// reload of a cached table.
 #include "datasource/DzExcel.h"
+#include "datasource/XlsReader.h"
 #include "platform/Paths.h"
+#include "support/sheets/XlsWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,6 +86,38 @@ QString xlsxFile(const QString &folder, qint64 *sheetBytes)
     return path;
 }
 
+// The grid as xls: texts in the shared-string table, numbers as RK values
+// in MULRK runs, as spreadsheet programs write them. An xls sheet holds at
+// most 65,536 rows, so the records are split over two sheets of 50,000 (each
+// with its title row). The workbook is about 17 MB, beyond the import's file
+// limit, so the benchmark hands the bytes to the reader directly.
+QByteArray xlsBytes()
+{
+    using namespace XlsWriter;
+    QStringList strings;
+    Book book;
+    book.globals = xf(0);
+    for (int half = 0; half < 2; ++half) {
+        QByteArray cells;
+        for (int c = 0; c < kCols; ++c)
+            cells += label(0, uint16_t(c), 0, QStringLiteral("col%1").arg(c));
+        for (int i = 1; i <= kRows / 2; ++i) {
+            const int r = half * (kRows / 2) + i;
+            const auto text = [&](int c) {
+                strings.append(cellText(r, c));
+                return labelSst(uint16_t(i), uint16_t(c), 0, uint32_t(strings.size() - 1));
+            };
+            const auto numbers = [&](int c) {
+                return mulRk(uint16_t(i), uint16_t(c), {{0, rkInteger(r * 7 + c)}, {0, rkInteger(r * 25, true)}});
+            };
+            cells += text(0) + numbers(1) + text(3) + numbers(4) + text(6) + numbers(7) + text(9);
+        }
+        book.sheets.append({QStringLiteral("Data%1").arg(half + 1), cells});
+    }
+    book.globals += sst(strings);
+    return xls(book, true);
+}
+
 void clearCache()
 {
     QDir(DzExcel::cacheFolder()).removeRecursively();
@@ -133,6 +168,32 @@ Files &files()
 
 void BM_CsvToKeyedTable(benchmark::State &state) { loadFile(state, files().csv, false, 0); }
 void BM_XlsxToKeyedTable(benchmark::State &state) { loadFile(state, files().xlsx, false, files().xmlBytes); }
+void BM_XlsToKeyedTable(benchmark::State &state)
+{
+    static const QByteArray bytes = xlsBytes();
+    qsizetype memory = 0;
+    int records = 0;
+    for (auto _ : state) {
+        QList<ZSheet> sheets;
+        QList<QVariantMap> names;
+        QString error;
+        if (!XlsReader::read(bytes, &sheets, &names, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        DzExcel excel;
+        TBWExcelTool reader;
+        excel.parser(reader, std::move(sheets));
+        excel.setIsUseFirstRowForTitle(true);
+        records = excel.rowCountWithSheetIndex(1) + excel.rowCountWithSheetIndex(2);
+        memory = excel.memoryUse();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = records;
+    state.counters["file_mb"] = double(bytes.size()) / 1e6;
+    state.counters["bytes_per_cell"] = double(memory) / (double(kRows + 2) * kCols);
+}
+
 void BM_CachedReload(benchmark::State &state)
 {
     clearCache();
@@ -145,4 +206,5 @@ void BM_CachedReload(benchmark::State &state)
 
 BENCHMARK(BM_CsvToKeyedTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxToKeyedTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsToKeyedTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedReload)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,6 @@ pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET GLOBAL lzo2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET GLOBAL libusb-1.0)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
-pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET GLOBAL freexl)
 # Vector loading animations.
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
 

@@ -13,7 +13,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   # libraries the program calls
   libopencv-core-dev libopencv-imgproc-dev liblzo2-dev zlib1g-dev libminizip-dev
-  libxml2-dev libqrencode-dev libusb-1.0-0-dev libfreexl-dev libzxing-dev libzint-dev
+  libxml2-dev libqrencode-dev libusb-1.0-0-dev libzxing-dev libzint-dev
   libicu-dev libcups2-dev qt6-image-formats-plugins librlottie-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3

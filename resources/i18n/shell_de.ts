@@ -171,5 +171,33 @@
         <source>该文件不是标签文件</source>
         <translation>Diese Datei ist keine Etikettendatei.</translation>
     </message>
+    <message>
+        <source>打开截图权限</source>
+        <translation>Bildschirmaufnahme erlauben</translation>
+    </message>
+    <message>
+        <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
+        <translation>Dieser Desktop (Wayland) erlaubt Tabrino keine Bildschirmaufnahme. Erlauben Sie Tabrino Bildschirmfotos in den Datenschutz- oder Bildschirmfreigabe-Einstellungen Ihres Desktops, oder melden Sie sich mit einer X11-Sitzung an.</translation>
+    </message>
+    <message>
+        <source>选择要导入的数据</source>
+        <translation>Daten zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>列%1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>Einige Elemente wurden nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>Dieses Etikett hat mehr als %1 Elemente. Nur die ersten %1 werden angezeigt; die übrigen %2 bleiben unverändert und werden mit dem Etikett gespeichert.</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>Dieses Etikett hat mehr als %1 Elemente. Nur die ersten %1 werden angezeigt; die übrigen %2 wurden nicht gelesen. Speichern Sie das Etikett unter einem neuen Namen, damit die Originaldatei sie behält.</translation>
+    </message>
 </context>
 </TS>

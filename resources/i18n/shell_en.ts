@@ -155,5 +155,33 @@
         <source>该文件不是标签文件</source>
         <translation>This file is not a label file.</translation>
     </message>
+    <message>
+        <source>打开截图权限</source>
+        <translation>Allow Screen Capture</translation>
+    </message>
+    <message>
+        <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
+        <translation>This desktop (Wayland) does not let Tabrino capture the screen. Allow screenshots for Tabrino in your desktop's privacy or screen-sharing settings, or log in with an X11 session.</translation>
+    </message>
+    <message>
+        <source>选择要导入的数据</source>
+        <translation>Choose the data to import</translation>
+    </message>
+    <message>
+        <source>列%1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>Some elements were not opened</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>This label has more than %1 elements. Only the first %1 are shown; the other %2 are kept unchanged and saved back with the label.</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>This label has more than %1 elements. Only the first %1 are shown; the other %2 were not read. Save the label under a new name so that the original file keeps them.</translation>
+    </message>
 </context>
 </TS>

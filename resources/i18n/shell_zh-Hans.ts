@@ -175,5 +175,17 @@
         <source>该文件不是标签文件</source>
         <translation>该文件不是标签文件</translation>
     </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>部分元素未打开</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,9 +42,7 @@ void DzWeb::finish(bool ok)
     if (m_writeHandle) {
         if (ok)
             ok = m_writeHandle->commit();
-        else
-            m_writeHandle->cancelWriting();
-        m_writeHandle.reset();
+        m_writeHandle.reset(); // uncommitted bytes go, an older file stays
     }
     auto completion = std::move(m_completion);
     deleteLater();
@@ -94,8 +91,8 @@ void DzWeb::downloadFromURL(const QString &urlText, const QString &filePath, Pro
                 + (m_isDownloadCouldKvl ? QStringLiteral("templateFile") : QStringLiteral("BinData"));
             QDir().mkpath(folder);
             QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-            m_writeHandle = std::make_unique<QSaveFile>(m_filePath);
-            if (!m_writeHandle->open(QIODevice::WriteOnly))
+            m_writeHandle = std::make_unique<AtomicFile::Writer>(m_filePath);
+            if (!m_writeHandle->open())
                 m_writeHandle.reset();
         }
         if (m_progress) {
@@ -115,8 +112,12 @@ void DzWeb::downloadFromURL(const QString &urlText, const QString &filePath, Pro
         m_currentLength += chunk.size();
         if (m_check)
             m_returnData += chunk;
-        if (m_writeHandle)
-            m_writeHandle->write(chunk);
+        if (m_writeHandle && !m_writeHandle->append(chunk)) {
+            // A full disk ends the download instead of committing a cut file.
+            m_failed = true;
+            reply->abort();
+            return;
+        }
         if (m_progress)
             m_progress(m_currentLength, m_totalLength, m_filePath);
     });

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 class QNetworkReply;
 
@@ -63,7 +63,7 @@ private:
     Completion m_completion;
     QString m_filePath;
     QByteArray m_returnData;
-    std::unique_ptr<QSaveFile> m_writeHandle;
+    std::unique_ptr<AtomicFile::Writer> m_writeHandle;
     qint64 m_currentLength = 0;
     qint64 m_totalLength = -1;
     bool m_failed = false;

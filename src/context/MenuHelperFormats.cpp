@@ -229,7 +229,7 @@ void MenuHelper::hideThisWindowToCaputure()
         if (const auto &alert = PrintDispatchHooks::shared().showAlert)
             alert(DzLanguage::stringForKey(QStringLiteral("打开截图权限")),
                   DzLanguage::stringForKey(
-                      QStringLiteral("由于macOS 10.15系统要求，请在“系统偏好设置-安全性与隐私-屏幕录制”中勾选Tabrino")),
+                      QStringLiteral("此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。")),
                   DzLanguage::stringForKey(QStringLiteral("取消")));
         return;
     }

@@ -5,6 +5,7 @@
 #include "util/VariantNumber.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "util/DefaultFontName.h"
 #include "context/MenuHelper.h"
 #include "util/StringExt.h"
 
@@ -259,16 +260,19 @@ void WdConfigHelper::setDefaultTextCharSpace(double v)
 
 PREF_TEXT(defaultTextLineSpace, setDefaultTextLineSpace, "defaultTextLineSpace", QStringLiteral("1_0"))
 
+// Stored under the font's own name ("Default" for the system font), shown
+// under the interface's name for it.
 QString WdConfigHelper::defaultBarcodeFontName()
 {
-    const QString fallbackName = localized("默认");
-    const QString v = load(QStringLiteral("defaultBarcodeFontName"), QVariant(fallbackName), Kind::Text).toString();
-    return v.isEmpty() ? fallbackName : v;
+    const QString v =
+        load(QStringLiteral("defaultBarcodeFontName"), QVariant(DefaultFontName::inFile()), Kind::Text).toString();
+    return DefaultFontName::forElement(v).value_or(localized("默认"));
 }
 
 void WdConfigHelper::setDefaultBarcodeFontName(const QString &v)
 {
-    store(QStringLiteral("defaultBarcodeFontName"), QVariant(v), QVariant(v));
+    const QString stored = DefaultFontName::forFile(v).value_or(QString());
+    store(QStringLiteral("defaultBarcodeFontName"), QVariant(stored), QVariant(stored));
 }
 
 PREF_UINT64(defaultBarcodeFontHeight, setDefaultBarcodeFontHeight, "defaultBarcodeFontHeight", 10)

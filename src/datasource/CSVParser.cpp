@@ -1,16 +1,13 @@
 #include "datasource/CSVParser.h"
 
+#include "util/DzLanguage.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
 
 constexpr char kSeparators[] = {',', ';', '\t', '|', '#'};
-
-bool isSeparatorChar(char c)
-{
-    return c == ',' || c == ';' || c == '\t' || c == '|' || c == '#';
-}
 
 // The file's separator: among the separators outside quotes in the first
 // record that has any, the first in order of preference.
@@ -131,41 +128,33 @@ bool CSVParser::decodeToUtf8(const QByteArray &bytes, QByteArray *utf8)
     return true;
 }
 
-bool CSVParser::readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error)
+namespace {
+
+// Splits decoded text into records and hands each to the sink as its row
+// number and fields. Every line is a record: one without the separator is a
+// record of one field, an empty line one empty field.
+template <typename Sink>
+uint32_t forEachRecord(const QByteArray &text, Sink &&sink)
 {
-    sheet->name = QStringLiteral("sheetName1");
-    QByteArray text;
-    if (!decodeToUtf8(bytes, &text)) {
-        *error = QStringLiteral("the file is not text in UTF-8, UTF-16 or GB18030");
-        return false;
-    }
     const char *p = text.constData();
     const char *const end = p + text.size();
     const char sep = chooseSeparator(p, end);
-    sheet->reserve(size_t(text.size() / 8), text.size());
-
     std::vector<Field> fields;
-    QByteArray record;   // field texts of the current record, back to back
+    QByteArray record; // field texts of the current record, back to back
     uint32_t row = 0;
-
     while (p < end) {
         fields.clear();
         record.clear();
-        bool anySeparator = false;
         uint32_t col = 1;
         bool recordEnded = false;
         while (!recordEnded) {
-            // One field.
             const qsizetype start = record.size();
             if (p < end && *p == '"') {
                 ++p;
                 for (;;) {
-                    const char *q = p;
-                    while (q < end && *q != '"') {
-                        if (isSeparatorChar(*q))
-                            anySeparator = true;
-                        ++q;
-                    }
+                    const char *q = static_cast<const char *>(memchr(p, '"', size_t(end - p)));
+                    if (!q)
+                        q = end;
                     record.append(p, q - p);
                     p = q;
                     if (p >= end)
@@ -181,11 +170,8 @@ bool CSVParser::readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error
             }
             // Unquoted text, or what follows a closing quote, up to the separator or line end.
             const char *q = p;
-            while (q < end && *q != sep && *q != '\n' && *q != '\r') {
-                if (isSeparatorChar(*q))
-                    anySeparator = true;
+            while (q < end && *q != sep && *q != '\n' && *q != '\r')
                 ++q;
-            }
             record.append(p, q - p);
             p = q;
             // Fields past the last spreadsheet column are left out.
@@ -195,7 +181,6 @@ bool CSVParser::readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error
             if (p >= end) {
                 recordEnded = true;
             } else if (*p == sep) {
-                anySeparator = true;
                 ++p;
             } else {
                 // CR, LF or CRLF.
@@ -205,14 +190,34 @@ bool CSVParser::readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error
                 recordEnded = true;
             }
         }
-        if (!anySeparator)
-            continue; // no separator at all: not a record (blank lines too)
         ++row;
-        for (const Field &f : fields)
-            sheet->append(row, f.col, record.constData() + f.start, size_t(f.length));
+        sink(row, fields, record);
+        if (row >= ZSheet::kMaxRow)
+            break;
     }
-    if (row == 0) {
-        *error = QStringLiteral("the file holds no separated values");
+    return row;
+}
+
+} // namespace
+
+bool CSVParser::readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error)
+{
+    sheet->name = QStringLiteral("sheetName1");
+    QByteArray text;
+    if (!decodeToUtf8(bytes, &text)) {
+        *error = DzLanguage::stringForKey(QStringLiteral("文件不是 UTF-8、UTF-16 或 GB18030 编码的文本"));
+        return false;
+    }
+    sheet->reserve(size_t(text.size() / 8), text.size());
+    forEachRecord(text, [sheet](uint32_t row, const std::vector<Field> &fields, const QByteArray &record) {
+        // Empty fields hold nothing: the table reads them as empty anyway.
+        for (const Field &f : fields) {
+            if (f.length > 0)
+                sheet->append(row, f.col, record.constData() + f.start, size_t(f.length));
+        }
+    });
+    if (sheet->isEmpty()) {
+        *error = DzLanguage::stringForKey(QStringLiteral("文件中没有数据"));
         return false;
     }
     return true;
@@ -223,15 +228,15 @@ QList<QStringList> CSVParser::readCSVData(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    ZSheet sheet;
-    QString error;
-    readSheet(file.readAll(), &sheet, &error);
+    QByteArray text;
+    if (!decodeToUtf8(file.readAll(), &text))
+        return {};
     QList<QStringList> records;
-    for (qsizetype i = 0; i < sheet.size(); ++i) {
-        const ZCell &c = sheet.cells()[size_t(i)];
-        while (records.size() < qsizetype(c.row))
-            records.append(QStringList());
-        records.last().append(QString::fromUtf8(sheet.utf8At(i)));
-    }
+    forEachRecord(text, [&records](uint32_t, const std::vector<Field> &fields, const QByteArray &record) {
+        QStringList list;
+        for (const Field &f : fields)
+            list.append(QString::fromUtf8(record.constData() + f.start, f.length));
+        records.append(list);
+    });
     return records;
 }

@@ -12,8 +12,9 @@
 // Chinese spreadsheet programs). One separator per file: the first of
 // ",", ";", tab, "|", "#" found outside quotes in the first record that holds
 // one. Double quotes follow RFC 4180 (separators, doubled quotes and line
-// breaks inside); CR, LF and CRLF end records. Records holding none of the
-// five separators are skipped and take no row number.
+// breaks inside); CR, LF and CRLF end records. Every line is a record: one
+// without the separator has one field (a file without any is one column),
+// an empty line is an empty record that keeps its row number.
 class CSVParser {
 public:
     // The records of the file as lists of field texts; empty when the file
@@ -21,7 +22,7 @@ public:
     static QList<QStringList> readCSVData(const QString &path);
 
     // Reads the bytes of a whole file into one sheet (keys A1, B1, ...;
-    // empty fields included). False with a reason when nothing was read.
+    // empty fields hold no cell). False with a reason when nothing was read.
     static bool readSheet(const QByteArray &bytes, ZSheet *sheet, QString *error);
 
     // The bytes as UTF-8 text without byte-order mark; false when they are

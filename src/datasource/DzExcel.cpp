@@ -110,6 +110,10 @@ void DzExcel::setSheetRows(const QList<QStringList> &rows)
 
 void DzExcel::loadExcelFromPath(const QString &path)
 {
+    // Nothing of an earlier read stays: a read that makes no delegate call
+    // leaves an empty table.
+    m_sheets = std::make_shared<QList<Sheet>>();
+    m_errorText.clear();
     TBWExcelTool &tool = TBWExcelTool::shareInstance();
     QMutexLocker locker(&tool.readLock());
     tool.setDelegate(this);
@@ -121,36 +125,31 @@ void DzExcel::loadExcelFromPath(const QString &path)
 void DzExcel::loadExcelFromPath(const QString &path, const QString &key, std::function<void()> completion)
 {
     Q_UNUSED(key);
+    m_sheets = std::make_shared<QList<Sheet>>();
     m_errorText.clear();
     const auto done = [completion = std::move(completion)] {
         if (completion)
             MainQueue::async(completion);
     };
-    if (!TBWExcelTool::isReadable(path)) {
-        m_sheets = std::make_shared<QList<Sheet>>();
-        m_errorText = QStringLiteral("files of this kind cannot be read (csv, txt, xls and xlsx can)");
-        done();
-        return;
-    }
-    QFile file(path);
-    const QFileInfo info(path);
+    TBWExcelTool &tool = TBWExcelTool::shareInstance();
+    const auto readThroughTool = [&](const std::function<void()> &read) {
+        QMutexLocker locker(&tool.readLock());
+        tool.setDelegate(this);
+        read();
+        tool.setDelegate(nullptr);
+        m_errorText = tool.errorText();
+    };
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_errorText = QStringLiteral("the file cannot be opened: %1").arg(file.errorString());
-    } else if (file.size() > TBWExcelTool::kMaxFileBytes) {
-        m_errorText = QStringLiteral("the file is larger than %1 bytes").arg(TBWExcelTool::kMaxFileBytes);
-    } else {
-        bytes = file.read(TBWExcelTool::kMaxFileBytes + 1);
-        if (bytes.size() > TBWExcelTool::kMaxFileBytes)
-            m_errorText = QStringLiteral("the file is larger than %1 bytes").arg(TBWExcelTool::kMaxFileBytes);
-    }
-    if (!m_errorText.isEmpty()) {
-        m_sheets = std::make_shared<QList<Sheet>>();
+    QString reason;
+    if (!TBWExcelTool::isReadable(path) || !TBWExcelTool::readFile(path, &bytes, &reason)) {
+        // The same empty table and reason as a read through the dispatcher.
+        readThroughTool([&] { tool.parserFailedWithPath(path, reason); });
         done();
         return;
     }
+    const QFileInfo info(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QFileInfo(path).absoluteFilePath().toUtf8());
+    hash.addData(info.absoluteFilePath().toUtf8());
     hash.addData(QByteArray::number(bytes.size()) + '/' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '/');
     hash.addData(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     const QByteArray fingerprint = hash.result();
@@ -158,14 +157,7 @@ void DzExcel::loadExcelFromPath(const QString &path, const QString &key, std::fu
         done();
         return;
     }
-    TBWExcelTool &tool = TBWExcelTool::shareInstance();
-    {
-        QMutexLocker locker(&tool.readLock());
-        tool.setDelegate(this);
-        tool.parserExcelWithData(bytes, path);
-        tool.setDelegate(nullptr);
-        m_errorText = tool.errorText();
-    }
+    readThroughTool([&] { tool.parserExcelWithData(bytes, path); });
     if (m_errorText.isEmpty())
         storeCached(fingerprint);
     done();

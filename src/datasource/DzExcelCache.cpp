@@ -3,6 +3,7 @@
 // keyed sheets. A damaged or foreign cache file is a miss.
 #include "datasource/DzExcel.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QCryptographicHash>
@@ -11,12 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 
 namespace {
 
 constexpr quint32 kMagic = 0x54424443; // "TBDC"
-constexpr quint32 kVersion = 1;
+// Raised whenever a reader reads some file differently, so old tables are read again.
+constexpr quint32 kVersion = 2;
 
 QMutex &cacheLock()
 {
@@ -90,8 +91,8 @@ void DzExcel::storeCached(const QByteArray &fingerprint) const
     const QString folder = cacheFolder();
     if (!QDir().mkpath(folder))
         return;
-    QSaveFile file(cacheFile(fingerprint));
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile::Device file(cacheFile(fingerprint));
+    if (!file.open())
         return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
@@ -101,7 +102,11 @@ void DzExcel::storeCached(const QByteArray &fingerprint) const
             << QByteArray::fromRawData(reinterpret_cast<const char *>(s.cells.data()), qsizetype(s.cells.size() * sizeof(ZCell)))
             << s.text;
     }
-    if (out.status() != QDataStream::Ok || !file.commit())
+    if (out.status() != QDataStream::Ok) {
+        file.discard();
+        return;
+    }
+    if (!file.commit())
         return;
     // Bounded: the least recently used files go.
     QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.bin")}, QDir::Files, QDir::Time);

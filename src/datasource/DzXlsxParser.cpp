@@ -1,9 +1,11 @@
 #include "datasource/DzXlsxParser.h"
 
+#include "datasource/CompoundFile.h"
+#include "datasource/NumberFormat.h"
 #include "datasource/XmlSaxReader.h"
 #include "datasource/ZipMemoryReader.h"
+#include "util/DzLanguage.h"
 
-#include <QDate>
 #include <QHash>
 
 #include <charconv>
@@ -56,64 +58,53 @@ uint64_t parseUnsigned(std::string_view v, bool *ok)
     return n;
 }
 
-// Date kind of a number format: 1 date, 2 time, 3 both, 0 none.
-int formatDateKind(int id, const QString &code)
+// Decodes the "_xHHHH_" escapes of spreadsheet text in place (characters
+// XML cannot carry, such as a carriage return, and "_x005F_" for "_").
+void decodeEscapes(QByteArray *text, qsizetype from)
 {
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
-        return 1;
-    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
-        return 2;
-    if (id == 22)
-        return 3;
-    if (code.isEmpty())
-        return 0;
-    // Letters outside quoted text, escapes and bracketed colour/condition parts.
-    bool date = false;
-    bool time = false;
-    bool quoted = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar ch = code.at(i);
-        if (ch == u'"') {
-            quoted = !quoted;
+    const qsizetype first = text->indexOf("_x", from);
+    if (first < 0)
+        return;
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    const auto unitAt = [&](qsizetype i) -> int {
+        if (i + 7 > text->size() || text->at(i) != '_' || text->at(i + 1) != 'x' || text->at(i + 6) != '_')
+            return -1;
+        int v = 0;
+        for (int k = 2; k < 6; ++k) {
+            const int d = hex(text->at(i + k));
+            if (d < 0)
+                return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    };
+    QByteArray out = text->left(first);
+    qsizetype i = first;
+    while (i < text->size()) {
+        const int unit = unitAt(i);
+        if (unit < 0) {
+            out.append(text->at(i++));
             continue;
         }
-        if (quoted)
-            continue;
-        if (ch == u'\\' || ch == u'_' || ch == u'*') {
-            ++i;
-            continue;
+        uint32_t cp = uint32_t(unit);
+        i += 7;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            const int low = unitAt(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + uint32_t(low - 0xDC00);
+                i += 7;
+            } else {
+                cp = 0xFFFD;
+            }
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
         }
-        if (ch == u'[') {
-            const qsizetype close = code.indexOf(u']', i);
-            if (close < 0)
-                break;
-            const QString inside = code.mid(i + 1, close - i - 1).toLower();
-            if (inside == u"h" || inside == u"hh" || inside == u"m" || inside == u"mm" || inside == u"s" || inside == u"ss")
-                time = true;
-            i = close;
-            continue;
-        }
-        if (ch == u';')
-            break; // the first section decides
-        switch (ch.toLower().unicode()) {
-        case u'y':
-        case u'd':
-            date = true;
-            break;
-        case u'h':
-        case u's':
-            time = true;
-            break;
-        case u'm':
-            // Minutes when next to hours or seconds, else months.
-            break;
-        default:
-            break;
-        }
+        const char32_t c = char32_t(cp);
+        out.append(QString::fromUcs4(&c, 1).toUtf8());
     }
-    if (!date && !time && code.contains(u'm', Qt::CaseInsensitive) && !code.contains(u'0') && !code.contains(u'#'))
-        date = true;
-    return (date ? 1 : 0) | (time ? 2 : 0);
+    *text = std::move(out);
 }
 
 // Collects the text of an element, skipping the phonetic runs of East Asian text.
@@ -137,7 +128,7 @@ protected:
             node = Phonetic;
         if (node == Si) {
             if (qsizetype(strings->size()) >= DzXlsxParser::kMaxSharedStrings) {
-                abort(QStringLiteral("the workbook has too many shared strings"));
+                abort(DzLanguage::stringForKey(QStringLiteral("工作簿的共享文本太多")));
                 return;
             }
             m_start = uint32_t(pool->size());
@@ -155,6 +146,7 @@ protected:
         m_collect = false;
         if (node == Si && m_inSi) {
             m_inSi = false;
+            decodeEscapes(pool, m_start);
             strings->push_back({m_start, uint32_t(pool->size()) - m_start});
         }
     }
@@ -257,7 +249,7 @@ public:
     qsizetype *cellCount = nullptr;
 
 protected:
-    enum Type : uint8_t { Number, Shared, Inline, Other };
+    enum Type : uint8_t { Number, Shared, Inline, Boolean, Other };
 
     void startElement(std::string_view name, const Attribute *a, int n) override
     {
@@ -267,38 +259,39 @@ protected:
             return;
         }
         if (name == "row") {
-            uint32_t row = 0;
+            // A row without a number follows the one before it.
             const std::string_view r = attribute(a, n, "r");
             if (r.empty()) {
-                row = m_row + 1;
+                m_row = std::min<uint64_t>(m_row + 1, kBeyond);
             } else {
                 bool ok = false;
                 const uint64_t v = parseUnsigned(r, &ok);
-                row = ok && v >= 1 && v <= ZSheet::kMaxRow ? uint32_t(v) : 0;
+                m_row = ok && v >= 1 ? std::min<uint64_t>(v, kBeyond) : kBeyond;
             }
-            m_row = row;
             m_col = 0;
         } else if (name == "c") {
             m_inCell = true;
             m_hasValue = false;
             m_value.clear();
+            // A cell without a reference follows the one before it in its row;
+            // positions beyond the sheet's limits keep no cell.
             uint32_t col = 0;
             uint32_t row = 0;
             const std::string_view r = attribute(a, n, "r");
             if (r.empty()) {
-                col = m_col + 1;
-                row = m_row;
+                m_col = std::min<uint64_t>(m_col + 1, kBeyond);
+                col = m_col <= ZSheet::kMaxColumn ? uint32_t(m_col) : 0;
+                row = m_row <= ZSheet::kMaxRow ? uint32_t(m_row) : 0;
             } else {
                 splitReference(r, &col, &row);
                 if (row == 0 && r.find_first_of("0123456789") == std::string_view::npos)
-                    row = m_row;
+                    row = m_row <= ZSheet::kMaxRow ? uint32_t(m_row) : 0;
+                m_col = col != 0 ? col : kBeyond;
             }
             m_cellCol = col;
             m_cellRow = row;
-            if (col != 0)
-                m_col = col;
             const std::string_view t = attribute(a, n, "t");
-            m_type = t.empty() || t == "n" ? Number : t == "s" ? Shared : t == "inlineStr" ? Inline : Other;
+            m_type = t.empty() || t == "n" ? Number : t == "s" ? Shared : t == "inlineStr" ? Inline : t == "b" ? Boolean : Other;
             bool ok = false;
             const uint64_t style = parseUnsigned(attribute(a, n, "s"), &ok);
             m_dateKind = ok && style < styleDateKinds->size() ? (*styleDateKinds)[size_t(style)] : 0;
@@ -348,11 +341,8 @@ private:
     {
         if (m_cellRow == 0 || m_cellCol == 0)
             return; // outside the sheet's limits
-        // The title row keeps only its text cells.
-        if (m_cellRow == 1 && m_type != Shared && m_type != Inline)
-            return;
         if (++*cellCount > DzXlsxParser::kMaxCells) {
-            abort(QStringLiteral("the workbook has too many cells"));
+            abort(DzLanguage::stringForKey(QStringLiteral("工作簿的单元格太多")));
             return;
         }
         if (!m_hasValue) {
@@ -375,12 +365,25 @@ private:
             double serial = 0;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), serial);
             if (ec == std::errc() && end == v.data() + v.size()) {
-                const QByteArray date = DzXlsxParser::dateText(serial, m_dateKind, date1904);
-                if (!date.isEmpty()) {
-                    sheet->append(m_cellRow, m_cellCol, date);
+                const QByteArray shown = NumberFormat::text(serial, m_dateKind, date1904);
+                if (!shown.isEmpty()) {
+                    sheet->append(m_cellRow, m_cellCol, shown);
                     return;
                 }
             }
+        }
+        if (m_type == Boolean) {
+            const std::string_view v = trimmed(m_value);
+            if (v == "1" || v == "0") {
+                sheet->append(m_cellRow, m_cellCol, QByteArray(v == "1" ? "TRUE" : "FALSE"));
+                return;
+            }
+        }
+        if (m_type != Number && m_value.find("_x") != std::string::npos) {
+            QByteArray decoded(m_value.data(), qsizetype(m_value.size()));
+            decodeEscapes(&decoded, 0);
+            sheet->append(m_cellRow, m_cellCol, decoded);
+            return;
         }
         sheet->append(m_cellRow, m_cellCol, m_value.data(), m_value.size());
     }
@@ -404,8 +407,9 @@ private:
     bool m_hasValue = false;
     Type m_type = Number;
     uint8_t m_dateKind = 0;
-    uint32_t m_row = 0;
-    uint32_t m_col = 0;
+    static constexpr uint64_t kBeyond = uint64_t(ZSheet::kMaxRow) + 1;
+    uint64_t m_row = 0;
+    uint64_t m_col = 0;
     uint32_t m_cellRow = 0;
     uint32_t m_cellCol = 0;
     std::string m_value;
@@ -442,7 +446,7 @@ bool streamInto(ZipMemoryReader &zip, const QString &part, XmlSaxReader &handler
         return false;
     }
     if (!parsed) {
-        *error = QStringLiteral("%1: %2").arg(part, xmlError);
+        *error = DzLanguage::stringForKey(QStringLiteral("工作簿的部件 %1 无法读取：%2")).arg(part, xmlError);
         return false;
     }
     return streamed;
@@ -450,43 +454,10 @@ bool streamInto(ZipMemoryReader &zip, const QString &part, XmlSaxReader &handler
 
 } // namespace
 
-QByteArray DzXlsxParser::dateText(double serial, int kind, bool date1904)
-{
-    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466.0)
-        return {};
-    double days = std::floor(serial);
-    qint64 seconds = qint64(std::llround((serial - days) * 86400.0));
-    if (seconds >= 86400) {
-        seconds -= 86400;
-        days += 1;
-    }
-    const int h = int(seconds / 3600);
-    const int m = int(seconds / 60 % 60);
-    const int s = int(seconds % 60);
-    const QByteArray time = QByteArray::number(h).rightJustified(2, '0') + ':' + QByteArray::number(m).rightJustified(2, '0') + ':'
-        + QByteArray::number(s).rightJustified(2, '0');
-    if (kind == 2)
-        return time;
-    QByteArray date;
-    const qint64 d = qint64(days);
-    if (date1904) {
-        date = QDate(1904, 1, 1).addDays(d).toString(Qt::ISODate).toLatin1();
-    } else if (d == 60) {
-        date = "1900-02-29"; // the day the 1900 system counts although it never was
-    } else if (d == 0) {
-        date = "1900-01-00";
-    } else {
-        date = (d < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30)).addDays(d).toString(Qt::ISODate).toLatin1();
-    }
-    if (kind == 3)
-        return date + ' ' + time;
-    return date;
-}
-
 bool DzXlsxParser::readWorkbook(ZipMemoryReader &zip, QList<SheetEntry> *sheets, QString *error)
 {
     if (!zip.contains(QStringLiteral("xl/workbook.xml"))) {
-        *error = QStringLiteral("the package holds no workbook (not an xlsx file)");
+        *error = DzLanguage::stringForKey(QStringLiteral("压缩包中没有工作簿（不是 xlsx 文件）"));
         return false;
     }
     WorkbookHandler workbook;
@@ -525,7 +496,7 @@ void DzXlsxParser::readStyles(ZipMemoryReader &zip)
     if (!streamInto(zip, part, styles, &error))
         return; // numbers then read as numbers
     for (int id : styles.cellFormatIds)
-        m_styleDateKinds.push_back(uint8_t(formatDateKind(id, styles.formats.value(id))));
+        m_styleDateKinds.push_back(NumberFormat::kindOf(id, styles.formats.value(id)));
 }
 
 bool DzXlsxParser::readSharedStrings(ZipMemoryReader &zip, QString *error)
@@ -555,6 +526,16 @@ bool DzXlsxParser::parseData(const QByteArray &bytes, QString *error)
 {
     _contents.clear();
     _sheetArray.clear();
+    if (CompoundFile::hasSignature(bytes)) {
+        // Encrypted packages travel inside a compound file.
+        CompoundFile file;
+        QString ignored;
+        if (file.open(bytes, &ignored) && (file.contains(QStringLiteral("EncryptedPackage")) || file.contains(QStringLiteral("EncryptionInfo"))))
+            *error = DzLanguage::stringForKey(QStringLiteral("工作簿受密码保护"));
+        else
+            *error = DzLanguage::stringForKey(QStringLiteral("文件不是 xlsx 工作簿（可能是改了扩展名的 xls 工作簿）"));
+        return false;
+    }
     ZipMemoryReader zip;
     if (!zip.open(bytes, error))
         return false;
@@ -562,7 +543,7 @@ bool DzXlsxParser::parseData(const QByteArray &bytes, QString *error)
     if (!readWorkbook(zip, &entries, error))
         return false;
     if (entries.isEmpty()) {
-        *error = QStringLiteral("the workbook has no sheets");
+        *error = DzLanguage::stringForKey(QStringLiteral("工作簿没有工作表"));
         return false;
     }
     readStyles(zip);

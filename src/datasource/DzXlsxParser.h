@@ -13,9 +13,13 @@ class ZipMemoryReader;
 // shared strings and the sheets the workbook names are read, into memory
 // (nothing is unpacked to disk); sheets are parsed as they inflate. Sheets are
 // found through the workbook relationships, so reordered or deleted sheets
-// keep their names. Inline strings count as text; numbers in a date style read
-// as date text ("yyyy-MM-dd", "HH:mm:ss" or both) in the 1900 and 1904 date
-// systems. In row 1 only text cells are kept.
+// keep their names. Inline strings count as text, "_xHHHH_" escapes are
+// decoded, booleans read TRUE or FALSE; numbers in a date style read as date
+// text ("yyyy-MM-dd", "HH:mm:ss" or both) in the 1900 and 1904 date systems,
+// in an elapsed-time style as elapsed hours ("36:15:00"). Rows and cells
+// without a reference follow the one before; nothing beyond 16,384 columns
+// and 1,048,576 rows is kept. A password-protected workbook (a compound file)
+// is refused as such.
 class DzXlsxParser {
 public:
     static constexpr qsizetype kMaxSharedStrings = 4000000;
@@ -28,10 +32,6 @@ public:
     // The sheets in workbook order, and one {"sheetName", "sheetId"} per sheet.
     QList<ZSheet> _contents;
     QList<QVariantMap> _sheetArray;
-
-    // Text of a date serial number in the given date kind (1 date, 2 time,
-    // 3 date and time); empty when out of range.
-    static QByteArray dateText(double serial, int kind, bool date1904);
 
 private:
     struct SheetEntry {

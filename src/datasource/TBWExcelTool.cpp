@@ -3,31 +3,16 @@
 #include "datasource/CSVParser.h"
 #include "datasource/DzXlsxParser.h"
 #include "datasource/XlsReader.h"
-#include "platform/Paths.h"
+#include "util/DzLanguage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 
-bool readWhole(const QString &path, QByteArray *bytes, QString *error)
+QString tooLarge()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the file cannot be opened: %1").arg(file.errorString());
-        return false;
-    }
-    if (file.size() > TBWExcelTool::kMaxFileBytes) {
-        *error = QStringLiteral("the file is larger than %1 bytes").arg(TBWExcelTool::kMaxFileBytes);
-        return false;
-    }
-    *bytes = file.read(TBWExcelTool::kMaxFileBytes + 1);
-    if (bytes->size() > TBWExcelTool::kMaxFileBytes) {
-        *error = QStringLiteral("the file is larger than %1 bytes").arg(TBWExcelTool::kMaxFileBytes);
-        return false;
-    }
-    return true;
+    return DzLanguage::stringForKey(QStringLiteral("文件大于 %1 字节")).arg(TBWExcelTool::kMaxFileBytes);
 }
 
 } // namespace
@@ -56,35 +41,77 @@ bool TBWExcelTool::isReadable(const QString &path)
     return kindOf(path) != Kind::None;
 }
 
+QString TBWExcelTool::unreadableKindText()
+{
+    return DzLanguage::stringForKey(QStringLiteral("无法读取此类文件（可读取 csv、txt、xls 和 xlsx）"));
+}
+
+bool TBWExcelTool::readFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    bytes->clear();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *error = DzLanguage::stringForKey(QStringLiteral("无法打开文件"));
+        return false;
+    }
+    if (file.size() > kMaxFileBytes) {
+        *error = tooLarge();
+        return false;
+    }
+    *bytes = file.read(kMaxFileBytes + 1);
+    if (bytes->size() > kMaxFileBytes) {
+        bytes->clear();
+        *error = tooLarge();
+        return false;
+    }
+    return true;
+}
+
 void TBWExcelTool::finish(QList<ZSheet> sheets)
 {
     if (m_delegate)
         m_delegate->parser(*this, std::move(sheets));
 }
 
-void TBWExcelTool::parserExcelWithPath(const QString &path)
+void TBWExcelTool::fail(Kind kind, const QString &reason)
+{
+    m_sheetArray.clear();
+    m_errorText = reason;
+    QList<ZSheet> sheets;
+    if (kind == Kind::Text) {
+        // A text file always gives its one sheet.
+        sheets.append(ZSheet());
+        sheets.first().name = QStringLiteral("sheetName1");
+    }
+    finish(std::move(sheets));
+}
+
+void TBWExcelTool::parserFailedWithPath(const QString &path, const QString &reason)
 {
     QMutexLocker locker(&m_lock);
     const Kind kind = kindOf(path);
-    if (kind == Kind::Xls)
-        parserExcel_XLS_WithPath(path);
-    else if (kind != Kind::None)
-        readPath(kind, path);
+    if (kind == Kind::None) {
+        m_sheetArray.clear();
+        m_errorText = unreadableKindText();
+        return;
+    }
+    fail(kind, reason);
 }
 
-void TBWExcelTool::readPath(Kind kind, const QString &path)
+void TBWExcelTool::parserExcelWithPath(const QString &path)
 {
+    QMutexLocker locker(&m_lock);
     m_errorText.clear();
-    QByteArray bytes;
-    if (!readWhole(path, &bytes, &m_errorText)) {
+    const Kind kind = kindOf(path);
+    if (kind == Kind::None) {
         m_sheetArray.clear();
-        QList<ZSheet> sheets;
-        if (kind == Kind::Text) {
-            // A text file always gives its one sheet.
-            sheets.append(ZSheet());
-            sheets.first().name = QStringLiteral("sheetName1");
-        }
-        finish(std::move(sheets));
+        m_errorText = unreadableKindText();
+        return;
+    }
+    QByteArray bytes;
+    QString reason;
+    if (!readFile(path, &bytes, &reason)) {
+        fail(kind, reason);
         return;
     }
     readData(kind, bytes);
@@ -93,14 +120,15 @@ void TBWExcelTool::readPath(Kind kind, const QString &path)
 void TBWExcelTool::parserExcelWithData(const QByteArray &bytes, const QString &path)
 {
     QMutexLocker locker(&m_lock);
-    const Kind kind = kindOf(path);
-    if (kind == Kind::None)
-        return;
     m_errorText.clear();
-    if (bytes.size() > kMaxFileBytes) {
+    const Kind kind = kindOf(path);
+    if (kind == Kind::None) {
         m_sheetArray.clear();
-        m_errorText = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
-        finish({});
+        m_errorText = unreadableKindText();
+        return;
+    }
+    if (bytes.size() > kMaxFileBytes) {
+        fail(kind, tooLarge());
         return;
     }
     readData(kind, bytes);
@@ -109,36 +137,37 @@ void TBWExcelTool::parserExcelWithData(const QByteArray &bytes, const QString &p
 void TBWExcelTool::readData(Kind kind, const QByteArray &bytes)
 {
     m_sheetArray.clear();
+    m_errorText.clear();
     QList<ZSheet> sheets;
+    QString reason;
     switch (kind) {
     case Kind::Text: {
         ZSheet sheet;
-        if (!CSVParser::readSheet(bytes, &sheet, &m_errorText))
-            sheet = ZSheet();
+        if (!CSVParser::readSheet(bytes, &sheet, &reason)) {
+            fail(kind, reason);
+            return;
+        }
         sheet.name = QStringLiteral("sheetName1");
         sheets.append(std::move(sheet));
         break;
     }
     case Kind::Xlsx: {
         DzXlsxParser parser;
-        if (parser.parseData(bytes, &m_errorText)) {
-            sheets = std::move(parser._contents);
-            m_sheetArray = std::move(parser._sheetArray);
+        if (!parser.parseData(bytes, &reason)) {
+            fail(kind, reason);
+            return;
         }
+        sheets = std::move(parser._contents);
+        m_sheetArray = std::move(parser._sheetArray);
         break;
     }
     case Kind::Xls: {
-        // FreeXL reads files: a private copy of the bytes.
-        QTemporaryFile copy(Paths::temporaryFolder() + QStringLiteral("/data-XXXXXX.xls"));
-        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-            m_errorText = QStringLiteral("the workbook cannot be copied for reading");
-            break;
+        QList<QVariantMap> names;
+        if (!XlsReader::read(bytes, &sheets, &names, &reason)) {
+            fail(kind, reason);
+            return;
         }
-        copy.close();
-        if (!XlsReader::read(copy.fileName(), &sheets, &m_sheetArray, &m_errorText)) {
-            sheets.clear();
-            m_sheetArray.clear();
-        }
+        m_sheetArray = std::move(names);
         break;
     }
     case Kind::None:
@@ -150,23 +179,23 @@ void TBWExcelTool::readData(Kind kind, const QByteArray &bytes)
 void TBWExcelTool::parserExcel_CSV_WithPath(const QString &path)
 {
     QMutexLocker locker(&m_lock);
-    readPath(Kind::Text, path);
+    m_errorText.clear();
+    QByteArray bytes;
+    QString reason;
+    if (!readFile(path, &bytes, &reason))
+        fail(Kind::Text, reason);
+    else
+        readData(Kind::Text, bytes);
 }
 
 void TBWExcelTool::parserExcel_XLS_WithPath(const QString &path)
 {
     QMutexLocker locker(&m_lock);
     m_errorText.clear();
-    m_sheetArray.clear();
-    QList<ZSheet> sheets;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        m_errorText = QStringLiteral("the file cannot be opened");
-    } else if (info.size() > kMaxFileBytes) {
-        m_errorText = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
-    } else if (!XlsReader::read(path, &sheets, &m_sheetArray, &m_errorText)) {
-        sheets.clear();
-        m_sheetArray.clear();
-    }
-    finish(std::move(sheets));
+    QByteArray bytes;
+    QString reason;
+    if (!readFile(path, &bytes, &reason))
+        fail(Kind::Xls, reason);
+    else
+        readData(Kind::Xls, bytes);
 }

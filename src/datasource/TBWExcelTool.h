@@ -44,17 +44,25 @@ public:
     // One {"sheetName"[, "sheetId"]} per sheet of the last xls or xlsx read;
     // emptied by a csv or txt read.
     const QList<QVariantMap> &sheetArray() const { return m_sheetArray; }
-    // Why the last read gave nothing; empty when it read.
+    // Why the last read gave nothing, in plain words; cleared at the start of
+    // every read, empty when it read.
     const QString &errorText() const { return m_errorText; }
 
     // Whether a reader takes files with this path's extension.
     static bool isReadable(const QString &path);
+    // The reason given for a file of a kind no reader takes.
+    static QString unreadableKindText();
+    // Reads a whole data file, refusing it before reading when it is too large.
+    static bool readFile(const QString &path, QByteArray *bytes, QString *error);
+    // Ends a read of the path that failed before any reader ran (the file
+    // could not be read): the same empty result and reason a reader gives.
+    void parserFailedWithPath(const QString &path, const QString &reason);
 
 private:
     enum class Kind { None, Text, Xls, Xlsx };
     static Kind kindOf(const QString &path);
     void finish(QList<ZSheet> sheets);
-    void readPath(Kind kind, const QString &path);
+    void fail(Kind kind, const QString &reason);
     void readData(Kind kind, const QByteArray &bytes);
 
     TBWExcelParserDelegate *m_delegate = nullptr;

@@ -1,5 +1,7 @@
 #include "datasource/XmlSaxReader.h"
 
+#include "util/DzLanguage.h"
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -45,12 +47,12 @@ struct XmlSaxReader::Callbacks {
 
     static void internalSubset(void *ctx, const xmlChar *, const xmlChar *, const xmlChar *)
     {
-        reader(ctx)->abort(QStringLiteral("the part has a document type declaration"));
+        reader(ctx)->abort(DzLanguage::stringForKey(QStringLiteral("部件含有文档类型声明")));
     }
 
     static void entityDecl(void *ctx, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
     {
-        reader(ctx)->abort(QStringLiteral("the part declares entities"));
+        reader(ctx)->abort(DzLanguage::stringForKey(QStringLiteral("部件声明了实体")));
     }
 
     static void structuredError(void *, xmlErrorPtr) {}
@@ -102,14 +104,14 @@ bool XmlSaxReader::feed(const char *data, int size)
 {
     if (!m_context) {
         m_failed = true;
-        m_error = QStringLiteral("out of memory");
+        m_error = DzLanguage::stringForKey(QStringLiteral("内存不足"));
     }
     if (m_failed)
         return false;
     auto *ctx = static_cast<xmlParserCtxtPtr>(m_context);
     if (xmlParseChunk(ctx, data, size, 0) != 0 && !m_failed) {
         m_failed = true;
-        m_error = QStringLiteral("the part is not well-formed XML");
+        m_error = DzLanguage::stringForKey(QStringLiteral("部件不是格式正确的 XML"));
     }
     return !m_failed;
 }
@@ -120,7 +122,7 @@ bool XmlSaxReader::finish(QString *error)
         auto *ctx = static_cast<xmlParserCtxtPtr>(m_context);
         if ((xmlParseChunk(ctx, nullptr, 0, 1) != 0 || !ctx->wellFormed) && !m_failed) {
             m_failed = true;
-            m_error = QStringLiteral("the part is not well-formed XML");
+            m_error = DzLanguage::stringForKey(QStringLiteral("部件不是格式正确的 XML"));
         }
     }
     if (m_failed && error)

@@ -1,5 +1,7 @@
 #include "datasource/ZipMemoryReader.h"
 
+#include "util/DzLanguage.h"
+
 #include <minizip/unzip.h>
 
 #include <cstring>
@@ -100,41 +102,41 @@ bool ZipMemoryReader::open(const QByteArray &archive, QString *error)
     functions.opaque = m_stream;
     unzFile zip = unzOpen2_64("memory", &functions);
     if (!zip) {
-        *error = QStringLiteral("the file is not a zip package (damaged or not an xlsx workbook)");
+        *error = DzLanguage::stringForKey(QStringLiteral("文件不是 zip 压缩包（已损坏或不是 xlsx 工作簿）"));
         return false;
     }
     m_zip = zip;
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
-        *error = QStringLiteral("the zip package is damaged");
+        *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包已损坏"));
         return false;
     }
     if (global.number_entry > quint64(m_limits.maxEntries)) {
-        *error = QStringLiteral("the zip package has too many entries (%1)").arg(global.number_entry);
+        *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包的条目太多"));
         return false;
     }
     int count = 0;
     for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
         if (++count > m_limits.maxEntries) {
-            *error = QStringLiteral("the zip package has too many entries");
+            *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包的条目太多"));
             return false;
         }
         char name[1025];
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
             || info.size_filename >= sizeof name) {
-            *error = QStringLiteral("the zip package has a damaged entry");
+            *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包有一个损坏的条目"));
             return false;
         }
         const QByteArray entryName(name, qsizetype(info.size_filename));
         if (!isSafeEntryName(entryName)) {
-            *error = QStringLiteral("the zip package has an entry named outside it (\"%1\")")
+            *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包有一个指向其外部的条目（“%1”）"))
                          .arg(QString::fromUtf8(entryName.left(80)));
             return false;
         }
         unz64_file_pos pos{};
         if (unzGetFilePos64(zip, &pos) != UNZ_OK) {
-            *error = QStringLiteral("the zip package is damaged");
+            *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包已损坏"));
             return false;
         }
         const QString key = QString::fromUtf8(entryName).toLower();
@@ -153,7 +155,7 @@ bool ZipMemoryReader::stream(const QString &name, const std::function<bool(const
 {
     const auto it = m_entries.constFind(name.toLower());
     if (it == m_entries.cend() || !m_zip) {
-        *error = QStringLiteral("the package has no part \"%1\"").arg(name);
+        *error = DzLanguage::stringForKey(QStringLiteral("压缩包中没有部件“%1”")).arg(name);
         return false;
     }
     auto *zip = static_cast<unzFile>(m_zip);
@@ -161,15 +163,15 @@ bool ZipMemoryReader::stream(const QString &name, const std::function<bool(const
     unz_file_info64 info{};
     if (unzGoToFilePos64(zip, &pos) != UNZ_OK
         || unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        *error = QStringLiteral("the zip package is damaged");
+        *error = DzLanguage::stringForKey(QStringLiteral("zip 压缩包已损坏"));
         return false;
     }
     if (info.flag & 1) {
-        *error = QStringLiteral("the workbook is encrypted");
+        *error = DzLanguage::stringForKey(QStringLiteral("工作簿受密码保护"));
         return false;
     }
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
-        *error = QStringLiteral("the part \"%1\" cannot be unpacked").arg(name);
+        *error = DzLanguage::stringForKey(QStringLiteral("部件“%1”无法解压")).arg(name);
         return false;
     }
     char buffer[64 * 1024];
@@ -178,7 +180,7 @@ bool ZipMemoryReader::stream(const QString &name, const std::function<bool(const
     for (;;) {
         const int n = unzReadCurrentFile(zip, buffer, sizeof buffer);
         if (n < 0) {
-            *error = QStringLiteral("the part \"%1\" is damaged").arg(name);
+            *error = DzLanguage::stringForKey(QStringLiteral("部件“%1”已损坏")).arg(name);
             ok = false;
             break;
         }
@@ -187,7 +189,7 @@ bool ZipMemoryReader::stream(const QString &name, const std::function<bool(const
         entryBytes += n;
         m_inflated += n;
         if (entryBytes > m_limits.maxEntryBytes || m_inflated > m_limits.maxTotalBytes) {
-            *error = QStringLiteral("the workbook unpacks to more data than can be read");
+            *error = DzLanguage::stringForKey(QStringLiteral("工作簿解压后的数据超出可读取的范围"));
             ok = false;
             break;
         }
@@ -198,7 +200,7 @@ bool ZipMemoryReader::stream(const QString &name, const std::function<bool(const
     }
     const int closed = unzCloseCurrentFile(zip);
     if (ok && closed == UNZ_CRCERROR) {
-        *error = QStringLiteral("the part \"%1\" is damaged (checksum)").arg(name);
+        *error = DzLanguage::stringForKey(QStringLiteral("部件“%1”已损坏（校验和）")).arg(name);
         ok = false;
     }
     return ok;

@@ -6,6 +6,7 @@
 #include "ui/WdButton.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 constexpr int kWidth = 234;
@@ -29,7 +30,13 @@ PlaceholderPanel::PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObj
     QFont f = m_title->font();
     f.setPointSizeF(15);
     m_title->setFont(f);
-    m_title->setGeometry(kMargin, 12, 140, 24);
+    // The title takes the row up to the Add button, as long as its text is.
+    const int titleRoom = kWidth - 3 * kMargin - 60;
+    m_title->setGeometry(kMargin, 12, titleRoom, std::max(24, m_title->sizeHint().height()));
+    if (m_title->sizeHint().width() > titleRoom) {
+        m_title->setToolTip(m_title->text());
+        m_title->setText(m_title->fontMetrics().elidedText(m_title->text(), Qt::ElideRight, titleRoom));
+    }
 
     const auto makeButton = [this](const QString &key, const QString &name, int x, int w, int y) {
         auto *button = new WdButton(DzLanguage::stringForKey(key), this);

@@ -1,5 +1,7 @@
 #include "document_window/HomePageVC.h"
 
+#include "label/LabelFileReader.h"
+
 #include "util/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "document_window/outline/SLOutlineView.h"
@@ -13,6 +15,7 @@
 #include "elements/PictureDecoder.h"
 #include "document_window/SLBottomBarView.h"
 #include "elements/WdText.h"
+#include "platform/AtomicFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"
@@ -32,10 +35,17 @@
 
 #include <QFileInfo>
 #include <QPropertyAnimation>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTimer>
 
 namespace {
+
+// The alert text of a failed save: the file's name and the system's reason.
+QString saveFailureText(const QString &path, const QString &reason)
+{
+    return DzLanguage::stringForKey(QStringLiteral("无法保存“%1”：%2")).arg(QFileInfo(path).fileName(), reason);
+}
+
 constexpr int kBarHeight = 48;
 constexpr int kLeftBarWidth = 42;
 constexpr int kRightBarWidth = 234;
@@ -411,6 +421,8 @@ bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate,
     label->setIsTemplate(isTemplate);
     label->setSystemDire(path);
     bindLabel(std::move(label));
+    if (m_label->leftOutElementCount() > 0)
+        showLeftOutElements();
     if (isTemplate) {
         m_label->setNeedSave(true);
         reloadSaveStatus();
@@ -441,6 +453,18 @@ void HomePageVC::recordOpenedFile(const QString &path)
         recordSavedLabel(self, self->m_label.get(), path);
         MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
     });
+}
+
+void HomePageVC::showLeftOutElements()
+{
+    const QString limit = QString::number(LabelFileReader::kMaxElements);
+    const QString left = QString::number(m_label->leftOutElementCount());
+    const QString key = m_label->leftOutElementsKept()
+                            ? QStringLiteral("此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。")
+                            : QStringLiteral("此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。");
+    COLUIHelper::col_askSheetForWindow(window(), DzLanguage::stringForKey(QStringLiteral("部分元素未打开")),
+                                       DzLanguage::stringForKey(key).arg(limit, left),
+                                       {DzLanguage::stringForKey(QStringLiteral("确定"))}, nullptr);
 }
 
 void HomePageVC::showFailure(const QString &message)
@@ -474,7 +498,9 @@ void HomePageVC::saveLabelSelf(std::function<void()> completion)
         return;
     MenuHelper::shared().setEditLabel(m_label.get());
     const std::optional<QString> own = m_label->systemDire();
-    if (m_label->isTemplate() || !own || own->isEmpty()) {
+    // Elements left out and not kept would be lost by writing over the file.
+    const bool wouldLose = m_label->leftOutElementCount() > 0 && !m_label->leftOutElementsKept();
+    if (m_label->isTemplate() || !own || own->isEmpty() || wouldLose) {
         saveAs(std::move(completion));
         return;
     }
@@ -512,7 +538,7 @@ void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
         if (indicator)
             indicator->dismiss();
         if (!ok && self)
-            self->showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), error));
+            self->showFailure(saveFailureText(path, error));
         if (self)
             self->reloadSaveStatus();
         if (done)
@@ -606,9 +632,16 @@ void HomePageVC::saveImageAs(const QImage &image)
     if (!chosen || chosen->paths.isEmpty())
         return;
     const QString path = chosen->paths.first();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), file.errorString()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        showFailure(saveFailureText(path, DzLanguage::stringForKey(QStringLiteral("无法生成图片。"))));
+        return;
+    }
+    QString reason;
+    if (!AtomicFile::write(path, png, &reason)) {
+        showFailure(saveFailureText(path, reason));
         return;
     }
     MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));

@@ -144,6 +144,8 @@ private:
     void insertStoredPicture(const QString &name, bool isLogo);
     void rollCheck();
     void jumpToRecord(int page);
+    // The sheet saying that a label opened without some of its elements.
+    void showLeftOutElements();
     void showFailure(const QString &message);
     void writeLabel(const QString &path, std::function<void(bool)> done);
 

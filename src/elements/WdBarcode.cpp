@@ -1,5 +1,5 @@
 #include "elements/WdBarcode.h"
-#include "document/DefaultFontName.h"
+#include "util/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "document/file/Barcode.h"

@@ -1,5 +1,5 @@
 #include "elements/WdCounterTimeShared.h"
-#include "document/DefaultFontName.h"
+#include "util/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "elements/CodeElementGeometry.h"

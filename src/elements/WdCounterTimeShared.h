@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/file/Record.h"
-#include "document/DefaultFontName.h"
+#include "util/DefaultFontName.h"
 #include "elements/WdText.h"
 
 #include <QRectF>

@@ -171,13 +171,17 @@ QString WdImage::embeddedContent() const
 {
     static const QString kNone = QStringLiteral("NULL");
     const QString text = content().value_or(QString());
+    if (text.isEmpty())
+        return kNone;
+    // A picture that does not load now (file gone, too large, broken) keeps
+    // its reference as read, so a save never loses it.
     if (isBase64Content(text))
-        return isValidBase64(text) ? text : kNone;
+        return text;
     const QString folder = pictureFolder();
     if (!pictureFilePath(text, folder))
-        return kNone;
+        return text;
     const QString base64 = Image::toBase64(Image::imageWithName(text, folder));
-    return base64.isEmpty() ? kNone : base64;
+    return base64.isEmpty() ? text : base64;
 }
 
 // ---- file ----

@@ -58,8 +58,8 @@ public:
     // A copy 1 mm right and down (where it stays printable), without groupID.
     std::shared_ptr<WdImage> copy() const;
 
-    // The "Image" record: the picture is always embedded (Base64 PNG), or
-    // "NULL" when there is none to embed.
+    // The "Image" record: the picture is embedded (Base64 PNG); a reference
+    // that does not load is written as read; "NULL" when there is no content.
     std::shared_ptr<Records::Record> info() const override;
     // Reads an "Image" (or "Logo") element of a label file into a new element.
     static std::shared_ptr<WdImage> initWithElement(const DzXMLElement &element);
@@ -85,7 +85,8 @@ public:
     // The picture the content stands for; a null image when there is none
     // (missing or unreadable file, a name outside the label's folder, broken Base64).
     QImage picture() const;
-    // The content as the file carries it: Base64 PNG text, or "NULL".
+    // The content as the file carries it: Base64 PNG text, the content
+    // unchanged when its picture does not load, or "NULL" for none.
     QString embeddedContent() const;
 
     static const QStringList &observedKeys();

@@ -1,5 +1,5 @@
 #include "elements/WdText.h"
-#include "document/DefaultFontName.h"
+#include "util/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 #include "document/file/DzXMLElement.h"
@@ -77,6 +77,22 @@ QString tailFrom(const QStringList &parts, qsizetype from)
 bool isEmptyText(const std::optional<QString> &t)
 {
     return !t || t->isEmpty();
+}
+
+// A run in the system font keeps the one name files use for it, whatever
+// the lists call it (the drawing's own name or the interface's translation).
+std::optional<QString> runFontNameForFile(const std::optional<QString> &name)
+{
+    if (name && (*name == TextStyleHelper::systemFontName() || *name == TextStyleHelper::pingFangFontName()))
+        return DefaultFontName::inFile();
+    return DefaultFontName::forFile(name);
+}
+
+std::optional<QString> runFontNameFromFile(const std::optional<QString> &stored)
+{
+    if (stored && !stored->isEmpty() && DefaultFontName::isDefault(*stored))
+        return TextStyleHelper::systemFontName();
+    return stored;
 }
 
 int roundedPoints(double mm)
@@ -509,8 +525,10 @@ std::shared_ptr<Records::Record> WdText::info() const
         }
     }
     Records::List infos;
-    for (const auto &run : runs)
+    for (const auto &run : runs) {
+        run->fontName = runFontNameForFile(run->fontName);
         infos.append(Records::item(run));
+    }
     r->fontInfos = infos;
 
     Records::List lineRecords;
@@ -652,8 +670,11 @@ void WdText::readElement(const DzXMLElement &element)
         } else if (name == u"fontInfos") {
             QList<std::shared_ptr<Records::fontInfo>> runs;
             for (const DzXMLElement::Ptr &run : child->children())
-                if (run && run->name() == u"fontInfo")
-                    runs.append(Records::fontInfo::initWithElement(*run));
+                if (run && run->name() == u"fontInfo") {
+                    auto info = Records::fontInfo::initWithElement(*run);
+                    info->fontName = runFontNameFromFile(info->fontName);
+                    runs.append(info);
+                }
             m_fontInfos = runs;
             // A data-bound text gets its lists from reSetExcelFormat once
             // the label's data table is loaded.

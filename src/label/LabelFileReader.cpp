@@ -269,6 +269,11 @@ void Reader::readNewerPage(const DzXMLElement &pageElement)
         const auto *record = std::get_if<Records::ElementPtr>(&entry);
         if (!record || !*record)
             continue;
+        if (!(*record)->raw().isEmpty()) {
+            // Records over the element limit go back into the file as read.
+            m_kept.append(WdLabel::KeptRecord{m_adoptedCount, *record});
+            continue;
+        }
         if (!ElementReaderRegistry::reader((*record)->name(), false)) {
             // A kind not read here (the address element) stays as it was.
             if (m_kept.size() < kMaxElements)
@@ -422,7 +427,7 @@ void Reader::readOlder(const DzXMLElement &root)
                     continue;
                 for (const Records::ListItem &entry : *page->contents) {
                     const auto *record = std::get_if<Records::ElementPtr>(&entry);
-                    if (!record || !*record)
+                    if (!record || !*record || !(*record)->raw().isEmpty())
                         continue;
                     if ((*record)->name() == u"PDF") {
                         // Old files keep the pages inside the PDF records.
@@ -494,15 +499,26 @@ std::unique_ptr<WdLabel> labelWithRoot(const DzXMLElement &root, const QString &
     return label;
 }
 
-std::unique_ptr<WdLabel> labelWithData(const QByteArray &data, const QString &fileName, QString *error)
+std::unique_ptr<WdLabel> labelWithData(QByteArray data, const QString &fileName, QString *error)
 {
     DzXML parser;
-    const DzXMLElement::Ptr root = parser.elementWithData(data);
+    // Counted while parsing: the records over the limit are never built.
+    parser.setRecordLimit(kMaxElements);
+    const DzXMLElement::Ptr root = parser.elementWithData(std::move(data));
     if (!root) {
         fail(error, QStringLiteral("the label file is damaged or incomplete (not well-formed XML)"));
         return nullptr;
     }
-    return labelWithRoot(*root, fileName, error);
+    std::unique_ptr<WdLabel> label = labelWithRoot(*root, fileName, error);
+    if (label && parser.rawRecordCount() > 0) {
+        const int left = parser.rawRecordCount();
+        // Only the newer layout is written back with the records as read.
+        const bool kept = layoutForVersion(label->version()) == Layout::Newer;
+        label->setLeftOutElements(left, kept);
+        qCWarning(lcReader) << "label file" << fileName << "holds more than" << kMaxElements << "elements;" << left
+                            << (kept ? "are kept unread" : "are left out");
+    }
+    return label;
 }
 
 std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
@@ -538,7 +554,7 @@ std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
         fail(error, QStringLiteral("the label file cannot be read: %1").arg(file.errorString()));
         return nullptr;
     }
-    return labelWithData(data, String::fileNameWithoutExtension(path), error);
+    return labelWithData(std::move(data), String::fileNameWithoutExtension(path), error);
 }
 
 } // namespace LabelFileReader

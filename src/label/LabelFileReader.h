@@ -21,7 +21,9 @@ Layout layoutForVersion(const std::optional<QString> &version);
 
 // Larger files are refused before they are read into memory.
 constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
-// Elements beyond this many in one page are skipped.
+// Element records beyond this many are not read: the label shows the first
+// ones and says so (`WdLabel::leftOutElementCount`); in the newer layout
+// the others are kept as written and saved back unchanged.
 constexpr int kMaxElements = 20000;
 // Label sizes (mm) beyond this, negative or not finite are clamped.
 constexpr double kMaxLabelSizeMM = 10000.0;
@@ -30,7 +32,7 @@ constexpr double kMaxLabelSizeMM = 10000.0;
 // be read, is not a label file or has a version that is not read.
 std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error = nullptr);
 // The same for file bytes; `fileName` is the file's name without folder and extension.
-std::unique_ptr<WdLabel> labelWithData(const QByteArray &data, const QString &fileName, QString *error = nullptr);
+std::unique_ptr<WdLabel> labelWithData(QByteArray data, const QString &fileName, QString *error = nullptr);
 // The same for a parsed file.
 std::unique_ptr<WdLabel> labelWithRoot(const DzXMLElement &root, const QString &fileName, QString *error = nullptr);
 

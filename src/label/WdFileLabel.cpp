@@ -1,12 +1,11 @@
 #include "label/WdFileLabel.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -19,43 +18,6 @@ WdFileLabel::DocumentWriter &documentWriter()
 
 const QString kRootClose = QStringLiteral("</KVLabel>\r\n");
 const QString kPageClose = QStringLiteral("</PDFObj>");
-
-// QSaveFile::commit() in Qt 6.4 does not notice a write that the final flush
-// cuts short (full disk): it renames the truncated file over the old one. So
-// the flush is checked before the commit.
-bool commitChecked(QSaveFile &file, QString *error)
-{
-    if (!file.flush()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool writeWhole(const QString &path, const QByteArray &data, QString *error)
-{
-    if (path.isEmpty()) {
-        *error = QStringLiteral("no file path");
-        return false;
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return commitChecked(file, error);
-}
 
 void report(const WdFileLabel::SaveCallBack &callBack, bool ok, const QString &error)
 {
@@ -117,7 +79,7 @@ void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
             return;
         }
         QString error;
-        const bool ok = writeWhole(path, text->toUtf8(), &error);
+        const bool ok = AtomicFile::write(path, text->toUtf8(), &error);
         report(endCallBack, ok, error);
         return;
     }
@@ -159,15 +121,14 @@ void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, 
                                    SaveCallBack callBack)
 {
     struct Job {
-        std::unique_ptr<QSaveFile> file;
+        std::unique_ptr<AtomicFile::Writer> file;
         bool ok = true;
         QString error;
         void write(const QString &text)
         {
-            const QByteArray bytes = text.toUtf8();
             if (!ok || !file)
                 return;
-            if (file->write(bytes) != bytes.size()) {
+            if (!file->append(text.toUtf8())) {
                 ok = false;
                 error = file->errorString();
             }
@@ -180,9 +141,8 @@ void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, 
     // Everything touching the file runs on the queue, in order. Only one page
     // picture is held as text at a time.
     queue->async([job, head, path] {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        job->file = std::make_unique<QSaveFile>(path);
-        if (!job->file->open(QIODevice::WriteOnly)) {
+        job->file = std::make_unique<AtomicFile::Writer>(path, true);
+        if (!job->file->open()) {
             job->ok = false;
             job->error = job->file->errorString();
             return;
@@ -209,11 +169,11 @@ void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, 
     SerialQueue *queueId = queue.get();
     queue->async([job, self, queueId, callBack] {
         if (job->file) {
-            if (job->ok)
-                job->ok = commitChecked(*job->file, &job->error);
-            else
-                job->file->cancelWriting();
-            job->file.reset();
+            if (job->ok && !job->file->commit()) {
+                job->ok = false;
+                job->error = job->file->errorString();
+            }
+            job->file.reset(); // an unfinished file goes, the old one stays
         }
         const bool ok = job->ok;
         const QString error = job->error;

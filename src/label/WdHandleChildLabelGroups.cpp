@@ -153,13 +153,11 @@ bool WdHandleChildLabel::isIntersectsRectByObj(const WdRectObject &element) cons
     if (!t)
         return false;
     const double scale = double(DPI()) / 25.4 * scaleTimesOf(*this);
+    // A question only: the band view keeps the size the canvas gave it (a
+    // band stretched here stayed on screen below a label without one).
     QPointF origin;
-    if (QObject *band = m_dashLabelView.data()) {
+    if (const QObject *band = m_dashLabelView.data())
         origin = band->property("geometry").toRect().topLeft();
-        const QSizeF size = isPrintHorizontal() ? QSizeF(999 * scale, labelWidth() * scale)
-                                                : QSizeF(labelWidth() * scale, 999 * scale);
-        band->setProperty("size", size.toSize());
-    }
     const QRectF bandRect = isPrintHorizontal() ? QRectF(origin, QSizeF(999 * scale, labelWidth() * scale))
                                                 : QRectF(origin, QSizeF(labelWidth() * scale, 999 * scale));
     const QRectF r(origin.x() + t->x() * scale, origin.y() + t->y() * scale, t->width() * scale,
@@ -172,7 +170,7 @@ bool WdHandleChildLabel::isContainsRectByObj(const WdRectObject &element) const
     const WdRectPtr &t = element.tranRect();
     if (!t)
         return false;
-    QObject *band = m_dashLabelView.data();
+    const QObject *band = m_dashLabelView.data();
     if (!band)
         return QRectF(0, 0, trueLabelWidth(), trueLabelHeight()).intersects(t->bounds());
     const double f = double(DPI()) / 25.4;
@@ -182,7 +180,6 @@ bool WdHandleChildLabel::isContainsRectByObj(const WdRectObject &element) const
         size.setWidth(999 * f);
     else
         size.setHeight(999 * f);
-    band->setProperty("size", size.toSize());
     const QRectF bandRect(frame.topLeft(), size.toSize());
     const QRectF r(frame.x() + t->x() * f, frame.y() + t->y() * f, t->width() * f, t->height() * f);
     return bandRect.contains(r);

@@ -61,10 +61,22 @@ public:
     const QList<KeptRecord> &keptElementRecords() const { return m_keptElementRecords; }
     void setKeptElementRecords(QList<KeptRecord> records) { m_keptElementRecords = std::move(records); }
 
+    // Element records the reader left out (over its limit), and whether
+    // they are kept to be written back (else a save may not replace the file).
+    int leftOutElementCount() const { return m_leftOutElements; }
+    bool leftOutElementsKept() const { return m_leftOutKept; }
+    void setLeftOutElements(int count, bool kept)
+    {
+        m_leftOutElements = count;
+        m_leftOutKept = kept;
+    }
+
 protected:
     std::function<QString(const QString &)> pdfPieceFilter() const override;
 
 private:
     int m_gapHeight = 0;
     QList<KeptRecord> m_keptElementRecords;
+    int m_leftOutElements = 0;
+    bool m_leftOutKept = true;
 };

@@ -47,6 +47,9 @@ QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWi
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
+    // The application's style sheet colours every widget's text, which
+    // outranks the palette: the caption's own colour goes in its sheet too.
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     return l;
 }
 

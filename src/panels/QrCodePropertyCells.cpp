@@ -242,8 +242,10 @@ void QrContentCell::addField(const FieldSetup &setup)
     if (setup.counter) {
         f->counter = caption(QString(), 10.5, Theme::Disabled, this);
         f->counter->setObjectName(QStringLiteral("qrCounter_") + setup.key);
-        f->counter->setGeometry(12, m_y + 6, 120, 14);
-        m_y += 6 + 14;
+        // As wide as the box above it, as tall as its font.
+        const int h = std::max(14, f->counter->fontMetrics().height());
+        f->counter->setGeometry(12, m_y + 6, 210, h);
+        m_y += 6 + h;
     }
     if (setup.mark) {
         f->mark = new InvalidDataMark(this);

@@ -25,17 +25,9 @@ QString computeDocuments()
             dir = QDir::homePath() + QStringLiteral("/.local/share/Tabrino");
     }
     dir = QDir::cleanPath(QDir(dir).absolutePath());
-    QDir().mkpath(dir);
+    QDir().mkpath(QFileInfo(dir).absolutePath());
+    Paths::makePrivateFolder(dir);
     return dir;
-}
-
-bool isPrivateFolder(const QString &dir)
-{
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(dir);
-    if (lstat(native.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 0077) == 0;
 }
 
 QString computeTemporary()
@@ -51,13 +43,13 @@ QString computeTemporary()
     if (!home.isEmpty())
         QDir().mkpath(QFileInfo(base).absolutePath());
     ::mkdir(native.constData(), 0700);
-    if (!isPrivateFolder(base)) {
+    if (!Paths::isPrivateFolder(base)) {
         // Someone else owns the name or it is open to others: use a fresh one.
         const QString fallback = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         base = QDir::cleanPath((fallback.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache/Tabrino") : fallback)
                                + QStringLiteral("/tmp"));
-        QDir().mkpath(base);
-        ::chmod(QFile::encodeName(base).constData(), 0700);
+        QDir().mkpath(QFileInfo(base).absolutePath());
+        Paths::makePrivateFolder(base);
     }
     return base;
 }
@@ -65,6 +57,29 @@ QString computeTemporary()
 } // namespace
 
 namespace Paths {
+
+bool isPrivateFolder(const QString &dir)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(dir);
+    if (lstat(native.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 0077) == 0;
+}
+
+bool makePrivateFolder(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(dir);
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return false;
+    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return isPrivateFolder(dir);
+}
 
 QString documentsFolder()
 {

@@ -9,7 +9,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
 
@@ -22,17 +21,6 @@
 namespace {
 constexpr char kMagic[4] = {'T', 'B', 'R', '1'};
 constexpr char kAck = 'K';
-
-QString runtimeFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(::getuid());
-    QDir().mkpath(dir);
-    // Private to the user, whatever made it.
-    ::chmod(QFile::encodeName(dir).constData(), 0700);
-    return dir;
-}
 
 // The peer is a process of this user.
 bool samePeerUser(qintptr fd)
@@ -51,6 +39,16 @@ SingleInstance::SingleInstance(QObject *parent)
 }
 
 SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::runtimeFolder()
+{
+    // Only a folder that is ours and closed to others; never a fixed name in
+    // the shared temporary folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && Paths::makePrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    return Paths::temporaryFolder();
+}
 
 QString SingleInstance::serverName()
 {
@@ -152,20 +150,39 @@ bool SingleInstance::isListening() const
     return m_server && m_server->isListening();
 }
 
+qint64 SingleInstance::bufferedBytes() const
+{
+    qint64 total = 0;
+    for (const QLocalSocket *peer : m_peers)
+        total += peer->bytesAvailable();
+    return total;
+}
+
+void SingleInstance::drop(QLocalSocket *socket)
+{
+    m_peers.remove(socket);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!samePeerUser(socket->socketDescriptor())) {
+        if (m_peers.size() >= kMaxPeers || !samePeerUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        // Qt reads no more than one message ahead from the system.
+        socket->setReadBufferSize(qint64(kMaxMessageBytes) + 8);
+        m_peers.insert(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_peers.remove(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // A peer that never completes its message is dropped.
         QPointer<QLocalSocket> guard(socket);
-        QTimer::singleShot(5000, socket, [guard] {
+        QTimer::singleShot(5000, socket, [this, guard] {
             if (guard)
-                guard->abort();
+                drop(guard);
         });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         if (socket->bytesAvailable() > 0)
@@ -175,29 +192,29 @@ void SingleInstance::accept()
 
 void SingleInstance::readFrom(QLocalSocket *socket)
 {
-    if (socket->property("done").toBool())
+    if (!m_peers.contains(socket))
         return;
-    QByteArray buffer = socket->property("buffer").toByteArray();
-    buffer += socket->read(qint64(kMaxMessageBytes) + 8 - buffer.size());
-    if (buffer.size() >= 8) {
-        const quint32 size = qFromBigEndian<quint32>(buffer.constData() + 4);
-        if (!buffer.startsWith(QByteArray(kMagic, 4)) || size > kMaxMessageBytes) {
-            socket->abort();
-            return;
-        }
-        if (buffer.size() >= qsizetype(size) + 8) {
-            socket->setProperty("done", true);
-            const std::optional<QStringList> paths = decode(buffer.left(qsizetype(size) + 8));
-            if (!paths) {
-                socket->abort();
-                return;
-            }
-            socket->putChar(kAck);
-            socket->flush();
-            socket->disconnectFromServer();
-            emit filesReceived(*paths);
-            return;
-        }
+    const QByteArray head = socket->peek(8);
+    if (head.size() < 8)
+        return;
+    const quint32 size = qFromBigEndian<quint32>(head.constData() + 4);
+    if (!head.startsWith(QByteArray(kMagic, 4)) || size > kMaxMessageBytes) {
+        drop(socket);
+        return;
     }
-    socket->setProperty("buffer", buffer);
+    if (socket->bytesAvailable() < qint64(size) + 8)
+        return;
+    const std::optional<QStringList> paths = decode(socket->read(qint64(size) + 8));
+    if (!paths) {
+        drop(socket);
+        return;
+    }
+    // Answered once; whatever else the peer sends is not read.
+    m_peers.remove(socket);
+    socket->setReadBufferSize(1);
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->putChar(kAck);
+    socket->flush();
+    socket->disconnectFromServer();
+    emit filesReceived(*paths);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -10,7 +11,9 @@ class QLocalSocket;
 // One running Tabrino per user and documents folder. The first start listens
 // on a local socket in the user's private runtime folder; a later start
 // hands its file paths to it and ends. Only peers of the same user are
-// heard, and every message is length-checked before it is read.
+// heard, and every message is length-checked before it is read. What the
+// server holds is bounded: one message per peer, a few peers at a time;
+// others are dropped.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +22,9 @@ public:
 
     // The socket path: runtime folder + a digest of the user and the documents folder.
     static QString serverName();
+    // $XDG_RUNTIME_DIR when it is a private folder of this user, else the
+    // program's private temporary folder.
+    static QString runtimeFolder();
 
     // Hands the paths to a running instance; true when it took them.
     bool handOver(const QStringList &paths, int timeoutMs = 3000);
@@ -29,7 +35,13 @@ public:
     // Limits of one message.
     static constexpr int kMaxPaths = 256;
     static constexpr int kMaxPathBytes = 4096;
-    static constexpr quint32 kMaxMessageBytes = 1024 * 1024;
+    static constexpr quint32 kMaxMessageBytes = 64 * 1024;
+    // Peers heard at once; a further one is dropped at once.
+    static constexpr int kMaxPeers = 16;
+
+    // What the server holds now (tests).
+    int peerCount() const { return int(m_peers.size()); }
+    qint64 bufferedBytes() const;
 
     // Encodes paths as one message; decodes one, nothing when it breaks a limit.
     static QByteArray encode(const QStringList &paths);
@@ -43,5 +55,8 @@ private:
     void accept();
     void readFrom(QLocalSocket *socket);
 
+    void drop(QLocalSocket *socket);
+
     QLocalServer *m_server = nullptr;
+    QSet<QLocalSocket *> m_peers;
 };

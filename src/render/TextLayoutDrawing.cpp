@@ -4,9 +4,12 @@
 #include "elements/TextStyleHelper.h"
 #include "render/TextStringBuilder.h"
 #include "util/ColorExt.h"
+#include "util/BoundedTextLayout.h"
 #include "util/MutableAttributedStringExt.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextOption>
 
@@ -20,17 +23,6 @@ constexpr double kNoLimit = 3.4028234663852886e38;
 // Widths beyond this are taken as no limit (no alignment offsets).
 constexpr double kLayoutLimit = 1e7;
 
-// QTextLayout breaks lines only at U+2028; line feeds keep their offsets.
-QString forLayout(const QString &text)
-{
-    QString copy = text;
-    for (QChar &c : copy) {
-        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
-            c = QChar::LineSeparator;
-    }
-    return copy;
-}
-
 bool isBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
@@ -39,6 +31,29 @@ bool isBreak(QChar c)
 QString fmt(double v)
 {
     return QString::asprintf("%f", v);
+}
+
+// How far below `top` the painter can still put anything: lines further
+// down are not laid out. Unbounded for devices without a fixed page.
+double visibleHeightBelow(const QPainter &painter, double top)
+{
+    QRectF area;
+    if (const QPaintDevice *device = painter.device()) {
+        const int type = device->devType();
+        if (type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget) {
+            bool invertible = false;
+            const QTransform back = painter.worldTransform().inverted(&invertible);
+            if (invertible)
+                area = back.mapRect(QRectF(0, 0, device->width(), device->height()));
+        }
+    }
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        area = area.isNull() ? clip : area.intersected(clip);
+    }
+    if (area.isNull())
+        return kNoLimit;
+    return std::max(0.0, area.bottom() - top);
 }
 
 void setForeground(AttributedText &text, const QColor &color)
@@ -109,7 +124,17 @@ QString TextLayoutDrawing::verticalText(const QString &text)
 
 QString TextLayoutDrawing::cacheKey(const QString &shownText, const TextDrawArgs &a, bool isDrawOutlineView)
 {
-    return QStringLiteral("--text:") + shownText + QStringLiteral("--fontName:") + a.fontName
+    // A long text stands in the key by its digest and length: keys stay
+    // small in the cache, and building one does not copy the text again
+    // for every piece added.
+    constexpr qsizetype kLongText = 4096;
+    QString text = shownText;
+    if (shownText.size() > kLongText) {
+        const QByteArrayView units(reinterpret_cast<const char *>(shownText.utf16()), shownText.size() * 2);
+        text = QStringLiteral("sha256:") + QString::fromLatin1(QCryptographicHash::hash(units, QCryptographicHash::Sha256).toHex())
+               + u':' + QString::number(shownText.size());
+    }
+    return QStringLiteral("--text:") + text + QStringLiteral("--fontName:") + a.fontName
         + QStringLiteral("--fontStyle:") + QString::number(a.fontStyle) + QStringLiteral("-orientation:")
         + fmt(a.orientation) + QStringLiteral("-w:") + QString::number(int(a.width)) + QStringLiteral("-h:")
         + QString::number(int(a.height)) + QStringLiteral("---horAlignment:") + QString::number(a.horAlignment)
@@ -163,65 +188,79 @@ AttributedText TextLayoutDrawing::hideBlankLines(const AttributedText &text)
 
 // ---- layout ----
 
-TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double width)
+TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double width, double maxHeight)
 {
-    TextLayoutResult result;
     if (text.isEmpty())
-        return result;
+        return {};
     const bool limited = width > 0 && width < kLayoutLimit;
     const double boxWidth = limited ? width : kLayoutLimit;
     const AttributedText::Paragraph &p = text.paragraph();
     const QString &s = text.string();
+    const QList<QTextLayout::FormatRange> formats = text.formatRanges();
 
-    auto layout = std::make_shared<QTextLayout>(forLayout(s), text.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    layout->setTextOption(option);
-    layout->setFormats(text.formatRanges());
-    layout->beginLayout();
-    double top = 0;
-    double widest = 0;
-    for (;;) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        const bool firstOfParagraph = result.lines.isEmpty() || isBreak(s.at(line.textStart() - 1));
-        const double indent = firstOfParagraph ? p.firstLineHeadIndent : p.headIndent;
-        const double available = std::max(1.0, boxWidth - indent);
-        line.setLineWidth(available);
-        TextLayoutResult::Line info;
-        info.start = line.textStart();
-        info.length = line.textLength();
-        info.ascent = line.ascent();
-        info.descent = line.descent();
-        info.leading = std::max<qreal>(0, line.leading());
-        info.width = line.naturalTextWidth();
-        double offset = 0;
-        if (limited) {
-            if (p.alignment == 1)
-                offset = available - info.width;
-            else if (p.alignment == 2)
-                offset = (available - info.width) / 2;
+    return BoundedTextLayout::layOutGrowing(s, [&](const BoundedTextLayout::Text &t, BoundedTextLayout::Pass &pass) {
+        TextLayoutResult result;
+        auto layout = std::make_shared<QTextLayout>(t.string(), text.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        layout->setTextOption(option);
+        layout->setFormats(t.formats(formats));
+        layout->beginLayout();
+        double top = 0;
+        double widest = 0;
+        for (;;) {
+            if (result.lines.size() >= BoundedTextLayout::kMaxLines) {
+                pass.stopped = true;
+                break;
+            }
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            const qsizetype start = t.toSource(line.textStart());
+            const bool firstOfParagraph = result.lines.isEmpty() || isBreak(s.at(start - 1));
+            const double indent = firstOfParagraph ? p.firstLineHeadIndent : p.headIndent;
+            const double available = std::max(1.0, boxWidth - indent);
+            line.setLineWidth(available);
+            TextLayoutResult::Line info;
+            info.start = start;
+            info.length = t.toSource(line.textStart() + line.textLength()) - start;
+            info.ascent = line.ascent();
+            info.descent = line.descent();
+            info.leading = std::max<qreal>(0, line.leading());
+            info.width = line.naturalTextWidth();
+            double offset = 0;
+            if (limited) {
+                if (p.alignment == 1)
+                    offset = available - info.width;
+                else if (p.alignment == 2)
+                    offset = (available - info.width) / 2;
+            }
+            if (!result.lines.isEmpty())
+                top += p.lineSpacing;
+            info.x = indent + offset;
+            info.top = top;
+            line.setPosition(QPointF(info.x, info.top));
+            top += info.height();
+            widest = std::max(widest, indent + info.width);
+            result.lines.append(info);
+            pass.end = info.start + info.length;
+            // The box is full: a line past the first ends below it.
+            if (result.lines.size() > 1 && top > maxHeight) {
+                pass.stopped = true;
+                break;
+            }
         }
-        if (!result.lines.isEmpty())
-            top += p.lineSpacing;
-        info.x = indent + offset;
-        info.top = top;
-        line.setPosition(QPointF(info.x, info.top));
-        top += info.height();
-        widest = std::max(widest, indent + info.width);
-        result.lines.append(info);
-    }
-    layout->endLayout();
-    result.size = QSizeF(widest, top);
-    result.layout = std::move(layout);
-    return result;
+        layout->endLayout();
+        result.size = QSizeF(widest, top);
+        result.layout = std::move(layout);
+        return result;
+    });
 }
 
 QSizeF TextLayoutDrawing::sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize)
 {
-    return layOut(text, maxSize.width()).size;
+    return layOut(text, maxSize.width(), maxSize.height()).size;
 }
 
 QStringList TextLayoutDrawing::stringLinesArrayWith(const AttributedText &text, double width)
@@ -235,7 +274,9 @@ QStringList TextLayoutDrawing::stringLinesArrayWith(const AttributedText &text, 
 
 void TextLayoutDrawing::drawInRect(QPainter &painter, const AttributedText &text, const QRectF &rect, bool truncate)
 {
-    const TextLayoutResult laid = layOut(text, rect.width());
+    // Only the lines that can show are laid out.
+    const double below = truncate ? rect.height() + 0.5 : visibleHeightBelow(painter, rect.top());
+    const TextLayoutResult laid = layOut(text, rect.width(), below);
     if (!laid.layout)
         return;
     if (!truncate) {
@@ -295,32 +336,59 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
     TextStyleHelper::fixDrawIsitalicsBy(S);
     const double x = rect.x(), y = rect.y(), w = rect.width(), H = rect.height();
 
-    QTextLayout layout(forLayout(S.string()), S.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.setFormats(S.formatRanges());
-    layout.beginLayout();
-    QList<QTextLine> lines;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(w > 0 ? std::min(w, kLayoutLimit) : kLayoutLimit);
-        line.setPosition(QPointF(0, 0));
-        lines.append(line);
-    }
-    layout.endLayout();
-    if (lines.isEmpty())
-        return baselines;
-
     // Before the label has worked out its line pitch, the first line's
     // ascent stands in for it.
     const double s = lineSpace;
+    // Top-aligned lines below what the painter shows are not laid out; other
+    // placements need the height of all lines.
+    const double below = verAlignment == 1 ? visibleHeightBelow(painter, y) : kNoLimit;
+    struct Laid {
+        std::shared_ptr<QTextLayout> layout;
+        QList<QTextLine> lines;
+    };
+    const Laid laid = BoundedTextLayout::layOutGrowing(
+        S.string(), [&](const BoundedTextLayout::Text &t, BoundedTextLayout::Pass &pass) {
+            Laid out;
+            out.layout = std::make_shared<QTextLayout>(t.string(), S.font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setUseDesignMetrics(true);
+            out.layout->setTextOption(option);
+            out.layout->setFormats(t.formats(S.formatRanges()));
+            out.layout->beginLayout();
+            double o = 0;
+            for (;;) {
+                if (out.lines.size() >= BoundedTextLayout::kMaxLines) {
+                    pass.stopped = true;
+                    break;
+                }
+                QTextLine line = out.layout->createLine();
+                if (!line.isValid())
+                    break;
+                line.setLineWidth(w > 0 ? std::min(w, kLayoutLimit) : kLayoutLimit);
+                line.setPosition(QPointF(0, 0));
+                out.lines.append(line);
+                pass.end = t.toSource(line.textStart() + line.textLength());
+                const double d = dynamicLineSpace > 0 ? dynamicLineSpace : out.lines.first().ascent();
+                const double step = d + (s < 0 ? 2 * line.descent() * (s + d) / d : 2 * line.descent()) + s;
+                o += step;
+                if (step > 0 && o > below) {
+                    pass.stopped = true;
+                    break;
+                }
+            }
+            out.layout->endLayout();
+            return out;
+        });
+    const QList<QTextLine> &lines = laid.lines;
+    if (lines.isEmpty())
+        return baselines;
+
     const double d = dynamicLineSpace > 0 ? dynamicLineSpace : lines.first().ascent();
-    const double t = MutableAttributedString::getTrueMaxHeight(S.string(), S.font(), S.formatRanges(), w, nullptr,
-                                                               verDisplay, s, d);
+    const double t = verAlignment == 1 ? 0
+                                       : MutableAttributedString::getTrueMaxHeight(S.string(), S.font(),
+                                                                                   S.formatRanges(), w, nullptr,
+                                                                                   verDisplay, s, d);
     const double k = (s + d) / d;
     double o = 0;
     for (const QTextLine &line : std::as_const(lines)) {
@@ -406,7 +474,8 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         w0 = isDrawBarCode ? kNoLimit : a.width;
         auto fits = [&](double f, AttributedText *out) {
             *out = build(f, a.width, true);
-            return sizeWithMaxSize(*out, QSizeF(w0, kNoLimit)).height() < a.height + 1;
+            // Laid out only until the box is overfull.
+            return sizeWithMaxSize(*out, QSizeF(w0, a.height + 1)).height() < a.height + 1;
         };
         // The sizes the search steps through, from the start size down the
         // table, worked out without laying anything out.
@@ -443,7 +512,8 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         TextFontCache::shared().remove(key);
 
     // Vertical placement.
-    const double m = sizeWithMaxSize(A, QSizeF(w0, kNoLimit)).height();
+    // Exact up to the box height; beyond it, only "taller than the box" counts.
+    const double m = sizeWithMaxSize(A, QSizeF(w0, a.height + 1)).height();
     const double H = a.height;
     double yd = a.y;
     double hd = H + 1;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -128,9 +129,12 @@ public:
                                     int verAlignment, double lineSpace, double dynamicLineSpace, bool verDisplay);
 
     // Lays the text out at a width (lines break at words, else anywhere,
-    // and at every line break).
-    static TextLayoutResult layOut(const AttributedText &text, double width);
-    // The bounding size of the text laid out at `maxSize.width()`.
+    // and at every line break). Stops once a line past the first ends below
+    // `maxHeight`: the lines after it are not laid out.
+    static TextLayoutResult layOut(const AttributedText &text, double width,
+                                   double maxHeight = std::numeric_limits<double>::max());
+    // The bounding size of the text laid out at `maxSize.width()`, as far as
+    // `maxSize.height()` (the height is larger when the text goes on).
     static QSizeF sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize);
     // The text of each line at a width, line breaks included.
     static QStringList stringLinesArrayWith(const AttributedText &text, double width);

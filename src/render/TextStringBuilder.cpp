@@ -6,6 +6,7 @@
 #include "util/StringExt.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QTextBoundaryFinder>
 
 #include <cmath>
@@ -250,19 +251,44 @@ AttributedText TextStringBuilder::stringWithString(const QString &string, const 
             start = next;
         }
         const qsizetype n = segments.size();
+        // Each distinct cluster is measured once, and neighbours with the
+        // same spacing get it in one range, so a long text costs its length.
+        QHash<QString, double> widths;
+        TextRange pending{0, 0};
+        double pendingSpacing = 0;
+        auto flush = [&] {
+            if (pending.length == 0)
+                return;
+            QTextCharFormat kern;
+            kern.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            kern.setFontLetterSpacing(pendingSpacing);
+            out.addAttributes(pending, kern);
+            pending = {0, 0};
+        };
         for (const TextRange &segment : std::as_const(segments)) {
             if (segment.length == 0)
                 continue;
             QString piece = string.mid(segment.location, segment.length);
             piece.remove(u'\n');
-            const double w = String::sizeWithFont(piece, base, QSizeF(width, height)).width();
-            if (w > 0 && w < width) {
-                QTextCharFormat kern;
-                kern.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-                kern.setFontLetterSpacing(std::abs((width - w * double(n) - 10) / double(n)));
-                out.addAttributes(segment, kern);
+            auto known = widths.constFind(piece);
+            if (known == widths.cend())
+                known = widths.insert(piece, String::sizeWithFont(piece, base, QSizeF(width, height)).width());
+            const double w = *known;
+            if (!(w > 0 && w < width)) {
+                flush();
+                continue;
+            }
+            const double spacing = std::abs((width - w * double(n) - 10) / double(n));
+            if (pending.length > 0 && (spacing != pendingSpacing || pending.end() != segment.location))
+                flush();
+            if (pending.length == 0) {
+                pending = segment;
+                pendingSpacing = spacing;
+            } else {
+                pending.length += segment.length;
             }
         }
+        flush();
     }
 
     if (lineSpace >= 0)

@@ -13,7 +13,7 @@ Popover::Popover(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("#Popover { background: %1; border: 1px solid %2; border-radius: 4px; }"
                                  " #Popover QLabel { color: %3; }")
-                      .arg(Theme::Popover.name(), Theme::Frame.name(), Theme::PopoverText.name()));
+                      .arg(Theme::Panel.name(), Theme::Divider.name(), Theme::Text.name()));
 }
 
 void Popover::showRelativeTo(QWidget *anchor)

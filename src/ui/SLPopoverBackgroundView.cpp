@@ -13,5 +13,5 @@ SLPopoverBackgroundView::SLPopoverBackgroundView(QWidget *parent)
 
 void SLPopoverBackgroundView::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), Theme::Popover.color());
+    QPainter(this).fillRect(rect(), Theme::Panel.color());
 }

@@ -85,7 +85,7 @@ SLHightlightView::SLHightlightView(QWidget *parent)
 void SLHightlightView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_hover ? Theme::PopoverRowHover.color() : Theme::Popover.color());
+    p.fillRect(rect(), m_hover ? Theme::RowHover.color() : Theme::Panel.color());
 }
 
 void SLHightlightView::enterEvent(QEnterEvent *event)

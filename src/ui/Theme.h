@@ -31,9 +31,8 @@ inline constexpr Hex ListRowHover{"#5A5A66"};   // drop-down row under the point
 inline constexpr Hex Frame{"#999999"};          // control borders, hints
 inline constexpr Hex Text{"#FFFFFF"};           // text on dark surfaces
 inline constexpr Hex Placeholder{"#999999"};    // placeholder text
-inline constexpr Hex Popover{"#FFFFFF"};        // popover surface
-inline constexpr Hex PopoverRowHover{"#F5F5F5"};
-inline constexpr Hex PopoverText{"#000000"};
+inline constexpr Hex Well{"#FFFFFF"};           // light well behind black artwork (colour and loading wells)
+inline constexpr Hex WellInk{"#000000"};
 inline constexpr Hex Black{"#000000"};
 inline constexpr Hex Clear{"#00000000"};        // no paint at all
 inline constexpr Hex Alert{"#FF3B30"};          // warnings inside forms

@@ -64,7 +64,7 @@ void WdLoadingView::showinView(QWidget *host)
         m_dim->layer().background = Theme::Dim.color();
         m_panel = new SLBaseView(this);
         m_panel->setObjectName(QStringLiteral("loadingPanel"));
-        m_panel->layer().background = Theme::Popover.color();
+        m_panel->layer().background = Theme::Well.color();
         m_panel->layer().cornerRadius = 3;
         m_animation = new TBMainView(m_panel, 0);
         m_animation->setGeometry(57, 6, 66, 66);

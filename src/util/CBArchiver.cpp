@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -101,8 +102,14 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
         return false;
     QDataStream s(payload);
     s.setVersion(streamVersion);
-    if (!read(s))
+    // Qt's list readers reserve the count a file states before reading a
+    // single entry; a count no memory can hold is a broken file, not an end.
+    try {
+        if (!read(s))
+            return false;
+    } catch (const std::bad_alloc &) {
         return false;
+    }
     return s.status() == QDataStream::Ok && s.atEnd();
 }
 

@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QIODevice>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // The store of archived lists: one file per list in the documents folder,
 // "<name>.bin", holding a header (magic, format version, stream version, a
@@ -67,10 +70,37 @@ private:
         return QString::fromLatin1(QMetaType::fromType<T>().name());
     }
     template <class T>
+    struct IsList : std::false_type {};
+    template <class U>
+    struct IsList<QList<U>> : std::true_type {};
+    // Qt's own list reader reserves whatever count the file states. Every
+    // entry takes at least one byte, so a count beyond the bytes left is a
+    // broken file, not a size to reserve.
+    template <class U>
+    static bool readList(QDataStream &s, QList<U> &list)
+    {
+        quint32 count = 0;
+        s >> count;
+        if (s.status() != QDataStream::Ok || !s.device() || qint64(count) > s.device()->bytesAvailable())
+            return false;
+        list.clear();
+        list.reserve(count);
+        for (quint32 i = 0; i < count; ++i) {
+            U item{};
+            s >> item;
+            if (s.status() != QDataStream::Ok)
+                return false;
+            list.append(std::move(item));
+        }
+        return true;
+    }
+    template <class T>
     std::optional<T> readTyped(const QString &path) const
     {
         T value{};
         const bool ok = readPayloadFromFile(path, kindOf<T>(), [&](QDataStream &s) {
+            if constexpr (IsList<T>::value)
+                return readList(s, value);
             s >> value;
             return true;
         });

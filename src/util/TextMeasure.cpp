@@ -1,5 +1,6 @@
 #include "util/MutableAttributedStringExt.h"
 #include "util/StringExt.h"
+#include "util/BoundedTextLayout.h"
 
 #include <QFontMetricsF>
 #include <QTextOption>
@@ -8,16 +9,19 @@
 
 namespace {
 
-// QTextLayout breaks lines only at U+2028; line feeds keep their place in
-// the text so offsets stay the same.
-QString forLayout(const QString &text)
+using BoundedTextLayout::Pass;
+using BoundedTextLayout::Text;
+
+void startLayout(QTextLayout &layout, const Text &text, const QFont &font,
+                 const MutableAttributedString::Formats &formats)
 {
-    QString copy = text;
-    for (QChar &c : copy) {
-        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
-            c = QChar::LineSeparator;
-    }
-    return copy;
+    layout.setText(text.string());
+    layout.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFormats(text.formats(formats));
+    layout.beginLayout();
 }
 
 struct Laid {
@@ -31,36 +35,37 @@ struct Laid {
 Laid layOut(const QString &text, const QFont &font, const MutableAttributedString::Formats &formats,
             const QSizeF &maxSize)
 {
-    Laid laid;
     if (text.isEmpty())
-        return laid;
-    QTextLayout layout(forLayout(text), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setFormats(formats);
+        return {};
     const qreal maxWidth = maxSize.width() > 0 ? maxSize.width() : std::numeric_limits<qreal>::max() / 4;
     const qreal maxHeight = maxSize.height() > 0 ? maxSize.height() : std::numeric_limits<qreal>::max() / 4;
     const qreal leading = QFontMetricsF(font).leading();
-    layout.beginLayout();
-    qreal y = 0;
-    int lines = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(maxWidth);
-        const qreal h = line.ascent() + line.descent() + std::max<qreal>(leading, line.leading());
-        if (lines > 0 && y + h > maxHeight)
-            break;
-        line.setPosition(QPointF(0, y));
-        y += h;
-        laid.width = std::max(laid.width, line.naturalTextWidth());
-        ++lines;
-    }
-    layout.endLayout();
-    laid.height = y;
-    return laid;
+    return BoundedTextLayout::layOutGrowing(text, [&](const Text &t, Pass &pass) {
+        Laid laid;
+        QTextLayout layout;
+        startLayout(layout, t, font, formats);
+        qreal y = 0;
+        int lines = 0;
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(maxWidth);
+            const qreal h = line.ascent() + line.descent() + std::max<qreal>(leading, line.leading());
+            if ((lines > 0 && y + h > maxHeight) || lines >= BoundedTextLayout::kMaxLines) {
+                pass.stopped = true;
+                break;
+            }
+            line.setPosition(QPointF(0, y));
+            y += h;
+            laid.width = std::max(laid.width, line.naturalTextWidth());
+            pass.end = t.toSource(line.textStart() + line.textLength());
+            ++lines;
+        }
+        layout.endLayout();
+        laid.height = y;
+        return laid;
+    });
 }
 
 } // namespace
@@ -85,51 +90,65 @@ QSizeF sizeWithMaxSize(const QString &text, const QFont &font, const Formats &fo
 
 QStringList stringLinesArrayWith(const QString &text, const QFont &font, const Formats &formats, qreal width)
 {
-    QStringList lines;
     if (text.isEmpty())
+        return {};
+    return BoundedTextLayout::layOutGrowing(text, [&](const Text &t, Pass &pass) {
+        QStringList lines;
+        QTextLayout layout;
+        startLayout(layout, t, font, formats);
+        for (;;) {
+            if (lines.size() >= BoundedTextLayout::kMaxLines) {
+                pass.stopped = true;
+                break;
+            }
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width > 0 ? width : std::numeric_limits<qreal>::max() / 4);
+            const qsizetype start = t.toSource(line.textStart());
+            pass.end = t.toSource(line.textStart() + line.textLength());
+            lines.append(text.mid(start, pass.end - start));
+        }
+        layout.endLayout();
         return lines;
-    QTextLayout layout(forLayout(text), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setFormats(formats);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width > 0 ? width : std::numeric_limits<qreal>::max() / 4);
-        lines.append(text.mid(line.textStart(), line.textLength()));
-    }
-    layout.endLayout();
-    return lines;
+    });
 }
 
 qreal getTrueMaxHeight(const QString &text, const QFont &font, const Formats &formats, qreal width,
                        int *lineCount, bool verDisplay, qreal lineSpace, qreal dynamicLineSpace)
 {
     Q_UNUSED(verDisplay);
-    int count = 0;
-    qreal height = 0;
+    struct Counted {
+        int count = 0;
+        qreal height = 0;
+    };
+    Counted counted;
     if (!text.isEmpty()) {
-        QTextLayout layout(forLayout(text), font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.setFormats(formats);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width > 0 ? width : std::numeric_limits<qreal>::max() / 4);
-            height += dynamicLineSpace + lineSpace;
-            if (count > 0 && lineSpace < 0 && dynamicLineSpace != 0)
-                height += 2 * line.descent() * (lineSpace + dynamicLineSpace) / dynamicLineSpace;
-            ++count;
-        }
-        layout.endLayout();
+        counted = BoundedTextLayout::layOutGrowing(text, [&](const Text &t, Pass &pass) {
+            Counted c;
+            QTextLayout layout;
+            startLayout(layout, t, font, formats);
+            for (;;) {
+                if (c.count >= BoundedTextLayout::kMaxLines) {
+                    pass.stopped = true;
+                    break;
+                }
+                QTextLine line = layout.createLine();
+                if (!line.isValid())
+                    break;
+                line.setLineWidth(width > 0 ? width : std::numeric_limits<qreal>::max() / 4);
+                pass.end = t.toSource(line.textStart() + line.textLength());
+                c.height += dynamicLineSpace + lineSpace;
+                if (c.count > 0 && lineSpace < 0 && dynamicLineSpace != 0)
+                    c.height += 2 * line.descent() * (lineSpace + dynamicLineSpace) / dynamicLineSpace;
+                ++c.count;
+            }
+            layout.endLayout();
+            return c;
+        });
     }
+    const int count = counted.count;
+    const qreal height = counted.height;
     if (lineCount)
         *lineCount = count;
     return height;

@@ -4,8 +4,10 @@
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
+#include "util/DzLanguage.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,10 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 class Files : public AppFixture {
@@ -71,6 +77,8 @@ TEST_F(Files, OpenPanelTakesLabelsAndPdfsBySuffix)
 
     panelAnswers(pdf);
     menu->action(MainMenu::openItem)->trigger();
+    // The file is read off the window's thread; its tab follows.
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_FALSE(requests[0].isSave);
     EXPECT_FALSE(requests[0].multipleSelection);
@@ -86,7 +94,7 @@ TEST_F(Files, OpenPanelTakesLabelsAndPdfsBySuffix)
     menu->action(MainMenu::openItem)->trigger();
     panelAnswers(home + "/in/Upper.PDF");
     menu->action(MainMenu::openItem)->trigger();
-    EXPECT_EQ(tabs->documentCount(), 3);
+    EXPECT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 3; }));
 
     // Another type, or a cancelled panel, opens nothing.
     panelAnswers(home + "/in/notes.txt");
@@ -102,8 +110,43 @@ TEST_F(Files, OpenPanelTakesLabelsAndPdfsBySuffix)
     broken.close();
     panelAnswers(broken.fileName());
     menu->action(MainMenu::openItem)->trigger();
+    EXPECT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; }));
     EXPECT_EQ(tabs->documentCount(), 3);
-    EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST_F(Files, HostilePdfFilesAreRefusedWithTheirReasonAndTheWindowKeepsGoing)
+{
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    QDir().mkpath(home + "/in/folder.pdf");
+    const QString huge = home + "/in/huge.pdf";
+    {
+        QFile f(huge); // 2 GB without a byte on the disk
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(2LL * 1024 * 1024 * 1024));
+    }
+    const QString pipe = home + "/in/pipe.pdf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {huge, "too large (2048 MB)"},
+        {pipe, "damaged"},
+        {home + "/in/folder.pdf", "damaged"},
+        {home + "/in/gone.pdf", QString::fromLocal8Bit(std::strerror(ENOENT))},
+    };
+    for (const auto &c : cases) {
+        alerts.clear();
+        panelAnswers(c.path);
+        QElapsedTimer clock;
+        clock.start();
+        menu->action(MainMenu::openItem)->trigger();
+        EXPECT_LT(clock.elapsed(), 1000) << c.path.toStdString();
+        ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; })) << c.path.toStdString();
+        EXPECT_TRUE(alerts[0].contains(c.says)) << alerts[0].toStdString();
+        EXPECT_EQ(tabs->documentCount(), 0) << c.path.toStdString();
+    }
+    DzLanguage::setLanguage(QString());
 }
 
 TEST_F(Files, AnOpenedLabelIsRecordedNeverWritten)

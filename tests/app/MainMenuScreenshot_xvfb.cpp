@@ -43,7 +43,6 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
         QMenu *menu = app.mainMenu()->EditMenu();
         ASSERT_TRUE(UiTest::waitFor([&] { return menu->isVisible(); }));
-        QTest::qWait(300);
         // A selection on the canvas, and a history without redo.
         EXPECT_TRUE(app.mainMenu()->action(MainMenu::copysItem)->isEnabled());
         EXPECT_TRUE(app.mainMenu()->action(MainMenu::deleteObjectsItem)->isEnabled());

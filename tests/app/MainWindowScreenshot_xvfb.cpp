@@ -1,6 +1,6 @@
 #include "app/widgets/MainWindow.h"
+#include "support/UiTest.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -14,16 +14,11 @@ TEST(MainWindow, ShowsItsTitledWindowOnScreen)
     MainWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(200);
     EXPECT_EQ(w.windowTitle(), "Tabrino");
 
-    QScreen *screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const QImage shot = screen->grabWindow(0).toImage();
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    const QImage shot = UiTest::grabScreen(QStringLiteral("main-window.png"));
     ASSERT_FALSE(shot.isNull());
-    const QString dir = QStringLiteral(TABRINO_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    shot.save(dir + "/main-window.png");
 
     // The window's dark background is on the screen.
     const QPoint inside = w.mapToGlobal(QPoint(w.width() / 2, w.height() / 2));

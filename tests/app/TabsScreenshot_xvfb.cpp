@@ -42,8 +42,7 @@ TEST(TabsOnScreen, HomeAndThreeTabsThenANarrowWindow)
     for (int i = 0; i < 6; ++i)
         tabs->createDefaultLabel();
     window.resize(560, 500);
-    QTest::qWait(200);
-    ASSERT_TRUE(tabs->tabBarView()->isOverflowing());
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->tabBarView()->isOverflowing(); }, 5000));
     const QImage narrow = UiTest::grabScreen("tabs-overflow.png");
     SLBaseView *strip = tabs->tabBarView()->moreView();
     EXPECT_EQ(at(narrow, strip, {3, 3}).name(), "#484852");

@@ -25,7 +25,6 @@ QImage showCanvas(WdLabel &label, double zoom, const QString &name, std::unique_
     EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
     editor->setScaleTimes(zoom);
     UiTest::waitFor([&] { return editor->labelView()->width() > 0; });
-    QTest::qWait(200);
     return UiTest::grabScreen(name);
 }
 
@@ -47,7 +46,9 @@ TEST(CanvasOnScreen, PaperOutFlagAboveAndTurnedBelow)
 
     label->setIsRotate180(true);
     editor->reloadContentView();
-    QTest::qWait(200);
+    EXPECT_TRUE(UiTest::waitFor([&] {
+        return editor->paperFlagLabel()->geometry().top() > editor->labelView()->geometry().bottom();
+    }, 5000));
     UiTest::grabScreen(QStringLiteral("canvas-paper-out-down.png"));
     EXPECT_GT(editor->paperFlagLabel()->geometry().top(), editor->labelView()->geometry().bottom());
     editor.reset();

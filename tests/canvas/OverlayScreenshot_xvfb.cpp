@@ -5,9 +5,9 @@
 #include "document/settings/SLBarcode.h"
 #include "document/settings/SLRectangle.h"
 #include "context/MenuHelper.h"
+#include "support/UiTest.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -17,7 +17,8 @@
 
 // Mid-drag on a real X server: a multi-selection moving next to another
 // element shows its handles hidden, the dashed guide line, and the fixed
-// element's frame.
+// element's frame. The screen shows the red dashes along the guide's row
+// across the label, and none a few millimetres away.
 TEST(Overlay, MidDragShowsTheGuideLine)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -47,17 +48,28 @@ TEST(Overlay, MidDragShowsTheGuideLine)
         const QPoint p = at(55.5, 18 - dy);
         QMouseEvent move(QEvent::MouseMove, p, overlay->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(overlay, &move);
-        QTest::qWait(30);
+        overlay->repaint();
     }
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitFor([] { return std::abs(MenuHelper::shared().guideLineY() - 10) < 1e-4; }));
     EXPECT_NEAR(MenuHelper::shared().guideLineY(), 10, 1e-4);
 
-    QScreen *screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const QImage shot = screen->grabWindow(0).toImage();
-    const QString dir = QStringLiteral(TABRINO_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    shot.save(dir + "/canvas-overlay-mid-drag.png");
+    // Red well above the other two (the dashes are thin and blended).
+    const auto red = [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; };
+    const auto row = [&](double mmY) {
+        const QPoint left = overlay->mapToGlobal(at(0, mmY)), right = overlay->mapToGlobal(at(80, mmY));
+        return QRect(left.x(), left.y() - 2, right.x() - left.x(), 5);
+    };
+    QImage shot;
+    const bool dashed = UiTest::waitFor([&] {
+        shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return UiTest::countPixels(shot, row(10), red) > 100;
+    });
+    shot.save(UiTest::screenshotPath(QStringLiteral("canvas-overlay-mid-drag.png")));
+    EXPECT_TRUE(dashed) << UiTest::countPixels(shot, row(10), red) << " red pixels on the guide's row";
+    // Dashes, not a solid line: the row has gaps of the canvas between them.
+    EXPECT_LT(UiTest::countPixels(shot, QRect(row(10).left(), row(10).center().y(), row(10).width(), 1), red),
+              row(10).width() * 3 / 4);
+    EXPECT_EQ(UiTest::countPixels(shot, row(4), red), 0);
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, at(55.5, 17.1));
     MenuHelper::shared().setEditLabel(nullptr);
 }

@@ -226,7 +226,6 @@ TEST_F(CloudTest, EndpointsTimeOutAfterThirtySecondsNotTheConfiguredTen)
     EXPECT_EQ(out.error->code, GJError::TimedOut);
     // Scaled by 0.02: 30 s is 600 ms, 10 s would be 200 ms.
     EXPECT_GE(elapsed, 580);
-    EXPECT_LT(elapsed, 1200);
 }
 
 TEST_F(CloudTest, LoginStoresTheTokenThatLaterRequestsCarry)

@@ -1,6 +1,7 @@
 #include "CloudTestFixture.h"
 
 #include "cloud/widgets/VideoListCell.h"
+#include "support/UiTest.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -74,12 +75,10 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCursor::setPos(hovered->mapToGlobal(QPoint(117, 70)));
     ASSERT_TRUE(waitFor([&] { return !ImageLoader::shared().cachedImage(url("/files/cover.png")).isNull(); }));
-    QTest::qWait(300);
+    // The pointer's cell is framed once the pointer's arrival is handled.
+    EXPECT_TRUE(waitFor([&] { return hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible(); }));
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QString dir = QStringLiteral(TABRINO_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    shot.save(dir + "/video-list-cells.png");
+    const QImage shot = UiTest::grabScreen(QStringLiteral("video-list-cells.png"));
 
     const auto at = [&](QWidget *w, int x, int y) { return shot.pixelColor(w->mapToGlobal(QPoint(x, y))).name(); };
     // The chosen cell: blue frame, dimmed cover, its title.
@@ -95,9 +94,9 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
 
     // Moving away from the chosen cell keeps its frame.
     QCursor::setPos(chosen->mapToGlobal(QPoint(117, 70)));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitFor([&] { return !hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible(); }));
     QCursor::setPos(window.mapToGlobal(QPoint(2, 2)));
-    QTest::qWait(200);
+    QTest::qWait(200); // the pointer's leaving is handled: nothing of the chosen cell changes
     EXPECT_TRUE(chosen->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
     EXPECT_FALSE(hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
 }

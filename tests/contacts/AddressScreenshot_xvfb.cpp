@@ -5,8 +5,8 @@
 #include "document/settings/SLAddress.h"
 #include "elements/WdAddress.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 // A label whose address element is bound to three ticked contacts, shown on
-// the canvas at record 2.
+// the canvas at record 2: the element shows the contact's three lines in
+// ink on the white paper, inside its frame.
 TEST(AddressScreenshot, LabelAtRecordTwo)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -52,11 +53,30 @@ TEST(AddressScreenshot, LabelAtRecordTwo)
     host.resize(1200, 700);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QTest::qWait(300);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QString dir = QStringLiteral(TABRINO_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + "/address-element-record-2.png"));
+    const QImage shot = UiTest::grabScreen(QStringLiteral("address-element-record-2.png"));
+    ASSERT_FALSE(shot.isNull());
+    // Label millimetres to screen pixels: 100 dpi at zoom 2.54 × 1.5 is 15 px a millimetre.
+    const double k = 15;
+    const auto screenRect = [&](const QRectF &mm) {
+        const QPoint origin = host.mapToGlobal(QPoint(WdLabelDrawHost::kMargin, WdLabelDrawHost::kMargin));
+        return QRect(origin + QPoint(int(mm.x() * k), int(mm.y() * k)), QSize(int(mm.width() * k), int(mm.height() * k)));
+    };
+    const auto ink = [](QColor c) { return c.lightness() < 110; };
+    // No ink below the element.
+    const QRect paper = screenRect(QRectF(4, 33.5, 60, 5));
+    EXPECT_EQ(UiTest::countPixels(shot, paper, ink), 0);
+    // The element's text, inside its frame and handles: ink in three bands
+    // of rows, one a line.
+    const QRect box = screenRect(QRectF(4, 6, 60, 26)).adjusted(8, 8, -8, -8);
+    EXPECT_GT(UiTest::countPixels(shot, box, ink), 300);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const bool inked = UiTest::countPixels(shot, QRect(box.left(), y, box.width(), 1), ink) > 0;
+        bands += inked && !inBand ? 1 : 0;
+        inBand = inked;
+    }
+    EXPECT_EQ(bands, 3);
     MenuHelper::shared().setEditLabel(nullptr);
     ManagingContactsTool::resetShared();
 }

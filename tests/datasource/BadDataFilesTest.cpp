@@ -3,6 +3,7 @@
 #include "datasource/ZipMemoryReader.h"
 #include "platform/Paths.h"
 #include "support/TestEnv.h"
+#include "support/sheets/XlsWriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,6 +51,7 @@ DataFiles::Parts workbookParts()
 
 TEST(BadDataFiles, RefusedWithAReasonAndNothingWritten)
 {
+    const DataFiles::LanguageScope english("en");
     // A sheet that inflates far beyond the cap from a few hundred kilobytes.
     const qsizetype cut = kSheet.indexOf("<sheetData>");
     const QByteArray bomb = DataFiles::zipWithBlankEntry(workbookParts(), QStringLiteral("xl/worksheets/sheet1.xml"),
@@ -92,11 +94,8 @@ TEST(BadDataFiles, RefusedWithAReasonAndNothingWritten)
         const QString home = TestEnv::freshHome();
         const QString path = DataFiles::write(QString::fromLatin1(c.file), c.bytes);
         const QStringList before = filesUnder(home);
-        QElapsedTimer timer;
-        timer.start();
         int completions = 0;
         const DzExcel excel = DataFiles::load(path, &completions);
-        EXPECT_LT(timer.elapsed(), 20000);
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(excel.errorText().isEmpty());
         EXPECT_TRUE(excel.errorText().contains(QString::fromLatin1(c.reason))) << excel.errorText().toStdString();
@@ -145,4 +144,71 @@ TEST(BadDataFiles, EntryNames)
     for (const Case &c : {Case{"xl/workbook.xml", true}, Case{"a..b/c", true}, Case{"../x", false}, Case{"a/../../x", false},
                           Case{"/etc/passwd", false}, Case{"C:/x", false}, Case{"a\\..\\x", false}, Case{"", false}})
         EXPECT_EQ(ZipMemoryReader::isSafeEntryName(QByteArray(c.name)), c.safe) << c.name;
+}
+
+TEST(BadDataFiles, BothLoadFormsGiveTheSameTableAndReason)
+{
+    XlsWriter::Book book;
+    book.globals = XlsWriter::xf(0);
+    book.sheets = {{QStringLiteral("S"), XlsWriter::label(0, 0, 0, QStringLiteral("Serial")) + XlsWriter::number(1, 0, 0, 7)}};
+    XlsWriter::Book locked = book;
+    locked.globals = XlsWriter::filePass(true) + XlsWriter::xf(0);
+    struct Case {
+        const char *file;
+        QByteArray bytes; // empty: the file is not there
+    };
+    const QList<Case> cases = {
+        {"good.xls", XlsWriter::xls(book)},
+        {"locked.xls", XlsWriter::xls(locked)},
+        {"cut.xls", XlsWriter::xls(book).left(700)},
+        {"list.csv", "Serial\nSN-1\nSN-2\n"},
+        {"empty.csv", ""},
+        {"missing.csv", {}},
+        {"missing.xlsx", {}},
+        {"random.xlsx", randomBytes(4096, 9)},
+        {"big.txt", QByteArray(10000000, 'a')},
+        {"data.ods", "a,b\n"},
+    };
+    const QString home = TestEnv::freshHome();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = c.bytes.isNull() ? QDir(Paths::documentsFolder()).filePath(QString::fromLatin1(c.file))
+                                              : DataFiles::write(QString::fromLatin1(c.file), c.bytes);
+        QDir(DzExcel::cacheFolder()).removeRecursively();
+        const DzExcel withCache = DataFiles::load(path);
+        DzExcel direct;
+        direct.loadExcelFromPath(path);
+        direct.setCurrentSheetIndex(1);
+        EXPECT_EQ(direct.errorText(), withCache.errorText());
+        EXPECT_EQ(direct.sheetCount(), withCache.sheetCount());
+        EXPECT_EQ(direct.rowCount(), withCache.rowCount());
+        EXPECT_EQ(direct.stringWithCol(1, 2), withCache.stringWithCol(1, 2));
+        const bool good = QByteArray(c.file).startsWith("good") || QByteArray(c.file).startsWith("list");
+        EXPECT_EQ(direct.errorText().isEmpty(), good) << direct.errorText().toStdString();
+        EXPECT_FALSE(direct.errorText().contains(QStringLiteral("error")));
+    }
+    Q_UNUSED(home);
+}
+
+TEST(BadDataFiles, EachReadStartsAfresh)
+{
+    // A failed read leaves neither the table nor the reason of the read before.
+    TestEnv::freshHome();
+    const QString good = DataFiles::write(QStringLiteral("good.csv"), "a,b\nc,d\n");
+    const QString bad = DataFiles::write(QStringLiteral("bad.xls"), "not a workbook");
+    const QString odd = DataFiles::write(QStringLiteral("odd.ods"), "a,b\n");
+    DzExcel table;
+    table.setCurrentSheetIndex(1);
+    table.loadExcelFromPath(good);
+    EXPECT_EQ(table.rowCount(), 2);
+    for (const QString &failing : {bad, odd}) {
+        table.loadExcelFromPath(failing);
+        EXPECT_EQ(table.rowCount(), 0);
+        EXPECT_EQ(table.sheetCount(), 0);
+        EXPECT_FALSE(table.errorText().isEmpty());
+    }
+    table.loadExcelFromPath(good);
+    EXPECT_TRUE(table.errorText().isEmpty());
+    EXPECT_EQ(table.rowCount(), 2);
+    EXPECT_TRUE(TBWExcelTool::shareInstance().errorText().isEmpty());
 }

@@ -37,13 +37,30 @@ QByteArray gb18030(const QString &text)
 
 TEST(CsvReader, KeyedCellsFromTextFiles)
 {
+    const DataFiles::LanguageScope english("en");
     const QByteArray longField(2000, 'x');
     const QList<Case> cases = {
-        {"one separator per file, dropped lines take no row",
+        {"one separator per file, a line without it is one field",
          "a,b;c\nx;y\nnosep\nv1,v2\n",
-         {{"cell:1_A1", "a"}, {"cell:1_B1", "b;c"}, {"cell:1_A2", "x;y"}, {"cell:1_B2", nullptr}, {"cell:1_A3", "v1"},
-          {"cell:1_B3", "v2"}, {"Sheet:1", "未命名"}, {"sheetCount", "1"}},
+         {{"cell:1_A1", "a"}, {"cell:1_B1", "b;c"}, {"cell:1_A2", "x;y"}, {"cell:1_B2", nullptr}, {"cell:1_A3", "nosep"},
+          {"cell:1_A4", "v1"}, {"cell:1_B4", "v2"}, {"Sheet:1", "Unnamed"}, {"sheetCount", "1"}},
+         4},
+        {"one-column list",
+         "Serial\nSN-001\nSN-002\nSN-003\n",
+         {{"cell:1_A1", "Serial"}, {"cell:1_A4", "SN-003"}, {"col:1", "1"}, {"row:1", "4"}},
+         4},
+        {"single-value line in the middle keeps the rows below in place",
+         "name,qty\nTea,1\nTotal\nMilk,2\n",
+         {{"cell:1_A3", "Total"}, {"cell:1_B3", nullptr}, {"cell:1_A4", "Milk"}, {"cell:1_B4", "2"}},
+         4},
+        {"an empty line is an empty record",
+         "Ann\n\nBob\n\n",
+         {{"cell:1_A1", "Ann"}, {"cell:1_A2", nullptr}, {"cell:1_A3", "Bob"}, {"row:1", "3"}},
          3},
+        {"a quoted separator alone makes no column",
+         "\"Lee, Ann\"\nBo\n",
+         {{"cell:1_A1", "Lee, Ann"}, {"cell:1_A2", "Bo"}, {"col:1", "1"}},
+         2},
         {"semicolon file",
          "Smith; John;42\nDoe;Jane, Jr.;7\n",
          {{"cell:1_A1", "Smith"}, {"cell:1_B1", " John"}, {"cell:1_C1", "42"}, {"cell:1_B2", "Jane, Jr."}},
@@ -104,11 +121,35 @@ TEST(CsvReader, ColumnsBeyondZZ)
     EXPECT_EQ(titled.titleWithCol(705), QStringLiteral("f705"));
 }
 
+TEST(CsvReader, OneColumnTextFiles)
+{
+    // A list of names or serial numbers, as csv or txt, with and without a
+    // final line break and with Windows line ends.
+    struct Case {
+        const char *file;
+        QByteArray bytes;
+    };
+    for (const Case &c : {Case{"names.csv", "Name\nAnn\nBo\nCy\n"}, Case{"names.txt", "Name\r\nAnn\r\nBo\r\nCy"},
+                          Case{"names.TXT", "\xEF\xBB\xBFName\nAnn\nBo\nCy\n\n\n"}}) {
+        SCOPED_TRACE(c.file);
+        TestEnv::freshHome();
+        DzExcel excel = DataFiles::load(DataFiles::write(QString::fromLatin1(c.file), c.bytes));
+        EXPECT_TRUE(excel.errorText().isEmpty()) << excel.errorText().toStdString();
+        excel.setIsUseFirstRowForTitle(true);
+        EXPECT_EQ(excel.colCount(), 1);
+        EXPECT_EQ(excel.rowCount(), 3);
+        EXPECT_EQ(excel.titleWithCol(1), QStringLiteral("Name"));
+        EXPECT_EQ(excel.stringWithCol(1, 1), QStringLiteral("Ann"));
+        EXPECT_EQ(excel.stringWithCol(1, 3), QStringLiteral("Cy"));
+    }
+}
+
 TEST(CsvReader, RecordsAsFieldLists)
 {
     TestEnv::freshHome();
     const QString path = DataFiles::write(QStringLiteral("list.csv"), "a,b\n\nc,\"d,e\"\n");
-    const QList<QStringList> expected = {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("d,e")}};
+    const QList<QStringList> expected = {{QStringLiteral("a"), QStringLiteral("b")}, {QString()},
+                                         {QStringLiteral("c"), QStringLiteral("d,e")}};
     EXPECT_EQ(CSVParser::readCSVData(path), expected);
     EXPECT_TRUE(CSVParser::readCSVData(path + QStringLiteral(".missing")).isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 
 #include "platform/Paths.h"
+#include "util/DzLanguage.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -104,6 +105,16 @@ DzExcel load(const QString &path, int *completions)
         *completions = done;
     excel.setCurrentSheetIndex(1);
     return excel;
+}
+
+LanguageScope::LanguageScope(const char *code) : m_saved(DzLanguage::shared().language())
+{
+    DzLanguage::setLanguage(QString::fromLatin1(code));
+}
+
+LanguageScope::~LanguageScope()
+{
+    DzLanguage::setLanguage(m_saved);
 }
 
 } // namespace DataFiles

@@ -37,4 +37,15 @@ QString write(const QString &name, const QByteArray &bytes);
 // Loads a file into a table, waiting for the completion on the main thread.
 DzExcel load(const QString &path, int *completions = nullptr);
 
+// Selects an interface language for a test's reasons and names, and goes
+// back to the one before at the end (the tests also run under a German locale).
+class LanguageScope {
+public:
+    explicit LanguageScope(const char *code);
+    ~LanguageScope();
+
+private:
+    QString m_saved;
+};
+
 } // namespace DataFiles

@@ -26,6 +26,7 @@ DzExcel tenRecords()
 
 TEST(DzExcel, RecordsTitlesAndChosenRows)
 {
+    const DataFiles::LanguageScope english("en");
     DzExcel excel = tenRecords();
     EXPECT_EQ(excel.rowCount(), 11);
     excel.setIsUseFirstRowForTitle(true);
@@ -50,7 +51,7 @@ TEST(DzExcel, RecordsTitlesAndChosenRows)
     empty.setSheetRows({});
     empty.setIsUseFirstRowForTitle(true);
     EXPECT_EQ(empty.rowCount(), 0);
-    EXPECT_EQ(empty.sheetNameWithSheetIndex(1), QStringLiteral("未命名"));
+    EXPECT_EQ(empty.sheetNameWithSheetIndex(1), QStringLiteral("Unnamed"));
 }
 
 TEST(DzExcel, HighestColumnCounts)

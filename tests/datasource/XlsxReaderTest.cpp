@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 
 #include "support/TestEnv.h"
+#include "support/sheets/XlsWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ TEST(XlsxReader, SharedStringsRunsAndTitleRow)
     const DzExcel excel = loadXlsx(w);
     ASSERT_TRUE(excel.errorText().isEmpty()) << excel.errorText().toStdString();
     EXPECT_EQ(key(excel, "cell:1_A1"), QStringLiteral("Name"));
-    EXPECT_EQ(key(excel, "cell:1_B1"), QStringLiteral("<none>")); // numbers in row 1 are not titles
+    EXPECT_EQ(key(excel, "cell:1_B1"), QStringLiteral("5")); // a number in row 1 is a title too
     EXPECT_EQ(key(excel, "cell:1_A2"), QStringLiteral("abcd"));
     EXPECT_EQ(key(excel, "cell:1_B2"), QStringLiteral("5"));
-    EXPECT_EQ(key(excel, "cell:1_C2"), QStringLiteral("1"));
+    EXPECT_EQ(key(excel, "cell:1_C2"), QStringLiteral("TRUE"));
     EXPECT_EQ(key(excel, "cell:1_D2"), QStringLiteral("#N/A"));
     EXPECT_EQ(key(excel, "cell:1_E2"), QStringLiteral("2"));
     EXPECT_EQ(key(excel, "cell:1_F2"), QStringLiteral("<none>"));
@@ -126,10 +127,12 @@ TEST(XlsxReader, DateStylesInBothDateSystems)
 {
     const QByteArray styles = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                               "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\\ hh:mm\"/>"
-                              "<numFmt numFmtId=\"165\" formatCode=\"&quot;day &quot;0.00\"/></numFmts>"
+                              "<numFmt numFmtId=\"165\" formatCode=\"&quot;day &quot;0.00\"/>"
+                              "<numFmt numFmtId=\"166\" formatCode=\"[h]:mm\"/><numFmt numFmtId=\"167\" formatCode=\"[mm]:ss\"/></numFmts>"
                               "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
-                              "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
-                              "<xf numFmtId=\"21\"/><xf numFmtId=\"165\"/></cellXfs></styleSheet>";
+                              "<cellXfs count=\"8\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
+                              "<xf numFmtId=\"21\"/><xf numFmtId=\"165\"/><xf numFmtId=\"46\"/><xf numFmtId=\"166\"/>"
+                              "<xf numFmtId=\"167\"/></cellXfs></styleSheet>";
     struct Case {
         const char *name;
         QByteArray workbookExtra;
@@ -149,6 +152,11 @@ TEST(XlsxReader, DateStylesInBothDateSystems)
         {"a number in a quoted-text format", "", "44927", 4, "44927"},
         {"a plain number", "", "44927", 0, "44927"},
         {"not a number in a date style", "", "soon", 1, "soon"},
+        {"elapsed hours", "", "1.5104166666667", 5, "36:15:00"},
+        {"elapsed hours in 1904 too", "<workbookPr date1904=\"1\"/>", "1.5104166666667", 5, "36:15:00"},
+        {"elapsed hours and minutes", "", "2.25", 6, "54:00"},
+        {"elapsed minutes", "", "1.5104166666667", 7, "2175:00"},
+        {"negative elapsed time", "", "-0.5", 5, "-12:00:00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,5 +167,57 @@ TEST(XlsxReader, DateStylesInBothDateSystems)
         w.sheetXml = {QByteArray("<row r=\"2\"><c r=\"A2\" s=\"") + QByteArray::number(c.style) + "\"><v>" + c.serial + "</v></c></row>"};
         const DzExcel excel = loadXlsx(w);
         EXPECT_EQ(key(excel, "cell:1_A2"), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(XlsxReader, EscapesAndPositionsWithoutReferences)
+{
+    DataFiles::Workbook w;
+    w.sheetNames = {QStringLiteral("S")};
+    w.sharedStrings = {"<t>line 1_x000D_\nline 2</t>", "<t>_x005F_x0041_ and a_x0041_b and _x00e9_ and _xD83D__xDE00_</t>",
+                       "<t>_x12_ stays</t>"};
+    // Rows and cells without "r" follow the ones before; a position beyond
+    // the last row or column keeps no cell.
+    w.sheetXml = {"<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c></row>"
+                  "<row><c><v>1</v></c><c r=\"D2\"><v>4</v></c><c><v>5</v></c></row>"
+                  "<row r=\"5\"><c r=\"XFD5\"><v>last</v></c><c><v>beyond</v></c></row>"
+                  "<row><c t=\"inlineStr\"><is><t>tab_x0009_here</t></is></c><c t=\"str\"><v>a_x000A_b</v></c></row>"
+                  "<row r=\"1048576\"><c><v>bottom</v></c></row><row><c><v>below</v></c></row>"};
+    const DzExcel excel = loadXlsx(w);
+    ASSERT_TRUE(excel.errorText().isEmpty()) << excel.errorText().toStdString();
+    EXPECT_EQ(key(excel, "cell:1_A1"), QStringLiteral("line 1\r\nline 2"));
+    EXPECT_EQ(key(excel, "cell:1_B1"), QStringLiteral("_x0041_ and aAb and é and 😀"));
+    EXPECT_EQ(key(excel, "cell:1_C1"), QStringLiteral("_x12_ stays"));
+    EXPECT_EQ(key(excel, "cell:1_A2"), QStringLiteral("1"));
+    EXPECT_EQ(key(excel, "cell:1_D2"), QStringLiteral("4"));
+    EXPECT_EQ(key(excel, "cell:1_E2"), QStringLiteral("5"));
+    EXPECT_EQ(key(excel, "cell:1_XFD5"), QStringLiteral("last"));
+    EXPECT_EQ(key(excel, "cell:1_A6"), QStringLiteral("tab\there"));
+    EXPECT_EQ(key(excel, "cell:1_B6"), QStringLiteral("a\nb"));
+    EXPECT_EQ(key(excel, "cell:1_A1048576"), QStringLiteral("bottom"));
+    EXPECT_EQ(key(excel, "col:1"), QStringLiteral("16384"));
+    EXPECT_EQ(key(excel, "row:1"), QStringLiteral("1048576"));
+}
+
+TEST(XlsxReader, CompoundFilesNamedXlsx)
+{
+    const DataFiles::LanguageScope english("en");
+    XlsWriter::Book book;
+    book.globals = XlsWriter::xf(0);
+    book.sheets = {{QStringLiteral("S"), XlsWriter::label(0, 0, 0, QStringLiteral("x"))}};
+    struct Case {
+        const char *name;
+        QByteArray file;
+        const char *reason;
+    };
+    for (const Case &c : {Case{"encrypted package", XlsWriter::compoundFile({{QStringLiteral("EncryptionInfo"), QByteArray(200, '\1')},
+                                                                             {QStringLiteral("EncryptedPackage"), QByteArray(5000, '\2')}}),
+                               "the workbook is password protected"},
+                          Case{"xls workbook", XlsWriter::xls(book), "not an xlsx workbook"}}) {
+        SCOPED_TRACE(c.name);
+        TestEnv::freshHome();
+        const DzExcel excel = DataFiles::load(DataFiles::write(QStringLiteral("book.xlsx"), c.file));
+        EXPECT_TRUE(excel.errorText().contains(QString::fromLatin1(c.reason))) << excel.errorText().toStdString();
+        EXPECT_EQ(excel.sheetCount(), 0);
     }
 }

@@ -56,7 +56,6 @@ TEST(DevicesOnScreen, ConnectDialogWithTwoPrinters)
         ASSERT_TRUE(sim::runUntil([&] { return dialog.bleListView()->cells().size() == 2; }));
         QTest::mouseClick(dialog.bleListView()->cells().at(1), Qt::LeftButton);
         QCursor::setPos(dialog.mapToGlobal(QPoint(5, dialog.height() - 5)));
-        QTest::qWait(200);
         const QImage shot = UiTest::grabScreen("ble-connect-dialog.png");
         auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
         BLECell *second = dialog.bleListView()->cells().at(1);
@@ -110,7 +109,6 @@ TEST(DevicesOnScreen, LabelSetupDropDownOpenWithThreeRows)
         const QRect open(24, 88, 295, 134);
         ASSERT_TRUE(sim::runUntil([&] { return view->listContainer()->geometry() == open; }));
         QCursor::setPos(owner.mapToGlobal(QPoint(390, 290)));
-        QTest::qWait(150);
         const QImage shot = UiTest::grabScreen("label-setup-printer-drop-down.png");
         auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
         ASSERT_EQ(view->cells().size(), 3);

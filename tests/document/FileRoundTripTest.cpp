@@ -29,7 +29,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,38 +65,107 @@ std::string firstDifference(const QByteArray &a, const QByteArray &b)
     return "none";
 }
 
-// Differences between two documents other than numbers that agree in
-// single precision; empty when there are none.
-std::string singlePrecisionDifferences(const QByteArray &a, const QByteArray &b)
+// One field of a label file: the element names from the root down to it,
+// and its text.
+struct Leaf {
+    QString path;
+    QString name;
+    QString text;
+};
+
+QList<Leaf> leavesOf(const QByteArray &doc)
 {
-    // Empty fields are left out: a reader may make an absent text empty.
-    // So are identifiers: table cells made in code have none until read.
-    static const QRegularExpression emptyField(QStringLiteral("^ *<(\\w+)></\\1>\r$"));
-    static const QRegularExpression identifier(QStringLiteral("^ *<id>\\d+</id>\r$"));
-    auto lines = [](const QByteArray &doc) {
-        QList<QByteArray> out;
-        for (const QByteArray &l : doc.split('\n')) {
-            const QString line = QString::fromUtf8(l);
-            if (!emptyField.match(line).hasMatch() && !identifier.match(line).hasMatch())
-                out << l;
+    QList<Leaf> out;
+    QStringList names;
+    QList<bool> hasChildren;
+    QString text;
+    QXmlStreamReader xml(doc);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!hasChildren.isEmpty())
+                hasChildren.last() = true;
+            names << xml.name().toString();
+            hasChildren << false;
+            text.clear();
+            break;
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (!hasChildren.last())
+                out << Leaf{names.join(QLatin1Char('/')), names.last(), text};
+            names.removeLast();
+            hasChildren.removeLast();
+            break;
+        default:
+            break;
         }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << "not well-formed: " << xml.errorString().toStdString();
+    return out;
+}
+
+// How a field is compared, by its kind.
+enum class FieldKind { Identifier, SinglePrecision, Exact };
+
+FieldKind kindOf(const QString &name)
+{
+    // Identifiers: whole numbers, whatever zeros or signs they are written with.
+    if (name == u"id" || name.endsWith(u"ID") || name.endsWith(u"Id"))
+        return FieldKind::Identifier;
+    // The fields the file format reads through single precision: a value
+    // written for the first time comes back rounded to float, exactly.
+    static const QStringList singles{QStringLiteral("borderHeight")};
+    if (singles.contains(name))
+        return FieldKind::SinglePrecision;
+    return FieldKind::Exact;
+}
+
+// Differences between a first write and the write after reading it, field by
+// field; empty when there are none. A text never set is left out of the file
+// and a reader may give it back as an empty text: both are the empty text.
+// Every other field must be there on both sides.
+std::string fieldDifferences(const QByteArray &first, const QByteArray &again)
+{
+    const auto present = [](const QByteArray &doc) {
+        QList<Leaf> out;
+        for (const Leaf &l : leavesOf(doc))
+            if (!l.text.isEmpty())
+                out << l;
         return out;
     };
-    const QList<QByteArray> la = lines(a), lb = lines(b);
-    if (la.size() != lb.size())
-        return "different line counts";
+    const QList<Leaf> a = present(first), b = present(again);
     std::string out;
-    for (qsizetype i = 0; i < la.size(); ++i) {
-        if (la[i] == lb[i])
-            continue;
-        const qsizetype sa = la[i].indexOf('>'), sb = lb[i].indexOf('>');
-        const qsizetype ea = la[i].indexOf('<', sa), eb = lb[i].indexOf('<', sb);
-        bool okA = false, okB = false;
-        const float va = la[i].mid(sa + 1, ea - sa - 1).toFloat(&okA);
-        const float vb = lb[i].mid(sb + 1, eb - sb - 1).toFloat(&okB);
-        if (la[i].left(sa) == lb[i].left(sb) && okA && okB && va == vb)
-            continue;
-        out += la[i].toStdString() + " | " + lb[i].toStdString() + "\n";
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i].path != b[i].path) {
+            out += "fields differ from " + (i < a.size() ? a[i].path : QStringLiteral("(end)")).toStdString() + " | "
+                   + (i < b.size() ? b[i].path : QStringLiteral("(end)")).toStdString() + "\n";
+            break;
+        }
+        const Leaf &x = a[i], &y = b[i];
+        bool same = false;
+        switch (kindOf(x.name)) {
+        case FieldKind::Identifier: {
+            bool okX = false, okY = false;
+            const qint64 vx = x.text.toLongLong(&okX), vy = y.text.toLongLong(&okY);
+            same = okX && okY && vx == vy;
+            break;
+        }
+        case FieldKind::SinglePrecision: {
+            bool okX = false, okY = false;
+            const double vx = x.text.toDouble(&okX), vy = y.text.toDouble(&okY);
+            same = okX && okY && double(float(vx)) == vy;
+            break;
+        }
+        case FieldKind::Exact:
+            same = x.text == y.text;
+            break;
+        }
+        if (!same)
+            out += x.path.toStdString() + ": \"" + x.text.left(80).toStdString() + "\" | \"" + y.text.left(80).toStdString()
+                   + "\"\n";
     }
     return out;
 }
@@ -198,6 +267,10 @@ std::unique_ptr<WdLabel> fullLabel()
     table->cellWithRow(1, 1)->setContent(QStringLiteral("merged"));
     table->cellWithRow(2, 3)->setContent(QStringLiteral("x"));
     table->cellWithRow(2, 3)->setFontStyleIsitalics(true);
+    // Cells made in code carry identifiers too, so every one is compared.
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 3; ++col)
+            table->cellWithRow(row, col)->setGroupID(QString::number(2000 + row * 10 + col));
     auto addressElement = placed(std::make_shared<WdAddress>(WdAddress::TextInit{}), 4, 24, 30, 12, "112");
     addressElement->setOrientation(90);
     addressElement->setContactGroupId(QStringLiteral("7"));
@@ -284,11 +357,10 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
         QFile::copy(first, QStringLiteral("/tmp/roundtrip-1.kvl"));
         QFile::copy(second, QStringLiteral("/tmp/roundtrip-2.kvl"));
     }
-    // Some kinds read a few numbers in single precision, as the file format
-    // has them do, and some read absent texts as empty ones: a value written
-    // for the first time may come back rounded to single precision or as an
-    // empty field, and nothing else may change.
-    EXPECT_EQ(singlePrecisionDifferences(written, again), "") << firstDifference(again, written);
+    // Every field comes back: identifiers as the same whole numbers, the
+    // fields the format reads in single precision as exactly the float of
+    // the first value, every other number and text exactly as written.
+    EXPECT_EQ(fieldDifferences(written, again), "") << firstDifference(again, written);
 
     // From then on the file is stable to the byte.
     auto third = WdLabel::initWithPath(second, &error);

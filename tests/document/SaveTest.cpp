@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -118,17 +119,22 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndLeavesTheOldFile)
         writerWorks = c.writerWorks;
         documentHead = QString(4000, QLatin1Char('x'));
         bool reported = false, success = true;
+        QString reason;
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit = std::make_unique<FileSizeLimit>(c.sizeLimit);
-            label->saveInfoToPath(path, [&](bool ok, const QString &) {
+            label->saveInfoToPath(path, [&](bool ok, const QString &error) {
                 reported = true;
                 success = ok;
+                reason = error;
             });
         }
         EXPECT_TRUE(reported);
         EXPECT_FALSE(success);
+        EXPECT_FALSE(reason.isEmpty());
+        if (c.sizeLimit) // the system's own words reach the caller
+            EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
         EXPECT_EQ(readAll(path), QByteArray("old content"));
         EXPECT_TRUE(label->needSave());
     }
@@ -180,15 +186,18 @@ TEST_F(SaveTest, AFailedPageListSaveLeavesTheOldFile)
     const QString path = home + QStringLiteral("/pdf.kvl");
     writeFile(path, "old content");
     bool reported = false, success = true;
+    QString reason;
     {
         FileSizeLimit limit(1000);
-        label.saveInfoToPath(path, [&](bool ok, const QString &) {
+        label.saveInfoToPath(path, [&](bool ok, const QString &error) {
             reported = true;
             success = ok;
+            reason = error;
         });
         ASSERT_TRUE(waitFor([&] { return reported; }));
     }
     EXPECT_FALSE(success);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(readAll(path), QByteArray("old content"));
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
 }

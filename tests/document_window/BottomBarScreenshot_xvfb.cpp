@@ -52,8 +52,14 @@ TEST(BottomBarOnScreen, IdleAndPrinting)
     idle->setUPView();
     busy->setUPView();
     busy->showLoading();
-    QTest::qWait(300);
-    const QImage shot = UiTest::grabScreen("bottom-bar.png");
+    // The busy bar's spinner never stops: the shot is taken once the idle
+    // bar's print face has been painted.
+    const auto faceAt = [&](const QImage &image) {
+        return image.pixelColor(idle->settingLeftView()->mapToGlobal(QPoint(8, 8))).name();
+    };
+    const QImage shot = UiTest::grabScreenWhen(QStringLiteral("bottom-bar.png"), [&](const QImage &image) {
+        return faceAt(image) == Theme::Primary.name().toLower();
+    });
     auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)).name(); };
     // The print face is blue while a connected printer can print, the square beside it darker.
     EXPECT_EQ(at(idle->settingLeftView(), {8, 8}), Theme::Primary.name().toLower());
@@ -98,7 +104,6 @@ TEST(BottomBarOnScreen, OpenPrinterList)
     ASSERT_EQ(picker->cells().size(), 3);
     QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
     ASSERT_TRUE(sim::runUntil([&] { return picker->listContainer()->geometry() == picker->openFrame().toRect(); }));
-    QTest::qWait(100);
     const QImage shot = UiTest::grabScreen("bottom-bar-printer-list.png");
     auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)); };
     // Rows at rest, the list's lower edge on the button, and the window dimmed around it.
@@ -137,9 +142,12 @@ TEST(LoadingViewsOnScreen, OverlaysAndProgress)
     cropping->showinView(crop);
     WdLoadingView loading;
     loading.showinVideoView(video);
-    QTest::qWait(400);
+    ASSERT_TRUE(UiTest::waitFor([&] { return cropping->animationView()->isPlaying(); }));
     const QString name = qEnvironmentVariable("TABRINO_SHOT_NAME", QStringLiteral("loading-views.png"));
-    const QImage shot = UiTest::grabScreen(name);
+    // Spinners never stop: taken as soon as the playing view has drawn a frame.
+    const QImage shot = UiTest::grabScreenWhen(name, [&](const QImage &) {
+        return !cropping->animationView()->currentImage().isNull();
+    });
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(cropping->animationView()->isPlaying());
     // Frames are drawn at the screen's pixels.

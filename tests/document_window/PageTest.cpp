@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <sys/resource.h>
 #include <csignal>
+#include <cstring>
 
 namespace {
 std::shared_ptr<WdText> textElement(int i)
@@ -329,7 +330,10 @@ TEST_F(Page, FailedSaveKeepsTheOldBytesAndTheChange)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(alerts.size(), 1);
+    ASSERT_EQ(alerts.size(), 1);
+    // The alert names the file and gives the system's reason, not "Unknown error".
+    EXPECT_TRUE(alerts[0].contains("keep.kvl")) << alerts[0].toStdString();
+    EXPECT_TRUE(alerts[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << alerts[0].toStdString();
     EXPECT_TRUE(page->editLabel()->needSave());
     EXPECT_EQ(bytes(path), before);
 }
@@ -371,4 +375,71 @@ TEST(SavePanels, TypedNameGetsTheFiltersExtension)
     EXPECT_EQ(SLSavePanel::withExtension("/d/x", "kvl"), "/d/x.kvl");
     EXPECT_EQ(SLSavePanel::withExtension("/d/x.png", "kvl"), "/d/x.png");
     EXPECT_EQ(SLSavePanel::withExtension("/d/x", ""), "/d/x");
+}
+
+// A label with more elements than are read opens with a sheet that says so;
+// Save writes the unread records back as they were (newer layout) or asks
+// for a new name and leaves the file alone (older layout).
+TEST_F(Page, LabelOverTheElementLimitSaysSoAndSaveKeepsEveryRecord)
+{
+    QByteArray records;
+    for (int i = 0; i < 20000 + 12; ++i)
+        records += "<Line><x>1</x><y>1</y><width>10</width><height>2</height><id>" + QByteArray::number(i) + "</id></Line>";
+    const QByteArray firstLeftOut = "<Line><x>1</x><y>1</y><width>10</width><height>2</height><id>20000</id></Line>";
+    const QByteArray leftOut = records.mid(records.indexOf(firstLeftOut));
+    struct Case {
+        const char *name;
+        QByteArray versionAttr;
+        const char *language;
+        const char *says;
+        bool savedInPlace;
+    };
+    const Case cases[] = {
+        {"newer, English", " version=\"1.6\"", "en", "the other 12 are kept unchanged", true},
+        {"newer, German", " version=\"1.6\"", "de", "die übrigen 12 bleiben unverändert", true},
+        {"older", "", "en", "Save the label under a new name", false},
+    };
+    const QString before = DzLanguage::shared().language();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DzLanguage::setLanguage(QString::fromLatin1(c.language));
+        const QString path = home + "/big.kvl";
+        const QByteArray original = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KVLabel" + c.versionAttr
+                                    + "><labelWidth>60</labelWidth><labelHeight>40</labelHeight>"
+                                      "<contents><WdPage><contents>" + records + "</contents></WdPage></contents></KVLabel>";
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(original);
+        }
+        QStringList sheets;
+        COLUIHelper::setAsker([&](const QString &t, const QString &m, const QStringList &) {
+            sheets << t + "|" + m;
+            return 0;
+        });
+        requests.clear();
+        page = std::make_unique<HomePageVC>();
+        ASSERT_TRUE(page->loadLabelFromDocumentPath(path, false));
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(sheets.first().contains(QString::fromUtf8(c.says))) << sheets.first().toStdString();
+        EXPECT_TRUE(sheets.first().contains("20000"));
+        EXPECT_FALSE(sheets.first().contains(QChar(0x4E2A))) << "no Chinese outside Chinese";
+        EXPECT_EQ(page->editLabel()->children_().size(), 20000);
+
+        page->editLabel()->addChild(textElement(1));
+        page->editLabel()->setNeedSave(true);
+        bool completed = false;
+        page->saveLabelSelf([&] { completed = true; });
+        ASSERT_TRUE(UiTest::waitFor([&] { return completed || !requests.isEmpty(); }));
+        if (c.savedInPlace) {
+            EXPECT_TRUE(requests.isEmpty());
+            const QByteArray saved = bytes(path);
+            EXPECT_TRUE(saved.contains(leftOut)) << "the unread records, byte for byte";
+            EXPECT_TRUE(saved.contains("text element 1 of the label"));
+        } else {
+            EXPECT_EQ(requests.size(), 1) << "asked for a new name";
+            EXPECT_EQ(bytes(path), original);
+        }
+    }
+    DzLanguage::setLanguage(before);
 }

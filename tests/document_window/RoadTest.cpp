@@ -1,8 +1,21 @@
 // The road a new user takes: start, a new label, elements placed and edited
 // with the tool bar, the panels and the mouse, saved, and reopened after a
-// restart by a drop on the start page.
+// restart by a drop on the start page, then printed to the simulated
+// Bluetooth LE printer and through a private print server to a USB printer.
+// The printed pages are checked against what the file's own facts say the
+// label shows, never against the program's drawing of it.
 #include "app/widgets/AppDelegate.h"
-#include "print/PrintJobTestSupport.h"
+#include "render/BarcodeDecodeSupport.h"
+#include "context/SystemPrintHooks.h"
+#include "devices/widgets/WdDeviceListView.h"
+#include "elements/WdBarcode.h"
+#include "elements/WdRectangle.h"
+#include "print/system/UsbModelLookup.h"
+#include "printer/UsbMonitoringTool.h"
+#include "support/cups/CupsTestServer.h"
+#include "support/sim/SimJobParser.h"
+#include "support/usb/CataloguePrinter.h"
+#include "support/usb/FakeUsbBackend.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "support/sim/SimBleCentral.h"
@@ -35,13 +48,17 @@
 #include "ui/SLDragView.h"
 #include "ui/SLSavePanel.h"
 
+#include <QFile>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QLabel> // before the text field, whose inline accessors need it
 #include "ui/SLTextField.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -86,6 +103,180 @@ int liveCount(const WdLabel &label)
 {
     return int(factsOf(label).size());
 }
+
+// The dots a printed page must show of the label, worked out from the
+// reopened file's facts with no drawing code of the program: the page is the
+// label at 7.9 dots a millimetre (the desktop printers' 203 dpi), paper away
+// from every element's frame, ink inside each frame, the shape's outline on
+// its frame's ring all round (as far as it lies on the label), and the
+// barcode has the bars of its content: Code 39 draws five bars a character,
+// start and stop included. Edges may fall a dot or two either way
+// (resampling, rounding of strokes). A page drawn at the printer's own dots
+// must also read back, by a scanner's decoder, as the barcode's content.
+class PageCheck {
+public:
+    static constexpr double kDotsPerMM = 7.9;
+    static constexpr int kEdge = 2;
+    enum class Dots { Own, Resampled };
+
+    PageCheck(const sim::SimPage &page, Dots dots, const QList<ElementFacts> &facts, const WdRectangle &shape,
+              const WdBarcode &barcode)
+        : m_page(page)
+        , m_dots(dots)
+        , m_facts(facts)
+        , m_symbology(barcode.encodeMode())
+        , m_shapeRect(shape.rect()->bounds())
+        , m_shapeKind(shape.rectangleType())
+        , m_shapeLine(std::max(shape.lineWidth(), 1 / kDotsPerMM))
+        , m_shapeFilled(shape.bgAlpha() != 0 && !shape.fillColor().value_or(QString()).isEmpty())
+    {
+    }
+
+    void expectShowsLabel(QSizeF labelMM) const
+    {
+        // The page is the label: its width to the byte the raster rounds to.
+        EXPECT_EQ(m_page.width(), int(labelMM.width() * kDotsPerMM) / 8 * 8);
+        EXPECT_EQ(m_page.height, int(std::lround(labelMM.height() * kDotsPerMM)));
+        expectPaperAwayFromElements();
+        for (const ElementFacts &f : m_facts)
+            EXPECT_GT(inkIn(dots(f.rect)), 20) << f;
+        expectShapeOutline();
+        expectBarcodeReads();
+    }
+
+private:
+    QRect dots(const QRectF &mm) const
+    {
+        return QRect(QPoint(int(std::floor(mm.left() * kDotsPerMM)), int(std::floor(mm.top() * kDotsPerMM))),
+                     QPoint(int(std::ceil(mm.right() * kDotsPerMM)) - 1, int(std::ceil(mm.bottom() * kDotsPerMM)) - 1));
+    }
+    bool dot(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < m_page.width() && y < m_page.height && m_page.isDot(x, y);
+    }
+    int inkIn(const QRect &r) const
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += dot(x, y) ? 1 : 0;
+        return n;
+    }
+    void expectPaperAwayFromElements() const
+    {
+        QRegion near;
+        for (const ElementFacts &f : m_facts)
+            near += dots(f.rect).adjusted(-kEdge, -kEdge, kEdge, kEdge);
+        int stray = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < m_page.height; ++y)
+            for (int x = 0; x < m_page.width(); ++x)
+                if (dot(x, y) && !near.contains(QPoint(x, y))) {
+                    if (stray++ == 0)
+                        first = QPoint(x, y);
+                }
+        EXPECT_EQ(stray, 0) << "ink outside every element, first at " << first.x() << "," << first.y();
+    }
+    // Where the outline of the shape lies, for a point in millimetres: 1 on
+    // the ring, 0 inside it, -1 outside the shape. Ellipses and rectangles.
+    int shapeZone(QPointF p) const
+    {
+        const QRectF outer = m_shapeRect;
+        const QRectF inner = outer.adjusted(m_shapeLine, m_shapeLine, -m_shapeLine, -m_shapeLine);
+        const auto inEllipse = [&](const QRectF &r) {
+            if (r.width() <= 0 || r.height() <= 0)
+                return false;
+            const double dx = (p.x() - r.center().x()) / (r.width() / 2), dy = (p.y() - r.center().y()) / (r.height() / 2);
+            return dx * dx + dy * dy <= 1;
+        };
+        const bool ellipse = m_shapeKind == 0;
+        const bool inOuter = ellipse ? inEllipse(outer) : outer.contains(p);
+        const bool inInner = ellipse ? inEllipse(inner) : inner.contains(p);
+        return !inOuter ? -1 : inInner ? 0 : 1;
+    }
+    void expectShapeOutline() const
+    {
+        if (m_shapeKind != 0 && m_shapeKind != 1) {
+            ADD_FAILURE() << "no check for shape kind " << m_shapeKind;
+            return;
+        }
+        const QRect area = dots(m_shapeRect).adjusted(-kEdge, -kEdge, kEdge, kEdge);
+        const auto zoneOfDot = [&](int x, int y) { return shapeZone(QPointF(x + 0.5, y + 0.5) / kDotsPerMM); };
+        // Away from the ring's edges: paper inside (unless filled) and out.
+        int wrong = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int zone = zoneOfDot(x, y);
+                if (zone == 1)
+                    continue;
+                bool settled = true;
+                for (int dy = -kEdge; dy <= kEdge && settled; ++dy)
+                    for (int dx = -kEdge; dx <= kEdge && settled; ++dx)
+                        settled = zoneOfDot(x + dx, y + dy) == zone;
+                if (settled && dot(x, y) != (zone == 0 && m_shapeFilled))
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "dots of the shape off its outline";
+        // The ring has ink all round: near every point of its middle line.
+        const QRectF mid = m_shapeRect.adjusted(m_shapeLine / 2, m_shapeLine / 2, -m_shapeLine / 2, -m_shapeLine / 2);
+        int gaps = 0;
+        for (int i = 0; i < 72; ++i) {
+            QPointF p;
+            if (m_shapeKind == 0) {
+                const double a = i * M_PI / 36;
+                p = mid.center() + QPointF(std::cos(a) * mid.width() / 2, std::sin(a) * mid.height() / 2);
+            } else {
+                const double t = (i % 18) / 18.0;
+                p = i < 18   ? QPointF(mid.left() + t * mid.width(), mid.top())
+                    : i < 36 ? QPointF(mid.right(), mid.top() + t * mid.height())
+                    : i < 54 ? QPointF(mid.right() - t * mid.width(), mid.bottom())
+                             : QPointF(mid.left(), mid.bottom() - t * mid.height());
+            }
+            const QPoint d((p * kDotsPerMM).toPoint());
+            if (d.x() < kEdge || d.y() < kEdge || d.x() >= m_page.width() - kEdge || d.y() >= m_page.height - kEdge)
+                continue; // off the label: cut
+            gaps += inkIn(QRect(d, d).adjusted(-kEdge, -kEdge, kEdge, kEdge)) > 0 ? 0 : 1;
+        }
+        EXPECT_EQ(gaps, 0) << "points of the outline without ink";
+    }
+    void expectBarcodeReads() const
+    {
+        for (const ElementFacts &f : m_facts) {
+            if (f.kind != QLatin1String("WdBarcode"))
+                continue;
+            // Rows through the top of the bars, above the human-readable line.
+            const QRect box = dots(f.rect);
+            if (m_symbology == 0) {
+                const int bars = 5 * int(f.content.size() + 2);
+                for (int i = 1; i <= 3; ++i) {
+                    const int y = box.top() + box.height() * i / 10;
+                    int runs = 0;
+                    for (int x = box.left() - kEdge; x <= box.right() + kEdge; ++x)
+                        runs += dot(x, y) && !dot(x - 1, y) ? 1 : 0;
+                    EXPECT_EQ(runs, bars) << "bars on row " << y << " of " << f;
+                }
+            } else {
+                ADD_FAILURE() << "no bar count for symbology " << m_symbology;
+            }
+            if (m_dots == Dots::Own) {
+                const QImage page = m_page.image();
+                const QImage code = page.copy(box.adjusted(-12, -12, 12, 12).intersected(page.rect()));
+                const BarcodeDecode::Read read = BarcodeDecode::read(code);
+                EXPECT_TRUE(read.valid) << f;
+                EXPECT_EQ(read.text, f.content) << f;
+            }
+        }
+    }
+
+    const sim::SimPage &m_page;
+    Dots m_dots;
+    QList<ElementFacts> m_facts;
+    qint64 m_symbology;
+    QRectF m_shapeRect;
+    qint64 m_shapeKind;
+    double m_shapeLine;
+    bool m_shapeFilled;
+};
 
 // A drag of the left button over the canvas overlay in label millimetres.
 class CanvasHand {
@@ -175,7 +366,7 @@ protected:
             click(wizard->tagModeVC()->findChild<QWidget *>(QStringLiteral("mode0")));
             click(wizard->tagModeVC()->findChild<QWidget *>(QStringLiteral("shape0")));
             click(wizard->nextBtn());
-            QTest::qWait(NewsGuideVC::kSlideMs + 80);
+            UiTest::waitForAnimations();
             LabelSizeVC *size = wizard->labelSizeVC();
             QTest::keyClicks(size->printWidthView()->printWTextFiled(), width);
             QTest::keyClicks(size->printHeightView()->printWTextFiled(), height);
@@ -312,55 +503,126 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
     // The drop is remembered like a save: recent list and cover.
     ASSERT_TRUE(UiTest::waitFor([&] { return !MenuHelper::shared().openCoverWithLabelPath(home + "/road.kvl").isNull(); }, 3000));
 
-    // 6. Print with one press of the bottom bar to the simulated Bluetooth LE
-    // desktop printer: the page it decodes is the label's own raster.
-    WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
-    BLEHelper &link = BLEHelper::shared();
-    auto central = std::make_unique<sim::SimBleCentral>();
-    sim::SimBleCentral *radio = central.get();
-    link.setCentralManager(std::move(central));
-    const BLEHelper::Services savedServices = link.services();
-    auto desktop = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("DT-100")},
-                                                {QStringLiteral("bluetoothName"), QStringLiteral("DT")},
-                                                {QStringLiteral("instructionType"), QStringLiteral("1")}});
-    desktop->setProductDpi(203);
-    BLEHelper::Services services = savedServices;
-    services.productsArray = [desktop] { return QList<std::shared_ptr<Product>>{desktop}; };
-    services.getRecentlyConnectedDevice = [] { return QStringList(); };
-    services.saveRecentlyConnectedDevice = [](const QString &) {};
-    link.setServices(services);
-    auto restore = qScopeGuard([&] {
-        link.setServices(savedServices);
-        link.setCentralManager(std::make_unique<sim::SimBleCentral>());
-        link.setSelectedDeviceObj(nullptr);
-        MenuHelper::shared().setConnectDevice(nullptr);
-    });
-    sim::SimBlePrinter &printer = radio->addPrinter(sim::SimBlePrinter::Personality::Desktop, QStringLiteral("DT-1"));
-    printer.initialCredits = 20;
-    printer.grantEvery = 10;
-    printer.grantAmount = 10;
-    link.connectToPeripheral(printer.peripheral());
-    ASSERT_TRUE(sim::runUntil([&] { return !link.lockSendData() && printer.commands().size() >= 3; }, 5000));
-    sim::runFor(30);
-    printer.clearRecords();
-    MenuHelper::shared().setConnectDevice(link.selectedDeviceObj());
     WdLabel *reopened = page->editLabel();
-    reopened->setPrintDotSize(MenuHelper::shared().printRoadDotSize());
-    const QImage expected = MenuHelper::shared().bleDesktopPageImage(reopened->printedImage());
-    reopened->setPrintDotSize(QSize());
+    std::shared_ptr<WdRectangle> reopenedShape;
+    std::shared_ptr<WdBarcode> reopenedBarcode;
+    for (const auto &e : reopened->children_()) {
+        if (auto shape = std::dynamic_pointer_cast<WdRectangle>(e))
+            reopenedShape = shape;
+        if (auto barcode = std::dynamic_pointer_cast<WdBarcode>(e))
+            reopenedBarcode = barcode;
+    }
+    ASSERT_NE(reopenedShape, nullptr);
+    ASSERT_NE(reopenedBarcode, nullptr);
+    const QSizeF labelMM(reopened->trueLabelWidth(), reopened->trueLabelHeight());
+
+    // 6. Print with one press of the bottom bar to the simulated Bluetooth LE
+    // desktop printer: the page it decodes shows the label.
+    {
+        WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
+        BLEHelper &link = BLEHelper::shared();
+        auto central = std::make_unique<sim::SimBleCentral>();
+        sim::SimBleCentral *radio = central.get();
+        link.setCentralManager(std::move(central));
+        const BLEHelper::Services savedServices = link.services();
+        auto desktop = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("DT-100")},
+                                                    {QStringLiteral("bluetoothName"), QStringLiteral("DT")},
+                                                    {QStringLiteral("instructionType"), QStringLiteral("1")}});
+        desktop->setProductDpi(203);
+        BLEHelper::Services services = savedServices;
+        services.productsArray = [desktop] { return QList<std::shared_ptr<Product>>{desktop}; };
+        services.getRecentlyConnectedDevice = [] { return QStringList(); };
+        services.saveRecentlyConnectedDevice = [](const QString &) {};
+        link.setServices(services);
+        auto restore = qScopeGuard([&] {
+            link.setServices(savedServices);
+            link.setCentralManager(std::make_unique<sim::SimBleCentral>());
+            link.setSelectedDeviceObj(nullptr);
+            MenuHelper::shared().setConnectDevice(nullptr);
+        });
+        sim::SimBlePrinter &printer = radio->addPrinter(sim::SimBlePrinter::Personality::Desktop, QStringLiteral("DT-1"));
+        printer.initialCredits = 20;
+        printer.grantEvery = 10;
+        printer.grantAmount = 10;
+        link.connectToPeripheral(printer.peripheral());
+        ASSERT_TRUE(sim::runUntil([&] { return !link.lockSendData() && printer.commands().size() >= 3; }, 5000));
+        printer.clearRecords();
+        MenuHelper::shared().setConnectDevice(link.selectedDeviceObj());
+        click(page->bottomToolView()->settingLeftBtn());
+        ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !link.isPrinting(); }, 20000))
+            << alerts.join("\n").toStdString();
+        EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join('\n').toStdString();
+        SCOPED_TRACE("Bluetooth LE page");
+        PageCheck(printer.pages().first(), PageCheck::Dots::Own, factsOf(*reopened), *reopenedShape, *reopenedBarcode)
+            .expectShowsLabel(labelMM);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join("\n").toStdString();
+    }
+
+    // 7. The same label to a USB printer through a private print server with
+    // the label driver (its description and filter program in front of the
+    // capture backend): one job of one page of the label's size arrives at
+    // the printer's address, and that page shows the label.
+    CupsTestServer server;
+    QString error;
+    // No skip: without a print server the road fails loudly.
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    server.makeDefault();
+    const QString filter = server.root() + QStringLiteral("/bin/filter/tabrino-label-filter");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TABRINO_LABEL_FILTER), filter));
+    ASSERT_EQ(::chmod(QFile::encodeName(filter).constData(), 0755), 0);
+    ASSERT_TRUE(server.addQueue(QStringLiteral("J237"), QStringLiteral("usb://Maker/J237?serial=7"), QStringLiteral("J237"),
+                                &error, QStringLiteral(TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd")))
+        << error.toStdString();
+    UsbModelLookup::setDelays(0, 0);
+    FakeUsbScope usb;
+    auto unplug = qScopeGuard([] {
+        UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
+        watcher.services().productsArray = {};
+        watcher.setDataArr({});
+        watcher.setSelectedDeviceObj(nullptr);
+        watcher.driverCheckDelayMs = 3000;
+        UsbModelLookup::setDelays(1000, 2000);
+        MenuHelper::shared().setConnectDevice(nullptr);
+        MenuHelper::shared().setPrinterInfoArray({});
+    });
+    const auto usbPrinter = plugCataloguePrinter(usb.backend(), 0x01200000);
+    ASSERT_TRUE(sim::runUntil([&] {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        return printer == usbPrinter && printer->deviceIsConnected();
+    }, 10000));
+    ASSERT_TRUE(sim::runUntil([&] { return page->bottomToolView()->leftView()->shownText().startsWith(QStringLiteral("Z9")); }, 5000))
+        << page->bottomToolView()->leftView()->shownText().toStdString();
+    ASSERT_TRUE(sim::runUntil([&] { return page->bottomToolView()->printButtonEnabled(); }, 5000));
     click(page->bottomToolView()->settingLeftBtn());
-    ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !link.isPrinting(); }, 20000))
-        << alerts.join("\n").toStdString();
-    // The page has the label's size at the printer's dots, carries ink and is
-    // the label's own raster; the print copy is drawn apart from the canvas's
-    // label, so a few single dots on the edges of glyphs may fall the other way.
-    const QByteArray rows = printer.pages().first().rows;
-    const QByteArray want = printtest::expectedDesktopRaster(expected);
-    ASSERT_EQ(rows.size(), want.size());
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](char b) { return uchar(b) != 0xFF; }));
-    qsizetype differing = 0;
-    for (qsizetype i = 0; i < want.size(); ++i)
-        differing += want[i] != rows[i];
-    EXPECT_LT(differing, want.size() / 100) << differing << " bytes differ";
+    ASSERT_TRUE(sim::runUntil([&] { return !server.capturedJobs().isEmpty(); }, 30000))
+        << alerts.join("\n").toStdString() << server.logTail().toStdString();
+    ASSERT_EQ(server.capturedJobs().size(), 1);
+    const std::optional<CupsTestServer::Job> job = server.waitForJob(server.capturedJobs().first().id);
+    ASSERT_TRUE(job) << server.logTail().toStdString();
+    EXPECT_EQ(job->deviceUri, QStringLiteral("usb://Maker/J237?serial=7"));
+    EXPECT_EQ(job->copies, 1);
+    QList<sim::SimPage> pages;
+    sim::DesktopJobParser parser;
+    parser.onPage = [&](const sim::SimPage &p) { pages << p; };
+    parser.feed(job->data);
+    EXPECT_TRUE(parser.errors().isEmpty()) << parser.errors().join('\n').toStdString();
+    EXPECT_EQ(parser.pending(), 0);
+    ASSERT_EQ(pages.size(), 1) << server.logTail().toStdString();
+    // The printer is told the label's size in whole millimetres of the
+    // page, whose size is in whole points: at most a point and a millimetre less.
+    static const QRegularExpression sizeLine(QStringLiteral("^SIZE (\\d+) mm,(\\d+) mm$"));
+    const QRegularExpressionMatch size = sizeLine.match(pages.first().header.value(0));
+    ASSERT_TRUE(size.hasMatch()) << pages.first().header.join(" | ").toStdString();
+    const double point = 25.4 / 72;
+    for (const auto &[told, label] : {std::pair(size.captured(1).toDouble(), labelMM.width()),
+                                      std::pair(size.captured(2).toDouble(), labelMM.height())}) {
+        EXPECT_LE(told, label);
+        EXPECT_GT(told, label - 1 - point);
+    }
+    {
+        SCOPED_TRACE("print server page");
+        PageCheck(pages.first(), PageCheck::Dots::Resampled, factsOf(*reopened), *reopenedShape, *reopenedBarcode)
+            .expectShowsLabel(labelMM);
+    }
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join("\n").toStdString();
 }

@@ -15,6 +15,11 @@
 #include "ui/COLWindowHelper.h"
 #include "ui/Popover.h"
 #include "ui/UsageTag.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -242,4 +247,63 @@ TEST_F(TopBarTest, DataButtonsAreEnabledOnlyWhileTheirWindowsExist)
     EXPECT_FALSE(bar->checkDataBtn()->isEnabled());
     COLWindowHelper::unregisterWindow(book, SLTopBarView::kImportDataWindow);
     COLWindowHelper::unregisterWindow(book, SLTopBarView::kViewDataWindow);
+}
+
+// Under the dark theme the top bar's popovers and the zoom list are panels of
+// the theme, with light text, as the side panels are.
+TEST_F(TopBarTest, PopoversAndTheZoomListTakeThePanelColour)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    const QString sheet = app->styleSheet();
+    const QPalette palette = app->palette();
+    const QString style = app->style()->name();
+    Theme::apply(*app);
+
+    struct Case {
+        const char *name;
+        std::function<Popover *()> open;
+        std::function<PopoverRows *()> rows;
+    };
+    const Case cases[] = {
+        {"zoom list",
+         [&] {
+             QTest::mouseClick(bar->sizebtnBtn(), Qt::LeftButton);
+             return bar->reSizePopover();
+         },
+         [&] { return bar->reSizeVC()->tableView(); }},
+        {"align to label",
+         [&] {
+             bar->alignLabelPopover()->showRelativeTo(bar);
+             return bar->alignLabelPopover();
+         },
+         [&] { return bar->alignLabelVC()->tableView(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Popover *popover = c.open();
+        ASSERT_TRUE(popover && popover->isVisible());
+        QApplication::processEvents();
+        const QImage shot = popover->grab().toImage();
+        PopoverRows *rows = c.rows();
+        ASSERT_TRUE(rows);
+        // Beside the text of the first real row, and at the popover's middle.
+        int row = 0;
+        while (rows->rowRect(row).height() > 0 && rows->rowRect(row).height() < 10)
+            ++row;
+        const QPoint inRows = rows->mapTo(popover, QPoint(4, rows->rowRect(row).center().y()));
+        const qreal dpr = shot.devicePixelRatio();
+        EXPECT_EQ(shot.pixelColor((QPointF(inRows) * dpr).toPoint()), Theme::Panel.color());
+        EXPECT_EQ(shot.pixelColor(QPoint(shot.width() / 2, int(3 * dpr))), Theme::Panel.color());
+        // Some pixels are the text colour: the titles show on the panel.
+        bool light = false;
+        for (int y = 0; y < shot.height() && !light; ++y)
+            for (int x = 0; x < shot.width() && !light; ++x)
+                light = qGray(shot.pixel(x, y)) > 200;
+        EXPECT_TRUE(light);
+        popover->close();
+    }
+
+    app->setStyleSheet(sheet);
+    app->setStyle(QStyleFactory::create(style));
+    app->setPalette(palette);
 }

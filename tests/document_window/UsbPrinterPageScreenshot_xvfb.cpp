@@ -50,7 +50,6 @@ TEST(UsbPrinterPageOnScreen, PluggedPrinterShownConnectedInTheBottomBar)
         << bar->leftView()->shownText().toStdString();
     EXPECT_EQ(MenuHelper::shared().connectDevice(), model);
     EXPECT_TRUE(model->deviceIsConnected());
-    QTest::qWait(200);
     const QImage shot = UiTest::grabScreen("usb-printer-page.png");
     // The printer's name and state are drawn on the bar: its left part is not all background.
     QWidget *left = bar->leftView();

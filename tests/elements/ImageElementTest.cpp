@@ -120,7 +120,7 @@ TEST_F(ImageElementTest, WriterEmbedsThePictureFile)
     EXPECT_TRUE(samePixels(decoded(*fieldOf(xmlOf(*loose), u"content"_qs)), samplePicture()));
 }
 
-TEST_F(ImageElementTest, ContentWithoutAPictureIsWrittenAsNull)
+TEST_F(ImageElementTest, ContentWithoutAPictureIsWrittenBackAsRead)
 {
     // Pictures that exist, but outside the label's own folder.
     savePicture(home + QStringLiteral("/secret.png"));
@@ -149,7 +149,9 @@ TEST_F(ImageElementTest, ContentWithoutAPictureIsWrittenAsNull)
     for (const QString &content : cases) {
         const WdImagePtr image = imageWith(content);
         label->addChild(image);
-        EXPECT_EQ(fieldOf(xmlOf(*image), u"content"_qs), u"NULL"_qs) << content.toStdString();
+        // Written back as read, so a save loses no reference; nothing to keep is "NULL".
+        EXPECT_EQ(fieldOf(xmlOf(*image), u"content"_qs), content.isEmpty() ? u"NULL"_qs : content)
+            << content.toStdString();
         EXPECT_TRUE(image->picture().isNull()) << content.toStdString();
     }
     auto absent = std::make_shared<WdImage>();

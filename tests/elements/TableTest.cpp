@@ -358,8 +358,7 @@ TEST_F(TableTest, ResizingRowsRefitsAContinuousLabelShortlyAfter)
     EXPECT_EQ(t->tranRowHeight(), u"30.000,60.000"_qs);
     const double expected = label->printY() + r.y() + 93 + 1;
     EXPECT_NE(label->labelHeight(), expected); // not at once
-    QTest::qWait(300);
-    EXPECT_DOUBLE_EQ(label->labelHeight(), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->labelHeight() == expected; }, 5000)) << label->labelHeight();
 }
 
 TEST_F(TableTest, DelayedRefitChangesTheTablesOwnLabelWithItsUndo)
@@ -378,7 +377,7 @@ TEST_F(TableTest, DelayedRefitChangesTheTablesOwnLabelWithItsUndo)
     auto other = WdLabel::initWithName(u"O"_qs, u"S"_qs, 80, 60, 0, WdPropertyLabel::ContinuousPaper, false);
     other->setLabelEditor(&editor);
     MenuHelper::shared().setEditLabel(other.get());
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->labelHeight() == expected; }, 5000)) << label->labelHeight();
     endUserEvent();
     EXPECT_DOUBLE_EQ(label->labelHeight(), expected);
     EXPECT_EQ(other->labelHeight(), 60.0);

@@ -8,6 +8,11 @@
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"
 #include "util/StringExt.h"
+#include "context/WdConfigHelper.h"
+#include "elements/TextStyleHelper.h"
+#include "platform/PropertyList.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,87 @@ TEST(TextLabelFile, DefaultFontIsStoredUnderOneNameInEveryLanguage)
             }
         }
         EXPECT_EQ(fonts, 3);
+    }
+    DzLanguage::setLanguage(before);
+}
+
+// Styled runs and the barcode's font preference keep the system font under
+// the name files use, whatever the interface calls it, and read every
+// language's name back as the system font.
+TEST(TextLabelFile, RunsAndBarcodePreferenceStoreTheSystemFontsOwnName)
+{
+    TestEnv::freshHome();
+    WdConfigHelper::resetForTesting();
+    const QString before = DzLanguage::shared().language();
+    DzLanguage::setLanguage(u"de"_qs);
+    const QString shownDefault = DzLanguage::stringForKey(u"默认"_qs);
+    ASSERT_NE(shownDefault, u"Default"_qs);
+
+    WdConfigHelper::setDefaultBarcodeFontName(shownDefault);
+    auto label = WdLabel::initWithName(u"T"_qs, u"S"_qs, 60, 40, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+    struct RunCase {
+        bool autoSize;
+        QString lists; // size runs name the font last, name runs only name it
+    };
+    const RunCase cases[] = {
+        {false, u"0,2,40.000000,"_qs + TextStyleHelper::systemFontName() + u";2,2,40.000000,"_qs + shownDefault},
+        {true, u"0,2,"_qs + shownDefault + u";2,1,"_qs + TextStyleHelper::pingFangFontName()},
+    };
+    for (const RunCase &c : cases) {
+        auto text = std::make_shared<WdText>();
+        label->addChild(text);
+        text->setIsCreated(true);
+        text->setContent(u"abcd"_qs);
+        text->setFontName(shownDefault);
+        text->setIsAutoSize(c.autoSize);
+        if (c.autoSize)
+            text->setFontNameFormat(c.lists);
+        else
+            text->setFontSizeFormat(c.lists);
+    }
+    auto barcode = std::make_shared<WdBarcode>();
+    label->addChild(barcode);
+    barcode->setIsCreated(true);
+    barcode->setFontName(WdConfigHelper::defaultBarcodeFontName());
+
+    const QString document = LabelFileWriter::documentText(*label);
+    MenuHelper::shared().setEditLabel(nullptr);
+    static const QRegularExpression field(u"<fontName>([^<]*)</fontName>"_qs);
+    int fields = 0;
+    for (auto it = field.globalMatch(document); it.hasNext(); ++fields)
+        EXPECT_EQ(it.next().captured(1), u"Default"_qs) << document.toStdString();
+    EXPECT_EQ(fields, 3 + 4); // three elements, four runs
+
+    const QVariantMap config = PropertyList::readFile(WdConfigHelper::configPath())->toMap();
+    EXPECT_EQ(config.value(u"defaultBarcodeFontName"_qs).toString(), u"Default"_qs);
+
+    // Read under another interface, the runs and the preference are the
+    // system font again, also from a file that kept a translation.
+    DzLanguage::setLanguage(u"en"_qs);
+    WdConfigHelper::resetForTesting();
+    EXPECT_EQ(WdConfigHelper::defaultBarcodeFontName(), DzLanguage::stringForKey(u"默认"_qs));
+    QString translated = document;
+    translated.replace(u"<fontName>Default</fontName>"_qs, u"<fontName>默认</fontName>"_qs);
+    for (const QString &text : {document, translated}) {
+        QString error;
+        const auto back = LabelFileReader::labelWithData(text.toUtf8(), u"T"_qs, &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        MenuHelper::shared().setEditLabel(back.get());
+        QStringList lists;
+        for (const auto &child : back->children_())
+            if (const auto t = std::dynamic_pointer_cast<WdText>(child))
+                lists << (t->isAutoSize() ? t->fontNameFormat() : t->fontSizeFormat()).value_or(QString());
+        ASSERT_EQ(lists.size(), 2);
+        for (const QString &l : lists) {
+            EXPECT_FALSE(l.contains(u"默认"_qs)) << l.toStdString();
+            EXPECT_FALSE(l.contains(u"Default"_qs)) << l.toStdString();
+            EXPECT_TRUE(l.contains(TextStyleHelper::systemFontName())) << l.toStdString();
+        }
+        // Written again, nothing but the files' name.
+        const QString again = LabelFileWriter::documentText(*back);
+        MenuHelper::shared().setEditLabel(nullptr);
+        EXPECT_EQ(again.count(u"<fontName>Default</fontName>"_qs), 7);
     }
     DzLanguage::setLanguage(before);
 }

@@ -470,3 +470,82 @@ TEST(ReaderLabel, ElementReadersSeeTheOtherPlatformFlagAsReadSoFar)
     EXPECT_EQ(seen, (QList<bool>{true, false}));
     EXPECT_TRUE(after->isWindowsLabel());
 }
+
+// Records past the element limit are counted while the file is parsed,
+// never built, and go back into the saved text byte for byte, in both
+// layouts' outcomes: the newer layout keeps them, the older one only says so.
+TEST(ReaderLabel, RecordsOverTheLimitAreKeptAndWrittenBackUnchanged)
+{
+    const int over = 37 + 2;
+    QByteArray own;
+    for (int i = 0; i < LabelFileReader::kMaxElements; ++i)
+        own += lineRecord(QByteArray::number(i).constData());
+    // Written by hand, with odd spacing and characters that need escaping.
+    QByteArray tail;
+    for (int i = 0; i < over - 2; ++i)
+        tail += "<Text >  <content>x&amp;y \xE6\x96\x87 " + QByteArray::number(i) + "</content><id>L" + QByteArray::number(i)
+                + "</id></Text>\n\t ";
+    tail.chop(3);
+    // Shapes the quick walk over the left-out records has to follow.
+    tail += "<!-- a <Line> in a comment --><Counter/><Line a=\"x>y\" b='&lt;'><![CDATA[</Line>]]></Line>";
+    struct Case {
+        const char *version;
+        bool kept;
+    };
+    for (const Case &c : {Case{" version=\"1.6\"", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.version);
+        const QByteArray data = file(c.version, "<contents><WdPage><contents>" + own + tail + "</contents></WdPage></contents>");
+        auto label = labelWithData(data, QStringLiteral("big"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->children_().size(), LabelFileReader::kMaxElements);
+        EXPECT_EQ(label->leftOutElementCount(), over);
+        EXPECT_EQ(label->leftOutElementsKept(), c.kept);
+        if (!c.kept)
+            continue;
+        const QByteArray written = label->infoText().toUtf8();
+        EXPECT_TRUE(written.contains(tail));
+        // Read again: the same elements, the same records left out, the same text.
+        auto again = labelWithData(written, QStringLiteral("big"));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->children_().size(), LabelFileReader::kMaxElements);
+        EXPECT_EQ(again->leftOutElementCount(), over);
+        EXPECT_EQ(again->infoText().toUtf8(), written);
+    }
+    // A broken record among the left-out ones still makes the file refused.
+    QString error;
+    EXPECT_FALSE(labelWithData(file(" version=\"1.6\"", "<contents><WdPage><contents>" + own
+                                                            + "<Line><x></Line></contents></WdPage></contents>"),
+                               QStringLiteral("big"), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("damaged"))) << error.toStdString();
+    // Under the limit nothing is left out.
+    auto small = labelWithData(file(" version=\"1.6\"", threeLines()), QStringLiteral("s"));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->leftOutElementCount(), 0);
+}
+
+// Picture references whose picture does not load now are saved as read,
+// never as "NULL"; a picture that loads is embedded.
+TEST(ReaderLabel, PictureReferencesThatDoNotLoadSurviveASave)
+{
+    const QString home = TestEnv::freshHome();
+    QDir().mkpath(home + QStringLiteral("/Local"));
+    const QString path = home + QStringLiteral("/Local/pics.kvl");
+    const QByteArray huge = "iVBORw0KGgoAAAANSUhEUgAAf/8AAH//CAYAAAA" + QByteArray(64, 'A'); // 32767² PNG header, cut
+    const QByteArray body = "<contents><WdPage><contents>"
+                            "<Image><x>1</x><y>1</y><width>10</width><height>10</height><content>gone.png</content><id>G</id></Image>"
+                            "<Image><x>1</x><y>1</y><width>10</width><height>10</height><content>" + huge + "</content><id>H</id></Image>"
+                            "</contents></WdPage></contents>";
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file(" version=\"1.6\"", body));
+    }
+    QString error;
+    auto label = WdLabel::initWithPath(path, &error);
+    ASSERT_TRUE(label) << error.toStdString();
+    (void)label->printedImage(); // drawing does not change them either
+    const QString written = label->infoText();
+    EXPECT_TRUE(written.contains(QStringLiteral("<content>gone.png</content>"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<content>%1</content>").arg(QString::fromLatin1(huge))));
+    EXPECT_FALSE(written.contains(QStringLiteral("NULL")));
+}

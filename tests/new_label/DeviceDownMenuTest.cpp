@@ -111,7 +111,13 @@ TEST_F(DeviceDownMenuTest, NoPrinterTextSizeFollowsTheLanguage)
         make();
         EXPECT_TRUE(view->noPrinterShown()) << c.language;
         EXPECT_DOUBLE_EQ(view->noPrinterLabel()->font().pointSizeF(), c.points) << c.language;
-        EXPECT_EQ(view->noPrinterLabel()->text(), tr("请安装驱动/连接打印机..."));
+        // The hint whole, or its start with the whole hint as a tip where the bar is narrow.
+        const QString hint = tr("请安装驱动/连接打印机...");
+        EXPECT_EQ(view->shownText(), hint);
+        const QLabel *shown = view->noPrinterLabel();
+        if (shown->text() != hint)
+            EXPECT_EQ(shown->toolTip(), hint) << c.language;
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << c.language;
         // Without a known printer the button opens nothing.
         QTest::mouseClick(view->deviceButton(), Qt::LeftButton);
         EXPECT_FALSE(view->isOpen());

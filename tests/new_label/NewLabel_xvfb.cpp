@@ -39,7 +39,7 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
         EXPECT_EQ(step1.pixelColor(wizard.mapToGlobal(QPoint(20, 300))).name(), "#32323a");
 
         wizard.nextAction();
-        QTest::qWait(NewsGuideVC::kSlideMs + 100);
+        ASSERT_TRUE(UiTest::waitForAnimations());
         QTest::keyClicks(wizard.labelSizeVC()->printWidthView()->printWTextFiled(), "60");
         QTest::keyClicks(wizard.labelSizeVC()->printHeightView()->printWTextFiled(), "40");
         wizard.labelSizeVC()->calculatWH();
@@ -63,7 +63,6 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
     }, 8000));
     picker->clickCell(0);
     ASSERT_TRUE(UiTest::waitFor([&] { return window.nextBtn()->enable(); }, 8000));
-    QTest::qWait(200);
     const QImage shot = UiTest::grabScreen("new-label-picker.png");
     TemplateCollectionItem *cell = picker->groupCollectionView()->cellAt(0);
     EXPECT_EQ(shot.pixelColor(cell->mapToGlobal(QPoint(66, 66))).name(), "#ff0000"); // the thumbnail

@@ -13,7 +13,7 @@
 namespace {
 void settle()
 {
-    QTest::qWait(NewsGuideVC::kSlideMs + 80);
+    ASSERT_TRUE(UiTest::waitForAnimations());
 }
 } // namespace
 

@@ -669,7 +669,10 @@ TEST_F(StartPage, Model557AsksBeforeImportAndTemplates)
         clickButton(c.tile);
         EXPECT_EQ(questions, QStringList{T("该功能不提供给557使用")});
         EXPECT_TRUE(opened.isEmpty()); // the New road comes 0.5 s later
-        QTest::qWait(80);
+        if (c.wizard)
+            EXPECT_TRUE(UiTest::waitFor([&] { return !opened.isEmpty(); }, 5000));
+        else
+            QTest::qWait(80); // long enough for the shortened delay: nothing opens
         EXPECT_EQ(opened, c.wizard ? QStringList{"NewsGuide"} : QStringList{});
         EXPECT_EQ(imports, 0);
     }

@@ -114,7 +114,7 @@ testing::AssertionResult none(const QStringList &faults)
 
 void settle()
 {
-    QTest::qWait(NewsGuideVC::kSlideMs + 80);
+    ASSERT_TRUE(UiTest::waitForAnimations());
 }
 
 } // namespace

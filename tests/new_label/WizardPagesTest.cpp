@@ -345,7 +345,8 @@ TEST_F(WizardTest, StoredDefaultsFillTheFieldsButNeverOverwriteTyping)
     LabelSizeVC page;
     page.show();
     type(page.printWidthView(), "70");
-    QTest::qWait(100); // the delayed default has run
+    // The delayed default runs.
+    EXPECT_TRUE(UiTest::waitFor([&] { return !page.printHeightView()->text().isEmpty(); }, 5000));
     EXPECT_EQ(page.printWidthView()->text(), "70.0");
     EXPECT_EQ(page.printHeightView()->text(), "30.0");
 }

@@ -129,7 +129,7 @@ TEST_F(BarcodePanel, ChoosingASymbologyKeepsTheContentAndRecordsItsEvent)
     EXPECT_FALSE(row().checkboxOne()->isEnabled());
     QTest::mouseClick(row().checkboxOne(), Qt::LeftButton);
     EXPECT_EQ(b->textFlag(), 0);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
     EXPECT_EQ(events, QList<int>{177});
 }
 

@@ -241,7 +241,7 @@ TEST_F(QrPanel, WithNothingSelectedOnlyTheSettingsChangeAndAddHandsThemOver)
     panel->setAddQrCodeCallBack([&](SLQRCode &s) { added = s.textContent(); });
     QTest::mouseClick(panel->addButton(), Qt::LeftButton);
     EXPECT_EQ(added, QStringLiteral("hello"));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
     EXPECT_EQ(events, QList<int>{180});
 
     // Two unbound codes: both take the text, as one step.

@@ -13,6 +13,7 @@
 #include "printer/ConsumableInfo.h"
 #include "platform/UndoManager.h"
 #include "support/TestEnv.h"
+#include "ui/Theme.h"
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"
 #include "util/FontFamilies.h"
@@ -299,11 +300,11 @@ TEST_F(TextControls, DashSamplesFollowTheirPatterns)
 {
     const struct {
         qint64 type;
-        QList<int> runs; // black, white, black... from x = 4
+        QList<int> runs; // ink, panel, ink... from x = 4
     } cases[] = {{4, {6, 3, 18, 3, 6, 3}}, {1, {3, 3, 3, 3}}, {7, {36, 3, 6, 3, 6, 3}}, {0, {120}}, {9, {120}}};
     for (const auto &c : cases) {
         QImage img(200, 20, QImage::Format_RGB32);
-        img.fill(Qt::white);
+        img.fill(Theme::Panel.color());
         QPainter p(&img);
         DashLine::drawSample(p, QRectF(0, 0, 200, 20), c.type, 38);
         p.end();
@@ -311,7 +312,7 @@ TEST_F(TextControls, DashSamplesFollowTheirPatterns)
         bool black = true;
         int length = 0;
         for (int x = 4; x < 124; ++x) {
-            const bool b = qGray(img.pixel(x, 10)) < 128;
+            const bool b = qGray(img.pixel(x, 10)) > 128; // the theme's light ink
             if (b != black) {
                 runs << length;
                 black = b;
@@ -322,7 +323,7 @@ TEST_F(TextControls, DashSamplesFollowTheirPatterns)
         runs << length;
         for (int i = 0; i < c.runs.size() && i < runs.size(); ++i)
             EXPECT_NEAR(runs[i], c.runs[i], 1) << "type " << c.type << " run " << i;
-        EXPECT_EQ(qGray(img.pixel(3, 10)), 255) << "starts at x = 4";
+        EXPECT_EQ(img.pixelColor(3, 10), Theme::Panel.color()) << "starts at x = 4";
     }
 }
 
@@ -333,7 +334,7 @@ TEST_F(TextControls, DashButtonWithoutModelDrawsSolidAndIgnoresClicksWhileHidden
     QImage img(view.size(), QImage::Format_RGB32);
     view.render(&img);
     for (int x = 4; x < 210 - 18; x += 7)
-        EXPECT_LT(qGray(img.pixel(x, 12)), 128) << x;
+        EXPECT_GT(qGray(img.pixel(x, 12)), 128) << x; // light ink on the dark field
     int reports = 0;
     view.setEditDashLineCllBack([&](QWidget *) { ++reports; });
     view.hide();

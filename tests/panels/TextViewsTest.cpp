@@ -92,8 +92,9 @@ TEST(BaseCell, RowUnderARestingPointerLightsUpWithoutMovement)
     cell->setFocusColor(Theme::ListRowHover);
     cell->setDefaultColor(Theme::ListPanel);
     cell->show();
-    QTest::qWait(300);
-    ASSERT_TRUE(cell->layerBackground().has_value());
+    // Snapped to its row and coloured once the pending layout has run.
+    ASSERT_TRUE(UiTest::waitFor([&] { return cell->layerBackground().has_value() && cell->geometry() == list.rect(); },
+                                5000));
     EXPECT_EQ(cell->geometry(), list.rect()); // snapped to its row
     if (cell->rect().contains(cell->mapFromGlobal(QCursor::pos())))
         EXPECT_EQ(cell->layerBackground()->name(), "#5a5a66");

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -46,7 +48,7 @@ TEST_F(PdfDocTest, BadFilesSayWhatIsWrong)
         {"no pages", PdfFiles::save("empty.pdf", MiniPdf::write(empty)), Kind::Damaged},
         {"page without size", PdfFiles::save("flat.pdf", MiniPdf::write(pointless)), Kind::Damaged},
         {"not a PDF", PdfFiles::save("text.pdf", "just text"), Kind::Damaged},
-        {"no file", QStringLiteral("/nonexistent/file.pdf"), Kind::Damaged},
+        {"no file", QStringLiteral("/nonexistent/file.pdf"), Kind::Unreadable},
     };
     for (const Case &c : cases) {
         ASSERT_FALSE(c.path.isEmpty()) << c.name;
@@ -61,6 +63,30 @@ TEST_F(PdfDocTest, BadFilesSayWhatIsWrong)
             EXPECT_FALSE(opened.document->render(0, QSize(50, 50)).isNull()) << c.name;
         }
     }
+}
+
+TEST_F(PdfDocTest, OversizedFilesAreRefusedBeforeTheyAreReadAndReadingReportsProgress)
+{
+    const QString home = TestEnv::freshHome();
+    const QString huge = home + QStringLiteral("/huge.pdf");
+    {
+        QFile f(huge); // sparse: no time or disk spent writing it
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(PdfDoc::kMaxFileBytes + 1));
+    }
+    QList<int> seen;
+    const PdfDoc::Opened refused = PdfDoc::open(huge, [&](int percent) { seen << percent; });
+    EXPECT_EQ(refused.error.kind, PdfError::Kind::TooLarge);
+    EXPECT_TRUE(seen.isEmpty()); // not a byte was read
+    EXPECT_TRUE(refused.error.message().contains(QString::number(PdfDoc::kMaxFileBytes / (1024 * 1024))));
+
+    const PdfDoc::Opened good =
+        PdfDoc::open(PdfFiles::save("four.pdf", PdfFiles::numberedPages(4)), [&](int percent) { seen << percent; });
+    ASSERT_TRUE(good.document);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), 0);
+    EXPECT_EQ(seen.last(), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 TEST_F(PdfDocTest, MessagesTellTheCasesApart)

@@ -10,6 +10,7 @@
 #include "print/widgets/PrinterFeaturesVC.h"
 #include "support/cups/CupsTestServer.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,9 +155,20 @@ TEST_F(OptionsSheet, WindowAndRowsAreSizedForTheLanguage)
         MenuHelper::shared().setAppLanguage(QString::fromLatin1(c.language));
         PrinterFeaturesVC sheet;
         showSheet(sheet);
-        EXPECT_EQ(sheet.width(), c.width) << c.language;
+        // The language's sizes, wider where a heading or an entry needs more.
+        const int row = sheet.menuView(Option::PrintSpeed)->width();
+        EXPECT_GE(row, c.row) << c.language;
+        EXPECT_EQ(sheet.width(), std::max(c.width, 2 * row + 168)) << c.language;
         EXPECT_EQ(sheet.height(), 480);
-        EXPECT_EQ(sheet.menuView(Option::PrintSpeed)->width(), c.row) << c.language;
+        for (int o = 0; o < int(Option::OptionCount); ++o) {
+            WdMenuView *menu = sheet.menuView(Option(o));
+            if (!menu || !menu->heading())
+                continue;
+            EXPECT_EQ(menu->width(), row) << c.language;
+            EXPECT_LE(menu->heading()->fontMetrics().horizontalAdvance(menu->heading()->text()),
+                      menu->heading()->width())
+                << c.language << " " << menu->heading()->text().toStdString();
+        }
     }
 }
 

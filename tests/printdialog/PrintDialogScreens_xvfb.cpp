@@ -60,7 +60,8 @@ TEST_F(DialogTest, ScreenshotOfTheOptionsSheetInPolish)
     sheet.move(100, 100);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
-    EXPECT_EQ(sheet.width(), 900);
+    // Polish width, or wider where the English texts need it.
+    EXPECT_GE(sheet.width(), 900);
     // No Polish tables yet: the texts are the English ones, the sizes Polish.
     EXPECT_EQ(sheet.windowTitle(), "Printer Features");
     const QImage shot = UiTest::grabScreen(QStringLiteral("printer_options_pl.png"));

@@ -73,7 +73,12 @@ TEST(UdevRules, SeatAccessOnlyForTheLabelPrinters)
         {usb("2e3c", "5750", "Label Printer", ":070102:"), true},
         {usb("2e3c", "1234", "Label Printer ", ":ff0000:"), true},  // the firmware loader
         {usb("0483", "5740", "J917BT", ":020201:0a0000:"), true},
-        {usb("0483", "5740", "W817BT Label Printer", ":020201:0a0000:"), true},
+        {usb("0483", "5740", "W817BT", ":020201:0a0000:"), true},
+        {usb("0483", "5740", "J27", ":020201:0a0000:"), true},
+        // Only the names themselves: a device whose name merely contains one is not a printer.
+        {usb("0483", "5740", "W817BT Label Printer", ":020201:0a0000:"), false},
+        {usb("0483", "5740", "Gadget J27-Serial", ":020201:0a0000:"), false},
+        {usb("0483", "5740", "j27", ":020201:0a0000:"), false},
         {usb("0483", "5740", "STM32 Virtual ComPort", ":020201:0a0000:"), false},
         {usb("0483", "5740", "", ":020201:0a0000:"), false},
         {usb("0483", "374b", "STM32 STLink", ":ff0000:"), false},

@@ -80,6 +80,23 @@ inline void wheel(QWidget *target, int dy, Qt::KeyboardModifiers mods = Qt::NoMo
     QApplication::instance()->notify(target, &e);
 }
 
+// Shown texts a user cannot read whole: every visible label and button under
+// the root whose text is wider than the widget (or, wrapped, taller), as
+// "objectName \"text\"". Parts scrolled out of sight are left out.
+QStringList clippedTexts(QWidget *root);
+// Shown texts under the root that carry Chinese characters.
+QStringList chineseTexts(QWidget *root);
+// How many pixels inside the rectangle satisfy the predicate.
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QColor)> &predicate);
+
+// Waits until no widget animation of any window runs (pages that slide,
+// panels that open); false when one still runs at the end.
+bool waitForAnimations(int ms = 5000);
+
+// The whole screen as soon as it shows what the predicate looks for (at
+// most `ms` later), saved under the name: for views that never stop moving.
+QImage grabScreenWhen(const QString &name, const std::function<bool(const QImage &)> &shows, int ms = 3000);
+
 // Where screenshots go.
 QString screenshotPath(const QString &name);
 // A fresh documents folder, the theme applied and the pointer parked in a

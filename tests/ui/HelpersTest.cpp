@@ -103,7 +103,8 @@ TEST(Loading, ShowAndDismissKeepTheirOrder)
     Window::showLoadingWithWindow(&window);
     Window::showLoadingWithWindow(&window);
     Window::disMissLoading();
-    QTest::qWait(50);
+    ASSERT_TRUE(UiTest::waitFor([] { return Window::currentLoading() == nullptr; }));
+    QCoreApplication::processEvents(); // the second show does not come back after the dismissal
     EXPECT_EQ(Window::currentLoading(), nullptr);
 
     Window::disMissLoading(); // none: no effect

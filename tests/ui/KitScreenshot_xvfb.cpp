@@ -123,11 +123,6 @@ public:
     }
 };
 
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
 // Pixel colour at a point in device-independent window coordinates.
 QColor at(const QImage &shot, QWidget *w, QPoint p)
 {
@@ -145,17 +140,16 @@ void shootGallery(const QString &name)
     g.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     g.openMenu->downbtn();
-    QTest::qWait(400);
+    ASSERT_TRUE(UiTest::waitForAnimations());
     Popover pop(&g);
     auto *content = new VcBaseView(&pop);
     auto *label = new QLabel("Popover", content);
     label->move(20, 12);
     content->setFixedSize(120, 44);
     pop.showRelativeTo(g.blue);
-    QTest::qWait(300);
-    const QImage shot = grabScreen();
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    const QImage shot = UiTest::grabScreen(name);
     ASSERT_FALSE(shot.isNull());
-    shot.save(UiTest::screenshotPath(name));
 
     // Palette colours where the widgets are.
     EXPECT_EQ(at(shot, &g, {5, 5}).name(), "#484852");

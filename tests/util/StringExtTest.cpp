@@ -12,7 +12,9 @@ TEST(StringExt, IdentifiersAndDigests)
     EXPECT_EQ(String::stringWithBool(true), "yes");
     EXPECT_EQ(String::stringWithBool(false), "no");
     EXPECT_EQ(String::MD5(QStringLiteral("abc")), "900150983CD24FB0D6963F7D28E17F72");
-    EXPECT_EQ(String::MD5(QStringLiteral("文件")), String::MD5(QString::fromUtf8("文件")));
+    // Digests of the UTF-8 bytes, worked out apart from the program.
+    EXPECT_EQ(String::MD5(QStringLiteral("文件")), "2A0C4740F156A9536049F4610DA25400");
+    EXPECT_EQ(String::MD5(QString()), "D41D8CD98F00B204E9800998ECF8427E");
 
     const QString a = String::UUID();
     const QRegularExpression shape(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));

@@ -1,5 +1,6 @@
 #include "app/widgets/AppDelegate.h"
 
+#include "datasource/widgets/ExcelMenuView.h"
 #include "document_window/textedit/TextEditorHost.h"
 
 #include "platform/AppDelay.h"
@@ -39,6 +40,7 @@ void AppDelegate::applicationDidFinishLaunching()
     DzLanguage::setUpLanguages();
     installPrintHooks();
     TextEditorHost::install();
+    ExcelMenuView::install();
     ClickCounter::install();
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);

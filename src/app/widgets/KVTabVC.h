@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class PdfDoc;
+
 class KVPaperInfo;
 class KVTabBarView;
 class QStackedWidget;
@@ -67,10 +69,13 @@ public:
     // A file handed over by the desktop (argv, a second start): opened 0.5 s
     // later; a ".pdf" is not opened this way.
     void applicationOpenFile(const QString &path);
-    // A new tab whose label pages through the PDF file; false (with a
-    // warning) when the file cannot be used.
-    bool showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
-                            qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath);
+    // A new tab whose label pages through the PDF file. The file is read and
+    // checked off the window's thread under a progress panel; a file that
+    // cannot be used gets a warning saying why and no tab. `done` (optional)
+    // learns whether the tab came.
+    void showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
+                            qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath,
+                            std::function<void(bool)> done = {});
     // Asks about every document with unsaved changes, in tab order, each
     // with its tab selected and its name shown: Save saves it (a failed or
     // cancelled save stops the check), Don't Save skips only it, Cancel
@@ -88,6 +93,17 @@ signals:
     void selectedTabChanged(int index);
 
 private:
+    struct PdfTabRequest {
+        QString name;
+        double labelW = 0;
+        double labelH = 0;
+        qint64 masksToBoundsType = 0;
+        qint64 gapType = 0;
+        bool isPrintHorizontal = false;
+        quint64 orientation = 0;
+        QString pdfPath;
+    };
+    bool openPdfTab(const PdfTabRequest &request, const std::shared_ptr<PdfDoc> &document);
     void selectTab(int index);
     void reorder(int from, int to);
     void rename(int index, const QString &text);

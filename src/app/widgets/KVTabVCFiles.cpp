@@ -9,15 +9,24 @@
 #include "document/file/DzPDF.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
+#include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PdfDoc.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SerialQueue.h"
+#include "platform/ThreadHandOver.h"
 #include "context/MenuHelper.h"
 #include "ui/COLUIHelper.h"
 #include "ui/SLSavePanel.h"
+#include "ui/WdLoadingView.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 
 namespace {
+// Longest wait for a PDF file to be read and checked.
+constexpr int kPdfReadLimitMs = 30000;
+
 QString suffixOf(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
@@ -73,30 +82,94 @@ void KVTabVC::openFilePanel()
     }
 }
 
-bool KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
-                                 qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath)
+void KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
+                                 qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath,
+                                 std::function<void(bool)> done)
 {
-    // Read first: a file that cannot be used leaves no tab behind.
-    const PdfDoc::Opened opened = PdfDoc::open(pdfPath);
-    if (!opened.document) {
-        COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey(QStringLiteral("失败")),
-                                            opened.error.message(), DzLanguage::stringForKey(QStringLiteral("确定")));
-        return false;
-    }
+    const PdfTabRequest request{name, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal, orientation,
+                                pdfPath};
+    // Reading a large file and checking its pages takes a while: elsewhere,
+    // with its progress shown. The file is read first: one that cannot be
+    // used leaves no tab behind.
+    QPointer<WdLoadingView> panel(new WdLoadingView);
+    panel->showinView(window());
+    const auto showProgress = [panel](int percent) {
+        if (panel && panel->textLabel())
+            panel->textLabel()->setText(
+                DzLanguage::stringForKey(QStringLiteral("正在读取PDF文件… %1%")).arg(percent));
+    };
+    showProgress(0);
+    QPointer<KVTabVC> self(this);
+    // Qt Pdf never returns from some broken page trees (a page list that
+    // holds itself): after a while the file counts as damaged and the window
+    // is given back; a late answer is dropped. Both run on the main thread.
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(kPdfReadLimitMs, this, [self, panel, answered, request, done] {
+        if (*answered)
+            return;
+        *answered = true;
+        if (panel)
+            panel->dismiss();
+        PdfError damaged;
+        damaged.kind = PdfError::Kind::Damaged;
+        damaged.path = request.pdfPath;
+        if (self)
+            COLUIHelper::col_showAlertForWindow(self->window(), DzLanguage::stringForKey(QStringLiteral("失败")),
+                                                damaged.message(), DzLanguage::stringForKey(QStringLiteral("确定")));
+        if (done)
+            done(false);
+    });
+    HandOver::startInPool([self, panel, showProgress, request, done, answered] {
+        auto opened = std::make_shared<PdfDoc::Opened>(PdfDoc::open(request.pdfPath, [showProgress](int percent) {
+            MainQueue::async([showProgress, percent] { showProgress(percent); });
+        }));
+        if (opened->document) {
+            // The label's first picture of page 1 (as the label asks for it) is drawn here too.
+            const PdfPage first = opened->document->page(0);
+            double size = int(request.labelW * 10);
+            if (!(size > 0 && size <= PdfPage::kMaxSide))
+                size = PdfPage::kMaxSide;
+            first.drawAhead(PDFPage::thumbnailGeometry(first.size(), size, 0).image);
+        }
+        HandOver::sent(opened.get());
+        MainQueue::async([self, panel, opened, request, done, answered] {
+            HandOver::received(opened.get());
+            if (*answered)
+                return;
+            *answered = true;
+            if (panel)
+                panel->dismiss();
+            bool shown = false;
+            if (self && !opened->document) {
+                COLUIHelper::col_showAlertForWindow(self->window(), DzLanguage::stringForKey(QStringLiteral("失败")),
+                                                    opened->error.message(),
+                                                    DzLanguage::stringForKey(QStringLiteral("确定")));
+            } else if (self) {
+                shown = self->openPdfTab(request, opened->document);
+            }
+            if (done)
+                done(shown);
+        });
+    });
+}
+
+bool KVTabVC::openPdfTab(const PdfTabRequest &request, const std::shared_ptr<PdfDoc> &document)
+{
     const QString N = checkFileName(DzLanguage::stringForKey(QStringLiteral("新建标签")) + QStringLiteral("1"));
     HomePageVC *page = addPage(N);
     m_tabBar->selectedByIndex(int(m_tabBar->tabbarItems().size()) - 1);
-    page->createLabelWithName(name, QString(), labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal);
+    page->createLabelWithName(request.name, QString(), request.labelW, request.labelH, request.masksToBoundsType,
+                              request.gapType, request.isPrintHorizontal);
     WdLabel *label = page->editLabel();
     if (!label)
         return false;
     auto pdf = std::make_shared<DzPDF>();
-    pdf->setStylePdfDocument(opened.document);
-    pdf->setPdfContents({QFileInfo(pdfPath).absoluteFilePath()});
-    pdf->setWidth(labelW);
-    pdf->setHeight(labelH);
-    pdf->setIsPrintHorizontal(isPrintHorizontal);
-    pdf->setOrientation(orientation);
+    pdf->setStylePdfDocument(document);
+    pdf->setPdfContents({QFileInfo(request.pdfPath).absoluteFilePath()});
+    pdf->setWidth(request.labelW);
+    pdf->setHeight(request.labelH);
+    pdf->setIsPrintHorizontal(request.isPrintHorizontal);
+    pdf->setOrientation(request.orientation);
     label->bindDataByPDF(pdf, {});
     label->setFileName(N);
     label->setNeedSave(true);

@@ -598,18 +598,26 @@ void MainMenu::saveWithPdf(const QStringList &imageNames)
     // picture in memory at a time, into a file that only appears when whole.
     QThreadPool::globalInstance()->start([self, imageNames, path] {
         QString unreadable;
-        const std::optional<int> pages = PrintImageFiles::writePdf(imageNames, path, &unreadable);
-        MainQueue::async([self, pages, path, unreadable] {
+        QString systemReason;
+        const std::optional<int> pages = PrintImageFiles::writePdf(imageNames, path, &unreadable, &systemReason);
+        MainQueue::async([self, pages, path, unreadable, systemReason] {
             Window::disMissLoading();
             if (!self)
                 return;
             self->m_exporting = false;
             if (!pages) {
-                const QString reason = DzLanguage::stringForKey(unreadable.isEmpty() ? QStringLiteral("文件无法写入")
-                                                                                     : QStringLiteral("页面图片无法读取"));
+                QString message;
+                if (!unreadable.isEmpty() || systemReason.isEmpty()) {
+                    const QString reason = DzLanguage::stringForKey(
+                        unreadable.isEmpty() ? QStringLiteral("文件无法写入") : QStringLiteral("页面图片无法读取"));
+                    message = QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason);
+                } else {
+                    // The system's own reason ("No space left on device").
+                    message = DzLanguage::stringForKey(QStringLiteral("无法保存“%1”：%2"))
+                                  .arg(QFileInfo(path).fileName(), systemReason);
+                }
                 COLUIHelper::col_showAlertForWindow(self->m_window, DzLanguage::stringForKey(QStringLiteral("失败")),
-                                                    QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason),
-                                                    DzLanguage::stringForKey(QStringLiteral("确定")));
+                                                    message, DzLanguage::stringForKey(QStringLiteral("确定")));
             }
             emit self->exportFinished(pages ? path : QString());
         });

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 class LogoView : public QWidget {
@@ -64,19 +66,43 @@ QSizeF MainWindow::minimumSizeForDpi(int dpi)
 
 void MainWindow::applyGeometry(int dpi)
 {
-    QSize content = contentSizeForDpi(dpi).toSize();
-    QSize minimum = minimumSizeForDpi(dpi).toSize();
-    // Never larger than the screen can show.
-    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect avail = s->availableGeometry();
-        content = content.boundedTo(avail.size());
-        minimum = minimum.boundedTo(avail.size());
-        resize(content);
-        move(avail.center() - QPoint(content.width() / 2, content.height() / 2));
-    } else {
-        resize(content);
-    }
-    setMinimumSize(minimum);
+    resize(contentSizeForDpi(dpi).toSize());
+    setMinimumSize(minimumSizeForDpi(dpi).toSize());
+    fitToScreen(true);
+}
+
+void MainWindow::fitToScreen(bool centre)
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect avail = s->availableGeometry();
+    // The window manager's frame counts too: known once shown, before that
+    // a title bar's worth is kept free.
+    QMargins frame(0, 40, 0, 0);
+    if (isVisible() && windowHandle())
+        frame = QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QSize room = avail.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    setMinimumSize(minimumSize().boundedTo(room));
+    const QSize size = this->size().boundedTo(room);
+    if (size != this->size())
+        resize(size);
+    QRect outer(QPoint(), size.grownBy(frame));
+    if (centre)
+        outer.moveCenter(avail.center());
+    else
+        outer.moveTopLeft(frameGeometry().topLeft());
+    outer.moveLeft(std::clamp(outer.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // With the real frame known, the whole window is kept on the screen.
+    QMetaObject::invokeMethod(this, [this] { fitToScreen(false); }, Qt::QueuedConnection);
 }
 
 void MainWindow::setKvTabVC(KVTabVC *tabs)

@@ -18,6 +18,9 @@ public:
     static QSizeF minimumSizeForDpi(int dpi);
     // Sizes the window by the resolution, clamped to the available screen area, centred.
     void applyGeometry(int dpi);
+    // Keeps the window with its frame inside the screen's available area,
+    // shrinking it (and its minimum) where the screen is smaller.
+    void fitToScreen(bool centre);
 
     void setKvTabVC(KVTabVC *tabs);
     KVTabVC *kvTabVC() const { return m_tabs; }
@@ -28,6 +31,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
 #include "document/WdContentObject.h"
+#include "label/RecordBinding.h"
 #include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "elements/WdTable.h"
@@ -17,6 +18,7 @@
 #include "printer/J917btUsbTool.h"
 #include "ui/SLBaseView.h"
 #include "util/ColorExt.h"
+#include "util/SizeModel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -220,8 +222,22 @@ void WdLabelView::clickExcelButton(WdRectObject *element)
                    [self, target](const QString &ticked) {
                        if (!self || !target)
                            return;
-                       if (DataColumnMenu *m = self->menuview())
-                           target->setExcelArray(m->dataSourceArr());
+                       DataColumnMenu *m = self->menuview();
+                       WdDrawLabel *label = self->label();
+                       if (!m || !label)
+                           return;
+                       const QVariantList rows = m->dataSourceArr();
+                       target->setExcelArray(rows);
+                       QList<std::shared_ptr<SizeModel>> columns;
+                       for (const QVariant &row : rows) {
+                           const QVariantMap r = row.toMap();
+                           auto entry = std::make_shared<SizeModel>();
+                           entry->setTitleStr(r.value(QStringLiteral("titleStr")).toString());
+                           entry->setIndex(r.value(QStringLiteral("index")).toInt());
+                           entry->setIsSelected(r.value(QStringLiteral("isSelected")).toBool());
+                           columns.append(entry);
+                       }
+                       RecordBinding::didchangeExcelData(*label, columns);
                        NotificationCenter::shared().post(QStringLiteral("EditSelectedDataIndexsNotic"), nullptr,
                                                          {{QStringLiteral("object"), ticked}});
                    });

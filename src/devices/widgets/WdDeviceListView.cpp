@@ -92,7 +92,7 @@ std::shared_ptr<Product> WdDeviceListView::selectedDeviceObj() const
 QString WdDeviceListView::shownText() const
 {
     if (!m_noPrinter->isHidden())
-        return m_noPrinter->text();
+        return loc("请安装驱动/连接打印机...");
     return m_name->text() + QLatin1Char(' ') + m_state->text();
 }
 
@@ -312,6 +312,12 @@ void WdDeviceListView::layoutSubView()
     const int h = height();
     m_picture->setGeometry(6, 6, 36, 36);
     m_noPrinter->setGeometry(6 + 36 + 7, 0, qMax(0, width() - 49 - 30), h);
+    // The bar's width is the window's: a narrow window shows the hint's
+    // start, and the whole hint as a tip.
+    const QString hint = loc("请安装驱动/连接打印机...");
+    const bool fits = m_noPrinter->fontMetrics().horizontalAdvance(hint) <= m_noPrinter->width();
+    m_noPrinter->setText(fits ? hint : m_noPrinter->fontMetrics().elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
+    m_noPrinter->setToolTip(fits ? QString() : hint);
     const int left = 6 + 36 + 6;
     const int textH = m_name->fontMetrics().height();
     const int textW = qMax(0, width() - left - 30);

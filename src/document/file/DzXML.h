@@ -3,8 +3,11 @@
 #include "document/file/DzXMLElement.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
+
+class QXmlStreamReader;
 
 // One parse of XML text into a DzXMLElement tree. Built for untrusted files:
 // no document type declarations (so no entity expansion, nothing loaded from
@@ -15,10 +18,19 @@ public:
     // and it keeps the recursive walks over the tree bounded.
     static constexpr int kMaxDepth = 256;
 
+    // Element records of a label (children of KVLabel/contents/WdPage/
+    // contents, counted over all pages) beyond `limit` are not taken apart:
+    // each becomes an element with its name and its text as written
+    // (`DzXMLElement::raw`), so memory stays near the file's size. Negative:
+    // no limit.
+    void setRecordLimit(int limit) { m_recordLimit = limit; }
+    // How many records the last parse left raw.
+    int rawRecordCount() const { return m_rawRecords; }
+
     // Reads the whole file and parses it; null when it cannot be read or parsed.
     DzXMLElement::Ptr elementWithPath(const QString &path);
     // Parses the bytes; the root element, or null on any failure.
-    DzXMLElement::Ptr elementWithData(const QByteArray &data);
+    DzXMLElement::Ptr elementWithData(QByteArray data);
 
     // The parse events that build the tree, in document order.
     void parserDidStartElement(const QString &name, QMap<QString, QString> attributes);
@@ -26,6 +38,18 @@ public:
     void parserDidEndElement(const QString &name);
 
 private:
+    class RawSource;
+    DzXMLElement::Ptr parse(QXmlStreamReader &reader, RawSource *source);
+
+    // Runs of records cut out of the text before parsing.
+    struct Run {
+        QString name;
+        QByteArray raw;
+        int records = 0;
+    };
+    QList<Run> m_runs;
+    int m_recordLimit = -1;
+    int m_rawRecords = 0;
     DzXMLElement::Ptr m_rootElement;
     DzXMLElement::Ptr m_parentElement;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -36,6 +37,12 @@ public:
     const QString &name() const { return m_name; }
     void setName(QString name) { m_name = std::move(name); }
 
+    // Element records the parser did not take apart (over the record
+    // limit), one after the other: their text exactly as it stands in the
+    // file, as UTF-8. Empty for an ordinary element.
+    const QByteArray &raw() const { return m_raw; }
+    void setRaw(QByteArray raw) { m_raw = std::move(raw); }
+
     // The attribute of that name, or nullopt.
     std::optional<QString> valueForKey(const QString &key) const;
 
@@ -45,4 +52,5 @@ private:
     QMap<QString, QString> m_property;
     std::optional<QString> m_text;
     QString m_name;
+    QByteArray m_raw;
 };

@@ -106,6 +106,13 @@ void writeElement(QString &out, const DzXMLElement &element, int level)
 // An element record kept as it was read, indented like the records beside it.
 void writeKeptRecord(QString &out, const DzXMLElement &element, int level)
 {
+    if (!element.raw().isEmpty()) {
+        // Records the reader did not take apart go back byte for byte.
+        indent(out, level);
+        out.append(QString::fromUtf8(element.raw()));
+        out.append(kLineEnd);
+        return;
+    }
     if (!element.children().isEmpty()) {
         startTagLine(out, level, element.name());
         for (const auto &child : element.children())

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
+#include <cmath>
 
 namespace {
 
@@ -26,17 +28,35 @@ QLabel *heading(QWidget *parent, const QString &key, QRect frame)
     QFont f = label->font();
     f.setPointSizeF(13.5);
     label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::PopoverText.name()));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
     label->setGeometry(frame);
     return label;
 }
 
-void whiteBackground(QWidget *w)
+void panelBackground(QWidget *w)
 {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Theme::Popover.color());
+    pal.setColor(QPalette::Window, Theme::Panel.color());
     w->setPalette(pal);
+}
+
+// The row artwork is drawn in black; on the panel it takes the text colour.
+void drawInk(QPainter &p, const QRectF &r, const QString &name)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QImage ink(QSize(int(std::ceil(r.width() * dpr)), int(std::ceil(r.height() * dpr))),
+               QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(dpr);
+    ink.fill(Qt::transparent);
+    {
+        QPainter ip(&ink);
+        const QRectF box(0, 0, r.width(), r.height());
+        UiImage::draw(ip, box, name);
+        ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        ip.fillRect(box, Theme::Text.color());
+    }
+    p.drawImage(r, ink);
 }
 
 } // namespace
@@ -48,7 +68,7 @@ PopoverRows::PopoverRows(QWidget *parent)
 {
     setObjectName(QStringLiteral("tableView"));
     setMouseTracking(true);
-    whiteBackground(this);
+    panelBackground(this);
 }
 
 void PopoverRows::setRows(QList<Row> rows)
@@ -82,7 +102,7 @@ int PopoverRows::rowAt(QPointF p) const
 void PopoverRows::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Theme::Popover.color());
+    p.fillRect(rect(), Theme::Panel.color());
     QFont f = font();
     f.setPointSizeF(10.5);
     p.setFont(f);
@@ -90,21 +110,21 @@ void PopoverRows::paintEvent(QPaintEvent *)
         const Row &row = m_rows[i];
         const QRect r = rowRect(i);
         if (row.separator) {
-            p.fillRect(QRectF(12, r.center().y(), r.width() - 24, 1), Theme::PopoverRowHover.color());
+            p.fillRect(QRectF(12, r.center().y(), r.width() - 24, 1), Theme::Divider.color());
             continue;
         }
         if (i == m_hover && row.enabled)
-            p.fillRect(r, Theme::PopoverRowHover.color());
+            p.fillRect(r, Theme::RowHover.color());
         p.setOpacity(row.enabled ? 1.0 : 0.5);
         int x = 12;
         if (!row.image.isEmpty()) {
-            UiImage::draw(p, QRectF(x, r.center().y() - 6 + 0.5, 12, 12), row.image);
+            drawInk(p, QRectF(x, r.center().y() - 6 + 0.5, 12, 12), row.image);
             x += 20;
         }
-        p.setPen(Theme::PopoverText.color());
+        p.setPen(Theme::Text.color());
         p.drawText(QRect(x, r.top(), r.width() - x - 4, r.height()), Qt::AlignLeft | Qt::AlignVCenter, row.title);
         if (m_showsChecks && row.checked)
-            UiImage::draw(p, QRectF(r.width() - 16, r.center().y() - 6 + 0.5, 12, 12), QStringLiteral("对勾"));
+            drawInk(p, QRectF(r.width() - 16, r.center().y() - 6 + 0.5, 12, 12), QStringLiteral("对勾"));
         p.setOpacity(1.0);
     }
 }
@@ -136,7 +156,7 @@ AlignVC::AlignVC(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AlignVC"));
-    whiteBackground(this);
+    panelBackground(this);
     m_title = heading(this, QStringLiteral("对齐到标签"), QRect(6, 7, 156, 21));
     m_rows = new PopoverRows(this);
     connect(m_rows, &PopoverRows::chosen, this, &AlignVC::choose);
@@ -199,7 +219,7 @@ SelectedLayerVC::SelectedLayerVC(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SelectedLayerVC"));
-    whiteBackground(this);
+    panelBackground(this);
     setFixedSize(156, 132);
     heading(this, QStringLiteral("排列"), QRect(6, 4, 156, 21));
     m_rows = new PopoverRows(this);
@@ -243,7 +263,7 @@ ReSizeVC::ReSizeVC(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ReSizeVC"));
-    whiteBackground(this);
+    panelBackground(this);
     setFixedSize(60, 204);
     m_rows = new PopoverRows(this);
     m_rows->setShowsChecks(true);

@@ -101,7 +101,7 @@ bool DeviceDownMenuView::bleMarkShown() const { return !m_bleMark->isHidden(); }
 QString DeviceDownMenuView::shownText() const
 {
     if (noPrinterShown())
-        return m_noPrinter->text();
+        return loc("请安装驱动/连接打印机...");
     return m_name->text() + QLatin1Char(' ') + m_state->text();
 }
 
@@ -344,6 +344,12 @@ void DeviceDownMenuView::layoutParts()
     m_state->setGeometry(stateLeft, stateTop, qMax(0, width() - stateLeft - 30), stateH);
     const int noH = m_noPrinter->fontMetrics().height();
     m_noPrinter->setGeometry(8, (height() - noH) / 2, qMax(0, width() - 8 - 30), noH);
+    // The bar's width is the window's: a narrow window shows the hint's
+    // start, and the whole hint as a tip.
+    const QString hint = loc("请安装驱动/连接打印机...");
+    const bool fits = m_noPrinter->fontMetrics().horizontalAdvance(hint) <= m_noPrinter->width();
+    m_noPrinter->setText(fits ? hint : m_noPrinter->fontMetrics().elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
+    m_noPrinter->setToolTip(fits ? QString() : hint);
     m_arrow->setGeometry(width() - 8 - 15, (height() - 15) / 2, 15, 15);
     m_hit->setGeometry(rect());
     m_hit->raise();

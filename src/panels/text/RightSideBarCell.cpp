@@ -287,7 +287,7 @@ QWidget *RightSideBarCell::setUpColorPanel(QWidget *container, const QString &im
     icon->setGeometry(0, 0, 24, 24);
     icon->setAutoFillBackground(true);
     QPalette pal = icon->palette();
-    pal.setColor(QPalette::Window, Theme::Popover.color());
+    pal.setColor(QPalette::Window, Theme::Well.color());
     icon->setPalette(pal);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(UiImage::icon(image).pixmap(16, 16));

@@ -123,7 +123,7 @@ void RightSideLayoutCell::setUpView()
     icon->setGeometry(0, 0, 24, 24);
     icon->setAutoFillBackground(true);
     QPalette pal = icon->palette();
-    pal.setColor(QPalette::Window, Theme::Popover.color());
+    pal.setColor(QPalette::Window, Theme::Well.color());
     icon->setPalette(pal);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(UiImage::icon(QStringLiteral("布局-边框颜色")).pixmap(16, 16));

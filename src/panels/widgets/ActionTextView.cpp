@@ -333,14 +333,18 @@ void ActionTextView::applyLayout()
     }
     titleLabel()->setGeometry(0, cy + 3 - 12, titleW, 24);
     const int gap = m_layout == Layout::Plain ? 6 : 2;
-    const int boxW = m_layout == Layout::StretchMargin ? 53 : 60;
+    // A spacing box holds its widest value ("200pt") whole: the field, the
+    // steppers (15) and the field's frame and text margins.
+    const int widest = inputTextFiled()->fontMetrics().horizontalAdvance(QStringLiteral("200pt"));
+    const int boxW = m_layout == Layout::StretchMargin ? std::max(53, widest + 10 + 15 + 4) : 60;
     inputBGView()->setGeometry(titleW + gap, cy - 12, boxW, 24);
     if (m_layout != Layout::StretchMargin) {
         const int unitW = m_layout == Layout::Plain ? 99 : mmLabel0()->sizeHint().width();
         mmLabel0()->setGeometry(inputBGView()->geometry().right() + 1 + 3, cy + 3 - 12, unitW, 24);
     }
-    const int fieldW = m_layout == Layout::StretchMargin ? 36 : 42;
-    inputTextFiled()->setGeometry(2, 3, fieldW, 18);
+    const int fieldH = std::max(18, inputTextFiled()->fontMetrics().height() + 2);
+    const int fieldW = m_layout == Layout::StretchMargin ? boxW - 15 - 4 : 42;
+    inputTextFiled()->setGeometry(2, (24 - fieldH) / 2, fieldW, fieldH);
     const QSize ph = placolderLabel()->sizeHint();
     placolderLabel()->setGeometry((boxW - 15 - ph.width()) / 2, (24 - ph.height()) / 2, ph.width(), ph.height());
     m_addBtn->setGeometry(boxW - 15, 0, 15, 12);

@@ -26,7 +26,7 @@ QVector<qreal> pattern(qint64 type)
 void drawSample(QPainter &painter, const QRectF &rect, qint64 type, qreal rightInset)
 {
     constexpr qreal width = 3;
-    QPen pen(Theme::Black.color(), width);
+    QPen pen(Theme::Text.color(), width);
     pen.setCapStyle(Qt::FlatCap);
     const QVector<qreal> points = pattern(type);
     if (!points.isEmpty()) {
@@ -80,7 +80,7 @@ void EditDashLineCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), m_hover ? Theme::PopoverRowHover.color() : Theme::Popover.color());
+    p.fillRect(rect(), m_hover ? Theme::RowHover.color() : Theme::Panel.color());
     DashLine::drawSample(p, QRectF(rect()), m_model.dashLineType, 38);
     if (m_model.isSelected) {
         const QRectF mark(width() - 26, height() / 2.0 - 6, 12, 12);
@@ -115,7 +115,7 @@ EditDashLineTypeVC::EditDashLineTypeVC(QWidget *parent)
 void EditDashLineTypeVC::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Theme::Popover.color());
+    p.fillRect(rect(), Theme::Panel.color());
 }
 
 void EditDashLineTypeVC::reload()
@@ -191,7 +191,7 @@ void DashLineMenuView::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath bg;
     bg.addRoundedRect(QRectF(rect()), 2, 2);
-    p.fillPath(bg, Theme::Popover.color());
+    p.fillPath(bg, Theme::Control.color());
     DashLine::drawSample(p, QRectF(rect()), m_model ? m_model->dashLineType : 0, 18);
     // The triangle: down while closed, up while the list is open.
     const QRectF tri(width() - 4 - 6, height() / 2.0 - 2.25, 6, 4.5);
@@ -206,7 +206,7 @@ void DashLineMenuView::paintEvent(QPaintEvent *)
         path.lineTo(tri.center().x(), tri.bottom());
     }
     path.closeSubpath();
-    p.fillPath(path, Theme::Black.color());
+    p.fillPath(path, Theme::Text.color());
     if (hasFocus()) {
         p.setPen(QPen(Theme::focusMark(), 1));
         p.setBrush(Qt::NoBrush);

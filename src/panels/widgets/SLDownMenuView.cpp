@@ -18,6 +18,8 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
 // The rows the open list shows.
 class DownMenuModel : public QAbstractListModel {
@@ -126,7 +128,7 @@ void SLDownMenuView::setUpView()
     m_titlelabel->setFont(f);
     m_titlelabel->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
     m_titlelabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_titlelabel->setText(m_title);
+    setShownTitle(m_title);
     NotificationCenter::shared().addObserver(this, QStringLiteral("SLDidScrollNotic"),
                                              [this](const Notification &) { didScrollNotic(); });
     resizeEvent(nullptr);
@@ -138,9 +140,45 @@ void SLDownMenuView::setIsFontSizeMenu(bool v)
     resizeEvent(nullptr);
 }
 
+double SLDownMenuView::arrowSpace()
+{
+    const bool wide = MenuHelper::isENGLanguage() || MenuHelper::isCNLanguage();
+    return wide ? 21 : 13.5;
+}
+
+int SLDownMenuView::arrowX() const
+{
+    return int(width() - arrowSpace());
+}
+
+int SLDownMenuView::widthFor(const QStringList &titles, bool isFontSizeMenu)
+{
+    QFont f;
+    f.setPointSizeF(10.5);
+    const QFontMetrics fm(f);
+    int widest = 0;
+    for (const QString &t : titles)
+        widest = std::max(widest, fm.horizontalAdvance(t));
+    return (isFontSizeMenu ? 21 : 6) + widest + 2 + int(std::ceil(arrowSpace()));
+}
+
+void SLDownMenuView::setShownTitle(const QString &title)
+{
+    m_shownTitle = title;
+    if (!m_titlelabel)
+        return;
+    // Where the field is narrower than its text, it shows the start and
+    // the whole text as a tip.
+    const int room = m_titlelabel->width();
+    const QFontMetrics fm = m_titlelabel->fontMetrics();
+    const bool fits = room <= 0 || fm.horizontalAdvance(title) <= room;
+    m_titlelabel->setText(fits ? title : fm.elidedText(title, Qt::ElideRight, room));
+    setToolTip(fits ? QString() : title);
+}
+
 QString SLDownMenuView::titleText() const
 {
-    return m_titlelabel ? m_titlelabel->text() : QString();
+    return m_titlelabel ? m_shownTitle : QString();
 }
 
 void SLDownMenuView::resizeEvent(QResizeEvent *event)
@@ -149,7 +187,10 @@ void SLDownMenuView::resizeEvent(QResizeEvent *event)
         SLBaseView::resizeEvent(event);
     if (m_titlelabel) {
         const int x = m_isFontSizeMenu ? 21 : 6;
-        m_titlelabel->setGeometry(x, (height() - 15) / 2, std::max(0, width() - 21), 15);
+        // Up to the arrow, as tall as the font.
+        const int h = std::max(15, m_titlelabel->fontMetrics().height());
+        m_titlelabel->setGeometry(x, (height() - h) / 2, std::max(0, arrowX() - x - 2), h);
+        setShownTitle(m_shownTitle);
     }
     if (m_searchTextFiled && m_titlelabel)
         m_searchTextFiled->setGeometry(m_titlelabel->geometry());
@@ -159,9 +200,7 @@ void SLDownMenuView::paintEvent(QPaintEvent *event)
 {
     SLBaseView::paintEvent(event);
     QPainter p(this);
-    const bool wide = MenuHelper::isENGLanguage() || MenuHelper::isCNLanguage();
-    const double x = width() - (wide ? 21 : 13.5);
-    UiImage::draw(p, QRectF(x, (height() - 4.5) / 2, 6, 4.5), m_arrowImage);
+    UiImage::draw(p, QRectF(arrowX(), (height() - 4.5) / 2, 6, 4.5), m_arrowImage);
     if (hasFocus()) {
         p.setPen(QPen(Theme::focusMark(), 1));
         p.setRenderHint(QPainter::Antialiasing);
@@ -172,7 +211,7 @@ void SLDownMenuView::paintEvent(QPaintEvent *event)
 void SLDownMenuView::setDefaulttitle(const QString &title)
 {
     setUpView();
-    m_titlelabel->setText(title);
+    setShownTitle(title);
     for (const Entry &e : std::as_const(m_dataSourceArr)) {
         if (e)
             e->setIsSelected(e->titleStr() == title);
@@ -383,9 +422,8 @@ void SLDownMenuView::chooseRow(int row)
     }
     chosen->setIsSelected(true);
     m_selectedIndex = row;
-    m_titlelabel->setText(chosen->titleStr());
+    setShownTitle(chosen->titleStr());
     close(false);
-    m_titlelabel->setText(chosen->titleStr());
     reloadRows();
     if (m_selectedCallBack)
         m_selectedCallBack(chosen);

@@ -58,6 +58,8 @@ public:
     // Chooses what a row shows (a click on the row).
     void chooseRow(int row);
 
+    // The width a field needs to show the longest of these titles whole.
+    static int widthFor(const QStringList &titles, bool isFontSizeMenu = false);
     // List height for n entries: 120 for the darkness menu, 168 above 15, else 24 n.
     static double listHeight(qsizetype count, bool isPrintDarkness);
     // Dark panel height of an open list: list height + 23.25.
@@ -91,7 +93,11 @@ private:
     bool m_isSelected = false;
     int m_selectedIndex = 0;
     bool m_isFontMenu;
+    static double arrowSpace();
+    int arrowX() const;
+    void setShownTitle(const QString &title);
     QString m_title;
+    QString m_shownTitle; // the whole title; the label may show it shortened
     bool m_isFontSizeMenu = false;
     bool m_isPrintDarkness = false;
     QString m_recommendKey;

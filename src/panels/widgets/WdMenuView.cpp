@@ -6,6 +6,8 @@
 #include "util/SizeModel.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 
 WdMenuView::WdMenuView(const QStringList &contents, const QString &title, const QString &selectedTitle,
                        QWidget *parent)
@@ -31,6 +33,22 @@ double WdMenuView::downMenuWidth()
         || MenuHelper::isCzechLanguage())
         return 115.5;
     return 78;
+}
+
+int WdMenuView::menuWidth() const
+{
+    QStringList titles;
+    for (const auto &e : m_contentArray)
+        titles << e->titleStr();
+    titles << m_selectedTitle;
+    return std::max(int(std::lround(downMenuWidth())), SLDownMenuView::widthFor(titles));
+}
+
+int WdMenuView::neededWidth() const
+{
+    QFont f = font();
+    f.setPointSizeF(10.5);
+    return QFontMetrics(f).horizontalAdvance(m_titleStr) + 4 + 4 + menuWidth();
 }
 
 void WdMenuView::setupView()
@@ -64,7 +82,7 @@ void WdMenuView::resizeEvent(QResizeEvent *event)
         SLBaseView::resizeEvent(event);
     if (!m_downMenu)
         return;
-    const int w = int(std::lround(downMenuWidth()));
+    const int w = menuWidth();
     m_heading->setGeometry(0, 4, std::max(0, width() - w - 4), m_heading->sizeHint().height());
     const int cy = m_heading->geometry().center().y();
     m_wrapper->setGeometry(width() - w, cy - 12, w, 24);

@@ -27,6 +27,10 @@ public:
     QLabel *heading() const { return m_heading; }
     // Drop-down width for the interface language.
     static double downMenuWidth();
+    // The drop-down's width: the language's, or what its longest entry needs.
+    int menuWidth() const;
+    // The row's width that shows the heading and every entry whole.
+    int neededWidth() const;
 
     QSize sizeHint() const override { return QSize(220, 30); }
 

@@ -2,9 +2,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfDocument>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +29,35 @@ PdfError failure(PdfError::Kind kind, const QString &path, qint64 pages = 0)
     return e;
 }
 
+PdfError tooLarge(const QString &path, qint64 bytes)
+{
+    PdfError e = failure(PdfError::Kind::TooLarge, path);
+    e.bytes = bytes;
+    return e;
+}
+
+PdfError unreadable(const QString &path, const QString &reason)
+{
+    PdfError e = failure(PdfError::Kind::Unreadable, path);
+    e.reason = reason;
+    return e;
+}
+
+// Reports each whole percent once.
+struct Reporter {
+    const PdfDoc::Progress &progress;
+    int last = -1;
+    void operator()(int percent)
+    {
+        if (progress && percent != last) {
+            last = percent;
+            progress(percent);
+        }
+    }
+};
+
+constexpr qint64 kChunk = 4 * 1024 * 1024;
+
 // A side below one point cannot be drawn at one pixel a point.
 bool drawable(QSizeF size)
 {
@@ -33,8 +66,9 @@ bool drawable(QSizeF size)
 
 } // namespace
 
-PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path)
+PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path, const Progress &progress)
 {
+    Reporter report{progress};
     auto loaded = std::make_shared<LoadedPdf>();
     loaded->buffer.setData(data);
     loaded->buffer.open(QIODevice::ReadOnly);
@@ -55,16 +89,47 @@ PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path)
         if (!drawable(document->pagePointSize(i)))
             return {nullptr, failure(PdfError::Kind::Damaged, path)};
         doc->m_pages.append(PdfPage(document, i));
+        report(90 + int(qint64(i + 1) * 10 / count));
     }
     return {std::move(doc), {}};
 }
 
-PdfDoc::Opened PdfDoc::open(const QString &path)
+PdfDoc::Opened PdfDoc::open(const QString &path, const Progress &progress)
 {
+    Reporter report{progress};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {nullptr, unreadable(path, QString::fromLocal8Bit(std::strerror(ENOENT)))};
+    // A device or a pipe could give bytes without end (or block the open).
+    if (!info.isFile())
+        return {nullptr, failure(PdfError::Kind::Damaged, path)};
+    if (info.size() > kMaxFileBytes)
+        return {nullptr, tooLarge(path, info.size())};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, failure(PdfError::Kind::Damaged, path)};
-    return openData(file.readAll(), path);
+        return {nullptr, unreadable(path, file.errorString())};
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes)
+        return {nullptr, tooLarge(path, size)};
+    QByteArray data;
+    data.reserve(size);
+    report(0);
+    // In pieces, so that the caller sees it move; a file that grows while it
+    // is read is still held to the cap.
+    for (;;) {
+        const QByteArray piece = file.read(kChunk);
+        if (piece.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return {nullptr, unreadable(path, file.errorString())};
+            break;
+        }
+        if (data.size() + piece.size() > kMaxFileBytes)
+            return {nullptr, tooLarge(path, data.size() + piece.size())};
+        data += piece;
+        if (size > 0)
+            report(int(std::min<qint64>(data.size(), size) * 90 / size));
+    }
+    return openData(data, path, progress);
 }
 
 PdfDoc::Merged PdfDoc::merge(const QStringList &paths)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // A PDF document as the program sees it: a list of pages, from one file or
@@ -14,15 +15,23 @@ class PdfDoc {
 public:
     // Pages a label may hold; files with more are refused.
     static constexpr qsizetype kMaxPages = 10000;
+    // Larger files are refused before a byte is read: the whole file is held
+    // in memory while its pages are used.
+    static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+
+    // Called on the opening thread with 0..100 as the file is read and its
+    // pages are checked.
+    using Progress = std::function<void(int percent)>;
 
     struct Opened {
         std::shared_ptr<PdfDoc> document; // null on error
         PdfError error;
     };
-    // Reads the file into memory and opens it. Protected, damaged and
-    // oversized files give their error and no document.
-    static Opened open(const QString &path);
-    static Opened openData(const QByteArray &data, const QString &path = {});
+    // Reads the file into memory and opens it. Protected, damaged, unreadable
+    // and oversized files give their error and no document. Reading a large
+    // file takes a while: callers on the window's thread run it elsewhere.
+    static Opened open(const QString &path, const Progress &progress = {});
+    static Opened openData(const QByteArray &data, const QString &path = {}, const Progress &progress = {});
 
     struct Merged {
         std::shared_ptr<PdfDoc> document; // null when no file gave a page or there are too many

@@ -16,6 +16,12 @@ QString PdfError::message() const
         return DzLanguage::stringForKey(QStringLiteral("PDF文件有%1页，最多可打开%2页。"))
             .arg(pages)
             .arg(PdfDoc::kMaxPages);
+    case Kind::TooLarge:
+        return DzLanguage::stringForKey(QStringLiteral("PDF文件太大（%1 MB），最多可打开%2 MB。"))
+            .arg((bytes + 1024 * 1024 - 1) / (1024 * 1024))
+            .arg(PdfDoc::kMaxFileBytes / (1024 * 1024));
+    case Kind::Unreadable:
+        return DzLanguage::stringForKey(QStringLiteral("无法读取文件：%1")).arg(reason);
     }
     return {};
 }

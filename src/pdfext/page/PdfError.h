@@ -9,11 +9,15 @@ struct PdfError {
         Protected,    // needs a password or uses an encryption we cannot read
         Damaged,      // not a PDF, unreadable, no pages, or a page without size
         TooManyPages, // more pages than a label may hold
+        TooLarge,     // a file over the size cap, refused before it is read
+        Unreadable,   // the system would not give the file's bytes
     };
 
     Kind kind = Kind::None;
     QString path;       // the file, when there is one
     qint64 pages = 0;   // TooManyPages: how many the file has
+    qint64 bytes = 0;   // TooLarge: the file's size
+    QString reason;     // Unreadable: the system's words
 
     bool ok() const { return kind == Kind::None; }
     // The text for the user, in the interface language.

@@ -1,8 +1,22 @@
 #include "pdfext/page/PdfPage.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
+
+namespace {
+
+// The one picture drawn ahead; taken by the render that asks for it.
+struct Ahead {
+    std::weak_ptr<QPdfDocument> document;
+    int index = -1;
+    QImage image;
+};
+QMutex g_aheadLock;
+Ahead g_ahead;
+
+} // namespace
 
 PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index)
     : m_document(index >= 0 && document && index < document->pageCount() ? std::move(document) : nullptr),
@@ -20,11 +34,27 @@ QString PdfPage::label() const
     return m_document ? m_document->pageLabel(m_index) : QString();
 }
 
+void PdfPage::drawAhead(QSize pixels) const
+{
+    QImage image = render(pixels);
+    QMutexLocker lock(&g_aheadLock);
+    g_ahead = {m_document, m_index, std::move(image)};
+}
+
 QImage PdfPage::render(QSize pixels, Background background, bool aliased) const
 {
     if (!m_document || pixels.width() < 1 || pixels.height() < 1 || pixels.width() > kMaxSide ||
         pixels.height() > kMaxSide)
         return {};
+    if (background == Background::White && !aliased) {
+        QMutexLocker lock(&g_aheadLock);
+        if (!g_ahead.image.isNull() && g_ahead.index == m_index && g_ahead.image.size() == pixels
+            && g_ahead.document.lock() == m_document) {
+            QImage ready = std::move(g_ahead.image);
+            g_ahead = {};
+            return ready;
+        }
+    }
     QPdfDocumentRenderOptions options;
     QPdfDocumentRenderOptions::RenderFlags flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
     if (aliased)

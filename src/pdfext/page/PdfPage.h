@@ -35,6 +35,9 @@ public:
     // smoothing of text, lines and pictures off. Null when a side is outside
     // 1..kMaxSide or the page cannot be drawn.
     QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const;
+    // Draws the page now (on a worker) for the next render() of the window's
+    // thread at this size, white and smooth; one such picture is kept.
+    void drawAhead(QSize pixels) const;
 
 private:
     std::shared_ptr<QPdfDocument> m_document;

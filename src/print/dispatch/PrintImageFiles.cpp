@@ -1,6 +1,7 @@
 #include "print/dispatch/PrintImageFiles.h"
 
 #include "label/WdLabel.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
@@ -17,7 +18,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 
@@ -127,8 +127,8 @@ std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSe
         p.end();
         out = flat;
     }
-    QSaveFile file(path(fileName));
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile::Device file(path(fileName));
+    if (!file.open())
         return std::nullopt;
     // Reading decides the format from the content, so the name stays ".jpg".
     const bool lossless = round || atDots;
@@ -271,11 +271,15 @@ QImage joinedPage(const QString &pdfFileName, int index)
     return load(image);
 }
 
-std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable)
+std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable,
+                            QString *reason)
 {
-    QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile::Device file(targetPath);
+    if (!file.open()) {
+        if (reason)
+            *reason = file.reason();
         return std::nullopt;
+    }
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -289,7 +293,7 @@ std::optional<int> writePdf(const QStringList &imageNames, const QString &target
                     *unreadable = name;
                 if (painter.isActive())
                     painter.end();
-                file.cancelWriting();
+                file.discard();
                 return std::nullopt;
             }
             double dpi = image.dotsPerMeterX() * 0.0254;
@@ -303,12 +307,12 @@ std::optional<int> writePdf(const QStringList &imageNames, const QString &target
                 writer.setResolution(res);
                 writer.setPageMargins(QMarginsF(0, 0, 0, 0));
                 if (!painter.begin(&writer)) {
-                    file.cancelWriting();
+                    file.discard();
                     return std::nullopt;
                 }
             } else if (!writer.newPage()) {
                 painter.end();
-                file.cancelWriting();
+                file.discard();
                 return std::nullopt;
             }
             painter.drawImage(QRectF(0, 0, points.width() * res / 72.0, points.height() * res / 72.0), image);
@@ -318,8 +322,11 @@ std::optional<int> writePdf(const QStringList &imageNames, const QString &target
             painter.end();
     }
     // A document without pages is still a document (written by its own end).
-    if (!file.commit())
+    if (!file.commit()) {
+        if (reason)
+            *reason = file.reason();
         return std::nullopt;
+    }
     return pages;
 }
 

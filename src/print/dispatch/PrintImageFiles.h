@@ -67,7 +67,8 @@ QSize storedSize(const QString &fileName);
 std::optional<int> join(const QStringList &imageNames, const QString &pdfFileName, QString *unreadable = nullptr);
 // The same document written atomically to any path: the old file stays
 // when a page is unreadable or the write fails.
-std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable = nullptr);
+std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable = nullptr,
+                            QString *reason = nullptr);
 // The page images a PDF of the temporary folder was joined from, in page
 // order, while the file is still the one written then; empty otherwise.
 QStringList joinedImages(const QString &pdfFileName);

@@ -39,7 +39,7 @@ PrintHelpView::PrintHelpView(QWidget *parent) : SLBaseView(parent)
 
     m_contentView = new SLBaseView(this);
     m_contentView->setObjectName(QStringLiteral("contentView"));
-    m_contentView->setLayerBackground(Theme::Popover.color());
+    m_contentView->setLayerBackground(Theme::Panel.color());
     m_contentView->layer().cornerRadius = 2;
     m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_contentView->hide();
@@ -48,7 +48,7 @@ PrintHelpView::PrintHelpView(QWidget *parent) : SLBaseView(parent)
     m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
     m_helpLabel->setWordWrap(true);
     m_helpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_helpLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::PopoverText.name()));
+    m_helpLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
     m_helpLabel->setText(DzLanguage::stringForKey(
         QStringLiteral("输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）")));
     QFont f = m_helpLabel->font();

@@ -169,7 +169,17 @@ void PrinterFeaturesVC::setUpDefaultView()
 
 void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Option> &second)
 {
-    const int w = int(std::lround(rowWidth()));
+    // Rows as wide as their longest heading and entry need, at least the
+    // language's width; the sheet grows with them.
+    int w = int(std::lround(rowWidth()));
+    for (const QList<Option> *options : {&first, &second})
+        for (Option option : *options) {
+            const WdMenuView probe(rowsOf(option), L(optionTitle(option)), selectedTitleOf(option));
+            w = std::max(w, probe.neededWidth());
+        }
+    setFixedSize(std::max(viewSize().width(), 2 * w + 168), viewSize().height());
+    m_saveBtn->move(width() - 48 - m_saveBtn->width(), m_saveBtn->y());
+    m_cancelBtn->move(m_saveBtn->x() - 12 - m_cancelBtn->width(), m_cancelBtn->y());
     auto title = [this](const char *key, int x) {
         QLabel *label = TextField::createTextFiled(this);
         QFont f = label->font();
@@ -181,7 +191,7 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
         label->move(x, 24);
         return label;
     };
-    auto column = [this, w](const QList<Option> &options, int x, int top) {
+    auto column = [this](const QList<Option> &options, int x, int top, int w) {
         int y = top;
         for (Option option : options) {
             WdMenuView *row = makeRow(option, this);
@@ -191,7 +201,7 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
     };
     QLabel *firstTitle = title("打印机选项", 24);
     firstTitle->setObjectName(QStringLiteral("firstColumnTitle"));
-    column(first, 24, firstTitle->geometry().bottom() + 1 + 24);
+    column(first, 24, firstTitle->geometry().bottom() + 1 + 24, w);
 
     auto *line = new SLBaseView(this);
     line->setObjectName(QStringLiteral("lineView"));
@@ -204,7 +214,7 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
     QLabel *secondTitle = title("纸张设置", lineX + 24);
     secondTitle->setObjectName(QStringLiteral("secondColumnTitle"));
     secondTitle->move(lineX + 24, firstTitle->geometry().center().y() - secondTitle->height() / 2);
-    column(second, lineX + 24, secondTitle->geometry().bottom() + 1 + 24);
+    column(second, lineX + 24, secondTitle->geometry().bottom() + 1 + 24, w);
 }
 
 QStringList PrinterFeaturesVC::rowsOf(Option option)

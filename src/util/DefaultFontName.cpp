@@ -1,4 +1,4 @@
-#include "document/DefaultFontName.h"
+#include "util/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
 

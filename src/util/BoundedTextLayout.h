@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+
+#include <algorithm>
+
+// The text a QTextLayout is given, made so that laying it out costs time in
+// proportion to the lines laid out and not to the square of the text:
+// - QTextLayout looks for the next break opportunity before it breaks a
+//   word that does not fit, so a run without one is scanned again for every
+//   line it fills. Runs longer than `kLongRun` get a zero-width break
+//   opportunity every `kLongRun` characters (at a character boundary);
+//   word wrapping breaks such a run at any character anyway.
+// - Only a prefix of the text is handed over; `layOutGrowing` lengthens it
+//   until the lines asked for no longer depend on what was cut off.
+// - No more than `kMaxLines` lines and `kMaxCharacters` characters of one
+//   text are laid out; the rest of a longer text is not drawn.
+namespace BoundedTextLayout {
+
+constexpr qsizetype kLongRun = 256;
+constexpr int kMaxLines = 1000;
+constexpr qsizetype kMaxCharacters = qsizetype(1) << 18;
+// The first prefix tried; shorter texts are laid out whole at once.
+constexpr qsizetype kFirstPrefix = 8192;
+
+class Text {
+public:
+    // The first `prefix` characters of `source` (not splitting a surrogate
+    // pair), line feeds, returns and paragraph separators as U+2028 (the
+    // only break QTextLayout takes inside a paragraph; offsets unchanged).
+    Text(const QString &source, qsizetype prefix);
+
+    const QString &string() const { return m_string; }
+    // Source characters covered, and whether that is all of the source.
+    qsizetype sourceLength() const { return m_sourceLength; }
+    bool whole() const { return m_whole; }
+    // Positions between the source and the layout string.
+    qsizetype toSource(qsizetype layoutPosition) const;
+    qsizetype toLayout(qsizetype sourcePosition) const;
+    // Format runs over the source moved onto the layout string.
+    QList<QTextLayout::FormatRange> formats(const QList<QTextLayout::FormatRange> &source) const;
+
+private:
+    QString m_string;
+    QList<qsizetype> m_sourceBreaks; // source positions with a break put before them
+    QList<qsizetype> m_layoutBreaks; // where those breaks stand in the layout string
+    qsizetype m_sourceLength = 0;
+    bool m_whole = true;
+};
+
+// What one layout pass reports: whether it stopped before the end of its
+// text (box full or line cap), and the source position its last line ends at.
+struct Pass {
+    bool stopped = false;
+    qsizetype end = 0;
+};
+
+// Runs `pass(const Text &, Pass &)` on longer and longer prefixes of
+// `source` and answers its last result: the text is whole (or as long as
+// is ever laid out), or the pass stopped within the first half of the
+// prefix, so the lines it laid out are the ones the whole text gives.
+template <class F>
+auto layOutGrowing(const QString &source, F pass)
+{
+    const qsizetype limit = std::min<qsizetype>(source.size(), kMaxCharacters);
+    qsizetype prefix = std::min<qsizetype>(limit, kFirstPrefix);
+    for (;;) {
+        const Text text(source, prefix);
+        Pass report;
+        auto result = pass(text, report);
+        if (prefix >= limit || (report.stopped && report.end <= text.sourceLength() / 2))
+            return result;
+        prefix = std::min<qsizetype>(limit, prefix * 4);
+    }
+}
+
+} // namespace BoundedTextLayout
