@@ -3,19 +3,15 @@
 // read must write a text that reads back, and then writes the same text.
 #include "label/WdLabel.h"
 #include "label/LabelFileReader.h"
+#include "OffscreenApp.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApp(argc, argv);
     return 0;
 }
 

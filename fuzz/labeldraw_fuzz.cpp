@@ -5,10 +5,9 @@
 #include "label/LabelFileReader.h"
 #include "label/WdLabel.h"
 #include "render/TextLayoutDrawing.h"
+#include "OffscreenApp.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +25,7 @@ constexpr double kMaxSideMM = 300;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApp(argc, argv);
     return 0;
 }
 

@@ -1,19 +1,15 @@
 // Feeds arbitrary bytes to PDF import: the document must open or be refused
 // with a reason, and every page it keeps must draw (small) without a crash.
 #include "pdfext/page/PdfDoc.h"
+#include "OffscreenApp.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApp(argc, argv);
     return 0;
 }
 
