@@ -11,10 +11,10 @@
 #include "contacts/AddressModel.h"
 #include "platform/PropertyList.h"
 #include "util/CBArchiver.h"
+#include "FuzzApp.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,9 +41,7 @@ void readAs(const QByteArray &payload)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QCoreApplication app(*argc, *argv);
+    startFuzzApp<QCoreApplication>(argc, argv);
     return 0;
 }
 

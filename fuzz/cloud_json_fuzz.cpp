@@ -16,9 +16,9 @@
 #include "materials/MaterialRecords.h"
 #include "printer/J27UsbTool.h"
 #include "printer/Product.h"
+#include "FuzzApp.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -38,9 +38,7 @@ void records(const QVariantList &list)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QCoreApplication app(*argc, *argv);
+    startFuzzApp<QCoreApplication>(argc, argv);
     return 0;
 }
 

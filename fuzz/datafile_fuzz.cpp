@@ -3,9 +3,9 @@
 // read ends in exactly one delegate call; a read that gives nothing must say
 // why; every key the table reports must answer.
 #include "datasource/DzExcel.h"
+#include "FuzzApp.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,9 +24,7 @@ struct Counting : DzExcel {
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QCoreApplication app(*argc, *argv);
+    startFuzzApp<QCoreApplication>(argc, argv);
     return 0;
 }
 

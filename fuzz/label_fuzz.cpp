@@ -3,7 +3,9 @@
 // read must write a text that reads back, and then writes the same text.
 #include "label/WdLabel.h"
 #include "label/LabelFileReader.h"
-#include "OffscreenApp.h"
+#include "FuzzApp.h"
+
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +13,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    startOffscreenApp(argc, argv);
+    startFuzzApp<QGuiApplication>(argc, argv);
     return 0;
 }
 

@@ -5,7 +5,9 @@
 #include "label/LabelFileReader.h"
 #include "label/WdLabel.h"
 #include "render/TextLayoutDrawing.h"
-#include "OffscreenApp.h"
+#include "FuzzApp.h"
+
+#include <QGuiApplication>
 
 #include <QElapsedTimer>
 #include <cstdint>
@@ -25,7 +27,7 @@ constexpr double kMaxSideMM = 300;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    startOffscreenApp(argc, argv);
+    startFuzzApp<QGuiApplication>(argc, argv);
     return 0;
 }
 

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to PDF import: the document must open or be refused
 // with a reason, and every page it keeps must draw (small) without a crash.
 #include "pdfext/page/PdfDoc.h"
-#include "OffscreenApp.h"
+#include "FuzzApp.h"
+
+#include <QGuiApplication>
 
 #include <QImage>
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    startOffscreenApp(argc, argv);
+    startFuzzApp<QGuiApplication>(argc, argv);
     return 0;
 }
 

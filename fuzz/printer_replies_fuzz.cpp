@@ -9,17 +9,15 @@
 #include "printer/SmallLabelQuery.h"
 #include "printer/UsbMonitoringTool.h"
 #include "printer/ble/BLEHelper.h"
+#include "FuzzApp.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    static QCoreApplication app(*argc, *argv);
+    startFuzzApp<QCoreApplication>(argc, argv);
     return 0;
 }
 
