@@ -4,6 +4,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "support/sim/SimBleCentral.h"
+#include "SimBleLink.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -27,14 +28,7 @@ static void BM_BleSendPump(benchmark::State &state)
 
     BLEHelper link(std::move(central));
     link.timings().pageDoneDelayMs = 0;
-    auto model = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("SL-20")},
-                                              {QStringLiteral("bluetoothName"), QStringLiteral("SL")},
-                                              {QStringLiteral("instructionType"), QStringLiteral("2")}});
-    BLEHelper::Services services;
-    services.productsArray = [model] { return QList<std::shared_ptr<Product>>{model}; };
-    link.setServices(services);
-    link.connectToPeripheral(printer.peripheral());
-    if (!sim::runUntil([&] { return !link.lockSendData(); }, 5000)) {
+    if (!openSimulatedLink(link, printer)) {
         state.SkipWithError("link did not open");
         return;
     }

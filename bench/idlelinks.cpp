@@ -4,6 +4,7 @@
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/UsbMonitor.h"
 #include "support/sim/SimBleCentral.h"
+#include "SimBleLink.h"
 #include "support/usb/FakeUsbBackend.h"
 
 #include <QCoreApplication>
@@ -71,14 +72,7 @@ static void BM_BleSendWithoutCredit(benchmark::State &state)
     printer.initialCredits = 0;
     printer.grantEvery = 0;
     BLEHelper link(std::move(central));
-    auto model = Product::initWithDictionary({{QStringLiteral("productName"), QStringLiteral("SL-20")},
-                                              {QStringLiteral("bluetoothName"), QStringLiteral("SL")},
-                                              {QStringLiteral("instructionType"), QStringLiteral("2")}});
-    BLEHelper::Services services;
-    services.productsArray = [model] { return QList<std::shared_ptr<Product>>{model}; };
-    link.setServices(services);
-    link.connectToPeripheral(printer.peripheral());
-    if (!sim::runUntil([&] { return !link.lockSendData(); }, 5000)) {
+    if (!openSimulatedLink(link, printer)) {
         state.SkipWithError("link did not open");
         return;
     }

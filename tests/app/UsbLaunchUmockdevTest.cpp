@@ -22,11 +22,7 @@
 
 #include <gtest/gtest.h>
 
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <umockdev.h>
-#pragma pop_macro("signals")
+#include "support/usb/Umockdev.h"
 
 namespace {
 

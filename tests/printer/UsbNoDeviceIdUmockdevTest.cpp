@@ -12,11 +12,7 @@
 #include "support/TestEnv.h"
 #include "support/sim/SimBleCentral.h"
 
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <umockdev.h>
-#pragma pop_macro("signals")
+#include "support/usb/Umockdev.h"
 
 namespace {
 
