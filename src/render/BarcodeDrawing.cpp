@@ -4,6 +4,7 @@
 #include "elements/CodeImageCache.h"
 #include "platform/NumberText.h"
 #include "render/TextStringBuilder.h"
+#include "render/WholeDots.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -56,28 +57,6 @@ QString plainDigits(const QString &text)
 }
 
 } // namespace
-
-namespace WholeDots {
-
-bool axisAligned(const QTransform &t)
-{
-    constexpr double e = 1e-9;
-    return (std::abs(t.m12()) < e && std::abs(t.m21()) < e) || (std::abs(t.m11()) < e && std::abs(t.m22()) < e);
-}
-
-// A rectangle of the painter's coordinates on the device, its edges moved
-// to the nearest whole pixels; shared edges of neighbours stay shared.
-QRect onDevice(const QTransform &t, const QRectF &r)
-{
-    const QRectF d = t.mapRect(r);
-    const int left = int(std::lround(d.left()));
-    const int top = int(std::lround(d.top()));
-    const int right = int(std::lround(d.right()));
-    const int bottom = int(std::lround(d.bottom()));
-    return QRect(left, top, right - left, bottom - top);
-}
-
-} // namespace WholeDots
 
 BarcodeDrawing::BarcodeDrawing(QPainter &painter, double dpiScale, const QColor &color)
     : m_painter(painter), m_dpiScale(dpiScale), m_color(color.isValid() ? color : QColor(Qt::black))

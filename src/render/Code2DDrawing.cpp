@@ -2,6 +2,7 @@
 
 #include "elements/CodeImageCache.h"
 #include "elements/DzBarcode.h"
+#include "render/WholeDots.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -31,6 +32,58 @@ bool Code2DDrawing::drawQRCodeWithText(QPainter &painter, const QString &text, d
     return true;
 }
 
+namespace {
+
+// A module image whose every pixel is opaque or fully clear, by colour
+// table: it can be filled run by run instead of sampled.
+bool fillsByRuns(const QImage &image)
+{
+    if (image.format() != QImage::Format_Mono && image.format() != QImage::Format_MonoLSB
+        && image.format() != QImage::Format_Indexed8)
+        return false;
+    const QList<QRgb> table = image.colorTable();
+    if (table.isEmpty())
+        return false;
+    for (const QRgb c : table)
+        if (qAlpha(c) != 0 && qAlpha(c) != 255)
+            return false;
+    return true;
+}
+
+// Each row's runs of one colour filled as rectangles whose edges are moved
+// to whole device pixels: modules of whole printer dots, with no resampling
+// and no antialiasing. Clear runs are left as they are.
+void fillModules(QPainter &painter, const QImage &image, const QRectF &target, const QTransform &toDevice)
+{
+    const int iw = image.width();
+    const int ih = image.height();
+    const double mw = target.width() / iw;
+    const double mh = target.height() / ih;
+    const QList<QRgb> table = image.colorTable();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < ih; ++y) {
+        const double top = target.top() + y * mh;
+        int x = 0;
+        while (x < iw) {
+            const int index = image.pixelIndex(x, y);
+            int end = x + 1;
+            while (end < iw && image.pixelIndex(end, y) == index)
+                ++end;
+            const QRgb c = table.value(index);
+            if (qAlpha(c) == 255) {
+                const QRectF run(target.left() + x * mw, top, (end - x) * mw, mh);
+                const QRect onDots = WholeDots::onDevice(toDevice, run);
+                if (!onDots.isEmpty())
+                    painter.fillRect(onDots, QColor(c));
+            }
+            x = end;
+        }
+    }
+}
+
+} // namespace
+
 void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x, double y, double width,
                                double height, bool crisp, bool wholeDots)
 {
@@ -49,6 +102,15 @@ void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x,
     // Device pixels per image pixel, whatever the painter's zoom and turn.
     const QTransform &t = painter.worldTransform();
     const double device = std::min(std::hypot(t.m11(), t.m12()) * dw / iw, std::hypot(t.m21(), t.m22()) * dh / ih);
+    const QRectF target(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh);
+    painter.save();
+    const QTransform toDevice = painter.worldTransform();
+    const bool onDotGrid = wholeDots && WholeDots::axisAligned(toDevice) && device >= 1;
+    if (onDotGrid && fillsByRuns(image)) {
+        fillModules(painter, image, target, toDevice);
+        painter.restore();
+        return;
+    }
     // A one-bit image is enlarged through Qt's generic texture path, which
     // hands large areas to its shared thread pool: several times slower, and
     // render threads then queue on that pool. The same picture in the
@@ -56,13 +118,7 @@ void Code2DDrawing::drawFitted(QPainter &painter, const QImage &image, double x,
     const QImage drawn = image.format() == QImage::Format_ARGB32_Premultiplied
                              ? image
                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRectF target(x + (width - dw) / 2, y + (height - dh) / 2, dw, dh);
-    painter.save();
-    const QTransform toDevice = painter.worldTransform();
-    constexpr double e = 1e-9;
-    const bool axisAligned = (std::abs(toDevice.m12()) < e && std::abs(toDevice.m21()) < e)
-                             || (std::abs(toDevice.m11()) < e && std::abs(toDevice.m22()) < e);
-    if (wholeDots && axisAligned && device >= 1) {
+    if (onDotGrid) {
         // The symbol's corners moved to whole pixels (a quarter turn or a
         // mirror stays as it is); modules are sampled without smoothing.
         const QPolygonF corners({target.topLeft(), target.topRight(), target.bottomRight(), target.bottomLeft()});
