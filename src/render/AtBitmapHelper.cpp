@@ -1,11 +1,13 @@
 #include "render/AtBitmapHelper.h"
 
 #include "document/LabelReads.h"
+#include "render/WholeDots.h"
 #include "util/ColorExt.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -267,7 +269,7 @@ void AtBitmapHelper::drawRectangleWithX(double x, double y, double w, double h, 
 // ---- lines and frames ----
 
 void AtBitmapHelper::drawLineWithX(double x, double y, double w, double h, double lw, qint64 rectangleType,
-                                   qint64 dashLineType, const QString &borderColor)
+                                   qint64 dashLineType, const QString &borderColor, bool wholeDots)
 {
     if (!m_context)
         return;
@@ -277,6 +279,14 @@ void AtBitmapHelper::drawLineWithX(double x, double y, double w, double h, doubl
         QPen pen = m_context->pen();
         pen.setColor(color);
         m_context->setPen(pen);
+    }
+    if (wholeDots && (rectangleType == 6 || rectangleType == 7) && lw > 0
+        && WholeDots::axisAligned(m_context->worldTransform())) {
+        drawLineType(dashLineType);
+        strokeOnDots(rectangleType == 6 ? QRectF(x, y + h / 2 - lw / 2, w, lw)
+                                        : QRectF(x + w / 2 - lw / 2, y, lw, h),
+                     rectangleType == 6);
+        return;
     }
     QPainterPath path;
     switch (rectangleType) {
@@ -302,6 +312,63 @@ void AtBitmapHelper::drawLineWithX(double x, double y, double w, double h, doubl
     drawLineType(dashLineType);
     if (!path.isEmpty())
         m_context->strokePath(path, m_context->pen());
+}
+
+void AtBitmapHelper::strokeOnDots(const QRectF &stroke, bool horizontal)
+{
+    const QTransform toDevice = m_context->worldTransform();
+    QRect onDots = WholeDots::onDevice(toDevice, stroke);
+    // Whether the line runs along the device's rows (a quarter turn swaps them).
+    const bool alongRows = horizontal == (std::abs(toDevice.m11()) > std::abs(toDevice.m21()));
+    // A hairline still prints: one dot across at the least.
+    if (alongRows && onDots.height() < 1)
+        onDots.setHeight(1);
+    if (!alongRows && onDots.width() < 1)
+        onDots.setWidth(1);
+    if (onDots.isEmpty())
+        return;
+    const QPen pen = m_context->pen();
+    m_context->save();
+    m_context->resetTransform();
+    m_context->setRenderHint(QPainter::Antialiasing, false);
+    if (pen.style() == Qt::SolidLine) {
+        m_context->fillRect(onDots, pen.brush());
+    } else {
+        // Dashes as long on the device as they were asked, in units of the
+        // width the line now has.
+        const double across = alongRows ? onDots.height() : onDots.width();
+        const double along = horizontal ? std::hypot(toDevice.m11(), toDevice.m12())
+                                        : std::hypot(toDevice.m21(), toDevice.m22());
+        const double asked = (horizontal ? stroke.height() : stroke.width()) * along;
+        QPen onGrid = pen;
+        onGrid.setWidthF(across);
+        onGrid.setCapStyle(Qt::FlatCap);
+        if (pen.style() == Qt::CustomDashLine) {
+            QList<qreal> relative;
+            for (qreal v : pen.dashPattern())
+                relative.append(v * asked / across);
+            onGrid.setDashPattern(relative);
+            onGrid.setDashOffset(0);
+        }
+        // Along the middle of the dots the line covers: its edges fall on
+        // whole pixels. Drawn from where the line starts in painter terms.
+        const QPointF start = toDevice.map(horizontal ? QPointF(stroke.left(), stroke.center().y())
+                                                      : QPointF(stroke.center().x(), stroke.top()));
+        QPainterPath path;
+        if (alongRows) {
+            const double mid = onDots.top() + across / 2;
+            const bool forward = start.x() <= onDots.center().x();
+            path.moveTo(forward ? onDots.left() : onDots.left() + onDots.width(), mid);
+            path.lineTo(forward ? onDots.left() + onDots.width() : onDots.left(), mid);
+        } else {
+            const double mid = onDots.left() + across / 2;
+            const bool forward = start.y() <= onDots.center().y();
+            path.moveTo(mid, forward ? onDots.top() : onDots.top() + onDots.height());
+            path.lineTo(mid, forward ? onDots.top() + onDots.height() : onDots.top());
+        }
+        m_context->strokePath(path, onGrid);
+    }
+    m_context->restore();
 }
 
 void AtBitmapHelper::drawBorderWithXPixel(double x, double y, double w, double h, const QColor &color,

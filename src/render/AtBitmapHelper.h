@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -84,8 +85,12 @@ public:
     void drawRectangleWithX(double x, double y, double width, double height, double lineWidth,
                             qint64 dashLineType, bool isFilled, const QString &color);
     // Line kinds: 6 horizontal, 7 vertical, 8 rising, 9 falling; others draw nothing.
+    // `wholeDots` (print pages): a horizontal or vertical line's edges and
+    // ends land on whole device pixels, at least one pixel thick, drawn
+    // without antialiasing; the element's own sizes are left as they are.
     void drawLineWithX(double x, double y, double width, double height, double lineWidth,
-                       qint64 rectangleType, qint64 dashLineType, const QString &borderColor);
+                       qint64 rectangleType, qint64 dashLineType, const QString &borderColor,
+                       bool wholeDots = false);
     // A frame half a pixel in; leaves the dash solid afterwards.
     void drawBorderWithXPixel(double x, double y, double width, double height, const QColor &color,
                               double lineWidth, qint64 dashLineType);
@@ -109,6 +114,9 @@ public:
     static std::optional<QList<double>> dashLengths(qint64 type);
 
 private:
+    // The stroke band of a straight line (painter coordinates) drawn on whole
+    // device pixels with the current pen; its dashes keep their length.
+    void strokeOnDots(const QRectF &stroke, bool horizontal);
     bool labelIsPrinting() const;
     void setStrokeAndFill(const QColor &color, std::optional<double> lineWidth);
     void setPenWidthKeepingDash(double width);

@@ -188,7 +188,7 @@ void CodeShapeElementDrawings::drawLine(ElementDrawContext &ctx)
     if (!hasColor(frame))
         return;
     ctx.surface.drawLineWithX(f.x(), f.y(), f.width(), f.height(), line->lineWidth() * ctx.dpiScale,
-                              line->rectangleType(), line->lineType(), *frame);
+                              line->rectangleType(), line->lineType(), *frame, printPage(ctx));
 }
 
 void CodeShapeElementDrawings::drawShape(ElementDrawContext &ctx)
