@@ -116,8 +116,10 @@ std::optional<QByteArray> storedPageJob(const QString &name, QSize dots, int pri
         return std::nullopt;
     const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
     logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
-    return TextCommandJob::jobAround(page->bitmap(TextCommandJob::packsInBlocks(settings)), page->dots, printCount,
-                                     settings);
+    const std::optional<QByteArray> bitmap = page->bitmap(TextCommandJob::packsInBlocks(settings));
+    if (!bitmap)
+        return std::nullopt;
+    return TextCommandJob::jobAround(*bitmap, page->dots, printCount, settings);
 }
 
 } // namespace

@@ -48,16 +48,16 @@ int sheetRows(const WdLabel &label)
     return rows.isValid() ? rows.toInt() : 1;
 }
 
-// Keeps a page's packed raster for the print road; false when it cannot be made.
-bool keepPage(quint64 generation, const QString &name, const PageRaster &raster)
+// Keeps a page's packed raster for the print road, packed the way the
+// printer takes it now; false when it cannot be made.
+bool keepPage(quint64 generation, const QString &name, const PageRaster &raster, bool inBlocks)
 {
     if (!raster.isValid())
         return false;
-    std::optional<QByteArray> blocks = TextCommandJob::bitmapData(raster, true);
-    std::optional<QByteArray> stream = TextCommandJob::bitmapData(raster, false);
-    if (!blocks || !stream)
+    std::optional<QByteArray> packed = TextCommandJob::bitmapData(raster, inBlocks);
+    if (!packed)
         return false;
-    PrintPageStore::put(generation, name, PrintPageStore::Page{raster.page, std::move(*blocks), std::move(*stream)});
+    PrintPageStore::put(generation, name, PrintPageStore::Page{raster.page, inBlocks, std::move(*packed)});
     return true;
 }
 
@@ -158,6 +158,7 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     if (keepPages)
         settings.dotsPerMM = dotsPerMM;
     const bool writeFiles = filesWanted || !keepPages;
+    const bool inBlocks = TextCommandJob::packsInBlocks(TextCommandJob::currentSettings());
     // The file gets the page already turned and mirrored.
     PrintImageFiles::WriteSettings asTurned = settings;
     asTurned.isMirror = asTurned.isVerMirror = asTurned.labelHorizontal = false;
@@ -170,7 +171,7 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     }
 
     for (int page = 1; page <= maxPage; ++page) {
-        m_renderQueue->async([this, source, page, settings, asTurned, keepPages, writeFiles, generation, current] {
+        m_renderQueue->async([this, source, page, settings, asTurned, keepPages, writeFiles, inBlocks, generation, current] {
             if (current->load() != generation)
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
@@ -180,12 +181,12 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
                 PageRaster raster;
                 if (!source->pageRaster(page, raster))
                     raster = PageRaster::of(source->pageImage(page));
-                if (keepPage(generation, name, raster))
+                if (keepPage(generation, name, raster, inBlocks))
                     size = QSizeF(raster.page.width() * 72.0 / (settings.dotsPerMM * 25.4),
                                   raster.page.height() * 72.0 / (settings.dotsPerMM * 25.4));
             } else if (keepPages) {
                 const QImage turned = PrintImageFiles::transformed(source->pageImage(page), settings);
-                const bool kept = keepPage(generation, name, PageRaster::of(turned));
+                const bool kept = keepPage(generation, name, PageRaster::of(turned), inBlocks);
                 if (writeFiles)
                     size = PrintImageFiles::write(turned, name, asTurned);
                 else if (kept)

@@ -13,12 +13,15 @@
 namespace PrintPageStore {
 
 struct Page {
-    QSize dots;          // the page as the printer gets it, after turning and mirroring
-    // TextCommandJob::bitmapData of the page packed both ways: the printer
-    // may tell its mode only after the pages were drawn.
-    QByteArray blocks;   // mode "4"
-    QByteArray stream;   // mode "3"
-    const QByteArray &bitmap(bool inBlocks) const { return inBlocks ? blocks : stream; }
+    QSize dots; // the page as the printer gets it, after turning and mirroring
+    // TextCommandJob::bitmapData of the page, packed the way the printer
+    // took it when the page was drawn (mode "4" in blocks, else mode "3").
+    bool inBlocks = true;
+    QByteArray packed;
+    // The BITMAP block packed either way: a printer that told another mode
+    // after the pages were drawn gets them unpacked and packed again.
+    // nullopt when the kept block does not unpack to the page.
+    std::optional<QByteArray> bitmap(bool blocks) const;
 };
 
 // Forgets every page and document: rendering `generation` starts.

@@ -26,8 +26,10 @@ struct PrintPdfDocument::Source {
             PrintPageStore::page(keptPages.value(index % std::max(sourcePages, 1)));
         if (!page || page->dots != plan.dots)
             return std::nullopt;
-        return TextCommandJob::jobAround(page->bitmap(TextCommandJob::packsInBlocks(plan.settings)), page->dots,
-                                         plan.printCount, plan.settings);
+        const std::optional<QByteArray> bitmap = page->bitmap(TextCommandJob::packsInBlocks(plan.settings));
+        if (!bitmap)
+            return std::nullopt;
+        return TextCommandJob::jobAround(*bitmap, page->dots, plan.printCount, plan.settings);
     }
 
     QImage page(int index, double longerSide)
