@@ -388,6 +388,9 @@ double threadCpuMs()
 
 // Rows thresholded at a time: a band of the page still in cache.
 constexpr int kRasterBandRows = 32;
+// Rows a raster pass draws at a time: a page up to this tall is drawn in one
+// go; a longer label is drawn band after band into a buffer of this size.
+constexpr int kDrawBandRows = 1024;
 
 } // namespace
 
@@ -405,42 +408,66 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
             *thresholdCpuMs = threadCpuMs() - start;
         return raster;
     }
-    setPreview(false);
-    m_rasterPass = true;
-    m_passTop = 0;
-    m_passBottom = 0;
-    const QImage page = creatImageByisPrinting(true, false);
-    m_rasterPass = false;
-    const double start = threadCpuMs();
+    // Drawn a band of rows at a time into one reused band buffer, each band
+    // thresholded straight after: a long label never holds its whole page.
+    const QSize dots = m_printDotSize;
+    const int bandRows = std::max(1, std::min(dots.height(), kDrawBandRows));
     PageRaster raster;
-    raster.page = page.size();
+    raster.page = dots;
     const int rowBytes = raster.rowBytes();
-    raster.rows = QByteArray(qsizetype(rowBytes) * page.height(), Qt::Uninitialized);
-    auto *out = reinterpret_cast<uchar *>(raster.rows.data());
     bool ok = rowBytes > 0;
-    // Rows nothing was drawn into are paper: one row of it stands for all.
-    const int top = std::clamp(m_passTop, 0, page.height());
-    const int bottom = std::clamp(m_passBottom, top, page.height());
-    if (ok && (top > 0 || bottom < page.height())) {
-        QImage paperRow(page.width(), 1, QImage::Format_RGB32);
-        paperRow.fill(m_rasterPage ? m_rasterPage->paper : qRgb(255, 255, 255));
-        QByteArray paperBits(rowBytes, Qt::Uninitialized);
-        ok = LLOpenCVWrapper::desktopRowsInto(paperRow, 0, 1, reinterpret_cast<uchar *>(paperBits.data()));
-        for (int y = 0; ok && y < page.height(); ++y) {
-            if (y == top)
-                y = bottom;
-            if (y < page.height())
-                std::memcpy(out + qsizetype(y) * rowBytes, paperBits.constData(), size_t(rowBytes));
+    if (ok)
+        raster.rows = QByteArray(qsizetype(rowBytes) * dots.height(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(raster.rows.data());
+    QByteArray paperBits;
+    double thresholdMs = 0;
+    for (int bandTop = 0; ok && bandTop < dots.height(); bandTop += bandRows) {
+        const int rowsHere = std::min(bandRows, dots.height() - bandTop);
+        setPreview(false);
+        m_rasterPass = true;
+        m_bandTop = bandTop;
+        m_bandRows = rowsHere;
+        m_bandDrawn = false;
+        m_passTop = 0;
+        m_passBottom = 0;
+        const QImage band = creatImageByisPrinting(true, false);
+        m_rasterPass = false;
+        const double start = threadCpuMs();
+        if (!m_bandDrawn || band.size() != QSize(dots.width(), rowsHere)) {
+            // The page was not drawn the banded way: threshold it whole.
+            const PageRaster whole = PageRaster::of(band);
+            thresholdMs += threadCpuMs() - start;
+            if (thresholdCpuMs)
+                *thresholdCpuMs = thresholdMs;
+            return whole;
         }
-    }
-    for (int y = top; ok && y < bottom; y += kRasterBandRows) {
-        const int rows = std::min(kRasterBandRows, bottom - y);
-        ok = LLOpenCVWrapper::desktopRowsInto(page, y, rows, out + qsizetype(y) * rowBytes);
+        // Rows nothing was drawn into are paper: one row of it stands for all.
+        const int top = std::clamp(m_passTop, 0, rowsHere);
+        const int bottom = std::clamp(m_passBottom, top, rowsHere);
+        if (top > 0 || bottom < rowsHere) {
+            if (paperBits.isEmpty()) {
+                QImage paperRow(dots.width(), 1, QImage::Format_RGB32);
+                paperRow.fill(m_rasterPage ? m_rasterPage->paper : qRgb(255, 255, 255));
+                paperBits = QByteArray(rowBytes, Qt::Uninitialized);
+                ok = LLOpenCVWrapper::desktopRowsInto(paperRow, 0, 1, reinterpret_cast<uchar *>(paperBits.data()));
+            }
+            for (int y = 0; ok && y < rowsHere; ++y) {
+                if (y == top)
+                    y = bottom;
+                if (y < rowsHere)
+                    std::memcpy(out + qsizetype(bandTop + y) * rowBytes, paperBits.constData(), size_t(rowBytes));
+            }
+        }
+        for (int y = top; ok && y < bottom; y += kRasterBandRows) {
+            const int rows = std::min(kRasterBandRows, bottom - y);
+            ok = LLOpenCVWrapper::desktopRowsInto(band, y, rows, out + qsizetype(bandTop + y) * rowBytes);
+        }
+        thresholdMs += threadCpuMs() - start;
     }
     if (thresholdCpuMs)
-        *thresholdCpuMs = threadCpuMs() - start;
+        *thresholdCpuMs = thresholdMs;
     if (!ok)
-        return PageRaster{page.size(), {}};
+        return PageRaster{dots, {}};
     return raster;
 }
 
@@ -601,13 +628,17 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
         // and of the threshold's reading. Neutral ink reads the same on it.
         const bool gray = qRed(paper) == qGreen(paper) && qGreen(paper) == qBlue(paper);
         const QImage::Format format = gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
-        if (target.buffer.size() != m_printDotSize || target.paper != paper || target.buffer.format() != format) {
-            target.buffer = QImage(m_printDotSize, format);
+        const QSize bandSize(m_printDotSize.width(), m_bandRows);
+        if (target.buffer.size() != bandSize || target.paper != paper || target.buffer.format() != format) {
+            target.buffer = QImage(bandSize, format);
             target.buffer.fill(QColor(paper));
             target.paper = paper;
             target.drawnTop = target.drawnBottom = 0;
         }
-        rowsElementsReach(shiftY, sy, target.buffer.height(), &passTop, &passBottom);
+        // The rows the elements reach on the page, as rows of this band.
+        rowsElementsReach(shiftY, sy, m_printDotSize.height(), &passTop, &passBottom);
+        passTop = std::clamp(passTop - m_bandTop, 0, m_bandRows);
+        passBottom = std::clamp(passBottom - m_bandTop, passTop, m_bandRows);
         const int w = target.buffer.width();
         for (int y = std::min(target.drawnTop, passTop); y < std::max(target.drawnBottom, passBottom); ++y) {
             if ((y < target.drawnTop || y >= target.drawnBottom) && (y < passTop || y >= passBottom))
@@ -623,6 +654,7 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
         target.buffer = QImage(); // drawn without a copy; given back below
         m_passTop = passTop;
         m_passBottom = passBottom;
+        m_bandDrawn = true;
     } else {
         image = atDots   ? newLabelImage(m_printDotSize.width(), m_printDotSize.height())
                 : shrunk ? newLabelImage(fullW * coverScale, fullH * coverScale)
@@ -640,16 +672,21 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
     {
         QPainter painter(&image);
         AtBitmapHelper *surface = atBitmapHelper();
-        if (intoRaster)
+        if (intoRaster) {
             painter.setClipRect(QRect(0, passTop, image.width(), passBottom - passTop));
+            // The band's first row is that row of the page.
+            if (m_bandTop != 0)
+                painter.translate(0, -m_bandTop);
+        }
         if (sx != 1.0 || sy != 1.0)
             painter.scale(sx, sy);
         // The paper covers every pixel of the image, also the last partial
         // column and row; the drawing itself keeps its unrounded coordinates.
         // A raster pass's buffer is paper already.
         surface->setPaperLaid(intoRaster);
+        const double pageRows = intoRaster ? m_printDotSize.height() : image.height();
         surface->startDrawImageWithWidth(&painter, image.width() / sx / kImageDotsPerMM,
-                                         image.height() / sy / kImageDotsPerMM, 300);
+                                         pageRows / sy / kImageDotsPerMM, 300);
         surface->setPaperLaid(false);
         if (shiftX != 0 || shiftY != 0)
             painter.translate(shiftX, shiftY);

@@ -102,10 +102,11 @@ public:
     // The print page: with the paper blanks the printer needs, no background.
     QImage printedImage();
     // The print page straight as the desktop printers' 1-bit raster, for a
-    // copy with its dot size set: drawn 1:1 into a page buffer this label
-    // keeps (laid with paper once), thresholded right after drawing, and
-    // rows no element reaches are paper without being read. Any other page
-    // (round labels, no dot size) is thresholded from printedImage().
+    // copy with its dot size set: drawn 1:1 a band of rows at a time into a
+    // band buffer this label keeps (laid with paper once), each band
+    // thresholded right after drawing, so a long label never holds its whole
+    // page; rows no element reaches are paper without being read. Any other
+    // page (round labels, no dot size) is thresholded from printedImage().
     // `thresholdCpuMs` gets the processor time of the threshold step.
     PageRaster printedRaster(double *thresholdCpuMs = nullptr);
     // The document cover, at most kCoverPixels on its longest side; leaves
@@ -222,7 +223,7 @@ private:
     mutable QImage m_backgroundImage;
     mutable std::recursive_mutex m_drawLabelLock;
     QSize m_printDotSize;
-    // The raster pass's page buffer and what the last pass drew into it.
+    // The raster pass's band buffer and what the last pass drew into it.
     struct RasterPage {
         QImage buffer;
         QRgb paper = 0;
@@ -231,9 +232,13 @@ private:
     };
     std::unique_ptr<RasterPage> m_rasterPage;
     bool m_rasterPass = false;
-    // Rows of the current raster pass that elements may reach.
+    // Rows of the current raster pass's band that elements may reach.
     int m_passTop = 0;
     int m_passBottom = 0;
+    // The band of page rows the raster pass draws, and whether it did.
+    int m_bandTop = 0;
+    int m_bandRows = 0;
+    bool m_bandDrawn = false;
     QRgb rasterPaperColor() const;
     void rowsElementsReach(double shiftY, double scaleY, int height, int *top, int *bottom) const;
 };

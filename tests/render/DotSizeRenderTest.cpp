@@ -1,8 +1,10 @@
 #include "BarcodeDecodeSupport.h"
 #include "RenderTestSupport.h"
+#include "TextTestSupport.h"
 
 #include "elements/WdBarcode.h"
 #include "elements/WdQRCode.h"
+#include "elements/WdLine.h"
 #include "print/dispatch/TextCommandJob.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +197,49 @@ TEST(DotSizeRender, BarsAndModulesLandOnWholeDots)
               QStringLiteral("ITEM000042"));
     EXPECT_EQ(BarcodeDecode::read(printedRaster(page), ZXing::BarcodeFormat::QRCode).text,
               QStringLiteral("https://example.com/o/000042"));
+}
+
+// A label longer than one drawing band is drawn band by band into a buffer
+// of one band, never the whole page, and still gives, byte for byte, the
+// threshold of its print page: codes, a text, a line and a box that cross
+// the bands' borders (every 1,024 rows: 86.7 mm at 300 dpi, 129.6 mm at
+// 7.9 dots a millimetre), at both resolutions, twice over the same buffer.
+TEST(DotSizeRender, LongLabelDrawnInBandsIsItsPrintPageThresholded)
+{
+    ScopedDrawing boxes(ClassType::Shape, fillBlack());
+    for (const double dotsPerMM : {7.9, 300 / 25.4}) {
+        auto label = makeLabel(64, 300);
+        placeCode(*label, {"QR", true, 0, QStringLiteral("long label"), ZXing::BarcodeFormat::QRCode, 14, 14});
+        placeCode(*label, {"128", false, 1, QStringLiteral("LONG0001"), ZXing::BarcodeFormat::Code128, 40, 12});
+        for (const auto &e : label->children_()) {
+            // Codes across the first border at either resolution.
+            const bool qr = qobject_cast<WdQRCode *>(e.get()) != nullptr;
+            const WdRectPtr r = qr ? WdRect::rectWithX(4, 80, 14, 14) : WdRect::rectWithX(4, 124, 50, 12);
+            e->setRect(r);
+            e->setTranRect(r);
+        }
+        TextTest::addText(*label, 4, 170, 56, 8, QStringLiteral("Across the border"), 5);
+        auto line = std::make_shared<WdLine>();
+        const WdRectPtr lr = WdRect::rectWithX(30, 255, 3, 12);
+        line->setRect(lr);
+        line->setTranRect(lr);
+        line->setRectangleType(7);
+        line->setLineWidth(0.5);
+        line->setBorderColor(QStringLiteral("#000000"));
+        label->addChild(line, true);
+        line->setIsCreated(true);
+        addBox(*label, 40, 84, 10, 50, ClassType::Shape);
+        const QSize dots(int(64 * dotsPerMM), int(300 * dotsPerMM));
+        label->setPrintDotSize(dots);
+        const PageRaster expected = PageRaster::of(label->printedImage());
+        for (int pass = 0; pass < 2; ++pass) {
+            const PageRaster raster = label->printedRaster();
+            ASSERT_TRUE(raster.isValid()) << dotsPerMM;
+            EXPECT_EQ(raster.page, dots) << dotsPerMM;
+            int differing = 0;
+            for (qsizetype i = 0; i < raster.rows.size(); ++i)
+                differing += raster.rows.at(i) != expected.rows.at(i);
+            EXPECT_EQ(differing, 0) << dotsPerMM << " pass " << pass;
+        }
+    }
 }
