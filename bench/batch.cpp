@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <map>
 #include <ctime>
 #include <sys/resource.h>
 #include <thread>
@@ -112,6 +113,9 @@ struct Batch {
 
 };
 
+// Records whose steps are timed one by one: one in this many.
+constexpr int kStepSample = 8;
+
 // Record → complete job on `threads` threads, each with its own render copy.
 void BM_Batch_DirectRoad(benchmark::State &state)
 {
@@ -152,8 +156,11 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         for (double seen = sum.load(); !sum.compare_exchange_weak(seen, seen + v);) {
         }
     };
+    double wallMs = 0;
     ProcessMemory::resetPeak();
     for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
         std::atomic<int> next{0};
         std::atomic<qint64> bytes{0};
         std::atomic<double> cpu{0};
@@ -167,12 +174,18 @@ void BM_Batch_DirectRoad(benchmark::State &state)
                 double rastering = 0;
                 WdLabel &copy = *copies[size_t(t)];
                 for (int i = next++; i < records; i = next++) {
-                    const double before = threadCpuMs();
+                    // The thread's processor clock is a system call (a point
+                    // where a busy machine takes the processor away): the
+                    // steps are timed on every eighth record only.
+                    const bool sampled = i % kStepSample == 0;
+                    const double before = sampled ? threadCpuMs() : 0;
                     BatchLabel::showRecord(copy, batch.rows.at(i));
                     double threshold = 0;
-                    const PageRaster raster = copy.printedRaster(&threshold);
-                    drawing += threadCpuMs() - before;
-                    rastering += threshold;
+                    const PageRaster raster = copy.printedRaster(sampled ? &threshold : nullptr);
+                    if (sampled) {
+                        drawing += threadCpuMs() - before;
+                        rastering += threshold;
+                    }
                     const std::optional<QByteArray> job = TextCommandJob::build(raster, 1, settings);
                     if (!job)
                         failed = true;
@@ -188,6 +201,7 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         }
         for (auto &w : workers)
             w.join();
+        wallMs += double(wall.nsecsElapsed()) / 1e6;
         cpuMs += cpu;
         drawMs += drawCpu;
         rasterMs += rasterCpu;
@@ -198,10 +212,19 @@ void BM_Batch_DirectRoad(benchmark::State &state)
         return;
     }
     const double labels = double(state.iterations()) * records;
+    const double sampledLabels = double(state.iterations()) * ((records + kStepSample - 1) / kStepSample);
     state.counters["labels/s"] = benchmark::Counter(labels, benchmark::Counter::kIsRate);
+    // The speed-up over the one-thread run of the same records and dpi,
+    // which runs first; wall time, so it needs a machine with idle cores.
+    static std::map<std::pair<int, int>, double> oneThreadMsPerLabel;
+    const double msPerLabel = wallMs / labels;
+    if (threads == 1)
+        oneThreadMsPerLabel[{records, dpi}] = msPerLabel;
+    else if (const auto one = oneThreadMsPerLabel.find({records, dpi}); one != oneThreadMsPerLabel.end())
+        state.counters["x one thread"] = one->second / msPerLabel;
     state.counters["cpu ms/label"] = cpuMs / labels;
-    state.counters["draw+raster ms/label"] = drawMs / labels;
-    state.counters["raster ms/label"] = rasterMs / labels;
+    state.counters["draw+raster ms/label"] = drawMs / sampledLabels;
+    state.counters["raster ms/label"] = rasterMs / sampledLabels;
     state.counters["job KB"] = double(jobBytes) / 1024.0 / labels;
     state.counters["RSS MB at 10%"] = rssAtTenth.load();
     state.counters["RSS MB at end"] = ProcessMemory::statusMB("VmRSS:");

@@ -432,11 +432,13 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
         m_passBottom = 0;
         const QImage band = creatImageByisPrinting(true, false);
         m_rasterPass = false;
-        const double start = threadCpuMs();
+        // The processor clock is a system call: read only when asked.
+        const double start = thresholdCpuMs ? threadCpuMs() : 0;
         if (!m_bandDrawn || band.size() != QSize(dots.width(), rowsHere)) {
             // The page was not drawn the banded way: threshold it whole.
             const PageRaster whole = PageRaster::of(band);
-            thresholdMs += threadCpuMs() - start;
+            if (thresholdCpuMs)
+                thresholdMs += threadCpuMs() - start;
             if (thresholdCpuMs)
                 *thresholdCpuMs = thresholdMs;
             return whole;
@@ -462,7 +464,8 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
             const int rows = std::min(kRasterBandRows, bottom - y);
             ok = LLOpenCVWrapper::desktopRowsInto(band, y, rows, out + qsizetype(bandTop + y) * rowBytes);
         }
-        thresholdMs += threadCpuMs() - start;
+        if (thresholdCpuMs)
+            thresholdMs += threadCpuMs() - start;
     }
     if (thresholdCpuMs)
         *thresholdCpuMs = thresholdMs;
