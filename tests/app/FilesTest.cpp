@@ -5,6 +5,9 @@
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "util/DzLanguage.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
+#include "support/ChildProcesses.h"
+#include "support/pdf/MiniPdf.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstring>
@@ -146,6 +150,41 @@ TEST_F(Files, HostilePdfFilesAreRefusedWithTheirReasonAndTheWindowKeepsGoing)
         EXPECT_TRUE(alerts[0].contains(c.says)) << alerts[0].toStdString();
         EXPECT_EQ(tabs->documentCount(), 0) << c.path.toStdString();
     }
+    DzLanguage::setLanguage(QString());
+}
+
+TEST_F(Files, APdfTheLibraryNeverFinishesEndsWithAClearErrorAndNothingStaysBusy)
+{
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    PdfIsolatedOpen::setTimeLimitMs(2000);
+    QDir().mkpath(home + "/in");
+    // A page tree whose page list holds the tree itself.
+    MiniPdf::Document loop;
+    loop.pages << MiniPdf::Page{};
+    loop.kids = "2 0 R";
+    const QString path = home + "/in/loop.pdf";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(MiniPdf::write(loop));
+    }
+    panelAnswers(path);
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; }, 10000));
+    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds; it may be damaged.");
+    EXPECT_EQ(tabs->documentCount(), 0);
+    // The reader was killed and the worker is free again.
+    EXPECT_TRUE(UiTest::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    EXPECT_TRUE(childProcesses().isEmpty()) << childProcesses().join(' ').toStdString();
+
+    // The next PDF opens as ever.
+    PdfIsolatedOpen::setTimeLimitMs(PdfIsolatedOpen::kDefaultTimeLimitMs);
+    writePdf(home + "/in/good.pdf", 3);
+    panelAnswers(home + "/in/good.pdf");
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }, 10000));
+    EXPECT_EQ(tabs->pageAt(1)->editLabel()->maxPageNumber(), 3);
+    EXPECT_EQ(alerts.size(), 1);
     DzLanguage::setLanguage(QString());
 }
 
