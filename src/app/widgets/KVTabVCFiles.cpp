@@ -32,12 +32,13 @@ QString suffixOf(const QString &path)
 }
 } // namespace
 
-bool KVTabVC::openIntoNewTab(const QString &path)
+void KVTabVC::openAndRegister(const QString &path)
 {
-    const qsizetype before = m_pages.size();
-    if (!openDocument(path))
-        return false;
-    return m_pages.size() > before;
+    QPointer<KVTabVC> self(this);
+    openDocument(path, false, [self, path](HomePageVC *page) {
+        if (self)
+            self->registerOpenedFile(page, path);
+    });
 }
 
 void KVTabVC::registerOpenedFile(HomePageVC *page, const QString &path)
@@ -58,8 +59,7 @@ void KVTabVC::applicationOpenFile(const QString &path)
     AppDelay::after(500, this, [self, path] {
         if (!self)
             return;
-        if (self->openIntoNewTab(path))
-            self->registerOpenedFile(self->m_pages.last(), path);
+        self->openAndRegister(path);
     });
 }
 
@@ -76,8 +76,7 @@ void KVTabVC::openFilePanel()
     if (suffix == QLatin1StringView("pdf")) {
         showPdfByLabelName(QStringLiteral("Custom Label"), 101.6, 152.4, 1, 0, false, 0, path);
     } else if (suffix == QLatin1StringView("kvl")) {
-        if (openIntoNewTab(path))
-            registerOpenedFile(m_pages.last(), path);
+        openAndRegister(path);
     }
 }
 
