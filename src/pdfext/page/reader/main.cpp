@@ -20,9 +20,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: tabrino-pdf-reader -- <file>\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     const QString path = QFile::decodeName(argv[2]);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees the program's name only: no file name is taken for one of its options.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     return PdfIsolatedOpen::runReader(path, [](const QByteArray &frame) {
         const char *at = frame.constData();
         qsizetype left = frame.size();
