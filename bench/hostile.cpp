@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -33,11 +34,13 @@ QString writeLargeLabel(const QTemporaryDir &dir, qint64 bytes)
     out.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<KVLabel version=\"1.6\">\r\n"
               "<labelWidth>100</labelWidth><labelHeight>150</labelHeight><contents><WdPage><contents>\r\n");
     QByteArray chunk;
-    for (int i = 0; out.size() < bytes; ++i) {
+    // Counted here: asking the file for its size each record costs a system call.
+    qint64 written = out.size();
+    for (int i = 0; written + chunk.size() < bytes; ++i) {
         chunk += "<Line><x>" + QByteArray::number(i % 90) + "</x><y>" + QByteArray::number(i % 140)
                  + "</y><width>10</width><height>1</height><id>" + QByteArray::number(i) + "</id></Line>\r\n";
         if (chunk.size() > (1 << 20)) {
-            out.write(chunk);
+            written += out.write(chunk);
             chunk.clear();
         }
     }
@@ -94,6 +97,35 @@ static void BM_OpenLabelFile100MB(benchmark::State &state)
     state.counters["leftOut"] = double(left);
 }
 BENCHMARK(BM_OpenLabelFile100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The two halves of that opening as the program runs them: reading and
+// parsing on a worker, and making the label's elements on the window's
+// thread (the time the window waits).
+static void BM_OpenLabelFile100MBHalves(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeLargeLabel(dir, qint64(100) * 1000 * 1000);
+    const bool buildHalf = state.range(0) == 1;
+    std::optional<LabelFileReader::ParsedFile> parsed;
+    if (buildHalf)
+        parsed = LabelFileReader::parseFile(path);
+    for (auto _ : state) {
+        if (buildHalf) {
+            QString error;
+            const auto label = LabelFileReader::labelWithParsed(*parsed, &error);
+            if (!label) {
+                state.SkipWithError(qPrintable(error));
+                break;
+            }
+            benchmark::DoNotOptimize(label.get());
+        } else {
+            const LabelFileReader::ParsedFile one = LabelFileReader::parseFile(path);
+            benchmark::DoNotOptimize(one.root.get());
+        }
+    }
+    state.SetLabel(buildHalf ? "elements made (window's thread)" : "read and parsed (worker)");
+}
+BENCHMARK(BM_OpenLabelFile100MBHalves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The layout of a 1 MiB run in a 200 × 100 pixel box.
 static void BM_LayOutOneMiBText(benchmark::State &state)

@@ -4,7 +4,8 @@
 #  - except files under a folder named "widgets" and the all-widget folders
 #    (ui, document_window, panels, prefs), which go into tabrino_ui,
 #  - src/app/main.cpp is the executable, src/print/system/filter/main.cpp the
-#    print server's filter for the label printers.
+#    print server's filter for the label printers,
+#    src/pdfext/page/reader/main.cpp the reader of imported PDF files.
 set(TABRINO_UI_FOLDERS ui document_window panels prefs)
 
 function(tabrino_collect_sources out_core out_ui)
@@ -14,7 +15,8 @@ function(tabrino_collect_sources out_core out_ui)
   set(_ui)
   foreach(f IN LISTS _all)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${f}")
-    if(rel STREQUAL "app/main.cpp" OR rel STREQUAL "print/system/filter/main.cpp")
+    if(rel STREQUAL "app/main.cpp" OR rel STREQUAL "print/system/filter/main.cpp"
+       OR rel STREQUAL "pdfext/page/reader/main.cpp")
       continue()
     endif()
     set(is_ui FALSE)

@@ -409,6 +409,12 @@ bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate,
 {
     QString reason;
     std::unique_ptr<WdLabel> label = QFileInfo(path).isFile() ? WdLabel::initWithPath(path, &reason) : nullptr;
+    return takeOpenedLabel(path, std::move(label), reason, isTemplate, error);
+}
+
+bool HomePageVC::takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> label, QString reason,
+                                 bool isTemplate, QString *error)
+{
     if (!label) {
         if (reason.isEmpty())
             reason = QFileInfo(path).exists() ? QStringLiteral("not a label file") : QStringLiteral("the file does not exist");

@@ -69,6 +69,10 @@ public:
     // Opens the file into the page. An unreadable file changes nothing: the
     // reader's reason is shown and false returned.
     bool loadLabelFromDocumentPath(const QString &path, bool isTemplate, QString *error = nullptr);
+    // The same for a label read elsewhere from `path`: null with the reason
+    // why it could not be read.
+    bool takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> label, QString reason, bool isTemplate,
+                         QString *error = nullptr);
     bool dropOpenKvl(const QString &path);
     // A second later: the opened file's cover and its place in the recent list.
     void recordOpenedFile(const QString &path);

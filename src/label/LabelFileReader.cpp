@@ -499,62 +499,113 @@ std::unique_ptr<WdLabel> labelWithRoot(const DzXMLElement &root, const QString &
     return label;
 }
 
-std::unique_ptr<WdLabel> labelWithData(QByteArray data, const QString &fileName, QString *error)
+namespace {
+
+ParsedFile parseBytes(QByteArray data, const QString &fileName, const Progress &progress)
 {
+    ParsedFile parsed;
+    parsed.fileName = fileName;
     DzXML parser;
     // Counted while parsing: the records over the limit are never built.
     parser.setRecordLimit(kMaxElements);
-    const DzXMLElement::Ptr root = parser.elementWithData(std::move(data));
-    if (!root) {
-        fail(error, QStringLiteral("the label file is damaged or incomplete (not well-formed XML)"));
+    if (progress)
+        parser.setProgress(progress);
+    parsed.root = parser.elementWithData(std::move(data));
+    if (!parsed.root) {
+        parsed.error = QStringLiteral("the label file is damaged or incomplete (not well-formed XML)");
+        return parsed;
+    }
+    parsed.leftOut = parser.rawRecordCount();
+    return parsed;
+}
+
+// Each whole percent once, `from`..`to` of the caller's 0..100.
+Progress part(const Progress &progress, int from, int to)
+{
+    if (!progress)
+        return {};
+    auto last = std::make_shared<int>(-1);
+    return [progress, from, to, last](int percent) {
+        const int at = from + std::clamp(percent, 0, 100) * (to - from) / 100;
+        if (at != *last) {
+            *last = at;
+            progress(at);
+        }
+    };
+}
+
+} // namespace
+
+std::unique_ptr<WdLabel> labelWithParsed(const ParsedFile &parsed, QString *error)
+{
+    if (!parsed.root) {
+        fail(error, parsed.error);
         return nullptr;
     }
-    std::unique_ptr<WdLabel> label = labelWithRoot(*root, fileName, error);
-    if (label && parser.rawRecordCount() > 0) {
-        const int left = parser.rawRecordCount();
+    std::unique_ptr<WdLabel> label = labelWithRoot(*parsed.root, parsed.fileName, error);
+    if (label && parsed.leftOut > 0) {
+        const int left = parsed.leftOut;
         // Only the newer layout is written back with the records as read.
         const bool kept = layoutForVersion(label->version()) == Layout::Newer;
         label->setLeftOutElements(left, kept);
-        qCWarning(lcReader) << "label file" << fileName << "holds more than" << kMaxElements << "elements;" << left
-                            << (kept ? "are kept unread" : "are left out");
+        qCWarning(lcReader) << "label file" << parsed.fileName << "holds more than" << kMaxElements << "elements;"
+                            << left << (kept ? "are kept unread" : "are left out");
     }
     return label;
 }
 
-std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
+std::unique_ptr<WdLabel> labelWithData(QByteArray data, const QString &fileName, QString *error)
 {
+    return labelWithParsed(parseBytes(std::move(data), fileName, {}), error);
+}
+
+ParsedFile parseFile(const QString &path, const Progress &progress)
+{
+    ParsedFile parsed;
+    parsed.fileName = String::fileNameWithoutExtension(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("the label file cannot be opened: %1").arg(file.errorString()));
-        return nullptr;
+        parsed.error = QStringLiteral("the label file cannot be opened: %1").arg(file.errorString());
+        return parsed;
     }
     // Look before reading: a large file of another kind is turned away at once.
     if (!headCanBeLabel(file.peek(kSniffBytes))) {
-        fail(error, DzLanguage::stringForKey(QStringLiteral("该文件不是标签文件")));
-        return nullptr;
+        parsed.error = DzLanguage::stringForKey(QStringLiteral("该文件不是标签文件"));
+        return parsed;
     }
-    if (file.size() > kMaxFileBytes) {
-        fail(error, QStringLiteral("the label file is too large (%1 bytes)").arg(file.size()));
-        return nullptr;
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) {
+        parsed.error = QStringLiteral("the label file is too large (%1 bytes)").arg(size);
+        return parsed;
     }
+    const Progress reading = part(progress, 0, 30);
+    if (reading)
+        reading(0);
     // Read what is there, never reserving the whole limit up front.
     QByteArray data;
-    data.reserve(qsizetype(std::max<qint64>(file.size(), 0)));
+    data.reserve(qsizetype(std::max<qint64>(size, 0)));
     for (;;) {
-        const QByteArray chunk = file.read(qint64(1) << 20);
+        const QByteArray chunk = file.read(qint64(1) << 22);
         if (chunk.isEmpty())
             break;
         if (data.size() + chunk.size() > kMaxFileBytes) {
-            fail(error, QStringLiteral("the label file is too large (more than %1 bytes)").arg(kMaxFileBytes));
-            return nullptr;
+            parsed.error = QStringLiteral("the label file is too large (more than %1 bytes)").arg(kMaxFileBytes);
+            return parsed;
         }
         data.append(chunk);
+        if (reading && size > 0)
+            reading(int(std::min<qint64>(data.size(), size) * 100 / size));
     }
     if (file.error() != QFileDevice::NoError) {
-        fail(error, QStringLiteral("the label file cannot be read: %1").arg(file.errorString()));
-        return nullptr;
+        parsed.error = QStringLiteral("the label file cannot be read: %1").arg(file.errorString());
+        return parsed;
     }
-    return labelWithData(std::move(data), String::fileNameWithoutExtension(path), error);
+    return parseBytes(std::move(data), parsed.fileName, part(progress, 30, 100));
+}
+
+std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)
+{
+    return labelWithParsed(parseFile(path), error);
 }
 
 } // namespace LabelFileReader

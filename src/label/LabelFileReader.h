@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,22 @@ constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 constexpr int kMaxElements = 20000;
 // Label sizes (mm) beyond this, negative or not finite are clamped.
 constexpr double kMaxLabelSizeMM = 10000.0;
+
+// Reading a file in two halves, so that a large one is read and parsed off
+// the window's thread and only the elements are made on it.
+using Progress = std::function<void(int percent)>;
+struct ParsedFile {
+    std::shared_ptr<DzXMLElement> root; // null when the file cannot be used
+    int leftOut = 0;                    // records over kMaxElements, kept as written
+    QString fileName;                   // without folder and extension
+    QString error;                      // why there is no root
+};
+// Reads and parses the file; makes no label object, so it may run on any
+// thread. `progress` gets 0..100 on that thread.
+ParsedFile parseFile(const QString &path, const Progress &progress = {});
+// The label of a parsed file, made on the thread that will use it; null
+// with the reason in `error` as `labelWithPath`.
+std::unique_ptr<WdLabel> labelWithParsed(const ParsedFile &parsed, QString *error = nullptr);
 
 // Reads the file at `path`; null with the reason in `error` when it cannot
 // be read, is not a label file or has a version that is not read.

@@ -27,7 +27,10 @@ public:
     // with stream operators).
     bool writeObj(const QVariant &object, const QString &name) const;
     // Nothing (an invalid QVariant) when the file is missing or unreadable.
-    QVariant readFromFileName(const QString &name) const;
+    // Lists nested deeper than a stored list ever is, or counting more
+    // entries than the file has bytes, are refused before they are made;
+    // `error` then says why (also logged).
+    QVariant readFromFileName(const QString &name, QString *error = nullptr) const;
     // The copy shipped with the program (":/data/<name>.bin").
     QVariant readBundleFromFileName(const QString &name) const;
     // false when there is no file; else whether it could be removed.
@@ -64,6 +67,7 @@ public:
 private:
     CBArchiver() = default;
     static QString bundlePath(const QString &name);
+    QVariant readVariant(const QString &path, QString *error) const;
     template <class T>
     static QString kindOf()
     {

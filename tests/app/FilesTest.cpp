@@ -5,6 +5,10 @@
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "util/DzLanguage.h"
+#include "label/LabelFileReader.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
+#include "support/ChildProcesses.h"
+#include "support/pdf/MiniPdf.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -15,6 +19,7 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstring>
@@ -147,6 +152,96 @@ TEST_F(Files, HostilePdfFilesAreRefusedWithTheirReasonAndTheWindowKeepsGoing)
         EXPECT_EQ(tabs->documentCount(), 0) << c.path.toStdString();
     }
     DzLanguage::setLanguage(QString());
+}
+
+TEST_F(Files, APdfTheLibraryNeverFinishesEndsWithAClearErrorAndNothingStaysBusy)
+{
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    PdfIsolatedOpen::setTimeLimitMs(2000);
+    QDir().mkpath(home + "/in");
+    // A page tree whose page list holds the tree itself.
+    MiniPdf::Document loop;
+    loop.pages << MiniPdf::Page{};
+    loop.kids = "2 0 R";
+    const QString path = home + "/in/loop.pdf";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(MiniPdf::write(loop));
+    }
+    panelAnswers(path);
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; }, 10000));
+    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds; it may be damaged.");
+    EXPECT_EQ(tabs->documentCount(), 0);
+    // The reader was killed and the worker is free again.
+    EXPECT_TRUE(UiTest::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    EXPECT_TRUE(childProcesses().isEmpty()) << childProcesses().join(' ').toStdString();
+
+    // The next PDF opens as ever.
+    PdfIsolatedOpen::setTimeLimitMs(PdfIsolatedOpen::kDefaultTimeLimitMs);
+    writePdf(home + "/in/good.pdf", 3);
+    panelAnswers(home + "/in/good.pdf");
+    menu->action(MainMenu::openItem)->trigger();
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }, 10000));
+    EXPECT_EQ(tabs->pageAt(1)->editLabel()->maxPageNumber(), 3);
+    EXPECT_EQ(alerts.size(), 1);
+    DzLanguage::setLanguage(QString());
+}
+
+TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
+{
+    QDir().mkpath(home + "/in");
+    // More records than a label shows, over the size read in the background.
+    const int records = LabelFileReader::kMaxElements + 8000;
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KVLabel version=\"1.6\">\r\n"
+                      "<labelWidth>100</labelWidth><labelHeight>150</labelHeight><contents><WdPage><contents>\r\n";
+    for (int i = 0; i < records; ++i)
+        body += "<Line><x>" + QByteArray::number(i % 90) + "</x><y>" + QByteArray::number(i % 140)
+                + "</y><width>10</width><height>1</height><id>" + QByteArray::number(i) + "</id></Line>\r\n";
+    const QByteArray whole = body + "</contents></WdPage></contents>\r\n</KVLabel>\r\n";
+    ASSERT_GT(whole.size(), KVTabVC::kBackgroundOpenBytes);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {
+        {"Large", whole, true},
+        {"Cut", whole.left(whole.size() - 40), false},
+    };
+    for (const auto &c : cases) {
+        const QString path = home + "/in/" + c.name + ".kvl";
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        alerts.clear();
+        const int before = tabs->documentCount();
+        panelAnswers(path);
+        menu->action(MainMenu::openItem)->trigger();
+        // Back at once, the file still being read; asking again starts nothing new.
+        EXPECT_TRUE(tabs->isOpeningDocument()) << c.name;
+        EXPECT_EQ(tabs->documentCount(), before) << c.name;
+        menu->action(MainMenu::openItem)->trigger();
+        ASSERT_TRUE(UiTest::waitFor([&] { return !tabs->isOpeningDocument(); }, 60000)) << c.name;
+        if (c.opens) {
+            ASSERT_EQ(tabs->documentCount(), before + 1) << c.name;
+            WdLabel *label = tabs->pageAt(before + 1)->editLabel();
+            EXPECT_EQ(label->fileName(), c.name);
+            EXPECT_EQ(label->leftOutElementCount(), 8000);
+            EXPECT_EQ(MenuHelper::shared().editLabel(), label);
+            // Recorded among the recent labels, as a small file is.
+            EXPECT_TRUE(UiTest::waitFor([&] { return WdConfigHelper::recentlyUseLabelPathArr().contains(path); }));
+        } else {
+            EXPECT_EQ(tabs->documentCount(), before) << c.name;
+            ASSERT_EQ(alerts.size(), 1) << c.name;
+            EXPECT_TRUE(alerts[0].contains(QString(c.name) + ".kvl")) << alerts[0].toStdString();
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+    }
 }
 
 TEST_F(Files, AnOpenedLabelIsRecordedNeverWritten)

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestEnv::setUpProcessHome();
+    // Imported PDF files are opened by the reader program of this build.
+    PdfIsolatedOpen::setProgram(QStringLiteral(TABRINO_PDF_READER));
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

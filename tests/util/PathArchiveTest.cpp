@@ -276,3 +276,62 @@ TEST(ObjectAndArray, ExactKeysAndTolerantAccess)
 }
 
 #include "PathArchiveTest.moc"
+
+TEST(CBArchiver, DeepOrOvercountedListsAreRefusedBeforeTheyAreMade)
+{
+    TestEnv::freshHome();
+    CBArchiver &a = CBArchiver::shared();
+    const QString kind = QStringLiteral("QVariant");
+    // The stored form of a QVariant header: type id, null flag.
+    const auto header = [](QDataStream &s, QMetaType::Type type) { s << quint32(type) << qint8(0); };
+    const auto nested = [&](int depth) {
+        return [=](QDataStream &s) {
+            for (int i = 0; i < depth; ++i) {
+                header(s, QMetaType::QVariantList);
+                s << quint32(1);
+            }
+            header(s, QMetaType::Int);
+            s << qint32(7);
+        };
+    };
+    const struct {
+        const char *name;
+        CBArchiver::Writer write;
+        QString says; // empty: reads back
+    } cases[] = {
+        {"a few levels", nested(10), {}},
+        {"a thousand levels", nested(1000), "nested deeper than 64 levels"},
+        {"a list counting four billion entries",
+         [&](QDataStream &s) { header(s, QMetaType::QVariantList); s << quint32(0xFFFFFFF0); },
+         "entries in fewer bytes"},
+        {"a map inside a list counting more than the file holds",
+         [&](QDataStream &s) {
+             header(s, QMetaType::QVariantList);
+             s << quint32(1);
+             header(s, QMetaType::QVariantMap);
+             s << quint32(1000000) << QStringLiteral("key");
+         },
+         "entries in fewer bytes"},
+        {"a text list counting more than the file holds",
+         [&](QDataStream &s) { header(s, QMetaType::QStringList); s << quint32(500000000); },
+         "entries in fewer bytes"},
+        {"an unknown type",
+         [&](QDataStream &s) { header(s, QMetaType::User); s << QByteArray("NoSuchType"); },
+         "unknown type"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(a.writePayload(QStringLiteral("hostile"), kind, c.write)) << c.name;
+        QString why;
+        const QVariant read = a.readFromFileName(QStringLiteral("hostile"), &why);
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(why.isEmpty()) << c.name << ": " << why.toStdString();
+            QVariant expected = 7;
+            for (int i = 0; i < 10; ++i)
+                expected = QVariantList{expected};
+            EXPECT_EQ(read, expected) << c.name;
+        } else {
+            EXPECT_FALSE(read.isValid()) << c.name;
+            EXPECT_TRUE(why.contains(c.says)) << c.name << ": " << why.toStdString();
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
+#include "label/LabelFileReader.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
@@ -13,14 +14,18 @@
 #include "new_label/widgets/SystemLabelVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
+#include "platform/SerialQueue.h"
+#include "platform/ThreadHandOver.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "ui/COLWindowHelper.h"
 #include "ui/SLSavePanel.h"
 #include "ui/Theme.h"
+#include "ui/WdLoadingView.h"
 
 #include <algorithm>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -251,8 +256,15 @@ void KVTabVC::dealnewsLabelVCCallBack()
     });
     m_startPage->setDragKvlCallBack([self](const QString &path) {
         // A dropped document is remembered like a saved one.
-        if (self && self->openDocument(path) && self->m_currentHomeVC)
-            self->m_currentHomeVC->recordOpenedFile(path);
+        if (!self)
+            return;
+        if (self->m_fileNames.contains(self->baseNameOf(path))) {
+            self->openDocument(path);
+            if (self->m_currentHomeVC)
+                self->m_currentHomeVC->recordOpenedFile(path);
+            return;
+        }
+        self->openDocument(path, false, [path](HomePageVC *page) { page->recordOpenedFile(path); });
     });
 }
 
@@ -314,12 +326,19 @@ void KVTabVC::autoShowNewbieGuide()
     });
 }
 
-bool KVTabVC::openDocument(const QString &path, bool isTemplate)
+bool KVTabVC::openDocument(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened)
 {
     const QString name = baseNameOf(path);
     const int open = int(m_fileNames.indexOf(name));
     if (open >= 0) {
         m_tabBar->selectedByIndex(open + 1);
+        return true;
+    }
+    if (m_opening.contains(name))
+        return true;
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kBackgroundOpenBytes) {
+        openInBackground(path, isTemplate, std::move(opened));
         return true;
     }
     // Read first: a file that cannot be read leaves no tab behind.
@@ -330,6 +349,58 @@ bool KVTabVC::openDocument(const QString &path, bool isTemplate)
             MenuHelper::shared().setEditLabel(m_currentHomeVC->editLabel());
         return false;
     }
+    addOpenedPage(page, name);
+    if (opened)
+        opened(page);
+    return true;
+}
+
+void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened)
+{
+    const QString name = baseNameOf(path);
+    m_opening.insert(name);
+    QPointer<WdLoadingView> panel(new WdLoadingView);
+    panel->showinView(window());
+    const auto showProgress = [panel](int percent) {
+        if (panel && panel->textLabel())
+            panel->textLabel()->setText(DzLanguage::stringForKey(QStringLiteral("正在打开标签… %1%")).arg(percent));
+    };
+    showProgress(0);
+    QPointer<KVTabVC> self(this);
+    // Reading and parsing need no label object: elsewhere. The elements are
+    // made here, where the label lives.
+    HandOver::startInPool([self, panel, showProgress, path, name, isTemplate, opened] {
+        auto parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path, [showProgress](int percent) {
+            MainQueue::async([showProgress, percent] { showProgress(percent); });
+        }));
+        HandOver::sent(parsed.get());
+        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened] {
+            HandOver::received(parsed.get());
+            if (panel)
+                panel->dismiss();
+            if (!self)
+                return;
+            self->m_opening.remove(name);
+            if (self->m_fileNames.contains(name))
+                return;
+            QString reason;
+            std::unique_ptr<WdLabel> label = LabelFileReader::labelWithParsed(*parsed, &reason);
+            auto *page = new HomePageVC;
+            if (!page->takeOpenedLabel(path, std::move(label), reason, isTemplate)) {
+                delete page;
+                if (self->m_currentHomeVC && !self->m_isNewsPage)
+                    MenuHelper::shared().setEditLabel(self->m_currentHomeVC->editLabel());
+                return;
+            }
+            self->addOpenedPage(page, name);
+            if (opened)
+                opened(page);
+        });
+    });
+}
+
+void KVTabVC::addOpenedPage(HomePageVC *page, const QString &name)
+{
     m_fileNames << name;
     m_tabBar->addObj(name);
     m_pages << page;
@@ -337,7 +408,6 @@ bool KVTabVC::openDocument(const QString &path, bool isTemplate)
     if (WdLabel *label = page->editLabel())
         label->setFileName(name);
     m_tabBar->selectedByIndex(int(m_tabBar->tabbarItems().size()) - 1);
-    return true;
 }
 
 void KVTabVC::removePage(int tab)

@@ -59,8 +59,15 @@ public:
     void autoShowNewbieGuide();
 
     // Opening a file: a base name already open only selects its tab, else a
-    // new tab loads it; an unreadable file leaves no tab. True when shown.
-    bool openDocument(const QString &path, bool isTemplate = false);
+    // new tab loads it; an unreadable file leaves no tab. True when shown,
+    // or, for a file over kBackgroundOpenBytes, when its reading started: it
+    // is read and parsed off the window's thread under a progress panel and
+    // its tab follows. `opened` gets the new tab's page once it is there.
+    static constexpr qint64 kBackgroundOpenBytes = 2 * 1024 * 1024;
+    bool openDocument(const QString &path, bool isTemplate = false,
+                      std::function<void(HomePageVC *)> opened = {});
+    // Whether a file is being read in the background.
+    bool isOpeningDocument() const { return !m_opening.isEmpty(); }
     void openFilePanel();
     // Closes a document tab after the save check; false when it stays.
     bool closeTab(int tab);
@@ -110,8 +117,12 @@ private:
     HomePageVC *addPage(const QString &name);
     void removePage(int tab);
     QString baseNameOf(const QString &path) const;
-    // Opens a label file; true when it got a new tab (not an already open one).
-    bool openIntoNewTab(const QString &path);
+    // Opens a label file and records it among the recent labels once it has
+    // a new tab (not an already open one).
+    void openAndRegister(const QString &path);
+    void openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened);
+    // Adds the tab of a page that has read its label.
+    void addOpenedPage(HomePageVC *page, const QString &name);
     // Records a file opened from outside among the recent labels with its cover.
     void registerOpenedFile(HomePageVC *page, const QString &path);
     void runSaveCheck(std::shared_ptr<QList<QPointer<HomePageVC>>> skipped, std::function<void()> completion);
@@ -123,6 +134,7 @@ private:
     QStringList m_fileNames;
     QStringList m_recentNames;
     QSet<QString> m_reserved;
+    QSet<QString> m_opening; // base names read in the background now
     QPointer<HomePageVC> m_currentHomeVC;
     QPointer<QWidget> m_kvWindow;
     QPointer<QWidget> m_guideBlocker;

@@ -11,6 +11,7 @@
 #include "document_window/HomePageVC.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
 #include "platform/ThreadHandOver.h"
@@ -19,26 +20,25 @@
 #include "ui/SLSavePanel.h"
 #include "ui/WdLoadingView.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTimer>
+#include <atomic>
 
 namespace {
-// Longest wait for a PDF file to be read and checked.
-constexpr int kPdfReadLimitMs = 30000;
-
 QString suffixOf(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
 }
 } // namespace
 
-bool KVTabVC::openIntoNewTab(const QString &path)
+void KVTabVC::openAndRegister(const QString &path)
 {
-    const qsizetype before = m_pages.size();
-    if (!openDocument(path))
-        return false;
-    return m_pages.size() > before;
+    QPointer<KVTabVC> self(this);
+    openDocument(path, false, [self, path](HomePageVC *page) {
+        if (self)
+            self->registerOpenedFile(page, path);
+    });
 }
 
 void KVTabVC::registerOpenedFile(HomePageVC *page, const QString &path)
@@ -59,8 +59,7 @@ void KVTabVC::applicationOpenFile(const QString &path)
     AppDelay::after(500, this, [self, path] {
         if (!self)
             return;
-        if (self->openIntoNewTab(path))
-            self->registerOpenedFile(self->m_pages.last(), path);
+        self->openAndRegister(path);
     });
 }
 
@@ -77,8 +76,7 @@ void KVTabVC::openFilePanel()
     if (suffix == QLatin1StringView("pdf")) {
         showPdfByLabelName(QStringLiteral("Custom Label"), 101.6, 152.4, 1, 0, false, 0, path);
     } else if (suffix == QLatin1StringView("kvl")) {
-        if (openIntoNewTab(path))
-            registerOpenedFile(m_pages.last(), path);
+        openAndRegister(path);
     }
 }
 
@@ -100,29 +98,18 @@ void KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
     };
     showProgress(0);
     QPointer<KVTabVC> self(this);
-    // Qt Pdf never returns from some broken page trees (a page list that
-    // holds itself): after a while the file counts as damaged and the window
-    // is given back; a late answer is dropped. Both run on the main thread.
-    auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(kPdfReadLimitMs, this, [self, panel, answered, request, done] {
-        if (*answered)
-            return;
-        *answered = true;
-        if (panel)
-            panel->dismiss();
-        PdfError damaged;
-        damaged.kind = PdfError::Kind::Damaged;
-        damaged.path = request.pdfPath;
-        if (self)
-            COLUIHelper::col_showAlertForWindow(self->window(), DzLanguage::stringForKey(QStringLiteral("失败")),
-                                                damaged.message(), DzLanguage::stringForKey(QStringLiteral("确定")));
-        if (done)
-            done(false);
-    });
-    HandOver::startInPool([self, panel, showProgress, request, done, answered] {
-        auto opened = std::make_shared<PdfDoc::Opened>(PdfDoc::open(request.pdfPath, [showProgress](int percent) {
+    // The reader program is killed when this window goes or the program
+    // quits before it has finished.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    const auto stop = [cancel] { cancel->store(true); };
+    QPointer<QObject> watch(new QObject(this));
+    connect(watch, &QObject::destroyed, stop);
+    connect(qApp, &QCoreApplication::aboutToQuit, watch, stop);
+    HandOver::startInPool([self, panel, showProgress, request, done, cancel, watch] {
+        const auto progress = [showProgress](int percent) {
             MainQueue::async([showProgress, percent] { showProgress(percent); });
-        }));
+        };
+        auto opened = std::make_shared<PdfDoc::Opened>(PdfIsolatedOpen::open(request.pdfPath, progress, cancel.get()));
         if (opened->document) {
             // The label's first picture of page 1 (as the label asks for it) is drawn here too.
             const PdfPage first = opened->document->page(0);
@@ -132,11 +119,9 @@ void KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
             first.drawAhead(PDFPage::thumbnailGeometry(first.size(), size, 0).image);
         }
         HandOver::sent(opened.get());
-        MainQueue::async([self, panel, opened, request, done, answered] {
+        MainQueue::async([self, panel, opened, request, done, watch] {
             HandOver::received(opened.get());
-            if (*answered)
-                return;
-            *answered = true;
+            delete watch.data();
             if (panel)
                 panel->dismiss();
             bool shown = false;

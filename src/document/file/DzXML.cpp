@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -218,7 +219,7 @@ DzXMLElement::Ptr DzXML::elementWithData(QByteArray data)
             data = QByteArray(); // the text alone from here on (the caller may hand its bytes over)
             QXmlStreamReader reader(*text);
             RawSource source(&*text);
-            return parse(reader, &source);
+            return parse(reader, &source, text->size());
         }
     }
     if (m_recordLimit >= 0) {
@@ -228,32 +229,54 @@ DzXMLElement::Ptr DzXML::elementWithData(QByteArray data)
             QByteArray cut;
             m_runs.clear();
             qsizetype from = 0;
-            for (const RawRun &run : *runs) {
+            for (qsizetype k = 0; k < runs->size(); ++k) {
+                const RawRun &run = runs->at(k);
                 cut.append(data.constData() + from, run.from - from);
                 cut.append("<" + kRunMark.toLatin1() + " n=\"" + QByteArray::number(m_runs.size()) + "\"/>");
-                m_runs.append(Run{QString::fromUtf8(run.name), data.mid(run.from, run.to - run.from), run.records});
+                QByteArray raw;
+                if (k + 1 == runs->size()) {
+                    // The last run is most of a large file: its bytes are
+                    // taken over in place rather than copied.
+                    cut.append(data.constData() + run.to, data.size() - run.to);
+                    raw = std::move(data);
+                    raw.truncate(run.to);
+                    raw.remove(0, run.from);
+                } else {
+                    raw = data.mid(run.from, run.to - run.from);
+                }
+                m_runs.append(Run{QString::fromUtf8(run.name), std::move(raw), run.records});
                 from = run.to;
             }
-            cut.append(data.constData() + from, data.size() - from);
             data = QByteArray();
             QXmlStreamReader reader(cut);
             RawSource source(&cut);
-            DzXMLElement::Ptr root = parse(reader, &source);
+            DzXMLElement::Ptr root = parse(reader, &source, cut.size());
             m_runs.clear();
             return root;
         }
     }
     QXmlStreamReader reader(data);
     if (m_recordLimit < 0)
-        return parse(reader, nullptr);
+        return parse(reader, nullptr, data.size());
     RawSource source(&data);
-    return parse(reader, &source);
+    return parse(reader, &source, data.size());
 }
 
-DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
+DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source, qint64 length)
 {
     m_rootElement.reset();
     m_parentElement.reset();
+    int reported = -1;
+    const auto report = [&] {
+        if (!m_progress || length <= 0)
+            return;
+        const int percent = int(std::min<qint64>(reader.characterOffset(), length) * 100 / length);
+        if (percent != reported) {
+            reported = percent;
+            m_progress(percent);
+        }
+    };
+    int steps = 0;
 
     reader.setNamespaceProcessing(false); // names keep their prefixes as written
     // The open elements' names down to a page's record list.
@@ -275,6 +298,8 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
     int depth = 0;
     bool failed = false;
     while (!reader.atEnd() && !failed) {
+        if ((++steps & 0x3FF) == 0)
+            report();
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (++depth > kMaxDepth) {
@@ -349,6 +374,7 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source)
         }
     }
     flushRaw();
+    report();
     DzXMLElement::Ptr root = std::move(m_rootElement);
     m_rootElement.reset();
     m_parentElement.reset();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 class QXmlStreamReader;
 
@@ -26,6 +27,9 @@ public:
     void setRecordLimit(int limit) { m_recordLimit = limit; }
     // How many records the last parse left raw.
     int rawRecordCount() const { return m_rawRecords; }
+    // Called with 0..100 as the parse goes through the text (each percent
+    // once), on the parsing thread.
+    void setProgress(std::function<void(int percent)> progress) { m_progress = std::move(progress); }
 
     // Reads the whole file and parses it; null when it cannot be read or parsed.
     DzXMLElement::Ptr elementWithPath(const QString &path);
@@ -39,7 +43,8 @@ public:
 
 private:
     class RawSource;
-    DzXMLElement::Ptr parse(QXmlStreamReader &reader, RawSource *source);
+    // `length`: the text's length in the parser's offsets, for progress.
+    DzXMLElement::Ptr parse(QXmlStreamReader &reader, RawSource *source, qint64 length);
 
     // Runs of records cut out of the text before parsing.
     struct Run {
@@ -50,6 +55,7 @@ private:
     QList<Run> m_runs;
     int m_recordLimit = -1;
     int m_rawRecords = 0;
+    std::function<void(int)> m_progress;
     DzXMLElement::Ptr m_rootElement;
     DzXMLElement::Ptr m_parentElement;
 };

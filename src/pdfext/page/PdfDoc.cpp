@@ -94,23 +94,23 @@ PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path, con
     return {std::move(doc), {}};
 }
 
-PdfDoc::Opened PdfDoc::open(const QString &path, const Progress &progress)
+PdfDoc::Read PdfDoc::readFile(const QString &path, const Progress &progress)
 {
     Reporter report{progress};
     const QFileInfo info(path);
     if (!info.exists())
-        return {nullptr, unreadable(path, QString::fromLocal8Bit(std::strerror(ENOENT)))};
+        return {{}, unreadable(path, QString::fromLocal8Bit(std::strerror(ENOENT)))};
     // A device or a pipe could give bytes without end (or block the open).
     if (!info.isFile())
-        return {nullptr, failure(PdfError::Kind::Damaged, path)};
+        return {{}, failure(PdfError::Kind::Damaged, path)};
     if (info.size() > kMaxFileBytes)
-        return {nullptr, tooLarge(path, info.size())};
+        return {{}, tooLarge(path, info.size())};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, unreadable(path, file.errorString())};
+        return {{}, unreadable(path, file.errorString())};
     const qint64 size = file.size();
     if (size > kMaxFileBytes)
-        return {nullptr, tooLarge(path, size)};
+        return {{}, tooLarge(path, size)};
     QByteArray data;
     data.reserve(size);
     report(0);
@@ -120,16 +120,27 @@ PdfDoc::Opened PdfDoc::open(const QString &path, const Progress &progress)
         const QByteArray piece = file.read(kChunk);
         if (piece.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                return {nullptr, unreadable(path, file.errorString())};
+                return {{}, unreadable(path, file.errorString())};
             break;
         }
         if (data.size() + piece.size() > kMaxFileBytes)
-            return {nullptr, tooLarge(path, data.size() + piece.size())};
+            return {{}, tooLarge(path, data.size() + piece.size())};
         data += piece;
         if (size > 0)
-            report(int(std::min<qint64>(data.size(), size) * 90 / size));
+            report(int(std::min<qint64>(data.size(), size) * 100 / size));
     }
-    return openData(data, path, progress);
+    return {std::move(data), {}};
+}
+
+PdfDoc::Opened PdfDoc::open(const QString &path, const Progress &progress)
+{
+    Read read = readFile(path, [&progress](int percent) {
+        if (progress)
+            progress(percent * 90 / 100);
+    });
+    if (!read.error.ok())
+        return {nullptr, read.error};
+    return openData(read.data, path, progress);
 }
 
 PdfDoc::Merged PdfDoc::merge(const QStringList &paths)

@@ -27,6 +27,13 @@ public:
         std::shared_ptr<PdfDoc> document; // null on error
         PdfError error;
     };
+    struct Read {
+        QByteArray data;
+        PdfError error;
+    };
+    // The file's bytes, 0..100 reported as they come; a missing, oversized
+    // or unreadable file, a folder or a device gives its error instead.
+    static Read readFile(const QString &path, const Progress &progress = {});
     // Reads the file into memory and opens it. Protected, damaged, unreadable
     // and oversized files give their error and no document. Reading a large
     // file takes a while: callers on the window's thread run it elsewhere.

@@ -22,6 +22,10 @@ QString PdfError::message() const
             .arg(PdfDoc::kMaxFileBytes / (1024 * 1024));
     case Kind::Unreadable:
         return DzLanguage::stringForKey(QStringLiteral("无法读取文件：%1")).arg(reason);
+    case Kind::TooSlow:
+        return DzLanguage::stringForKey(QStringLiteral("PDF文件在%1秒内未能读完，文件可能已损坏。")).arg(seconds);
+    case Kind::ReaderFailed:
+        return DzLanguage::stringForKey(QStringLiteral("无法启动PDF读取程序：%1")).arg(reason);
     }
     return {};
 }

@@ -29,6 +29,8 @@ QByteArray build(const Document &document, qint64 offsetShift)
     QByteArray kids;
     for (int i = 0; i < pageCount; ++i)
         kids += QByteArray::number(3 + 2 * i) + " 0 R ";
+    if (!document.kids.isEmpty())
+        kids = document.kids;
     QByteArray catalogue = "<< /Type /Catalog /Pages 2 0 R";
     if (!document.labels.isEmpty()) {
         catalogue += " /PageLabels << /Nums [";

@@ -26,6 +26,7 @@ struct LabelRange {
 struct Document {
     QList<Page> pages;
     QList<LabelRange> labels;   // written as /PageLabels when not empty
+    QByteArray kids;            // written as is instead of the pages' references when set ("2 0 R")
 };
 
 // The file's bytes, with a correct cross-reference table.
