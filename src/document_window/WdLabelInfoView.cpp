@@ -264,6 +264,19 @@ void WdLabelInfoView::setUpContentView()
 
 void WdLabelInfoView::changeTagWidthHeight()
 {
+    // A closed drop-down gets its fresh panel when it opens next: one change
+    // of the label posts these notices several times.
+    m_panelStale = true;
+    if (m_isShowSelectView)
+        rebuildPanel();
+    const WdLabel *label = MenuHelper::shared().editLabel();
+    if (!label || !label->isPrinting())
+        reloadLabelInfo();
+}
+
+void WdLabelInfoView::rebuildPanel()
+{
+    m_panelStale = false;
     if (m_changeLabelPanel) {
         // The old panel may still be running the change that posted this.
         m_changeLabelPanel->hide();
@@ -277,8 +290,6 @@ void WdLabelInfoView::changeTagWidthHeight()
         m_changeLabelPanel->resetJ27();
         m_changeLabelPanel->setUpDefaultWidth(label->labelWidth(), label->labelHeight());
     }
-    if (!label || !label->isPrinting())
-        reloadLabelInfo();
 }
 
 void WdLabelInfoView::ensureBackdrop()
@@ -319,8 +330,8 @@ void WdLabelInfoView::clickDeviceBtn()
         m_bgBtn->show();
         m_bgBtn->raise();
     }
-    if (!m_changeLabelPanel)
-        setUpContentView();
+    if (!m_changeLabelPanel || m_panelStale)
+        rebuildPanel();
     m_contentView->setGeometry(closedFrame().toRect());
     m_contentView->show();
     m_contentView->raise();

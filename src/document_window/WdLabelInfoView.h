@@ -67,6 +67,7 @@ private:
     // The drop-down container in the host, made when first needed.
     bool ensureContentView();
     void setUpContentView();
+    void rebuildPanel();
     void ensureBackdrop();
     void close(bool animated);
     void refreshButton();
@@ -81,4 +82,5 @@ private:
     QPointer<QPushButton> m_bgBtn;
     QString m_fullName;
     bool m_isShowSelectView = false;
+    bool m_panelStale = false;
 };
