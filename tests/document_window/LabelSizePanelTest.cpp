@@ -501,6 +501,12 @@ TEST_F(LabelSizePanel, WindowResizeAndBackdropCloseTheDropDown)
     clickAt(page, QPoint(20, 100));
     EXPECT_FALSE(bar()->isShowSelectView());
     EXPECT_EQ(label()->labelWidth(), 50);
+    // From the keyboard: Escape in a field closes it too, and nothing typed is applied.
+    openDropDown();
+    type(panel()->printWTextFiled(), QStringLiteral("70"));
+    QTest::keyClick(panel()->printWTextFiled(), Qt::Key_Escape);
+    EXPECT_FALSE(bar()->isShowSelectView());
+    EXPECT_EQ(label()->labelWidth(), 50);
 }
 
 TEST_F(LabelSizePanel, ASheetLabelAsksForTheSheetLayoutWindowByName)
