@@ -5,10 +5,21 @@
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/LabelSizeVC.h"
 #include "new_label/widgets/TemplateCollectionItem.h"
+#include "new_label/widgets/WdChangeLabelPanel.h"
+#include "document/WdRect.h"
+#include "document_window/HomePageVC.h"
+#include "document_window/SLBottomBarView.h"
+#include "document_window/WdLabelInfoView.h"
+#include "elements/WdBorderObject.h"
+#include "elements/WdText.h"
+#include "label/WdLabel.h"
+#include "platform/UndoManager.h"
 #include <QLabel> // before the field, whose inline accessors need it
 #include "ui/SLTextField.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,3 +121,87 @@ static void BM_Gallery500(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Gallery500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Confirm of a new size in the size panel of a document page whose label
+// holds 1,000 texts and two borders on its edges, to the repainted canvas:
+// the undo step, the notices and the panel rebuilt, the length and borders
+// fitted, the canvas laid out again and painted. Budget: one 16 ms frame.
+// "applyMs" is the confirm itself, "repaintMs" the deferred canvas work and
+// paint after it, "plainRepaintMs" one paint of the unchanged canvas. The
+// confirm takes about 1 ms; nearly all the rest is the canvas drawing its
+// 1,000 texts again after the label changed, as after any other edit.
+static void BM_SizePanelConfirm1000(benchmark::State &state)
+{
+    QMainWindow window;
+    auto *page = new HomePageVC;
+    window.setCentralWidget(page);
+    window.resize(1200, 800);
+    page->createLabelWithName(QStringLiteral("B"), QString(), 100, 150, 0, 0, false);
+    WdLabel *label = page->editLabel();
+    for (int i = 0; i < 1000; ++i) {
+        auto text = std::make_shared<WdText>();
+        const WdRectPtr r = WdRect::rectWithX(2 + (i % 10) * 9, 2 + (i / 10) * 1.4, 8, 1.3);
+        text->setRect(r);
+        text->setTranRect(r);
+        text->setContent(QStringLiteral("Item %1").arg(i));
+        label->addChild(text, true);
+        text->setIsCreated(true);
+    }
+    for (float angle : {0.0f, 90.0f}) {
+        auto border = std::make_shared<WdBorderObject>();
+        label->addChild(border);
+        border->setOrientation(angle);
+        border->setOldOrientation(angle);
+        const WdRectPtr r = WdRect::rectWithX(0, 0, 100, 150);
+        border->setRect(r);
+        border->setTranRect(r);
+        border->setIsAttachLabelEdge(true);
+        border->setIsLocked(true);
+        border->setIsCreated(true);
+    }
+    page->activate();
+    window.show();
+    QCoreApplication::processEvents();
+    label->undoManagerMain()->endEvent();
+    WdLabelInfoView *bar = page->bottomToolView()->centerView();
+    QWidget *canvas = page->canvasView();
+    QElapsedTimer clock;
+    // What one paint of this canvas costs with nothing changed.
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::processEvents();
+    canvas->repaint();
+    clock.start();
+    for (int k = 0; k < 5; ++k)
+        canvas->repaint();
+    state.counters["plainRepaintMs"] = double(clock.nsecsElapsed()) / 1e6 / 5;
+    qint64 applyNs = 0, repaintNs = 0;
+    const int stepsBefore = label->undoManagerMain()->undoStepCount();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->clickDeviceBtn();
+        WdChangeLabelPanel *panel = bar->changeLabelPanel();
+        panel->printWTextFiled()->setText(i % 2 ? QStringLiteral("60") : QStringLiteral("70"));
+        if (i % 3 == 0)
+            panel->clickHorizontalBtn();
+        else
+            panel->clickVerticalBtn();
+        panel->calculatWH();
+        ++i;
+        state.ResumeTiming();
+        clock.start();
+        panel->doneAction();
+        applyNs += clock.nsecsElapsed();
+        clock.start();
+        QCoreApplication::processEvents();
+        canvas->repaint();
+        repaintNs += clock.nsecsElapsed();
+        state.PauseTiming();
+        label->undoManagerMain()->endEvent();
+        state.ResumeTiming();
+    }
+    state.counters["applyMs"] = double(applyNs) / 1e6 / double(state.iterations());
+    state.counters["repaintMs"] = double(repaintNs) / 1e6 / double(state.iterations());
+    state.counters["undoStepsPerConfirm"] = double(label->undoManagerMain()->undoStepCount() - stepsBefore) / double(i);
+}
+BENCHMARK(BM_SizePanelConfirm1000)->Unit(benchmark::kMillisecond);

@@ -156,6 +156,60 @@ QSizeF previewSize(double widthMM, double heightMM)
     return {width, height};
 }
 
+QSizeF panelSizeMM(const QString &width, const QString &height, bool isMm, bool circle)
+{
+    const Limits lim = limits(isMm);
+    double w = std::clamp(read(width), lim.wMin, lim.wMax);
+    double h = std::clamp(read(height), lim.hMin, lim.hMax);
+    if (!isMm) {
+        w = MenuHelper::MMFromInches(w);
+        h = MenuHelper::MMFromInches(h);
+    }
+    w = std::clamp(w, kMinWidthMM, kMaxWidthMM);
+    h = std::clamp(h, kMinHeightMM, kMaxHeightMM);
+    return {w, circle ? w : h};
+}
+
+bool canConfirm(const PanelState &filled, const PanelState &current, bool widthEmpty, bool heightEmpty,
+                bool circle, bool continuous)
+{
+    const auto same = [](double a, double b) { return format(a, true, false) == format(b, true, false); };
+    if (same(filled.width, current.width) && same(filled.height, current.height)
+        && filled.direction == current.direction && filled.autoHeight == current.autoHeight
+        && filled.rotate180 == current.rotate180)
+        return false;
+    if (circle || continuous)
+        return !widthEmpty;
+    return !widthEmpty && !heightEmpty;
+}
+
+double panelHeight(qint64 gapType)
+{
+    return gapType == 1 ? 242.25 : 182.25;
+}
+
+QString infoSizeText(double widthMM, double heightMM, bool isMm)
+{
+    if (isMm)
+        return QString::asprintf("%.1fmm * %.1fmm", widthMM, heightMM);
+    return QString::asprintf("%.2finch * %.2finch", MenuHelper::InchesFromMM(widthMM),
+                             MenuHelper::InchesFromMM(heightMM));
+}
+
+QRectF thumbnailFrame(double drawnWidth, double drawnHeight)
+{
+    constexpr double kSide = 36, kBar = 48;
+    double w = kSide, h = kSide;
+    if (!(drawnWidth > 0) || !(drawnHeight > 0))
+        return QRectF((kBar - kSide) / 2, (kBar - kSide) / 2, w, h);
+    if (drawnWidth > drawnHeight)
+        h = kSide * drawnHeight / drawnWidth;
+    else
+        w = kSide * drawnWidth / drawnHeight;
+    const double offset = (kBar - h) / 2;
+    return QRectF(offset, offset, w, h);
+}
+
 CreateLabelArgs sizePageArgs(double widthMM, double heightMM, qint64 shape, bool continuous, bool blackTag,
                              qint64 direction, const std::shared_ptr<KVPaperInfo> &paperInfo)
 {

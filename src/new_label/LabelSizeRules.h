@@ -2,6 +2,7 @@
 
 #include "new_label/CreateLabelArgs.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -70,6 +71,36 @@ Result compute(const Input &in, const QString &autoText);
 // The preview of a label size on screen: its screen size, scaled down so
 // that neither side exceeds 180 points.
 QSizeF previewSize(double widthMM, double heightMM);
+
+// ---- the size panel of an open label ----
+
+// The typed texts as millimetres (clamped in the unit shown, then to the
+// millimetre limits, since 12 in is already beyond 300 mm); an empty text
+// reads as its minimum. A circle's height is its diameter.
+QSizeF panelSizeMM(const QString &width, const QString &height, bool isMm, bool circle);
+
+// What the panel holds against what it was filled with.
+struct PanelState {
+    double width = 0, height = 0; // mm
+    qint64 direction = 0;         // 0 horizontal, 1 vertical
+    bool autoHeight = false;
+    bool rotate180 = false;
+};
+// Whether confirming would change anything and has the texts it needs:
+// sizes count as equal when they read the same with one decimal; a circle
+// or continuous paper needs only the width text.
+bool canConfirm(const PanelState &filled, const PanelState &current, bool widthEmpty, bool heightEmpty,
+                bool circle, bool continuous);
+
+// Drop-down height of the size panel: continuous paper has the height row under the width row.
+double panelHeight(qint64 gapType);
+
+// The label info bar's second line without a preset type: "50.0mm * 30.0mm"
+// or "1.97inch * 1.18inch".
+QString infoSizeText(double widthMM, double heightMM, bool isMm);
+// The label's thumbnail in the 48-point bar: 36 points on the long side,
+// centred on the bar's height, as far from the left as from the top.
+QRectF thumbnailFrame(double drawnWidth, double drawnHeight);
 
 // Arguments of the create block from a size page.
 CreateLabelArgs sizePageArgs(double widthMM, double heightMM, qint64 shape, bool continuous, bool blackTag,

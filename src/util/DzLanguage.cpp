@@ -237,10 +237,11 @@ void DzLanguage::loadTables()
         return found;
     };
     QStringList tables = tablesOf(folder);
-    // A language without tables of its own reads English until it has some,
-    // rather than the Chinese source texts.
-    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
-        tables = tablesOf(QStringLiteral("en"));
+    // A text without an entry of the language reads English rather than the
+    // Chinese source: the English tables go in first, the language's own
+    // (searched first) over them.
+    if (folder != QLatin1String("zh-Hans") && folder != QLatin1String("en"))
+        tables = tablesOf(QStringLiteral("en")) + tables;
     for (const QString &path : std::as_const(tables)) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(path)) {

@@ -153,3 +153,56 @@ TEST(SizeRules, CreateArgumentsByPaper)
         EXPECT_EQ(a.info, nullptr);
     }
 }
+
+TEST(SizeRules, PanelConfirmNeedsAChangeAndTheTextsItReads)
+{
+    const PanelState filled{50, 30, 0, false, false};
+    struct Case { PanelState current; bool widthEmpty, heightEmpty, circle, continuous, expected; };
+    const Case cases[] = {
+        {{50, 30, 0, false, false}, false, false, false, false, false},
+        // One decimal decides: 50.04 is still 50.0, 50.06 is 50.1.
+        {{50.04, 30, 0, false, false}, false, false, false, false, false},
+        {{50.06, 30, 0, false, false}, false, false, false, false, true},
+        {{50, 30, 1, false, false}, false, false, false, false, true},
+        {{50, 30, 0, true, false}, false, false, false, false, true},
+        {{50, 30, 0, false, true}, false, false, false, false, true},
+        {{60, 30, 0, false, false}, false, true, false, false, false},
+        {{60, 30, 0, false, false}, false, true, true, false, true},
+        {{60, 30, 0, false, false}, false, true, false, true, true},
+        {{60, 30, 0, false, false}, true, false, true, false, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(canConfirm(filled, c.current, c.widthEmpty, c.heightEmpty, c.circle, c.continuous), c.expected)
+            << c.current.width << " " << c.current.direction << " " << c.widthEmpty << c.heightEmpty << c.circle
+            << c.continuous;
+}
+
+TEST(SizeRules, PanelSizesStayWithinTheMillimetreLimits)
+{
+    const double inch = MenuHelper::MMFromInches(1);
+    EXPECT_EQ(inch, 25.399999618530273);
+    struct Case { const char *w, *h; bool mm, circle; double width, height; };
+    const Case cases[] = {
+        {"400", "2", true, false, 300, 10}, {"", "", true, false, 6, 10},     {"40", "80", true, true, 40, 40},
+        {"1", "1", false, false, inch, inch}, {"12", "40", false, false, 300, 999}, {"0.1", "0.1", false, false, 6, MenuHelper::MMFromInches(0.4)},
+        {"12,5", "20", true, false, 12.5, 20},
+    };
+    for (const Case &c : cases) {
+        const QSizeF s = panelSizeMM(QString::fromUtf8(c.w), QString::fromUtf8(c.h), c.mm, c.circle);
+        EXPECT_NEAR(s.width(), c.width, 1e-4) << c.w << " " << c.h;
+        EXPECT_NEAR(s.height(), c.height, 1e-4) << c.w << " " << c.h;
+    }
+}
+
+TEST(SizeRules, InfoBarTextsThumbnailsAndDropDownHeights)
+{
+    EXPECT_EQ(infoSizeText(50, 30, true), "50.0mm * 30.0mm");
+    EXPECT_EQ(infoSizeText(50, 30, false), "1.97inch * 1.18inch");
+    EXPECT_EQ(infoSizeText(0, 0, true), "0.0mm * 0.0mm");
+    EXPECT_EQ(thumbnailFrame(100, 40), QRectF(16.8, 16.8, 36, 14.4));
+    EXPECT_EQ(thumbnailFrame(40, 100), QRectF(6, 6, 14.4, 36));
+    EXPECT_EQ(thumbnailFrame(30, 30), QRectF(6, 6, 36, 36));
+    EXPECT_EQ(panelHeight(1), 242.25);
+    for (qint64 gap : {0, 2, 3})
+        EXPECT_EQ(panelHeight(gap), 182.25);
+}
