@@ -82,10 +82,10 @@ QPushButton *flatButton(const QString &text, bool primary, QWidget *parent)
     if (!primary)
         f.setPointSizeF(MenuHelper::isPLLanguage() ? 7.5 : 10.5);
     b->setFont(f);
-    b->setStyleSheet(primary ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 2px; }"
+    b->setStyleSheet(primary ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 2px; padding: 0px; }"
                                               "QPushButton:focus { border: 1px solid %2; }")
                                    .arg(Theme::Primary.name(), Theme::Text.name())
-                             : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                             : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; padding: 0px;"
                                               " border-radius: 2px; } QPushButton:focus { border-color: %2; }")
                                    .arg(Theme::Text.name(), Theme::Accent.name()));
     return b;
@@ -195,11 +195,17 @@ LXMCalendarView::LXMCalendarView(QWidget *parent)
     QFont tf = m_todayButton->font();
     tf.setPointSizeF(wide ? 9 : 10.5);
     m_todayButton->setFont(tf);
-    m_todayButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+    m_todayButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; padding: 0px;"
                                                 " text-align: left; } QPushButton:focus { color: %2; }")
                                      .arg(Theme::Text.name(), Theme::Accent.name()));
     const int todayX = (MenuHelper::isENGLanguage() || wide) ? 6 : 15;
-    m_todayButton->setGeometry(todayX, m_doneButton->y(), m_clearButton->x() - 6 - todayX, 21);
+    const int room = m_clearButton->x() - 6 - todayX;
+    // A long translation takes a smaller font rather than losing letters.
+    while (tf.pointSizeF() > 7.5 && QFontMetrics(tf).horizontalAdvance(m_todayButton->text()) + 4 > room) {
+        tf.setPointSizeF(tf.pointSizeF() - 0.5);
+        m_todayButton->setFont(tf);
+    }
+    m_todayButton->setGeometry(todayX, m_doneButton->y(), room, 21);
     connect(m_todayButton, &QPushButton::clicked, this, &LXMCalendarView::selectedToday);
     const QDate now = today();
     setCurrentDate(now);

@@ -47,10 +47,10 @@ QPushButton *pickerButton(const QString &text, bool primary, QWidget *parent)
     QFont f = b->font();
     f.setPointSizeF(primary && MenuHelper::isPLLanguage() ? 7.5 : (primary ? 12 : 10.5));
     b->setFont(f);
-    b->setStyleSheet(primary ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 2px; }"
+    b->setStyleSheet(primary ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 2px; padding: 0px; }"
                                               "QPushButton:focus { border: 1px solid %2; }")
                                    .arg(Theme::Primary.name(), Theme::Text.name())
-                             : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                             : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1; padding: 0px;"
                                               " border-radius: 2px; } QPushButton:focus { border-color: %2; }")
                                    .arg(Theme::Text.name(), Theme::Accent.name()));
     return b;
