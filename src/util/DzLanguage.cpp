@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QSet>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
@@ -237,10 +238,20 @@ void DzLanguage::loadTables()
         return found;
     };
     QStringList tables = tablesOf(folder);
-    // A language without tables of its own reads English until it has some,
-    // rather than the Chinese source texts.
-    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
-        tables = tablesOf(QStringLiteral("en"));
+    // An area without a table in this language reads English rather than
+    // the Chinese source texts. The English ones go first, so the
+    // language's own tables win.
+    if (folder != QLatin1String("zh-Hans") && folder != QLatin1String("en")) {
+        const QString ownEnding = u'_' + folder + QStringLiteral(".qm");
+        QSet<QString> ownAreas;
+        for (const QString &path : std::as_const(tables))
+            ownAreas.insert(path.section(u'/', -1).chopped(ownEnding.size()));
+        QStringList fallbacks;
+        for (const QString &path : tablesOf(QStringLiteral("en")))
+            if (!ownAreas.contains(path.section(u'/', -1).chopped(int(qstrlen("_en.qm")))))
+                fallbacks.append(path);
+        tables = fallbacks + tables;
+    }
     for (const QString &path : std::as_const(tables)) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(path)) {
