@@ -1,4 +1,5 @@
 #include "elements/WdQRCode.h"
+#include "elements/WdTimeCalendar.h"
 
 #include "document/file/DzXMLElement.h"
 #include "document/file/Qrcode.h"
@@ -185,7 +186,8 @@ QString WdQRCode::getTimeValue() const
 
 QString WdQRCode::getDateValue() const
 {
-    return QRCodePayload::dateText(m_dateOffset, str(m_dateFormat), MenuHelper::shared().appLanguage());
+    return QRCodePayload::dateText(WdTimeCalendar::dayMoment(m_dateOffset), str(m_dateFormat),
+                                   MenuHelper::shared().appLanguage());
 }
 
 void WdQRCode::resetRect()

@@ -147,7 +147,8 @@ qint64 WdTime::fixedMoment() const
     // Fixed text with no date chosen shows today; store that day so the
     // file reopens showing the same date in every time zone.
     const bool showsToday = m_dateOffset == 0 && m_displayDateAndTimeChange && !m_displayCustomTimeFormat;
-    const WdTimeCalendar::LocalTime day = WdTimeCalendar::localTimeOf(showsToday ? WdTimeCalendar::now() : m_dateOffset);
+    const WdTimeCalendar::LocalTime day = showsToday ? WdTimeCalendar::localTimeOf(WdTimeCalendar::now())
+                                                     : WdTimeCalendar::dayOf(m_dateOffset);
     return WdTimeCalendar::momentOf(day.year, day.month, day.day, m_hourOffset, m_minuteOffset, m_secondOffset)
         .value_or(0);
 }
@@ -186,7 +187,7 @@ QString WdTime::timeValue() const
         t = styledTimeOf(now, shortStyle);
     } else {
         // No date chosen (0): today's date, the time as for a chosen date.
-        d = formatted(m_dateOffset != 0 ? m_dateOffset : now, m_dateFormat, appLanguage());
+        d = formatted(m_dateOffset != 0 ? WdTimeCalendar::dayMoment(m_dateOffset) : now, m_dateFormat, appLanguage());
         if (m_hourOffset != 0 || m_minuteOffset != 0 || m_secondOffset != 0)
             t = styledTime(m_hourOffset, m_minuteOffset, m_secondOffset, shortStyle);
         else

@@ -4,6 +4,7 @@
 #include <unicode/timezone.h>
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -120,6 +121,34 @@ qint64 localMidnight(qint64 secondsSince1970)
 {
     const LocalTime t = localTimeOf(secondsSince1970);
     return momentOf(t.year, t.month, t.day, 0, 0, 0).value_or(std::clamp(secondsSince1970, kMinSeconds, kMaxSeconds));
+}
+
+qint64 storedDay(qint64 year, int month, int day)
+{
+    const QDate d(int(year), month, day);
+    if (!d.isValid())
+        return 0;
+    return QDateTime(d, QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+LocalTime dayOf(qint64 stored)
+{
+    const qint64 secondOfDay = ((stored % 86400) + 86400) % 86400;
+    if (secondOfDay != 12 * 3600 || !inRange(stored))
+        return localTimeOf(stored);
+    const QDate d = QDateTime::fromSecsSinceEpoch(stored, Qt::UTC).date();
+    LocalTime t;
+    t.year = d.year();
+    t.month = d.month();
+    t.day = d.day();
+    t.hour = 12;
+    return t;
+}
+
+qint64 dayMoment(qint64 stored)
+{
+    const LocalTime t = dayOf(stored);
+    return momentOf(t.year, t.month, t.day, 12, 0, 0).value_or(std::clamp(stored, kMinSeconds, kMaxSeconds));
 }
 
 void resyncSystemTimeZone()

@@ -40,6 +40,19 @@ std::optional<qint64> momentOf(qint64 year, int month, int day, int hour, int mi
 // The moment of local midnight starting the day of a moment.
 qint64 localMidnight(qint64 secondsSince1970);
 
+// Fixed days: a day picked in a calendar, without a time of day. A new pick
+// is stored as noon UTC of that day, the same number in every zone. Reading
+// takes the UTC day of a value at exactly noon UTC (new picks and the values
+// saved that way before), and the local day of any other value (files
+// written at the author's local midnight). Only a local-midnight file of a
+// zone at exactly UTC+12 reads as the day before, as it is the same number
+// as the previous day's noon UTC.
+qint64 storedDay(qint64 year, int month, int day);
+LocalTime dayOf(qint64 stored);
+// Local noon of the day a stored value names: what the date patterns format,
+// so every pattern shows that day in the zone of the reader.
+qint64 dayMoment(qint64 stored);
+
 // Makes the calendar follow a changed TZ setting of this process (tests,
 // or after the system zone changed while running).
 void resyncSystemTimeZone();

@@ -8,7 +8,11 @@
 #include "elements/WdQRCode.h"
 #include "elements/WdTime.h"
 #include "panels/PanelRowPieces.h"
-#include "panels/widgets/SLDownMenuView.h"
+#include "elements/WdTimeCalendar.h"
+#include "panels/widgets/DateFormatLists.h"
+#include "panels/widgets/SLCalendarMenuView.h"
+#include "panels/widgets/SLDateAndTimeMenuView.h"
+#include "panels/widgets/SLTimePickerMenuView.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Theme.h"
 #include "util/SizeModel.h"
@@ -30,23 +34,19 @@ void fillBackground(QWidget *w)
     w->setPalette(pal);
 }
 
-// The shown value: a framed box like the other content boxes.
-QLabel *valueBox(QWidget *parent, int y)
-{
-    auto *l = caption(QString(), 12, Theme::Text, parent);
-    l->setGeometry(12, y, 210, 24);
-    l->setIndent(6);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 2px; }").arg(Theme::Control.name()));
-    return l;
-}
-
-// The pattern of the last selected 2D code of the edited label, if any.
-std::optional<QString> shownPattern(const char *key)
+// The last selected 2D code of the edited label, if any.
+const WdQRCode *lastSelectedCode()
 {
     WdLabel *l = MenuHelper::shared().editLabel();
     if (!l || l->selectedChildren().isEmpty())
-        return std::nullopt;
-    const auto *q = qobject_cast<const WdQRCode *>(l->selectedChildren().last().get());
+        return nullptr;
+    return qobject_cast<const WdQRCode *>(l->selectedChildren().last().get());
+}
+
+// The pattern of the last selected 2D code, if any.
+std::optional<QString> shownPattern(const char *key)
+{
+    const WdQRCode *q = lastSelectedCode();
     if (!q)
         return std::nullopt;
     const std::optional<QString> pattern = qstrcmp(key, "dateFormat") == 0 ? q->dateFormat() : q->timeFormat();
@@ -74,34 +74,37 @@ QrcodeDateFormatCell::QrcodeDateFormatCell(QWidget *parent)
     auto *formatCaption = caption(tr_("日期格式"), 10.5, Theme::Text, this);
     formatCaption->move(12, 12);
     formatCaption->adjustSize();
-    // The lists are made once, with samples of this moment.
     const std::optional<QString> pattern = shownPattern("dateFormat");
-    MenuHelper &helper = MenuHelper::shared();
-    const QList<Entry> shortDates = helper.getSortDateArrayByDateFormat(pattern, std::nullopt);
-    const QList<Entry> longDates = helper.getLongDateArrayByDateFormat(pattern, std::nullopt);
+    const qint64 now = WdTimeCalendar::now();
+    const QList<Entry> shortDates = DateFormatLists::entries(DateFormatLists::Kind::ShortDate, pattern, now);
+    const QList<Entry> longDates = DateFormatLists::entries(DateFormatLists::Kind::LongDate, pattern, now);
     m_entries = shortDates + longDates;
     const QString title = shortDates.isEmpty() ? QString() : shortDates.first()->titleStr();
     const int menuY = 12 + formatCaption->height() + 12;
-    m_dateMenuView = new SLDownMenuView(m_entries, title, false, this);
+    m_dateMenuView = new SLDateAndTimeMenuView(shortDates, longDates, title, this);
+    m_dateMenuView->setType(0);
     m_dateMenuView->setObjectName(QStringLiteral("qrDateFormatMenu"));
+    m_dateMenuView->setAccessibleName(formatCaption->text());
     m_dateMenuView->setGeometry(12, menuY, 210, 24);
     m_dateMenuView->setSelectedCallBack([this](const Entry &e) { chooseFormat(e); });
     auto *dayCaption = caption(tr_("日期"), 10.5, Theme::Text, this);
     dayCaption->move(12, menuY + 24 + 12);
     dayCaption->adjustSize();
-    m_dayLabel = valueBox(this, menuY + 24 + 12 + dayCaption->height() + 12);
-    m_dayLabel->setObjectName(QStringLiteral("qrDateShown"));
-    m_dayLabel->setText(formatted(QDateTime::currentSecsSinceEpoch()));
+    m_calendar = new SLCalendarMenuView(formatted(now), this);
+    m_calendar->setObjectName(QStringLiteral("qrDateShown"));
+    m_calendar->setAccessibleName(dayCaption->text());
+    m_calendar->setGeometry(12, menuY + 24 + 12 + dayCaption->height() + 12, 210, 24);
+    setTabOrder(m_dateMenuView, m_calendar);
     NotificationCenter::shared().addObserver(this, QStringLiteral("SLSlelctedDateNotic"),
                                              [this](const Notification &n) { slelctedDateNotic(n); });
 }
 
 QString QrcodeDateFormatCell::menuTitle() const { return m_dateMenuView->titleText(); }
-QString QrcodeDateFormatCell::shownDay() const { return m_dayLabel->text(); }
+QString QrcodeDateFormatCell::shownDay() const { return m_calendar->titleText(); }
 
 qint64 QrcodeDateFormatCell::storedDay(const QDate &day)
 {
-    return QDateTime(day, QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    return WdTimeCalendar::storedDay(day.year(), day.month(), day.day());
 }
 
 std::optional<QDate> QrcodeDateFormatCell::dayOf(const Notification &notice)
@@ -130,10 +133,12 @@ void QrcodeDateFormatCell::chooseFormat(const Entry &e)
     if (!e || e->titleStr().isEmpty() || !e->dateFormatter())
         return;
     MenuHelper::shared().setDateFormatter(e->dateFormatter());
-    const qint64 when = m_selectedDate ? storedDay(*m_selectedDate) : QDateTime::currentSecsSinceEpoch();
+    const qint64 when = m_selectedDate ? WdTimeCalendar::dayMoment(storedDay(*m_selectedDate)) : WdTimeCalendar::now();
     m_dateMenuView->setDefaulttitle(formatted(when));
-    m_dayLabel->setText(formatted(when));
     NotificationCenter::shared().post(QStringLiteral("SLSlelctedDateFormatNotic"));
+    // The day field shows the code's own day in the new form.
+    if (const WdQRCode *q = lastSelectedCode())
+        setupObjPropertyWithQRCode(*q);
 }
 
 void QrcodeDateFormatCell::slelctedDateNotic(const Notification &notice)
@@ -142,8 +147,7 @@ void QrcodeDateFormatCell::slelctedDateNotic(const Notification &notice)
     if (!day)
         return;
     m_selectedDate = day;
-    m_dateMenuView->setDefaulttitle(formatted(storedDay(*day)));
-    m_dayLabel->setText(formatted(storedDay(*day)));
+    m_dateMenuView->setDefaulttitle(formatted(WdTimeCalendar::dayMoment(storedDay(*day))));
 }
 
 void QrcodeDateFormatCell::setupObjPropertyWithQRCode(const WdObject &code)
@@ -154,10 +158,13 @@ void QrcodeDateFormatCell::setupObjPropertyWithQRCode(const WdObject &code)
         return;
     const qint64 offset = q ? q->dateOffset() : s->dateOffset();
     const std::optional<QString> pattern = q ? q->dateFormat() : s->dateFormat();
-    const QString text = pattern && !pattern->isEmpty() ? QRCodePayload::dateText(offset, *pattern, language())
-                                                        : formatted(offset);
+    const qint64 day = WdTimeCalendar::dayMoment(offset);
+    const QString text = pattern && !pattern->isEmpty() ? QRCodePayload::dateText(day, *pattern, language())
+                                                        : formatted(day);
     m_dateMenuView->setDefaulttitle(text);
-    m_dayLabel->setText(text);
+    m_calendar->setDefaulttitle(text);
+    const WdTimeCalendar::LocalTime shown = WdTimeCalendar::dayOf(offset);
+    m_calendar->setCurrentDate(QDate(int(shown.year), shown.month, shown.day));
 }
 
 // ---- time ----
@@ -172,22 +179,26 @@ QrcodeTimeFormatCell::QrcodeTimeFormatCell(QWidget *parent)
     formatCaption->move(12, 12);
     formatCaption->adjustSize();
     const std::optional<QString> pattern = shownPattern("timeFormat");
-    MenuHelper &helper = MenuHelper::shared();
-    const QList<Entry> shortTimes = helper.getSortTimeArrayByDateFormat(pattern);
-    const QList<Entry> longTimes = helper.getLongTimeArrayByDateFormat(pattern);
+    const qint64 now = WdTimeCalendar::now();
+    const QList<Entry> shortTimes = DateFormatLists::entries(DateFormatLists::Kind::ShortTime, pattern, now);
+    const QList<Entry> longTimes = DateFormatLists::entries(DateFormatLists::Kind::LongTime, pattern, now);
     m_entries = shortTimes + longTimes;
     const QString title = longTimes.isEmpty() ? QString() : longTimes.first()->titleStr();
     const int menuY = 12 + formatCaption->height() + 12;
-    m_timeMenuView = new SLDownMenuView(m_entries, title, false, this);
+    m_timeMenuView = new SLDateAndTimeMenuView(shortTimes, longTimes, title, this);
+    m_timeMenuView->setType(1);
     m_timeMenuView->setObjectName(QStringLiteral("qrTimeFormatMenu"));
+    m_timeMenuView->setAccessibleName(formatCaption->text());
     m_timeMenuView->setGeometry(12, menuY, 210, 24);
     m_timeMenuView->setSelectedCallBack([this](const Entry &e) { chooseFormat(e); });
     auto *timeCaption = caption(tr_("时间"), 10.5, Theme::Text, this);
     timeCaption->move(12, menuY + 24 + 12);
     timeCaption->adjustSize();
-    m_timeLabel = valueBox(this, menuY + 24 + 12 + timeCaption->height() + 12);
-    m_timeLabel->setObjectName(QStringLiteral("qrTimeShown"));
-    m_timeLabel->setText(formatted(QTime::currentTime()));
+    m_picker = new SLTimePickerMenuView(formatted(QTime::currentTime()), this);
+    m_picker->setObjectName(QStringLiteral("qrTimeShown"));
+    m_picker->setAccessibleName(timeCaption->text());
+    m_picker->setGeometry(12, menuY + 24 + 12 + timeCaption->height() + 12, 210, 24);
+    setTabOrder(m_timeMenuView, m_picker);
     NotificationCenter::shared().addObserver(this, QStringLiteral("SLSlelctedTimeNotic"),
                                              [this](const Notification &n) { slelctedTimeNotic(n); });
     NotificationCenter::shared().addObserver(this, QStringLiteral("SLDisplayTimeChanegNotic"),
@@ -195,7 +206,7 @@ QrcodeTimeFormatCell::QrcodeTimeFormatCell(QWidget *parent)
 }
 
 QString QrcodeTimeFormatCell::menuTitle() const { return m_timeMenuView->titleText(); }
-QString QrcodeTimeFormatCell::shownTime() const { return m_timeLabel->text(); }
+QString QrcodeTimeFormatCell::shownTime() const { return m_picker->titleText(); }
 
 std::optional<QTime> QrcodeTimeFormatCell::timeOf(const Notification &notice)
 {
@@ -223,8 +234,10 @@ void QrcodeTimeFormatCell::chooseFormat(const Entry &e)
     MenuHelper::shared().setTimeFormatter(e->dateFormatter());
     const QTime when = m_selectedTime.value_or(QTime::currentTime());
     m_timeMenuView->setDefaulttitle(formatted(when));
-    m_timeLabel->setText(formatted(when));
     NotificationCenter::shared().post(QStringLiteral("SLSlelctedTimeFormatNotic"));
+    m_picker->setDefaulttitle(formatted(when));
+    if (const WdQRCode *q = lastSelectedCode())
+        setupObjPropertyWithQRCode(*q);
 }
 
 void QrcodeTimeFormatCell::slelctedTimeNotic(const Notification &notice)
@@ -234,7 +247,7 @@ void QrcodeTimeFormatCell::slelctedTimeNotic(const Notification &notice)
         return;
     m_selectedTime = time;
     m_timeMenuView->setDefaulttitle(formatted(*time));
-    m_timeLabel->setText(formatted(*time));
+    m_picker->setDefaulttitle(formatted(*time));
 }
 
 void QrcodeTimeFormatCell::clearTime()
@@ -266,5 +279,6 @@ void QrcodeTimeFormatCell::setupObjPropertyWithQRCode(const WdObject &code)
     const bool shortStyle = pattern && pattern->split(u':').size() == 2;
     const QString text = QRCodePayload::timeText(h, m, sec, shortStyle, language()).value_or(QString());
     m_timeMenuView->setDefaulttitle(text);
-    m_timeLabel->setText(text);
+    m_picker->setDefaulttitle(text);
+    m_picker->setCurrentDate(QDateTime(QDate::currentDate(), QTime(h, m, sec)));
 }

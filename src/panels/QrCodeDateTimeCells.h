@@ -6,9 +6,10 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class SizeModel;
-class SLDownMenuView;
+class SLCalendarMenuView;
+class SLDateAndTimeMenuView;
+class SLTimePickerMenuView;
 class WdObject;
 struct Notification;
 
@@ -30,13 +31,14 @@ public:
     // The day last picked in any calendar.
     const std::optional<QDate> &selectedDate() const { return m_selectedDate; }
 
-    SLDownMenuView *menu() const { return m_dateMenuView; }
+    SLDateAndTimeMenuView *menu() const { return m_dateMenuView; }
+    SLCalendarMenuView *calendar() const { return m_calendar; }
     QString menuTitle() const;
     QString shownDay() const;
     const QList<Entry> &entries() const { return m_entries; }
 
-    // A picked day as the code keeps it: noon UTC of that day, so it shows
-    // the same calendar day in every time zone.
+    // A picked day as the code keeps it (the fixed-day rule of the date/time
+    // calendar): the same calendar day in every time zone.
     static qint64 storedDay(const QDate &day);
     // The day of a notice's "year", "month" and "day"; none when not a date.
     static std::optional<QDate> dayOf(const Notification &notice);
@@ -48,8 +50,8 @@ private:
 
     std::optional<QDate> m_selectedDate;
     QList<Entry> m_entries;
-    SLDownMenuView *m_dateMenuView = nullptr;
-    QLabel *m_dayLabel = nullptr;
+    SLDateAndTimeMenuView *m_dateMenuView = nullptr;
+    SLCalendarMenuView *m_calendar = nullptr;
 };
 
 class QrcodeTimeFormatCell : public QWidget {
@@ -61,7 +63,8 @@ public:
     void setupObjPropertyWithQRCode(const WdObject &code);
     const std::optional<QTime> &selectedTime() const { return m_selectedTime; }
 
-    SLDownMenuView *menu() const { return m_timeMenuView; }
+    SLDateAndTimeMenuView *menu() const { return m_timeMenuView; }
+    SLTimePickerMenuView *picker() const { return m_picker; }
     QString menuTitle() const;
     QString shownTime() const;
     const QList<Entry> &entries() const { return m_entries; }
@@ -77,6 +80,6 @@ private:
 
     std::optional<QTime> m_selectedTime;
     QList<Entry> m_entries;
-    SLDownMenuView *m_timeMenuView = nullptr;
-    QLabel *m_timeLabel = nullptr;
+    SLDateAndTimeMenuView *m_timeMenuView = nullptr;
+    SLTimePickerMenuView *m_picker = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QSet>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>

@@ -12,6 +12,7 @@
 #include "panels/QrCodePropertyCells.h"
 #include "panels/SLQrCodePropertyVC.h"
 #include "panels/widgets/PropertyTextView.h"
+#include "panels/widgets/SLDateAndTimeMenuView.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
@@ -552,7 +553,9 @@ TEST_F(QrPanel, ChoosingAFormatWritesItsPatternIntoTheCodes)
     select({q});
     const auto &entries = panel->dateCell()->entries();
     ASSERT_FALSE(entries.isEmpty());
-    choose(panel->dateCell()->menu(), int(entries.size()) - 1); // the last, a long form
+    // The last, a long form: below the two section titles.
+    panel->dateCell()->menu()->downbtn();
+    panel->dateCell()->menu()->chooseRow(int(entries.size()) - 1 + 2);
     endEvent();
     ASSERT_TRUE(entries.last()->dateFormatter());
     EXPECT_EQ(q->dateFormat(), entries.last()->dateFormatter()->pattern);

@@ -1,10 +1,10 @@
 #include "panels/widgets/SLDownMenuView.h"
 
 #include "util/DzLanguage.h"
+#include "panels/widgets/FloatingOverlay.h"
 #include "panels/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
-#include "ui/ClickCatcher.h"
 #include "ui/SLScroller.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -106,14 +106,15 @@ SLDownMenuView::SLDownMenuView(const QList<Entry> &dataSource, const QString &ti
     layer().borderWidth = 0.75;
     layer().cornerRadius = 3;
     m_model = new DownMenuModel(this);
+    m_overlay = new FloatingOverlay(this, FloatingOverlay::Host::Window, [this] { clickTouchBtn(); });
     setUpView();
 }
 
-SLDownMenuView::~SLDownMenuView()
+SLDownMenuView::~SLDownMenuView() = default;
+
+QWidget *SLDownMenuView::touchBtn() const
 {
-    // The list lives in the window, not in this control.
-    delete m_containerView.data();
-    delete m_touchBtn.data();
+    return m_overlay->touchBtn();
 }
 
 void SLDownMenuView::setUpView()
@@ -273,10 +274,8 @@ void SLDownMenuView::reloadRows()
 
 void SLDownMenuView::setUpTableView()
 {
-    QWidget *win = window();
-    m_touchBtn = new ClickCatcher(win, [this] { clickTouchBtn(); });
-    m_touchBtn->setObjectName(QStringLiteral("SLDownMenuTouchBtn"));
-    m_containerView = new SLBaseView(win);
+    m_containerView = m_overlay->container();
+    m_overlay->touchBtn()->setObjectName(QStringLiteral("SLDownMenuTouchBtn"));
     m_containerView->setObjectName(QStringLiteral("SLDownMenuList"));
     m_contentView = new SLBaseView(m_containerView);
     m_contentView->setObjectName(QStringLiteral("SLDownMenuPanel"));
@@ -317,16 +316,9 @@ void SLDownMenuView::placeList()
     const int panelH = int(std::lround(L + 23.25));
     const int tableH = int(std::lround(L + 18.75));
     const int w = width();
-    m_touchBtn->setGeometry(win->rect());
     m_contentView->setGeometry(0, 8, w, panelH);
     m_tableView->setGeometry(0, 2, w, tableH);
-    const QRect target(origin.x(), origin.y() + 24, w, panelH + 8);
-    m_containerView->setGeometry(target.x(), target.y(), w, 0);
-    m_touchBtn->show();
-    m_touchBtn->raise();
-    m_containerView->show();
-    m_containerView->raise();
-    View::moveAnimationWithView(m_containerView, target, 0.15);
+    m_overlay->show(QRect(origin.x(), origin.y() + 24, w, panelH + 8));
 }
 
 void SLDownMenuView::open()
@@ -369,10 +361,7 @@ void SLDownMenuView::close(bool clearSearch)
 {
     m_isSelected = false;
     m_arrowImage = QStringLiteral("下三角");
-    if (m_containerView)
-        m_containerView->hide();
-    if (m_touchBtn)
-        m_touchBtn->hide();
+    m_overlay->hide();
     const bool hadFocus = m_searchTextFiled && m_searchTextFiled->hasFocus();
     if (m_searchTextFiled)
         m_searchTextFiled->hide();

@@ -12,6 +12,7 @@
 class QLabel;
 class SizeModel;
 class DownMenuModel;
+class FloatingOverlay;
 
 // The drop-down list of the whole program: a small dark field with the
 // current choice and an arrow; open, it lays its list over the window right
@@ -52,7 +53,7 @@ public:
     QListView *tableView() const { return m_tableView; }
     QLineEdit *searchTextFiled() const { return m_searchTextFiled; }
     SLBaseView *containerView() const { return m_containerView; }
-    QWidget *touchBtn() const { return m_touchBtn; }
+    QWidget *touchBtn() const;
     // Entries the rows show now.
     QList<Entry> shownRows() const;
     // Chooses what a row shows (a click on the row).
@@ -106,7 +107,7 @@ private:
 
     QLabel *m_titlelabel = nullptr;
     QString m_arrowImage;
-    QPointer<QWidget> m_touchBtn;
+    FloatingOverlay *m_overlay = nullptr;
     QPointer<SLBaseView> m_containerView;
     QPointer<SLBaseView> m_contentView;
     QPointer<QListView> m_tableView;
