@@ -236,11 +236,13 @@ void DzLanguage::loadTables()
         found.sort();
         return found;
     };
-    QStringList tables = tablesOf(folder);
-    // A language without tables of its own reads English until it has some,
-    // rather than the Chinese source texts.
-    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
+    // English goes in first and so answers only what the language's own
+    // tables lack: a language without tables, or with some areas only, reads
+    // English rather than the Chinese source texts.
+    QStringList tables;
+    if (folder != QLatin1String("zh-Hans") && folder != QLatin1String("en"))
         tables = tablesOf(QStringLiteral("en"));
+    tables += tablesOf(folder);
     for (const QString &path : std::as_const(tables)) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(path)) {
