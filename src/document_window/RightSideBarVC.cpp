@@ -14,6 +14,8 @@
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLLinePropertyVC.h"
+#include "panels/SLRectanglePropertyVC.h"
 #include "panels/SLQrCodePropertyVC.h"
 #include "panels/SLTextPropertyVC.h"
 #include "ui/Theme.h"
@@ -36,11 +38,13 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
     case Image:
         return placeholder("图像", nullptr, true);
     case Shape:
-        return placeholder("形状", std::make_unique<SLRectangle>());
+        return std::make_unique<PanelAdapter<SLRectanglePropertyVC, SLRectangle>>(
+            new SLRectanglePropertyVC, &SLRectanglePropertyVC::setAddRectangleCallBack);
     case Table:
         return placeholder("表格", std::make_unique<SLTable>());
     case Line:
-        return placeholder("线条", std::make_unique<SLLine>());
+        return std::make_unique<PanelAdapter<SLLinePropertyVC, SLLine>>(new SLLinePropertyVC,
+                                                                        &SLLinePropertyVC::setAddLineCallBack);
     case Barcode:
         return std::make_unique<PanelAdapter<SLBarCodePropertyVC, SLBarcode>>(
             new SLBarCodePropertyVC, &SLBarCodePropertyVC::setAddBarCodeCallBack);

@@ -285,7 +285,8 @@ TEST_F(DefaultsTest, FactoryTakesGraphicAndCodeSettings)
     SLApply::shape(shapeSettings, shape);
     EXPECT_EQ(shape.rectangleType(), 5);
     EXPECT_EQ(shape.orientation(), 90.0f);
-    EXPECT_EQ(shape.bgAlpha(), 0);
+    // A fill chosen in the shape panel shows on the next shape.
+    EXPECT_EQ(shape.bgAlpha(), 1);
 
     SLLine lineSettings;
     lineSettings.setLineType(3);

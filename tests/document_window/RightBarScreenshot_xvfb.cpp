@@ -8,6 +8,7 @@
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
+#include "panels/PropertyPanelFrame.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLTextPropertyVC.h"
 #include "support/UiTest.h"
@@ -42,6 +43,8 @@ TEST(RightBarOnScreen, PlaceholderPanelToolBarAndPlacedElements)
             add = barcode->addButton();
         else if (auto *text = qobject_cast<SLTextPropertyVC *>(shown))
             add = text->addButton();
+        else if (auto *frame = qobject_cast<PropertyPanelFrame *>(shown))
+            add = frame->addButton();
         else if (auto *panel = qobject_cast<PlaceholderPanel *>(shown))
             add = panel->addButton();
         ASSERT_NE(add, nullptr);
@@ -56,6 +59,6 @@ TEST(RightBarOnScreen, PlaceholderPanelToolBarAndPlacedElements)
     EXPECT_EQ(at(page->leftSideBarView()->cellAt(8), {2, 2}), "#32323a");
     // The panel pane in the panel colour, its Add button drawn.
     QWidget *panel = page->rightBarVC()->contentView()->currentWidget();
-    EXPECT_EQ(at(panel, {100, 120}), "#484852");
+    EXPECT_EQ(at(panel, {120, 42}), "#484852");
     EXPECT_EQ(page->editLabel()->children_().size(), 3);
 }

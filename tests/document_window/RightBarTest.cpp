@@ -266,7 +266,7 @@ TEST_F(RightBar, BorderAndTablePanelsReadTheBarsOwnLabel)
 {
     auto *border = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Border));
     auto *table = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Table));
-    auto *shape = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Shape));
+    auto *shape = qobject_cast<PropertyPanelFrame *>(bar()->panel(RightSideBarVC::Shape)->view());
     ASSERT_TRUE(border && table && shape);
     bar()->selectIndex(10);
     EXPECT_EQ(border->showCount(), 1);
@@ -279,7 +279,7 @@ TEST_F(RightBar, BorderAndTablePanelsReadTheBarsOwnLabel)
     EXPECT_EQ(table->shownLabel(), label());
     bar()->selectIndex(3);
     bar()->showArrayProperty(other.get());
-    EXPECT_EQ(shape->shownLabel(), other.get());
+    EXPECT_EQ(shape->editLabel(), other.get());
     // Out of range keeps the panel.
     bar()->selectIndex(11);
     bar()->selectIndex(-1);

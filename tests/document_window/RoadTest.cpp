@@ -38,6 +38,7 @@
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
+#include "panels/PropertyPanelFrame.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLTextPropertyVC.h"
 #include "platform/UserDefaults.h"
@@ -421,6 +422,8 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
                 add = barcode->addButton();
             else if (auto *text = qobject_cast<SLTextPropertyVC *>(shown))
                 add = text->addButton();
+            else if (auto *panel = qobject_cast<PropertyPanelFrame *>(shown))
+                add = panel->addButton();
             else if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
                 add = placeholder->addButton();
             click(add);

@@ -205,6 +205,7 @@ void shape(const SLRectangle &s, WdRectangle &e)
     e.setLineWidth(s.lineWidth());
     e.setBorderColor(s.borderColor());
     e.setFillColor(s.fillColor());
+    e.setBgAlpha(s.bgAlpha());
     e.setLineType(s.lineType());
     e.setOrientation(float(s.orientation()));
 }

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>选项</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>等边三角形</source>
+        <translation>正三角形</translation>
+    </message>
+    <message>
+        <source>直角三角形</source>
+        <translation>直角三角形</translation>
+    </message>
+    <message>
+        <source>菱形</source>
+        <translation>ひし形</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>横線</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>縦線</translation>
+    </message>
+    <message>
+        <source>上升斜线</source>
+        <translation>右上がりの斜線</translation>
+    </message>
+    <message>
+        <source>下降斜线</source>
+        <translation>右下がりの斜線</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>线型</source>
+        <translation>線種</translation>
+    </message>
+    <message>
+        <source>线条颜色</source>
+        <translation>線の色</translation>
+    </message>
+</context>
+</TS>
