@@ -8,18 +8,14 @@
 #include <QLabel>
 
 namespace {
-QString loc(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
 
 QString paperText(qint64 gapType)
 {
     switch (gapType) {
-    case 1: return loc("连续纸");
-    case 2: return loc("多排多列");
-    case 3: return loc("黑标纸");
-    default: return loc("间隙纸");
+    case 1: return DzLanguage::stringForKey("连续纸");
+    case 2: return DzLanguage::stringForKey("多排多列");
+    case 3: return DzLanguage::stringForKey("黑标纸");
+    default: return DzLanguage::stringForKey("间隙纸");
     }
 }
 } // namespace

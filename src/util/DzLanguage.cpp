@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -41,6 +44,12 @@ const Language kLanguages[] = {
 };
 
 QMutex g_providerMutex;
+// Guards the table lists: lookups also come from reading threads.
+QMutex g_tablesMutex;
+QMutex g_missMutex;
+bool g_recordingMisses = false;
+QList<DzLanguage::Miss> g_misses;
+QStringList g_ignoredTables;
 DzLanguage::SystemLanguages g_provider;
 std::unique_ptr<DzLanguage> g_shared;
 
@@ -99,6 +108,11 @@ DzLanguage &DzLanguage::shared()
 void DzLanguage::resetForTesting()
 {
     g_shared.reset();
+}
+
+void DzLanguage::setIgnoredTablesForTesting(const QStringList &fileNames)
+{
+    g_ignoredTables = fileNames;
 }
 
 void DzLanguage::initialise()
@@ -186,15 +200,21 @@ void DzLanguage::setBundle(const std::optional<QString> &folder)
 
 void DzLanguage::unloadTables()
 {
+    QList<QTranslator *> old, oldEnglish;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        old.swap(m_translators);
+        oldEnglish.swap(m_english);
+        m_loadedFolder.clear();
+    }
     // At process exit the application object may already be gone.
     const bool appAlive = QCoreApplication::instance() != nullptr;
-    for (QTranslator *t : std::as_const(m_translators)) {
+    for (QTranslator *t : std::as_const(old)) {
         if (appAlive)
             QCoreApplication::removeTranslator(t);
         delete t;
     }
-    m_translators.clear();
-    m_loadedFolder.clear();
+    qDeleteAll(oldEnglish);
     m_loadedTables.clear();
 }
 
@@ -204,15 +224,15 @@ void DzLanguage::loadTables()
     if (folder == m_loadedFolder && !m_translators.isEmpty())
         return;
     unloadTables();
-    m_loadedFolder = folder;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        m_loadedFolder = folder;
+    }
     if (!QCoreApplication::instance())
         return;
 
-    auto install = [this](std::unique_ptr<QTranslator> t) {
-        if (QCoreApplication::installTranslator(t.get()))
-            m_translators.append(t.release());
-    };
-    // Qt's tables first: the program's own are installed later and so win.
+    QList<QTranslator *> tables, english;
+    // Qt's tables first: the program's own come later and so win.
     if (const Language *l = languageForFolder(folder)) {
         const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (const char *name : l->qtTables) {
@@ -220,7 +240,7 @@ void DzLanguage::loadTables()
                 continue;
             auto t = std::make_unique<QTranslator>();
             if (t->load(QStringLiteral("qtbase_") + QLatin1String(name), qtDir)) {
-                install(std::move(t));
+                tables.append(t.release());
                 break;
             }
         }
@@ -231,23 +251,38 @@ void DzLanguage::loadTables()
         QStringList found;
         QDirIterator it(kTableFolder, {QStringLiteral("*_") + name + QStringLiteral(".qm")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(it.next());
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!g_ignoredTables.contains(QFileInfo(path).fileName()))
+                found.append(path);
+        }
         found.sort();
         return found;
     };
-    QStringList tables = tablesOf(folder);
-    // A language without tables of its own reads English until it has some,
-    // rather than the Chinese source texts.
-    if (tables.isEmpty() && folder != QLatin1String("zh-Hans"))
-        tables = tablesOf(QStringLiteral("en"));
-    for (const QString &path : std::as_const(tables)) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(path)) {
-            install(std::move(t));
-            m_loadedTables.append(path);
+    auto loadAll = [](const QStringList &paths, QList<QTranslator *> &into, QStringList *loaded) {
+        for (const QString &path : paths) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(path)) {
+                into.append(t.release());
+                if (loaded)
+                    loaded->append(path);
+            }
         }
+    };
+    loadAll(tablesOf(folder), tables, &m_loadedTables);
+    // English answers what the chosen folder lacks, rather than the Chinese
+    // source text; Chinese itself needs no fallback.
+    if (folder != QLatin1String("en") && folder != QLatin1String("zh-Hans"))
+        loadAll(tablesOf(QStringLiteral("en")), english, nullptr);
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        m_translators = tables;
+        m_english = english;
     }
+    // Installed for Qt's own dialogs; outside the lock, since installing
+    // sends the language change to every window at once.
+    for (QTranslator *t : std::as_const(tables))
+        QCoreApplication::installTranslator(t);
 }
 
 void DzLanguage::setLanguage(const QString &code)
@@ -266,10 +301,74 @@ void DzLanguage::setLanguage(const QString &code)
     NotificationCenter::shared().post(QStringLiteral("ChangedLanguageNotification"));
 }
 
+std::optional<QString> DzLanguage::lookUp(const QList<QTranslator *> &tables, const char *table, const char *key)
+{
+    // The last loaded table wins, as with installed translators.
+    for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
+        QString text = (*it)->translate(table, key);
+        if (!text.isNull())
+            return text;
+    }
+    return std::nullopt;
+}
+
+QString DzLanguage::lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
+{
+    const QByteArray t = table.toUtf8();
+    const QByteArray k = key.toUtf8();
+    QString folder;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        if (auto text = lookUp(m_translators, t.constData(), k.constData()))
+            return *text;
+        folder = m_loadedFolder;
+        if (folder == QLatin1String("zh-Hans"))
+            return key;
+        if (auto text = lookUp(m_english, t.constData(), k.constData())) {
+            if (!countMiss)
+                return *text;
+            lock.unlock();
+            recordMiss(key, table, folder);
+            return *text;
+        }
+    }
+    if (countMiss)
+        recordMiss(key, table, folder);
+    return key;
+}
+
 QString DzLanguage::stringForKey(const QString &key, const QString &table)
 {
-    shared();
-    return QCoreApplication::translate(table.toUtf8().constData(), key.toUtf8().constData());
+    return shared().lookUpOrMiss(key, table, true);
+}
+
+QString DzLanguage::stringForOptionalKey(const QString &text)
+{
+    return shared().lookUpOrMiss(text, QStringLiteral("Localizable"), false);
+}
+
+void DzLanguage::recordMiss(const QString &key, const QString &table, const QString &folder)
+{
+    QMutexLocker lock(&g_missMutex);
+    if (!g_recordingMisses)
+        return;
+    const Miss miss{key, table, folder};
+    if (!g_misses.contains(miss))
+        g_misses.append(miss);
+}
+
+void DzLanguage::setRecordingMisses(bool on)
+{
+    QMutexLocker lock(&g_missMutex);
+    g_recordingMisses = on;
+    if (!on)
+        g_misses.clear();
+}
+
+QList<DzLanguage::Miss> DzLanguage::takeMisses()
+{
+    QMutexLocker lock(&g_missMutex);
+    return std::exchange(g_misses, {});
 }
 
 DzLanguage::StartChoice DzLanguage::chooseAtStartUp()

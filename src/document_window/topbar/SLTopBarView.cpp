@@ -111,7 +111,6 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     setObjectName(QStringLiteral("topBarView"));
     layer().background = Theme::ToolBar.color();
     setFixedHeight(kHeight);
-    const auto tr = [](const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); };
     const QChar nbsp(0x00A0);
     struct Item {
         const char *icon, *text, *tooltip, *name;
@@ -125,9 +124,9 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-恢复", "恢复", "恢复%1(Command+Y)", "redoBtn", 119},
     };
     for (int i = 0; i < 5; ++i) {
-        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), tr(plain[i].text), false, this);
+        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), DzLanguage::stringForKey(plain[i].text), false, this);
         b->setObjectName(QString::fromLatin1(plain[i].name));
-        b->setToolTip(tr(plain[i].tooltip).arg(nbsp));
+        b->setToolTip(DzLanguage::stringForKey(plain[i].tooltip).arg(nbsp));
         b->setGeometry(54 * i, 0, 54, kHeight);
         UsageTag::attach(b, plain[i].tag);
         m_buttons[i] = b;
@@ -140,7 +139,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     for (int j = 0; j < 3; ++j) {
         auto *b = new TopBarButton(QString::fromUtf8(popovers[j].icon), QString(), true, this);
         b->setObjectName(QString::fromLatin1(popovers[j].name));
-        b->setToolTip(tr(popovers[j].tooltip));
+        b->setToolTip(DzLanguage::stringForKey(popovers[j].tooltip));
         b->setProperty("tag", popovers[j].tag);
         b->setGeometry(318 + 54 * j, 0, 54, kHeight);
         UsageTag::attach(b, popovers[j].tag);
@@ -153,7 +152,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-导入数据", "导入数据", nullptr, "importDataBtn", 0},
     };
     for (int k = 0; k < 2; ++k) {
-        const QString text = tr(data[k].text);
+        const QString text = DzLanguage::stringForKey(data[k].text);
         const int w = int(QFontMetricsF(font()).horizontalAdvance(text)) + 9;
         auto *b = new TopBarButton(QString::fromUtf8(data[k].icon), text, false, this);
         b->m_iconSize = 18;
@@ -172,7 +171,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     m_sizeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *zoom = new ZoomBox(m_sizeLabel, &m_downImage, this);
     zoom->setObjectName(QStringLiteral("sizebtnBtn"));
-    zoom->setToolTip(tr("适应设计区域%1(Command+0)").arg(nbsp));
+    zoom->setToolTip(DzLanguage::stringForKey("适应设计区域%1(Command+0)").arg(nbsp));
     zoom->setGeometry(x + 36, (kHeight - 24) / 2, 60, 24);
     m_sizeLabel->setGeometry(6, 0, 40, 24);
     m_zoomBox = zoom;
@@ -181,7 +180,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     auto *fit = new TopBarButton(QStringLiteral("属性区-视图缩放"), QString(), false, this);
     fit->m_iconSize = 16.5;
     fit->setObjectName(QStringLiteral("autoWHbtn"));
-    fit->setToolTip(tr("100% (Command +  l)"));
+    fit->setToolTip(DzLanguage::stringForKey("100% (Command +  l)"));
     fit->setGeometry(zoom->geometry().right() + 1 + 6, (kHeight - 27) / 2, 27, 27);
     m_buttons[11] = fit;
     connect(fit, &QAbstractButton::clicked, this, [this] { clickAutoWHbtn(); });
