@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>El Bluetooth está desactivado. Actívelo en la configuración del sistema e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>La impresora no responde correctamente. Reinicie la impresora.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>No se pudo actualizar el firmware.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>El firmware se ha actualizado.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Reiniciando la impresora...</translation>
+    </message>
 </context>
 </TS>

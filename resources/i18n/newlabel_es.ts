@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>No se pudo descargar la plantilla.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nombre de la etiqueta</translation>
+    </message>
 </context>
 </TS>

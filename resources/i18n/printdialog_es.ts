@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>La impresora no pudo terminar de imprimir la etiqueta.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>La tapa del compartimento del papel está abierta.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Error de la impresora</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Compruebe el papel de la impresora y asegúrese de que hay papel cargado. Si el papel se ha atascado o no se ha impreso nada, solucione el problema. Si el papel cargado no coincide con la etiqueta configurada en Tabrino, cambie la configuración.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
