@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Le Bluetooth est désactivé. Activez-le dans les paramètres du système et réessayez.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>L'imprimante ne répond pas correctement. Redémarrez l'imprimante.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>La mise à jour du micrologiciel a échoué.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Le micrologiciel a été mis à jour.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Redémarrage de l'imprimante...</translation>
+    </message>
 </context>
 </TS>

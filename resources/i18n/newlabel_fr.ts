@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Impossible de télécharger le modèle.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nom de l'étiquette</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>L'imprimante n'a pas pu terminer l'impression de l'étiquette.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Le capot du compartiment papier est ouvert.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Erreur de l'imprimante</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Vérifiez le papier de l'imprimante et assurez-vous qu'il est bien chargé. Si le papier est coincé ou si rien n'a été imprimé, résolvez le problème. Si le papier chargé ne correspond pas à l'étiquette définie dans Tabrino, modifiez les paramètres.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Échec de l'impression</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
