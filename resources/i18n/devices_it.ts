@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Il Bluetooth è disattivato. Attivalo nelle impostazioni di sistema e riprova.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>La stampante non risponde correttamente. Riavvia la stampante.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>Aggiornamento del firmware non riuscito.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Il firmware è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Riavvio della stampante...</translation>
+    </message>
 </context>
 </TS>

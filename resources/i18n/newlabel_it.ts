@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Impossibile scaricare il modello.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nome etichetta</translation>
+    </message>
 </context>
 </TS>

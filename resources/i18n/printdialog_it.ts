@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>La stampante non è riuscita a completare la stampa dell'etichetta.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Il coperchio del vano carta è aperto.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Errore della stampante</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Controlla la carta nella stampante e assicurati che sia caricata. Se la carta è inceppata o non è stato stampato nulla, risolvi il problema. Se la carta caricata non corrisponde all'etichetta impostata in Tabrino, modifica le impostazioni.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Stampa non riuscita</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
