@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>O Bluetooth está desligado. Ative-o nas definições do sistema e tente novamente.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>A impressora não responde corretamente. Reinicie a impressora.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>A atualização do firmware falhou.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>O firmware foi atualizado.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>A reiniciar a impressora...</translation>
+    </message>
 </context>
 </TS>

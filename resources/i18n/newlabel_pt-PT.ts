@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Não foi possível transferir o modelo.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nome da etiqueta</translation>
+    </message>
 </context>
 </TS>

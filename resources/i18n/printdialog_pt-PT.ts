@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>A impressora não conseguiu concluir a impressão da etiqueta.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>A tampa do compartimento do papel está aberta.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Erro da impressora</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Verifique o papel na impressora e certifique-se de que está carregado. Se o papel estiver encravado ou nada tiver sido impresso, resolva o problema. Se o papel carregado não corresponder à etiqueta definida no Tabrino, altere as definições.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
