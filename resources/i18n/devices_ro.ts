@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth este dezactivat. Activați-l din setările sistemului și încercați din nou.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>Imprimanta nu răspunde corect. Reporniți imprimanta.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>Actualizarea firmware-ului a eșuat.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Firmware-ul a fost actualizat.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Se repornește imprimanta...</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Șablonul nu a putut fi descărcat.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nume etichetă</translation>
+    </message>
 </context>
 </TS>

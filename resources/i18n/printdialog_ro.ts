@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>Imprimanta nu a putut termina imprimarea etichetei.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Capacul compartimentului de hârtie este deschis.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Eroare imprimantă</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Verificați hârtia din imprimantă și asigurați-vă că este încărcată. Dacă hârtia s-a blocat sau nu s-a imprimat nimic, remediați problema. Dacă hârtia încărcată nu corespunde etichetei setate în Tabrino, modificați setările.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Imprimarea a eșuat</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
