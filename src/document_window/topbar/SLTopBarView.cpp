@@ -127,7 +127,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), tr(plain[i].text), false, this);
         b->setObjectName(QString::fromLatin1(plain[i].name));
-        b->setToolTip(DzLanguage::stringForKey(QString::fromUtf8(plain[i].tooltip).arg(nbsp)));
+        b->setToolTip(tr(plain[i].tooltip).arg(nbsp));
         b->setGeometry(54 * i, 0, 54, kHeight);
         UsageTag::attach(b, plain[i].tag);
         m_buttons[i] = b;
@@ -172,7 +172,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     m_sizeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *zoom = new ZoomBox(m_sizeLabel, &m_downImage, this);
     zoom->setObjectName(QStringLiteral("sizebtnBtn"));
-    zoom->setToolTip(DzLanguage::stringForKey(QStringLiteral("适应设计区域%1(Command+0)").arg(nbsp)));
+    zoom->setToolTip(tr("适应设计区域%1(Command+0)").arg(nbsp));
     zoom->setGeometry(x + 36, (kHeight - 24) / 2, 60, 24);
     m_sizeLabel->setGeometry(6, 0, 40, 24);
     m_zoomBox = zoom;
@@ -181,7 +181,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     auto *fit = new TopBarButton(QStringLiteral("属性区-视图缩放"), QString(), false, this);
     fit->m_iconSize = 16.5;
     fit->setObjectName(QStringLiteral("autoWHbtn"));
-    fit->setToolTip(QStringLiteral("100% (Command +  l)"));
+    fit->setToolTip(tr("100% (Command +  l)"));
     fit->setGeometry(zoom->geometry().right() + 1 + 6, (kHeight - 27) / 2, 27, 27);
     m_buttons[11] = fit;
     connect(fit, &QAbstractButton::clicked, this, [this] { clickAutoWHbtn(); });

@@ -84,7 +84,7 @@ LabelNameMenuView::LabelNameMenuView(QWidget *parent)
     m_picture = new LabelSizePictureView(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(6, 6, 30, 30);
-    m_name = NewLabelLook::text(this, QStringLiteral("标签名称"), 15, QStringLiteral("name"));
+    m_name = NewLabelLook::text(this, loc(QStringLiteral("标签名称")), 15, QStringLiteral("name"));
     m_sizeText = NewLabelLook::text(this, QStringLiteral("40mm*55mm"), 10.5, QStringLiteral("sizeText"));
     m_arrow = new SLImageView(this);
     m_arrow->setObjectName(QStringLiteral("arrow"));

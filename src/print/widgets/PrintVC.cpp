@@ -507,7 +507,7 @@ void PrintVC::buildView()
     m_ontToNTextFiled->setFont(small);
     m_ontToNTextFiled->setGeometry(2, 1, 116, 20);
     m_ontToNTextFiled->setEnabled(false);
-    m_ontToNPlacolderLabel = new QLabel(QStringLiteral("1-N，N"), m_ontToNContentView);
+    m_ontToNPlacolderLabel = new QLabel(L("1-N，N"), m_ontToNContentView);
     m_ontToNPlacolderLabel->setObjectName(QStringLiteral("ontToNPlacolderLabel"));
     m_ontToNPlacolderLabel->setFont(small);
     m_ontToNPlacolderLabel->setAlignment(Qt::AlignCenter);
