@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth je vypnuté. Zapněte jej v nastavení systému a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>Tiskárna neodpovídá správně. Restartujte ji.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>Aktualizace firmwaru se nezdařila.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Firmware byl aktualizován.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Restartování tiskárny...</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth がオフになっています。システムの設定でオンにしてから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>プリンターが正しく応答しません。プリンターを再起動してください。</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>ファームウェアを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>ファームウェアを更新しました。</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>プリンターを再起動中...</translation>
+    </message>
 </context>
 </TS>

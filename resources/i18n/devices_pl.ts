@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth jest wyłączony. Włącz go w ustawieniach systemu i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>Drukarka nie odpowiada prawidłowo. Uruchom ją ponownie.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>Aktualizacja oprogramowania sprzętowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Oprogramowanie sprzętowe zostało zaktualizowane.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Ponowne uruchamianie drukarki...</translation>
+    </message>
 </context>
 </TS>

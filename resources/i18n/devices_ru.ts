@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth выключен. Включите его в параметрах системы и повторите попытку.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>Принтер отвечает неправильно. Перезапустите принтер.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>Не удалось обновить прошивку.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>Прошивка обновлена.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Перезапуск принтера...</translation>
+    </message>
 </context>
 </TS>

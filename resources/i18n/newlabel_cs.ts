@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Šablonu se nepodařilo stáhnout.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Název štítku</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>テンプレートをダウンロードできませんでした。</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>ラベル名</translation>
+    </message>
 </context>
 </TS>

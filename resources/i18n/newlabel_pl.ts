@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Nie udało się pobrać szablonu.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Nazwa etykiety</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>Не удалось загрузить шаблон.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Название этикетки</translation>
+    </message>
 </context>
 </TS>

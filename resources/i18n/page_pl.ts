@@ -75,5 +75,149 @@
         <source>取消</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>删除行</source>
+        <translation>Usuń wiersz</translation>
+    </message>
+    <message>
+        <source>删除列</source>
+        <translation>Usuń kolumnę</translation>
+    </message>
+    <message>
+        <source>上方插入行</source>
+        <translation>Wstaw wiersz powyżej</translation>
+    </message>
+    <message>
+        <source>左侧插入列</source>
+        <translation>Wstaw kolumnę z lewej</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>Scal komórki</translation>
+    </message>
+    <message>
+        <source>拆分单元格</source>
+        <translation>Podziel komórki</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Grupuj</translation>
+    </message>
+    <message>
+        <source>取消组合</source>
+        <translation>Rozgrupuj</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>顶端</source>
+        <translation>Do góry</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Wyśrodkuj w pionie</translation>
+    </message>
+    <message>
+        <source>底端</source>
+        <translation>Do dołu</translation>
+    </message>
+    <message>
+        <source>水平分布</source>
+        <translation>Rozmieść w poziomie</translation>
+    </message>
+    <message>
+        <source>垂直分布</source>
+        <translation>Rozmieść w pionie</translation>
+    </message>
+    <message>
+        <source>对齐到标签</source>
+        <translation>Wyrównaj do etykiety</translation>
+    </message>
+    <message>
+        <source>对齐对象</source>
+        <translation>Wyrównaj obiekty</translation>
+    </message>
+    <message>
+        <source>排列</source>
+        <translation>Rozmieść</translation>
+    </message>
+    <message>
+        <source>前置</source>
+        <translation>Przesuń do przodu</translation>
+    </message>
+    <message>
+        <source>后置</source>
+        <translation>Przesuń do tyłu</translation>
+    </message>
+    <message>
+        <source>置于顶层</source>
+        <translation>Przesuń na wierzch</translation>
+    </message>
+    <message>
+        <source>置于底层</source>
+        <translation>Przesuń na spód</translation>
+    </message>
+    <message>
+        <source>新建%1(Command+N)</source>
+        <translation>Nowy%1(Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>打开%1(Command+O)</source>
+        <translation>Otwórz%1(Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>保存%1(Command+S)</source>
+        <translation>Zapisz%1(Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>撤销%1(Command+Z)</source>
+        <translation>Cofnij%1(Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>恢复%1(Command+Y)</source>
+        <translation>Ponów%1(Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>适应设计区域%1(Command+0)</source>
+        <translation>Dopasuj do obszaru projektu%1(Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>100% (Command +  l)</source>
+        <translation>100% (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>查看数据</source>
+        <translation>Pokaż dane</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>Konspekt</translation>
+    </message>
+    <message>
+        <source>出纸方向</source>
+        <translation>Kierunek wysuwu</translation>
+    </message>
+    <message>
+        <source>封面保存失败</source>
+        <translation>Nie udało się zapisać okładki.</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się.</translation>
+    </message>
 </context>
 </TS>

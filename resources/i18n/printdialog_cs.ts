@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>Tiskárně se nepodařilo dokončit tisk štítku.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Kryt prostoru pro papír je otevřený.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Chyba tiskárny</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Zkontrolujte papír v tiskárně a ujistěte se, že je vložen. Pokud se papír zasekl nebo se nic nevytisklo, odstraňte problém. Pokud se vložený papír liší od štítku nastaveného v Tabrino, změňte nastavení.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Tisk se nezdařil</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>プリンターはラベルの印刷を完了できませんでした。</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>用紙カバーが開いています。</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>プリンターエラー</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>プリンターの用紙を確認し、用紙がセットされていることを確かめてください。紙詰まりが起きた場合や何も印刷されなかった場合は、問題を解消してください。セットされた用紙が Tabrino で設定したラベルと異なる場合は、設定を変更してください。</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>印刷に失敗しました</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>

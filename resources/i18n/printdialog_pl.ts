@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>Drukarka nie zdołała dokończyć drukowania etykiety.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Pokrywa komory papieru jest otwarta.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Błąd drukarki</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Sprawdź papier w drukarce i upewnij się, że jest załadowany. Jeśli papier się zaciął lub nic nie zostało wydrukowane, usuń problem. Jeśli załadowany papier różni się od etykiety ustawionej w Tabrino, zmień ustawienia.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Drukowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>

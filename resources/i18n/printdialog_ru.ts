@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>Принтеру не удалось завершить печать этикетки.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Крышка отсека для бумаги открыта.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Ошибка принтера</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Проверьте бумагу в принтере и убедитесь, что она заправлена. Если бумагу заело или ничего не напечаталось, устраните неполадку. Если заправленная бумага отличается от этикетки, заданной в Tabrino, измените настройки.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>
