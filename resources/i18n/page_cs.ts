@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>居中</source>
-        <translation>Na střed</translation>
+        <translation>Zarovnat na střed</translation>
     </message>
     <message>
         <source>右对齐</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>顶端</source>
-        <translation>Nahoru</translation>
+        <translation>Zarovnat nahoru</translation>
     </message>
     <message>
         <source>垂直居中</source>
-        <translation>Na střed svisle</translation>
+        <translation>Zarovnat svisle na střed</translation>
     </message>
     <message>
         <source>底端</source>
-        <translation>Dolů</translation>
+        <translation>Zarovnat dolů</translation>
     </message>
     <message>
         <source>水平分布</source>

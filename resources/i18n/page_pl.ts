@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>顶端</source>
-        <translation>Do góry</translation>
+        <translation>Wyrównaj do góry</translation>
     </message>
     <message>
         <source>垂直居中</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>底端</source>
-        <translation>Do dołu</translation>
+        <translation>Wyrównaj do dołu</translation>
     </message>
     <message>
         <source>水平分布</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>排列</source>
-        <translation>Rozmieść</translation>
+        <translation>Rozmieszczenie</translation>
     </message>
     <message>
         <source>前置</source>
