@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>část není správně formátovaný XML</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Sloupec</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>der Teil ist kein wohlgeformtes XML</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Spalte</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>the part is not well-formed XML</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Column</translation>
-    </message>
 </context>
 </TS>

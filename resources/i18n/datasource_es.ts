@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>la parte no es XML bien formado</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Columna</translation>
-    </message>
 </context>
 </TS>

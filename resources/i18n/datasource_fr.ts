@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>la partie n'est pas un XML bien formé</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Colonne</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>la parte non è XML ben formato</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Colonna</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>パーツが整形式の XML ではありません</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>列</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>część nie jest poprawnie sformułowanym XML</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Kolumna</translation>
-    </message>
 </context>
 </TS>

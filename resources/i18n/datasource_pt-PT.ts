@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>a parte não é XML bem formado</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Coluna</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>partea nu este XML bine format</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Coloana</translation>
-    </message>
 </context>
 </TS>

@@ -127,9 +127,5 @@
         <source>部件不是格式正确的 XML</source>
         <translation>часть не является корректным XML</translation>
     </message>
-    <message>
-        <source>列</source>
-        <translation>Столбец</translation>
-    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "panels/BarCodePropertyCells.h"
 
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
 #include "label/WdLabel.h"
@@ -94,7 +95,13 @@ void BarCodePropertyOptionCell::setUpView()
     m_codeTypeMenuView->setSelectedCallBack([this](const Entry &e) { chooseSymbology(e); });
 
     auto *dataCaption = caption(DzLanguage::stringForKey("条码数据"), 12, Theme::Disabled, this);
-    dataCaption->setGeometry(12, 75, 210, 16);
+    // The caption may run past the field below, up to the row's edge; longer
+    // words are cut with an ellipsis and shown whole as a tooltip.
+    dataCaption->setGeometry(12, 75, 225, 16);
+    if (dataCaption->fontMetrics().horizontalAdvance(dataCaption->text()) > 225) {
+        dataCaption->setToolTip(dataCaption->text());
+        dataCaption->setText(dataCaption->fontMetrics().elidedText(dataCaption->text(), Qt::ElideRight, 225));
+    }
     m_contentTextView = new PropertyTextView(this);
     m_contentTextView->setObjectName(QStringLiteral("barcodeContent"));
     m_contentTextView->setGeometry(12, 97, 210, 66);
@@ -244,7 +251,7 @@ void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
         m_styleButtons[0]->setChecked(f->fontStyleIsBlod());
         m_styleButtons[1]->setChecked(f->fontStyleIsUnderLine());
         m_styleButtons[2]->setChecked(f->fontStyleIsitalics());
-        m_fontMenuView->setDefaulttitle(DzLanguage::stringForOptionalKey(f->fontName().value_or(QString())));
+        m_fontMenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(f->fontName().value_or(QString())));
         if (const DzFont::Ptr size = DzFont::fontWithRealHeight(f->fontHeight()))
             m_fontHeightMenuView->setDefaulttitle(size->fontKey());
     }
@@ -270,7 +277,7 @@ void BarCodePropertyOptionCell::setupObjPropertyWithModel(const SLBarcode &model
     m_styleButtons[0]->setChecked(model.fontStyleIsBlod());
     m_styleButtons[1]->setChecked(model.fontStyleIsUnderLine());
     m_styleButtons[2]->setChecked(model.fontStyleIsitalics());
-    m_fontMenuView->setDefaulttitle(DzLanguage::stringForOptionalKey(model.fontName().value_or(QString())));
+    m_fontMenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(model.fontName().value_or(QString())));
     if (const DzFont::Ptr size = DzFont::fontWithRealHeight(model.fontHeight()))
         m_fontHeightMenuView->setDefaulttitle(size->fontKey());
     checkContentData();

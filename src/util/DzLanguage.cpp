@@ -1,4 +1,5 @@
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -44,11 +45,15 @@ const Language kLanguages[] = {
 };
 
 QMutex g_providerMutex;
-// Guards the table lists: lookups also come from reading threads.
+// The tables lookups read, guarded: lookups also come from reading threads.
+// The shared instance owns them and keeps these in step.
 QMutex g_tablesMutex;
+QList<QTranslator *> g_tables;
+QList<QTranslator *> g_english; // asked when the chosen folder has no entry
+QString g_folder;
 QMutex g_missMutex;
 bool g_recordingMisses = false;
-QList<DzLanguage::Miss> g_misses;
+QList<DzLanguageLookups::Miss> g_misses;
 QStringList g_ignoredTables;
 DzLanguage::SystemLanguages g_provider;
 std::unique_ptr<DzLanguage> g_shared;
@@ -110,7 +115,7 @@ void DzLanguage::resetForTesting()
     g_shared.reset();
 }
 
-void DzLanguage::setIgnoredTablesForTesting(const QStringList &fileNames)
+void DzLanguageLookups::setIgnoredTablesForTesting(const QStringList &fileNames)
 {
     g_ignoredTables = fileNames;
 }
@@ -201,12 +206,14 @@ void DzLanguage::setBundle(const std::optional<QString> &folder)
 void DzLanguage::unloadTables()
 {
     QList<QTranslator *> old, oldEnglish;
+    old.swap(m_translators);
     {
         QMutexLocker lock(&g_tablesMutex);
-        old.swap(m_translators);
-        oldEnglish.swap(m_english);
-        m_loadedFolder.clear();
+        g_tables.clear();
+        oldEnglish.swap(g_english);
+        g_folder.clear();
     }
+    m_loadedFolder.clear();
     // At process exit the application object may already be gone.
     const bool appAlive = QCoreApplication::instance() != nullptr;
     for (QTranslator *t : std::as_const(old)) {
@@ -224,9 +231,10 @@ void DzLanguage::loadTables()
     if (folder == m_loadedFolder && !m_translators.isEmpty())
         return;
     unloadTables();
+    m_loadedFolder = folder;
     {
         QMutexLocker lock(&g_tablesMutex);
-        m_loadedFolder = folder;
+        g_folder = folder;
     }
     if (!QCoreApplication::instance())
         return;
@@ -274,10 +282,11 @@ void DzLanguage::loadTables()
     // source text; Chinese itself needs no fallback.
     if (folder != QLatin1String("en") && folder != QLatin1String("zh-Hans"))
         loadAll(tablesOf(QStringLiteral("en")), english, nullptr);
+    m_translators = tables;
     {
         QMutexLocker lock(&g_tablesMutex);
-        m_translators = tables;
-        m_english = english;
+        g_tables = tables;
+        g_english = english;
     }
     // Installed for Qt's own dialogs; outside the lock, since installing
     // sends the language change to every window at once.
@@ -301,7 +310,9 @@ void DzLanguage::setLanguage(const QString &code)
     NotificationCenter::shared().post(QStringLiteral("ChangedLanguageNotification"));
 }
 
-std::optional<QString> DzLanguage::lookUp(const QList<QTranslator *> &tables, const char *table, const char *key)
+namespace {
+
+std::optional<QString> lookUp(const QList<QTranslator *> &tables, const char *table, const char *key)
 {
     // The last loaded table wins, as with installed translators.
     for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
@@ -312,52 +323,51 @@ std::optional<QString> DzLanguage::lookUp(const QList<QTranslator *> &tables, co
     return std::nullopt;
 }
 
-QString DzLanguage::lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
-{
-    const QByteArray t = table.toUtf8();
-    const QByteArray k = key.toUtf8();
-    QString folder;
-    {
-        QMutexLocker lock(&g_tablesMutex);
-        if (auto text = lookUp(m_translators, t.constData(), k.constData()))
-            return *text;
-        folder = m_loadedFolder;
-        if (folder == QLatin1String("zh-Hans"))
-            return key;
-        if (auto text = lookUp(m_english, t.constData(), k.constData())) {
-            if (!countMiss)
-                return *text;
-            lock.unlock();
-            recordMiss(key, table, folder);
-            return *text;
-        }
-    }
-    if (countMiss)
-        recordMiss(key, table, folder);
-    return key;
-}
-
-QString DzLanguage::stringForKey(const QString &key, const QString &table)
-{
-    return shared().lookUpOrMiss(key, table, true);
-}
-
-QString DzLanguage::stringForOptionalKey(const QString &text)
-{
-    return shared().lookUpOrMiss(text, QStringLiteral("Localizable"), false);
-}
-
-void DzLanguage::recordMiss(const QString &key, const QString &table, const QString &folder)
+void recordMiss(const QString &key, const QString &table, const QString &folder)
 {
     QMutexLocker lock(&g_missMutex);
     if (!g_recordingMisses)
         return;
-    const Miss miss{key, table, folder};
+    const DzLanguageLookups::Miss miss{key, table, folder};
     if (!g_misses.contains(miss))
         g_misses.append(miss);
 }
 
-void DzLanguage::setRecordingMisses(bool on)
+QString lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
+{
+    DzLanguage::shared();
+    const QByteArray t = table.toUtf8();
+    const QByteArray k = key.toUtf8();
+    QString folder;
+    std::optional<QString> english;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        if (auto text = lookUp(g_tables, t.constData(), k.constData()))
+            return *text;
+        // Chinese reads its keys.
+        if (g_folder == QLatin1String("zh-Hans"))
+            return key;
+        folder = g_folder;
+        english = lookUp(g_english, t.constData(), k.constData());
+    }
+    if (countMiss)
+        recordMiss(key, table, folder);
+    return english.value_or(key);
+}
+
+} // namespace
+
+QString DzLanguage::stringForKey(const QString &key, const QString &table)
+{
+    return lookUpOrMiss(key, table, true);
+}
+
+QString DzLanguageLookups::stringForOptionalKey(const QString &text)
+{
+    return lookUpOrMiss(text, QStringLiteral("Localizable"), false);
+}
+
+void DzLanguageLookups::setRecordingMisses(bool on)
 {
     QMutexLocker lock(&g_missMutex);
     g_recordingMisses = on;
@@ -365,7 +375,7 @@ void DzLanguage::setRecordingMisses(bool on)
         g_misses.clear();
 }
 
-QList<DzLanguage::Miss> DzLanguage::takeMisses()
+QList<DzLanguageLookups::Miss> DzLanguageLookups::takeMisses()
 {
     QMutexLocker lock(&g_missMutex);
     return std::exchange(g_misses, {});

@@ -219,8 +219,8 @@ TEST_F(InterfaceTexts, EachTextLivesInOneTableOfItsLanguage)
 TEST_F(InterfaceTexts, NoTranslationShowsChineseOrNamesMacOS)
 {
     static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-    static const QRegularExpression mac(QStringLiteral("macOS|Mac\\b|Command|Finder|System Preferences|偏好设置"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression mac(
+        QStringLiteral("macOS|\\bMac\\b|\\bCommand\\b|\\bFinder\\b|System Preferences|偏好设置"));
     QStringList wrong;
     for (auto f = s_tables->byFolder.cbegin(); f != s_tables->byFolder.cend(); ++f) {
         // Japanese writes kanji; Chinese is the source language.

@@ -1,6 +1,7 @@
 #include "support/MissRecorder.h"
 
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,21 +28,21 @@ bool MissRecorder::sawMisses()
 void MissRecorder::OnTestStart(const ::testing::TestInfo &test)
 {
     g_recording = records(test);
-    DzLanguage::setRecordingMisses(g_recording);
+    DzLanguageLookups::setRecordingMisses(g_recording);
 }
 
 void MissRecorder::OnTestEnd(const ::testing::TestInfo &test)
 {
     if (!g_recording)
         return;
-    const QList<DzLanguage::Miss> misses = DzLanguage::takeMisses();
-    DzLanguage::setRecordingMisses(false);
+    const QList<DzLanguageLookups::Miss> misses = DzLanguageLookups::takeMisses();
+    DzLanguageLookups::setRecordingMisses(false);
     g_recording = false;
     if (misses.isEmpty())
         return;
     g_sawMisses = true;
     std::cerr << test.test_suite_name() << "." << test.name() << " showed texts without an entry:\n";
-    for (const DzLanguage::Miss &m : misses)
+    for (const DzLanguageLookups::Miss &m : misses)
         std::cerr << "  [" << m.folder.toStdString() << "] table " << m.table.toStdString() << ": \""
                   << m.key.toStdString() << "\"\n";
 }

@@ -1,6 +1,7 @@
 #include "panels/text/RightSideBarCell.h"
 
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
 #include "document/settings/SLText.h"
@@ -106,7 +107,7 @@ QString RightSideBarCell::fontTitle(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".AppleSystemUIFont") || name.contains(QLatin1String("PingFangSC-Regular")))
         return DzLanguage::stringForKey("默认");
-    return DzLanguage::stringForOptionalKey(name);
+    return DzLanguageLookups::stringForOptionalKey(name);
 }
 
 void RightSideBarCell::setUpView()
@@ -480,7 +481,7 @@ void RightSideBarCell::setupObjPropertyWithEditLabel(WdLabel *label)
             m_currentFontPound = pound;
         }
     }
-    m_fontmenuView->setDefaulttitle(DzLanguage::stringForOptionalKey(font->fontName().value_or(QString())));
+    m_fontmenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(font->fontName().value_or(QString())));
 }
 
 void RightSideBarCell::fillInPlace(WdLabel *label, QObject *element)
@@ -535,7 +536,7 @@ void RightSideBarCell::setupObjPropertyWithModel(const SLText &m)
     m_textVerticalSegment->selectedIndex(int(m.verAlignment()));
     m_textStyleSegment->selectedMultipleArr(
         {m.fontStyleIsBlod(), m.fontStyleIsUnderLine(), m.fontStyleIsitalics(), m.antiColor()});
-    m_fontmenuView->setDefaulttitle(DzLanguage::stringForOptionalKey(m.fontName().value_or(QString())));
+    m_fontmenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(m.fontName().value_or(QString())));
     if (!m_autoSizeSwitch->checked()) {
         const QString title = sizeTitleForHeight(m.fontHeight());
         if (!title.isEmpty())
