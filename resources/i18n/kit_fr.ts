@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>推荐</source>
-        <translation>recommandé</translation>
+        <translation>conseillé</translation>
     </message>
     <message>
         <source>请输入搜索关键字</source>
