@@ -100,13 +100,13 @@ QStringList clippedTexts(QWidget *top)
     return clipped;
 }
 
-class TextsFit : public AppFixture, public ::testing::WithParamInterface<QString> {
+class TextsFit : public AppFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     // A desktop in the language of the parameter (a folder name, which
     // the start-up choice maps back to its folder).
     void SetUp() override
     {
-        const QString folder = GetParam();
+        const QString folder = QString::fromStdString(GetParam());
         DzLanguage::setSystemLanguagesProvider([folder] { return QStringList{folder}; });
         AppFixture::SetUp();
         ASSERT_EQ(DzLanguage::shared().loadedFolder(), folder);
@@ -185,7 +185,17 @@ TEST_P(TextsFit, PrintDialog)
     dialog.done(QDialog::Rejected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(DzLanguage::folderNames()),
-                         [](const ::testing::TestParamInfo<QString> &info) {
-                             return QString(info.param).remove(u'-').toStdString();
+std::vector<std::string> interfaceFolders()
+{
+    std::vector<std::string> folders;
+    for (const QString &folder : DzLanguage::folderNames())
+        folders.push_back(folder.toStdString());
+    return folders;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(interfaceFolders()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
                          });

@@ -18,10 +18,13 @@
 
 #include <QAbstractButton>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,11 +126,20 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-撤销", "撤销", "撤销%1(Command+Z)", "undoBtn", 118},
         {"属性区-恢复", "恢复", "恢复%1(Command+Y)", "redoBtn", 119},
     };
+    // Each button is 54 wide, or as wide as its word in the 9-point caption
+    // font needs; the popover buttons follow from 318 on, or after them.
+    QFont caption = font();
+    caption.setPointSizeF(9);
+    const QFontMetricsF captionMetrics(caption);
+    int plainX = 0;
     for (int i = 0; i < 5; ++i) {
-        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), DzLanguage::stringForKey(plain[i].text), false, this);
+        const QString text = DzLanguage::stringForKey(plain[i].text);
+        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), text, false, this);
         b->setObjectName(QString::fromLatin1(plain[i].name));
         b->setToolTip(DzLanguage::stringForKey(plain[i].tooltip).arg(nbsp));
-        b->setGeometry(54 * i, 0, 54, kHeight);
+        const int w = std::max(54, int(std::ceil(captionMetrics.horizontalAdvance(text))) + 8);
+        b->setGeometry(plainX, 0, w, kHeight);
+        plainX += w;
         UsageTag::attach(b, plain[i].tag);
         m_buttons[i] = b;
     }
@@ -136,17 +148,18 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-对齐对象", nullptr, "对齐对象", "alignObjectBtn", 6},
         {"属性区-排列", nullptr, "排列", "layerBtn", 7},
     };
+    const int popoverX = std::max(318, plainX + 48);
     for (int j = 0; j < 3; ++j) {
         auto *b = new TopBarButton(QString::fromUtf8(popovers[j].icon), QString(), true, this);
         b->setObjectName(QString::fromLatin1(popovers[j].name));
         b->setToolTip(DzLanguage::stringForKey(popovers[j].tooltip));
         b->setProperty("tag", popovers[j].tag);
-        b->setGeometry(318 + 54 * j, 0, 54, kHeight);
+        b->setGeometry(popoverX + 54 * j, 0, 54, kHeight);
         UsageTag::attach(b, popovers[j].tag);
         connect(b, &QAbstractButton::clicked, this, [this, b] { clickBtn(b); });
         m_buttons[5 + j] = b;
     }
-    int x = 318 + 54 * 3 + 27;
+    int x = popoverX + 54 * 3 + 27;
     const Item data[] = {
         {"属性区-查看数据", "查看数据", nullptr, "checkDataBtn", 0},
         {"属性区-导入数据", "导入数据", nullptr, "importDataBtn", 0},
