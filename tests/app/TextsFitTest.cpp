@@ -180,6 +180,10 @@ TEST_P(TextsFit, PrintDialog)
     PrintVC dialog(window);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Laid out with its preview made, as a user meets it; and no preview
+    // work is left running when the dialog goes.
+    ASSERT_TRUE(UiTest::waitFor(
+        [&] { return dialog.readyPrint() && !dialog.previewSource().isNull() && !dialog.previewFiles().isEmpty(); }, 20000));
     settle(50);
     EXPECT_TRUE(clippedTexts(&dialog).isEmpty()) << clippedTexts(&dialog).join(u'\n').toStdString();
     dialog.done(QDialog::Rejected);
