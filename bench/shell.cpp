@@ -8,6 +8,7 @@
 #include "document/WdRect.h"
 #include "elements/WdText.h"
 #include "platform/UserDefaults.h"
+#include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
 #include "new_label/widgets/NewsLabelVC.h"
 #include "print/system/UsbModelLookup.h"
@@ -222,3 +223,24 @@ static void BM_LaunchToPaintedStartPageWith20UsbPrinters(benchmark::State &state
     UsbModelLookup::setDelays(1000, 2000);
 }
 BENCHMARK(BM_LaunchToPaintedStartPageWith20UsbPrinters)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Loading the chosen language's tables, as every launch does: all area
+// tables of the folder, English behind them and Qt's own table.
+static void BM_LoadLanguageTables(benchmark::State &state)
+{
+    const QString folder = DzLanguage::folderNames().value(int(state.range(0)));
+    state.SetLabel(folder.toStdString());
+    TestEnv::freshHome(); // nothing stored: the system's language chooses
+    DzLanguage::setSystemLanguagesProvider([folder] { return QStringList{folder}; });
+    qsizetype tables = 0;
+    for (auto _ : state) {
+        DzLanguage::resetForTesting();
+        tables = DzLanguage::shared().loadedTables().size();
+        benchmark::DoNotOptimize(DzLanguage::stringForKey(QStringLiteral(" 文件 ")));
+    }
+    state.counters["tables"] = double(tables);
+    DzLanguage::resetForTesting();
+    DzLanguage::setSystemLanguagesProvider({});
+}
+// English, German, Russian and Japanese: folder indexes in DzLanguage::folderNames().
+BENCHMARK(BM_LoadLanguageTables)->Arg(2)->Arg(1)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);

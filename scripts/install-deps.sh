@@ -8,7 +8,10 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-14 libclang-rt-14-dev
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-translations-l10n qt6-svg-dev qt6-pdf-dev qt6-connectivity-dev qt6-serialport-dev
+  # Qt's own qtbase_<language>.qm for the standard dialogs (none for Romanian;
+  # Portuguese reads the Brazilian one)
+  qt6-translations-l10n
+  qt6-svg-dev qt6-pdf-dev qt6-connectivity-dev qt6-serialport-dev
   qt6-networkauth-dev qt6-multimedia-dev qtkeychain-qt6-dev libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev
   # libraries the program calls

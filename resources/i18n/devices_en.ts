@@ -23,5 +23,21 @@
         <source>蓝牙没有开启，在设置中打开蓝牙</source>
         <translation>Bluetooth is off. Switch it on in the system settings and try again.</translation>
     </message>
+    <message>
+        <source>打印机通讯错误，请重启打印机</source>
+        <translation>The printer does not answer correctly. Restart the printer.</translation>
+    </message>
+    <message>
+        <source>烧录失败</source>
+        <translation>The firmware update failed.</translation>
+    </message>
+    <message>
+        <source>烧录成功</source>
+        <translation>The firmware was updated.</translation>
+    </message>
+    <message>
+        <source>打印机重启中...</source>
+        <translation>Restarting the printer...</translation>
+    </message>
 </context>
 </TS>

@@ -156,16 +156,16 @@
         <translation>Kein Drucker</translation>
     </message>
     <message>
-        <source>失败</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Das Netzwerk ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>模板下载失败</source>
         <translation>Die Vorlage konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Etikettenname</translation>
     </message>
 </context>
 </TS>

@@ -163,5 +163,9 @@
         <source>模板下载失败</source>
         <translation>The template could not be downloaded.</translation>
     </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Label name</translation>
+    </message>
 </context>
 </TS>

@@ -52,10 +52,6 @@
         <translation>Text und Bild</translation>
     </message>
     <message>
-        <source>图像</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
         <source>低</source>
         <translation>Niedrig</translation>
     </message>
@@ -182,6 +178,26 @@
     <message>
         <source>打印机未能完成标签的打印。</source>
         <translation>Der Drucker konnte das Etikett nicht fertig drucken.</translation>
+    </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>Die Abdeckung des Papierfachs ist offen.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Prüfen Sie das Papier im Drucker und stellen Sie sicher, dass Papier eingelegt ist. Beheben Sie einen Papierstau oder einen ausgebliebenen Druck. Weicht das eingelegte Papier vom Etikett in Tabrino ab, passen Sie die Einstellungen an.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
     </message>
 </context>
 </TS>

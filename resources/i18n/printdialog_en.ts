@@ -179,5 +179,25 @@
         <source>打印机未能完成标签的打印。</source>
         <translation>The printer could not finish printing the label.</translation>
     </message>
+    <message>
+        <source>纸仓盖已打开</source>
+        <translation>The paper compartment cover is open.</translation>
+    </message>
+    <message>
+        <source>打印机错误</source>
+        <translation>Printer error</translation>
+    </message>
+    <message>
+        <source>请检查打印机纸张状况，确保有纸张；如有卡纸或未打印，请检查并解决；若实际纸张与app中设定不符，请调整设置。</source>
+        <translation>Check the paper in the printer and make sure paper is loaded. If the paper is jammed or nothing was printed, clear the problem. If the loaded paper differs from the label set in Tabrino, change the settings.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>1-N，N</source>
+        <translation>1-N, N</translation>
+    </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Speichern unter</translation>
     </message>
@@ -154,18 +150,6 @@
     <message>
         <source>关于 Tabrino</source>
         <translation>Über Tabrino</translation>
-    </message>
-    <message>
-        <source>是否保存当前文件 ?</source>
-        <translation>Aktuelle Datei speichern?</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>该文件不是标签文件</source>

@@ -32,10 +32,6 @@
         <translation>Die Datei wurde gelöscht oder in einen anderen Ordner verschoben.</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>该功能不提供给557使用</source>
         <translation>Diese Funktion ist für den 557 nicht verfügbar.</translation>
     </message>

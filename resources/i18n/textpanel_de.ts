@@ -4,28 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>添加</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Format</translation>
-    </message>
-    <message>
         <source>自动</source>
         <translation>Auto</translation>
-    </message>
-    <message>
-        <source>磅</source>
-        <translation>pt</translation>
-    </message>
-    <message>
-        <source>默认</source>
-        <translation>Standard</translation>
     </message>
     <message>
         <source>自动适应</source>
@@ -72,10 +52,6 @@
         <translation>Füllfarbe</translation>
     </message>
     <message>
-        <source>布局</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>一键反白</source>
         <translation>Invertieren</translation>
     </message>
@@ -102,14 +78,6 @@
     <message>
         <source>透明</source>
         <translation>Transparent</translation>
-    </message>
-    <message>
-        <source>行高</source>
-        <translation>Zeilenhöhe</translation>
-    </message>
-    <message>
-        <source>列宽</source>
-        <translation>Spaltenbreite</translation>
     </message>
 </context>
 </TS>

@@ -147,11 +147,6 @@ double loadEveryTime(const QString &key)
     return v;
 }
 
-QString localized(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 // ---- list helpers (the working list is the remembered value) ----
 
 QStringList textListLocked(const QString &key)
@@ -266,7 +261,7 @@ QString WdConfigHelper::defaultBarcodeFontName()
 {
     const QString v =
         load(QStringLiteral("defaultBarcodeFontName"), QVariant(DefaultFontName::inFile()), Kind::Text).toString();
-    return DefaultFontName::forElement(v).value_or(localized("默认"));
+    return DefaultFontName::forElement(v).value_or(DzLanguage::stringForKey("默认"));
 }
 
 void WdConfigHelper::setDefaultBarcodeFontName(const QString &v)
@@ -319,7 +314,7 @@ PREF_BOOL(isAntiColor, setIsAntiColor, "isAntiColor", false, asBool, asBool)
 PREF_BOOL(isShake, setIsShake, "isShake", false, asBool, asBool)
 // Stored as the untranslated word: the print paths compare against it.
 PREF_TEXT(defaultPrintQuality, setDefaultPrintQuality, "defaultPrintQuality", QStringLiteral("自动"))
-PREF_TEXT(printQuality, setPrintQuality, "printQuality", localized("自动"))
+PREF_TEXT(printQuality, setPrintQuality, "printQuality", DzLanguage::stringForKey("自动"))
 PREF_TEXT(defaultSystemDarkness, setDefaultSystemDarkness, "xxdefaultSystemDarkness", QString())
 
 PREF_INT32(defaultPrintBlackGapHeight, setDefaultPrintBlackGapHeight, "defaultPrintBlackGapHeight", 3)
@@ -362,7 +357,7 @@ void WdConfigHelper::setDefaultLabelHeight(double v)
 
 QString WdConfigHelper::defaultTextFontName()
 {
-    return localized("默认");
+    return DzLanguage::stringForKey("默认");
 }
 
 QDateTime WdConfigHelper::defaultDate()

@@ -1,6 +1,5 @@
 #include "datasource/DataTableFill.h"
 
-#include "util/DzLanguage.h"
 #include "datasource/DzExcel.h"
 #include "document/file/DataColumn.h"
 #include "document/file/DataRow.h"
@@ -17,7 +16,9 @@ std::shared_ptr<DataTable> dataTableWithExcel(const DzExcel &excel)
     table->Rows = List{};
     const int cols = excel.colCount();
     const int rows = excel.rowCount();
-    const QString columnWord = DzLanguage::stringForKey(QStringLiteral("列"));
+    // The names are stored in the label file, whose reader knows untitled
+    // columns by "列1": they stay in the source language whatever the interface's.
+    const QString columnWord = QStringLiteral("列");
     for (int c = 1; c <= cols; ++c) {
         auto column = std::make_shared<DataColumn>();
         if (excel.isUseFirstRowForTitle())

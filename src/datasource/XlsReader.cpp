@@ -68,11 +68,6 @@ double rkValue(uint32_t rk)
     return rk & 1 ? v / 100 : v;
 }
 
-QString say(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 QByteArray errorText(uint8_t code)
 {
     switch (code) {
@@ -378,16 +373,16 @@ bool Biff::readGlobals(QString *error)
     Record r;
     qsizetype at = 0;
     if (!recordAt(0, &r) || (r.type & 0xFF) != 0x09 || r.size < 4) {
-        *error = say("文件不是 xls 工作簿");
+        *error = DzLanguage::stringForKey("文件不是 xls 工作簿");
         return false;
     }
     const uint16_t version = u16(r.data);
     if (r.type != kBof || (version != 0x0500 && version != 0x0600)) {
-        *error = say("工作簿的格式太旧，无法读取");
+        *error = DzLanguage::stringForKey("工作簿的格式太旧，无法读取");
         return false;
     }
     if (u16(r.data + 2) != kGlobals) {
-        *error = say("文件中没有工作簿");
+        *error = DzLanguage::stringForKey("文件中没有工作簿");
         return false;
     }
     m_biff8 = version == 0x0600;
@@ -396,7 +391,7 @@ bool Biff::readGlobals(QString *error)
         const qsizetype next = at + 4 + r.size;
         switch (r.type) {
         case kFilePass:
-            *error = say("工作簿受密码保护");
+            *error = DzLanguage::stringForKey("工作簿受密码保护");
             return false;
         case kCodePage:
             if (r.size >= 2)
@@ -442,7 +437,7 @@ bool Biff::readGlobals(QString *error)
                 m_shared.reserve(std::min<size_t>(unique, size_t(m_stream.size() / 3)));
                 while (m_shared.size() < unique && !p.atEnd()) {
                     if (qsizetype(m_shared.size()) >= XlsReader::kMaxSharedStrings) {
-                        *error = say("工作簿的单元格太多");
+                        *error = DzLanguage::stringForKey("工作簿的单元格太多");
                         return false;
                     }
                     const uint32_t start = uint32_t(m_sharedText.size());
@@ -488,7 +483,7 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
     while (recordAt(at, &r)) {
         m_budget -= 4 + r.size;
         if (m_budget < 0) {
-            *error = say("工作簿已损坏");
+            *error = DzLanguage::stringForKey("工作簿已损坏");
             return false;
         }
         qsizetype next = at + 4 + r.size;
@@ -594,7 +589,7 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
                 break;
             }
             if (m_cells > XlsReader::kMaxCells) {
-                *error = say("工作簿的单元格太多");
+                *error = DzLanguage::stringForKey("工作簿的单元格太多");
                 return false;
             }
         }
@@ -620,7 +615,7 @@ bool Biff::read(QList<ZSheet> *sheets, QList<QVariantMap> *names, QString *error
         read.append(std::move(sheet));
     }
     if (read.isEmpty()) {
-        *error = say("工作簿没有工作表");
+        *error = DzLanguage::stringForKey("工作簿没有工作表");
         return false;
     }
     *sheets = std::move(read);
@@ -643,13 +638,13 @@ bool XlsReader::read(const QByteArray &bytes, QList<ZSheet> *sheets, QList<QVari
     if (!file.open(bytes, error))
         return false;
     if (file.contains(QStringLiteral("EncryptedPackage"))) {
-        *error = say("工作簿受密码保护");
+        *error = DzLanguage::stringForKey("工作簿受密码保护");
         return false;
     }
     QByteArray stream;
     const QString name = file.contains(QStringLiteral("Workbook")) ? QStringLiteral("Workbook") : QStringLiteral("Book");
     if (!file.contains(name)) {
-        *error = say("文件中没有工作簿");
+        *error = DzLanguage::stringForKey("文件中没有工作簿");
         return false;
     }
     if (!file.read(name, &stream, error))

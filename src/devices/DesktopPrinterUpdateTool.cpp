@@ -10,6 +10,7 @@
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/IOTools.h"
 #include "printer/usb/UsbMonitor.h"
+#include "util/DzLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,11 +21,6 @@
 Q_LOGGING_CATEGORY(lcDesktopUpdate, "tabrino.firmware.desktop", QtWarningMsg)
 
 namespace {
-
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("Localizable", text);
-}
 
 } // namespace
 
@@ -229,7 +225,7 @@ void DesktopPrinterUpdateTool::statusText(const QString &text)
 {
     if (m_state != State::Asking)
         return;
-    if (text == localized("打印机重启中...")) {
+    if (text == DzLanguage::stringForKey("打印机重启中...")) {
         setState(State::Restarting);
         m_timer->disconnect();
         connect(m_timer, &QTimer::timeout, this, [this] {
@@ -237,7 +233,7 @@ void DesktopPrinterUpdateTool::statusText(const QString &text)
             finish();
         });
         m_timer->start(m_timings.restartReportMs);
-    } else if (text == localized("烧录失败")) {
+    } else if (text == DzLanguage::stringForKey("烧录失败")) {
         fail();
     }
 }

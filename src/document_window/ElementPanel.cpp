@@ -5,6 +5,7 @@
 #include "ui/Theme.h"
 #include "ui/WdButton.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -30,8 +31,11 @@ PlaceholderPanel::PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObj
     QFont f = m_title->font();
     f.setPointSizeF(15);
     m_title->setFont(f);
-    // The title takes the row up to the Add button, as long as its text is.
-    const int titleRoom = kWidth - 3 * kMargin - 60;
+    // Add is as wide as its word needs, 60 at least; the title takes the row
+    // up to it, as long as its text is.
+    const QString addText = DzLanguage::stringForKey(QStringLiteral("添加"));
+    const int addWidth = std::max(60, QFontMetrics(font()).horizontalAdvance(addText) + 12);
+    const int titleRoom = kWidth - 3 * kMargin - addWidth;
     m_title->setGeometry(kMargin, 12, titleRoom, std::max(24, m_title->sizeHint().height()));
     if (m_title->sizeHint().width() > titleRoom) {
         m_title->setToolTip(m_title->text());
@@ -57,7 +61,7 @@ PlaceholderPanel::PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObj
                 m_capture(true);
         });
     } else if (m_settings) {
-        m_addButton = makeButton(QStringLiteral("添加"), QStringLiteral("panelAdd"), kWidth - kMargin - 60, 60, 12);
+        m_addButton = makeButton(QStringLiteral("添加"), QStringLiteral("panelAdd"), kWidth - kMargin - addWidth, addWidth, 12);
         connect(m_addButton, &QPushButton::clicked, this, [this] {
             if (m_add)
                 m_add(m_settings.get());

@@ -40,11 +40,6 @@ constexpr double kListInset = 952.5;
 constexpr double kPrintW = 234;
 constexpr double kSquare = 48;
 
-QString loc(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 std::function<void()> &defaultPrintCallBack()
 {
     static std::function<void()> callBack;
@@ -144,7 +139,7 @@ void SLBottomBarView::setUPView()
     m_bleIcon->setFocusPolicy(Qt::NoFocus);
     m_bleHit = new ClearButton(m_bleView);
     m_bleHit->setObjectName(QStringLiteral("bleBtn"));
-    m_bleHit->setToolTip(loc("蓝牙设备列表"));
+    m_bleHit->setToolTip(DzLanguage::stringForKey("蓝牙设备列表"));
     connect(m_bleHit, &QAbstractButton::clicked, this, &SLBottomBarView::showBLEConnect);
 
     m_centerView = new WdLabelInfoView(this);
@@ -165,7 +160,7 @@ void SLBottomBarView::setUPView()
     m_settingSquare->layer().background = Theme::PrimaryHover.color();
     m_settingBtn = new ClearButton(m_printView);
     m_settingBtn->setObjectName(QStringLiteral("settingBtn"));
-    m_settingBtn->setToolTip(loc("打印设置"));
+    m_settingBtn->setToolTip(DzLanguage::stringForKey("打印设置"));
     connect(m_settingBtn, &QAbstractButton::clicked, this, &SLBottomBarView::pushPrintAction);
     m_settingIcon = new WdImageView(m_printView);
     m_settingIcon->setObjectName(QStringLiteral("settingIcon"));
@@ -175,11 +170,11 @@ void SLBottomBarView::setUPView()
     m_settingLeftView->setObjectName(QStringLiteral("settingLeftView"));
     m_settingLeftView->setType(2);
     m_titleLabel = whiteText(m_settingLeftView, QStringLiteral("printTitle"));
-    m_titleLabel->setText(loc("打印"));
+    m_titleLabel->setText(DzLanguage::stringForKey("打印"));
     m_tagLabel = whiteText(m_settingLeftView, QStringLiteral("tagLabel"));
     m_settingLeftBtn = new ClearButton(m_printView);
     m_settingLeftBtn->setObjectName(QStringLiteral("settingLeftBtn"));
-    m_settingLeftBtn->setToolTip(loc("打印"));
+    m_settingLeftBtn->setToolTip(DzLanguage::stringForKey("打印"));
     connect(m_settingLeftBtn, &QAbstractButton::clicked, this, &SLBottomBarView::printAction);
     setFaceEnabled(false);
 
@@ -351,7 +346,7 @@ QString SLBottomBarView::copyCountText(const WdLabel *label)
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
     const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
     // One label reads in the singular.
-    return n == 1 ? loc("1 个标签") : QStringLiteral("%1 %2").arg(n).arg(loc("个标签"));
+    return n == 1 ? DzLanguage::stringForKey("1 个标签") : QStringLiteral("%1 %2").arg(n).arg(DzLanguage::stringForKey("个标签"));
 }
 
 void SLBottomBarView::refreshCopyCount()

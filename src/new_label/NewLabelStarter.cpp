@@ -22,11 +22,6 @@ namespace {
 
 const QString kCustomLabel = QStringLiteral("Custom Label");
 
-QString text(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 QString productNameOf(const Product *p)
 {
     return p ? p->productName().value_or(QString()) : QString();
@@ -206,7 +201,7 @@ void NewLabelStarter::fallbackLabel()
     QPointer<NewLabelStarter> self(this);
     AppDelay::after(2000, this, [self] {
         if (self && self->m_hooks.alert)
-            self->m_hooks.alert(QString(), text("机器识别耗材异常，可到模板进行选择适合耗材"), text("确定"));
+            self->m_hooks.alert(QString(), DzLanguage::stringForKey("机器识别耗材异常，可到模板进行选择适合耗材"), DzLanguage::stringForKey("确定"));
     });
 }
 
@@ -298,7 +293,7 @@ bool NewLabelStarter::passes557Check()
     const std::shared_ptr<Product> printer = MenuHelper::shared().connectDevice();
     if (productNameOf(printer.get()) != QLatin1StringView("557"))
         return true;
-    const int pressed = m_hooks.ask ? m_hooks.ask(text("该功能不提供给557使用"), {text("确认"), text("取消")}) : -1;
+    const int pressed = m_hooks.ask ? m_hooks.ask(DzLanguage::stringForKey("该功能不提供给557使用"), {DzLanguage::stringForKey("确认"), DzLanguage::stringForKey("取消")}) : -1;
     if (pressed == 0) {
         QPointer<NewLabelStarter> self(this);
         AppDelay::after(500, this, [self] {

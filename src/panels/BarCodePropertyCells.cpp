@@ -1,6 +1,7 @@
 #include "panels/BarCodePropertyCells.h"
 
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
 #include "label/WdLabel.h"
@@ -30,8 +31,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
 
 using PanelRowPieces::caption;
 
@@ -70,7 +69,7 @@ BarCodePropertyOptionCell::BarCodePropertyOptionCell(QWidget *parent)
         m_barCodeTypeArr.append(entry(symbologyTitle(s)));
     m_barCodeTypeArr.first()->setIsSelected(true);
     for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
-        m_fontHeightArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(tr_("磅")), points));
+        m_fontHeightArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
     // The one family list of the font menus, built once per process.
     for (const QString &family : FontFamilies::menuFamilies())
         m_fontArr.append(entry(family));
@@ -86,7 +85,7 @@ void BarCodePropertyOptionCell::setUpView()
     pal.setColor(QPalette::Window, Theme::Panel.color());
     setPalette(pal);
 
-    m_header = new PanelRowHeader(tr_("属性"), 66, this);
+    m_header = new PanelRowHeader(DzLanguage::stringForKey("属性"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("barcodeOptionExpand"));
     m_header->expandCllBack = [this](bool) { clickExpandBtn(); };
 
@@ -95,8 +94,14 @@ void BarCodePropertyOptionCell::setUpView()
     m_codeTypeMenuView->setGeometry(12, 39, 210, 24);
     m_codeTypeMenuView->setSelectedCallBack([this](const Entry &e) { chooseSymbology(e); });
 
-    auto *dataCaption = caption(tr_("条码数据"), 12, Theme::Disabled, this);
-    dataCaption->setGeometry(12, 75, 210, 16);
+    auto *dataCaption = caption(DzLanguage::stringForKey("条码数据"), 12, Theme::Disabled, this);
+    // The caption may run past the field below, up to the row's edge; longer
+    // words are cut with an ellipsis and shown whole as a tooltip.
+    dataCaption->setGeometry(12, 75, 225, 16);
+    if (dataCaption->fontMetrics().horizontalAdvance(dataCaption->text()) > 225) {
+        dataCaption->setToolTip(dataCaption->text());
+        dataCaption->setText(dataCaption->fontMetrics().elidedText(dataCaption->text(), Qt::ElideRight, 225));
+    }
     m_contentTextView = new PropertyTextView(this);
     m_contentTextView->setObjectName(QStringLiteral("barcodeContent"));
     m_contentTextView->setGeometry(12, 97, 210, 66);
@@ -119,30 +124,30 @@ void BarCodePropertyOptionCell::setUpView()
     m_textDisplaySwitch->setGeometry(12, 196, 36, 21);
     m_textDisplaySwitch->setChecked(true);
     connect(m_textDisplaySwitch, &QAbstractButton::clicked, this, [this] { switchAction(); });
-    auto *switchCaption = caption(tr_("显示文本"), 10.5, Theme::Text, this);
+    auto *switchCaption = caption(DzLanguage::stringForKey("显示文本"), 10.5, Theme::Text, this);
     switchCaption->setGeometry(54, 199, 150, 15);
 
     m_containerView = new QWidget(this);
     m_containerView->setObjectName(QStringLiteral("barcodeTextArea"));
     m_containerView->setGeometry(12, 217, 225, 162);
-    m_checkboxOne = checkBox(tr_("上方"), m_containerView);
+    m_checkboxOne = checkBox(DzLanguage::stringForKey("上方"), m_containerView);
     m_checkboxOne->setObjectName(QStringLiteral("barcodeTextAbove"));
     m_checkboxOne->setGeometry(0, 15, 70, 18);
-    m_checkboxTwo = checkBox(tr_("下方"), m_containerView);
+    m_checkboxTwo = checkBox(DzLanguage::stringForKey("下方"), m_containerView);
     m_checkboxTwo->setObjectName(QStringLiteral("barcodeTextBelow"));
     m_checkboxTwo->setGeometry(94, 15, 70, 18);
     setChecks(false);
     connect(m_checkboxOne, &QToolButton::clicked, this, [this] { checkState(true); });
     connect(m_checkboxTwo, &QToolButton::clicked, this, [this] { checkState(false); });
 
-    m_fontMenuView = new SLDownMenuView(m_fontArr, tr_("默认"), true, m_containerView);
+    m_fontMenuView = new SLDownMenuView(m_fontArr, DzLanguage::stringForKey("默认"), true, m_containerView);
     m_fontMenuView->setObjectName(QStringLiteral("barcodeFontMenu"));
     m_fontMenuView->setGeometry(0, 45, 210, 24);
     m_fontMenuView->setSelectedCallBack([this](const Entry &e) {
         if (selectedFontNameCallBack)
             selectedFontNameCallBack(e);
     });
-    m_fontHeightMenuView = new SLDownMenuView(m_fontHeightArr, QStringLiteral("10 %1").arg(tr_("磅")), false,
+    m_fontHeightMenuView = new SLDownMenuView(m_fontHeightArr, QStringLiteral("10 %1").arg(DzLanguage::stringForKey("磅")), false,
                                               m_containerView);
     m_fontHeightMenuView->setObjectName(QStringLiteral("barcodeFontSizeMenu"));
     m_fontHeightMenuView->setGeometry(0, 81, 78, 24);
@@ -246,7 +251,7 @@ void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
         m_styleButtons[0]->setChecked(f->fontStyleIsBlod());
         m_styleButtons[1]->setChecked(f->fontStyleIsUnderLine());
         m_styleButtons[2]->setChecked(f->fontStyleIsitalics());
-        m_fontMenuView->setDefaulttitle(DzLanguage::stringForKey(f->fontName().value_or(QString())));
+        m_fontMenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(f->fontName().value_or(QString())));
         if (const DzFont::Ptr size = DzFont::fontWithRealHeight(f->fontHeight()))
             m_fontHeightMenuView->setDefaulttitle(size->fontKey());
     }
@@ -272,7 +277,7 @@ void BarCodePropertyOptionCell::setupObjPropertyWithModel(const SLBarcode &model
     m_styleButtons[0]->setChecked(model.fontStyleIsBlod());
     m_styleButtons[1]->setChecked(model.fontStyleIsUnderLine());
     m_styleButtons[2]->setChecked(model.fontStyleIsitalics());
-    m_fontMenuView->setDefaulttitle(DzLanguage::stringForKey(model.fontName().value_or(QString())));
+    m_fontMenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(model.fontName().value_or(QString())));
     if (const DzFont::Ptr size = DzFont::fontWithRealHeight(model.fontHeight()))
         m_fontHeightMenuView->setDefaulttitle(size->fontKey());
     checkContentData();
@@ -411,7 +416,7 @@ BarCodePropertyLayoutCell::BarCodePropertyLayoutCell(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Theme::Panel.color());
     setPalette(pal);
-    m_header = new PanelRowHeader(tr_("布局"), 210, this);
+    m_header = new PanelRowHeader(DzLanguage::stringForKey("布局"), 210, this);
     m_header->button()->setObjectName(QStringLiteral("barcodeLayoutExpand"));
     m_header->expandCllBack = [this](bool open) {
         m_isExpand = open;

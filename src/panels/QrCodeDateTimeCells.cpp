@@ -24,8 +24,6 @@ namespace {
 
 using PanelRowPieces::caption;
 
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
-
 void fillBackground(QWidget *w)
 {
     w->setAutoFillBackground(true);
@@ -71,7 +69,7 @@ QrcodeDateFormatCell::QrcodeDateFormatCell(QWidget *parent)
     setObjectName(QStringLiteral("QrcodeDateFormatCell"));
     fillBackground(this);
     resize(234, 270);
-    auto *formatCaption = caption(tr_("日期格式"), 10.5, Theme::Text, this);
+    auto *formatCaption = caption(DzLanguage::stringForKey("日期格式"), 10.5, Theme::Text, this);
     formatCaption->move(12, 12);
     formatCaption->adjustSize();
     const std::optional<QString> pattern = shownPattern("dateFormat");
@@ -87,7 +85,7 @@ QrcodeDateFormatCell::QrcodeDateFormatCell(QWidget *parent)
     m_dateMenuView->setAccessibleName(formatCaption->text());
     m_dateMenuView->setGeometry(12, menuY, 210, 24);
     m_dateMenuView->setSelectedCallBack([this](const Entry &e) { chooseFormat(e); });
-    auto *dayCaption = caption(tr_("日期"), 10.5, Theme::Text, this);
+    auto *dayCaption = caption(DzLanguage::stringForKey("日期"), 10.5, Theme::Text, this);
     dayCaption->move(12, menuY + 24 + 12);
     dayCaption->adjustSize();
     m_calendar = new SLCalendarMenuView(formatted(now), this);
@@ -175,7 +173,7 @@ QrcodeTimeFormatCell::QrcodeTimeFormatCell(QWidget *parent)
     setObjectName(QStringLiteral("QrcodeTimeFormatCell"));
     fillBackground(this);
     resize(234, 270);
-    auto *formatCaption = caption(tr_("时间格式"), 10.5, Theme::Text, this);
+    auto *formatCaption = caption(DzLanguage::stringForKey("时间格式"), 10.5, Theme::Text, this);
     formatCaption->move(12, 12);
     formatCaption->adjustSize();
     const std::optional<QString> pattern = shownPattern("timeFormat");
@@ -191,7 +189,7 @@ QrcodeTimeFormatCell::QrcodeTimeFormatCell(QWidget *parent)
     m_timeMenuView->setAccessibleName(formatCaption->text());
     m_timeMenuView->setGeometry(12, menuY, 210, 24);
     m_timeMenuView->setSelectedCallBack([this](const Entry &e) { chooseFormat(e); });
-    auto *timeCaption = caption(tr_("时间"), 10.5, Theme::Text, this);
+    auto *timeCaption = caption(DzLanguage::stringForKey("时间"), 10.5, Theme::Text, this);
     timeCaption->move(12, menuY + 24 + 12);
     timeCaption->adjustSize();
     m_picker = new SLTimePickerMenuView(formatted(QTime::currentTime()), this);

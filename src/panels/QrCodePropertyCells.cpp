@@ -25,8 +25,6 @@ namespace {
 
 using PanelRowPieces::caption;
 
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
-
 std::shared_ptr<SizeModel> entry(const QString &title, bool selected = false)
 {
     auto e = std::make_shared<SizeModel>();
@@ -52,7 +50,7 @@ constexpr Kind kOtherKinds[] = {{"日期", 7}, {"时间", 6}, {"固定数据", 8
 QString kindTitle(const Kind &k)
 {
     // "vCARD" is a name, shown as it is in every language.
-    return qstrcmp(k.key, "vCARD") == 0 ? QStringLiteral("vCARD") : tr_(k.key);
+    return qstrcmp(k.key, "vCARD") == 0 ? QStringLiteral("vCARD") : DzLanguage::stringForKey(k.key);
 }
 
 qint64 integerOf(const WdObject &code, const char *key)
@@ -79,7 +77,7 @@ QrEncodingTypeCell::QrEncodingTypeCell(QWidget *parent)
     fillBackground(this);
     for (const Symbology &s : kSymbologies)
         m_qrCodeTypeArr.append(entry(QString::fromLatin1(s.title), s.encodingType == 0));
-    m_header = new PanelRowHeader(tr_("类型"), 66, this);
+    m_header = new PanelRowHeader(DzLanguage::stringForKey("类型"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrSymbologyExpand"));
     m_menu = new SLDownMenuView(m_qrCodeTypeArr, QStringLiteral("QrCode"), false, this);
     m_menu->setObjectName(QStringLiteral("qrSymbologyMenu"));
@@ -131,11 +129,11 @@ QrCodeTitleCell::QrCodeTitleCell(QWidget *parent)
         m_qrCodeTypeArr.append(entry(kindTitle(k), k.qrCodeType == 0));
     for (const Kind &k : kOtherKinds)
         m_qrFormatArr.append(entry(kindTitle(k), k.qrCodeType == 7));
-    m_header = new PanelRowHeader(tr_("格式"), 66, this);
+    m_header = new PanelRowHeader(DzLanguage::stringForKey("格式"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrKindExpand"));
-    m_codeTypeMenuView = new SLDownMenuView(m_qrCodeTypeArr, tr_("文本"), false, this);
+    m_codeTypeMenuView = new SLDownMenuView(m_qrCodeTypeArr, DzLanguage::stringForKey("文本"), false, this);
     m_codeTypeMenuView->setObjectName(QStringLiteral("qrKindMenu"));
-    m_qrFormatMenuView = new SLDownMenuView(m_qrFormatArr, tr_("日期"), false, this);
+    m_qrFormatMenuView = new SLDownMenuView(m_qrFormatArr, DzLanguage::stringForKey("日期"), false, this);
     m_qrFormatMenuView->setObjectName(QStringLiteral("qrOtherKindMenu"));
     for (SLDownMenuView *menu : {m_codeTypeMenuView, m_qrFormatMenuView}) {
         menu->setGeometry(12, 39, 210, 24);
@@ -231,7 +229,7 @@ void QrContentCell::addField(const FieldSetup &setup)
 {
     auto *f = new Field;
     f->setup = setup;
-    auto *cap = caption(tr_(setup.captionKey.toUtf8().constData()), 12, Theme::Disabled, this);
+    auto *cap = caption(DzLanguage::stringForKey(setup.captionKey.toUtf8().constData()), 12, Theme::Disabled, this);
     cap->move(12, m_y);
     cap->adjustSize();
     m_y += cap->height() + 6;

@@ -45,8 +45,6 @@ const QString kBorderBoard = QStringLiteral("borderColorBoard");
 const QString kBgBoard = QStringLiteral("bgColorBoard");
 const QString kDashList = QStringLiteral("dashLineType");
 
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
-
 bool hasRoll(WdLabel *label) { return label && label->consumableInfo(); }
 
 bool nonEmpty(const std::optional<QString> &s) { return s && !s->isEmpty(); }
@@ -500,7 +498,7 @@ void SLTextPropertyVC::editFontSize(const Entry &m)
     DzUndo::begin();
     commitInPlaceText();
     DzUndo::end();
-    if (m->titleStr() == tr_("自动")) {
+    if (m->titleStr() == DzLanguage::stringForKey("自动")) {
         editSelected(true, QStringLiteral("isAutoSize"));
         m_defaultText->setIsAutoSize(true);
         return;
@@ -617,7 +615,7 @@ void SLTextPropertyVC::autoSizeSwitched(bool on)
         }
         DzUndo::end();
     } else if (on) {
-        m_rightSideBarCell->fontSizeView()->setDefaulttitle(tr_("自动"));
+        m_rightSideBarCell->fontSizeView()->setDefaulttitle(DzLanguage::stringForKey("自动"));
         m_defaultText->setIsAutoSize(true);
         return;
     } else {

@@ -6,6 +6,7 @@
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/IOTools.h"
 #include "printer/usb/UsbMonitor.h"
+#include "util/DzLanguage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,11 +37,6 @@ FirmwareState &fw()
 {
     static FirmwareState state;
     return state;
-}
-
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("Localizable", text);
 }
 
 bool connectedPrinterIsBT()
@@ -262,7 +258,7 @@ void CMDTools::checkActionByDeviceObject(const std::shared_ptr<DeviceObject> &de
         if (s.transfer != transfer)
             return;
         if (++s.statusPolls > s.timings.statusPollLimit) {
-            reportStatus(localized("烧录失败"));
+            reportStatus(DzLanguage::stringForKey("烧录失败"));
             return;
         }
         const bool plain = s.plainAnswers;
@@ -276,11 +272,11 @@ void CMDTools::checkActionByDeviceObject(const std::shared_ptr<DeviceObject> &de
                 }
                 const int status = firmwareStatusByte(bytes, plain);
                 if (status == 0x08 || status == 0x09) {
-                    reportStatus(localized("烧录成功"));
+                    reportStatus(DzLanguage::stringForKey("烧录成功"));
                     fw().restartTries = 0;
                     restartPrinterByDeviceObject(device);
                 } else {
-                    reportStatus(localized("烧录失败"));
+                    reportStatus(DzLanguage::stringForKey("烧录失败"));
                     checkActionByDeviceObject(device);
                 }
             });
@@ -298,7 +294,7 @@ void CMDTools::restartPrinterByDeviceObject(const std::shared_ptr<DeviceObject> 
             if (s.transfer != transfer)
                 return;
             if (result == kIOReturnSuccess) {
-                reportStatus(localized("打印机重启中..."));
+                reportStatus(DzLanguage::stringForKey("打印机重启中..."));
                 return;
             }
             if (++s.restartTries < s.timings.restartTries)

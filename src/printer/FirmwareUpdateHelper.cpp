@@ -18,11 +18,6 @@ FirmwareUpdateHelper::UserNotifier &notifier()
     return n;
 }
 
-QString localized(const char *text)
-{
-    return DzLanguage::stringForKey(QString::fromLatin1(text));
-}
-
 } // namespace
 
 FirmwareUpdateHelper &FirmwareUpdateHelper::shared()
@@ -236,9 +231,9 @@ void FirmwareUpdateHelper::serialPortsWereDisconnected(const QStringList &locati
 void FirmwareUpdateHelper::postUserNotificationForConnectedPorts(const QStringList &locations)
 {
     for (const QString &location : locations) {
-        const QString text = localized("Serial Port %@ was connected to your Mac.")
+        const QString text = DzLanguage::stringForKey("Serial Port %@ was connected to your Mac.")
                                  .replace(QLatin1String("%@"), SerialPortManager::portName(location));
-        const QString title = localized("Serial Port Connected");
+        const QString title = DzLanguage::stringForKey("Serial Port Connected");
         if (notifier())
             notifier()(title, text, kNoticeTimeoutMs);
         else
@@ -249,9 +244,9 @@ void FirmwareUpdateHelper::postUserNotificationForConnectedPorts(const QStringLi
 void FirmwareUpdateHelper::postUserNotificationForDisconnectedPorts(const QStringList &locations)
 {
     for (const QString &location : locations) {
-        const QString text = localized("Serial Port %@ was disconnected from your Mac.")
+        const QString text = DzLanguage::stringForKey("Serial Port %@ was disconnected from your Mac.")
                                  .replace(QLatin1String("%@"), SerialPortManager::portName(location));
-        const QString title = localized("Serial Port Disconnected");
+        const QString title = DzLanguage::stringForKey("Serial Port Disconnected");
         if (notifier())
             notifier()(title, text, kNoticeTimeoutMs);
         else

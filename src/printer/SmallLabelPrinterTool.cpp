@@ -225,11 +225,8 @@ namespace {
 
 void showFailed()
 {
-    const auto localized = [](const char *key) {
-        return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
-    };
     if (const auto &alert = PrintDispatchHooks::shared().showAlert)
-        alert(QString(), localized("打印失败"), localized("确定"));
+        alert(QString(), DzLanguage::stringForKey("打印失败"), DzLanguage::stringForKey("确定"));
 }
 
 void endPrint()

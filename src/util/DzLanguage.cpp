@@ -1,4 +1,5 @@
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -6,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QSet>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,16 @@ const Language kLanguages[] = {
 };
 
 QMutex g_providerMutex;
+// The tables lookups read, guarded: lookups also come from reading threads.
+// The shared instance owns them and keeps these in step.
+QMutex g_tablesMutex;
+QList<QTranslator *> g_tables;
+QList<QTranslator *> g_english; // asked when the chosen folder has no entry
+QString g_folder;
+QMutex g_missMutex;
+bool g_recordingMisses = false;
+QList<DzLanguageLookups::Miss> g_misses;
+QStringList g_ignoredTables;
 DzLanguage::SystemLanguages g_provider;
 std::unique_ptr<DzLanguage> g_shared;
 
@@ -100,6 +113,11 @@ DzLanguage &DzLanguage::shared()
 void DzLanguage::resetForTesting()
 {
     g_shared.reset();
+}
+
+void DzLanguageLookups::setIgnoredTablesForTesting(const QStringList &fileNames)
+{
+    g_ignoredTables = fileNames;
 }
 
 void DzLanguage::initialise()
@@ -187,15 +205,23 @@ void DzLanguage::setBundle(const std::optional<QString> &folder)
 
 void DzLanguage::unloadTables()
 {
+    QList<QTranslator *> old, oldEnglish;
+    old.swap(m_translators);
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        g_tables.clear();
+        oldEnglish.swap(g_english);
+        g_folder.clear();
+    }
+    m_loadedFolder.clear();
     // At process exit the application object may already be gone.
     const bool appAlive = QCoreApplication::instance() != nullptr;
-    for (QTranslator *t : std::as_const(m_translators)) {
+    for (QTranslator *t : std::as_const(old)) {
         if (appAlive)
             QCoreApplication::removeTranslator(t);
         delete t;
     }
-    m_translators.clear();
-    m_loadedFolder.clear();
+    qDeleteAll(oldEnglish);
     m_loadedTables.clear();
 }
 
@@ -206,14 +232,15 @@ void DzLanguage::loadTables()
         return;
     unloadTables();
     m_loadedFolder = folder;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        g_folder = folder;
+    }
     if (!QCoreApplication::instance())
         return;
 
-    auto install = [this](std::unique_ptr<QTranslator> t) {
-        if (QCoreApplication::installTranslator(t.get()))
-            m_translators.append(t.release());
-    };
-    // Qt's tables first: the program's own are installed later and so win.
+    QList<QTranslator *> tables, english;
+    // Qt's tables first: the program's own come later and so win.
     if (const Language *l = languageForFolder(folder)) {
         const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (const char *name : l->qtTables) {
@@ -221,7 +248,7 @@ void DzLanguage::loadTables()
                 continue;
             auto t = std::make_unique<QTranslator>();
             if (t->load(QStringLiteral("qtbase_") + QLatin1String(name), qtDir)) {
-                install(std::move(t));
+                tables.append(t.release());
                 break;
             }
         }
@@ -232,24 +259,39 @@ void DzLanguage::loadTables()
         QStringList found;
         QDirIterator it(kTableFolder, {QStringLiteral("*_") + name + QStringLiteral(".qm")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(it.next());
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!g_ignoredTables.contains(QFileInfo(path).fileName()))
+                found.append(path);
+        }
         found.sort();
         return found;
     };
-    QStringList tables = tablesOf(folder);
-    // A text without an entry of the language reads English rather than the
-    // Chinese source: the English tables go in first, the language's own
-    // (searched first) over them.
-    if (folder != QLatin1String("zh-Hans") && folder != QLatin1String("en"))
-        tables = tablesOf(QStringLiteral("en")) + tables;
-    for (const QString &path : std::as_const(tables)) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(path)) {
-            install(std::move(t));
-            m_loadedTables.append(path);
+    auto loadAll = [](const QStringList &paths, QList<QTranslator *> &into, QStringList *loaded) {
+        for (const QString &path : paths) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(path)) {
+                into.append(t.release());
+                if (loaded)
+                    loaded->append(path);
+            }
         }
+    };
+    loadAll(tablesOf(folder), tables, &m_loadedTables);
+    // English answers what the chosen folder lacks, rather than the Chinese
+    // source text; Chinese itself needs no fallback.
+    if (folder != QLatin1String("en") && folder != QLatin1String("zh-Hans"))
+        loadAll(tablesOf(QStringLiteral("en")), english, nullptr);
+    m_translators = tables;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        g_tables = tables;
+        g_english = english;
     }
+    // Installed for Qt's own dialogs; outside the lock, since installing
+    // sends the language change to every window at once.
+    for (QTranslator *t : std::as_const(tables))
+        QCoreApplication::installTranslator(t);
 }
 
 void DzLanguage::setLanguage(const QString &code)
@@ -268,10 +310,75 @@ void DzLanguage::setLanguage(const QString &code)
     NotificationCenter::shared().post(QStringLiteral("ChangedLanguageNotification"));
 }
 
+namespace {
+
+std::optional<QString> lookUp(const QList<QTranslator *> &tables, const char *table, const char *key)
+{
+    // The last loaded table wins, as with installed translators.
+    for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
+        QString text = (*it)->translate(table, key);
+        if (!text.isNull())
+            return text;
+    }
+    return std::nullopt;
+}
+
+void recordMiss(const QString &key, const QString &table, const QString &folder)
+{
+    QMutexLocker lock(&g_missMutex);
+    if (!g_recordingMisses)
+        return;
+    const DzLanguageLookups::Miss miss{key, table, folder};
+    if (!g_misses.contains(miss))
+        g_misses.append(miss);
+}
+
+QString lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
+{
+    DzLanguage::shared();
+    const QByteArray t = table.toUtf8();
+    const QByteArray k = key.toUtf8();
+    QString folder;
+    std::optional<QString> english;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        if (auto text = lookUp(g_tables, t.constData(), k.constData()))
+            return *text;
+        // Chinese reads its keys.
+        if (g_folder == QLatin1String("zh-Hans"))
+            return key;
+        folder = g_folder;
+        english = lookUp(g_english, t.constData(), k.constData());
+    }
+    if (countMiss)
+        recordMiss(key, table, folder);
+    return english.value_or(key);
+}
+
+} // namespace
+
 QString DzLanguage::stringForKey(const QString &key, const QString &table)
 {
-    shared();
-    return QCoreApplication::translate(table.toUtf8().constData(), key.toUtf8().constData());
+    return lookUpOrMiss(key, table, true);
+}
+
+QString DzLanguageLookups::stringForOptionalKey(const QString &text)
+{
+    return lookUpOrMiss(text, QStringLiteral("Localizable"), false);
+}
+
+void DzLanguageLookups::setRecordingMisses(bool on)
+{
+    QMutexLocker lock(&g_missMutex);
+    g_recordingMisses = on;
+    if (!on)
+        g_misses.clear();
+}
+
+QList<DzLanguageLookups::Miss> DzLanguageLookups::takeMisses()
+{
+    QMutexLocker lock(&g_missMutex);
+    return std::exchange(g_misses, {});
 }
 
 DzLanguage::StartChoice DzLanguage::chooseAtStartUp()

@@ -13,7 +13,7 @@ class QTranslator;
 // source text in the string table ("Localizable") of the selected language.
 // Tables are Qt translations: every ":/i18n/<area>_<folder>.qm" of the
 // language's folder is loaded, plus Qt's own tables for standard dialogs.
-// A key missing from the tables answers itself.
+// A missing key answers English, or itself where English lacks it too.
 //
 // The shared instance needs the application object to exist (translators are
 // installed on it); it is used on the main thread.
@@ -25,7 +25,7 @@ public:
     // then posts "ChangedLanguageNotification". Nothing when it is already
     // the language.
     static void setLanguage(const QString &code);
-    // The localised text of `key` in `table`; the key itself when missing.
+    // The one lookup of interface texts: `key`'s text in `table` (above).
     static QString stringForKey(const QString &key, const QString &table = QStringLiteral("Localizable"));
     // The start-up choice: the stored "appLanguage" or the system's first
     // language picks the language and the unit (inches for English only), and

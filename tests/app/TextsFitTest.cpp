@@ -2,6 +2,7 @@
 
 #include "document_window/HomePageVC.h"
 #include "document_window/SLSideBarView.h"
+#include "print/widgets/PrintVC.h"
 #include "print/widgets/PrinterFeaturesVC.h"
 #include "util/DzLanguage.h"
 
@@ -19,9 +20,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-// Every text the windows show fits its control, at the scale the test
-// program runs at (it is registered once plainly and once with
-// QT_SCALE_FACTOR=1.5), and the main window fits the screen.
+// Every text the windows show fits its control, in each of the twelve
+// interface languages, at the scale the test program runs at (it is
+// registered once plainly and once with QT_SCALE_FACTOR=1.5), and the main
+// window fits the screen.
 namespace {
 
 // Width the control gives its text, and the text it shows.
@@ -98,13 +100,16 @@ QStringList clippedTexts(QWidget *top)
     return clipped;
 }
 
-class TextsFit : public AppFixture {
+class TextsFit : public AppFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    // An English desktop.
+    // A desktop in the language of the parameter (a folder name, which
+    // the start-up choice maps back to its folder).
     void SetUp() override
     {
-        DzLanguage::setSystemLanguagesProvider([] { return QStringList{QStringLiteral("en-GB")}; });
+        const QString folder = QString::fromStdString(GetParam());
+        DzLanguage::setSystemLanguagesProvider([folder] { return QStringList{folder}; });
         AppFixture::SetUp();
+        ASSERT_EQ(DzLanguage::shared().loadedFolder(), folder);
     }
     void TearDown() override
     {
@@ -129,7 +134,7 @@ protected:
 
 } // namespace
 
-TEST_F(TextsFit, MainWindowFitsTheScreen)
+TEST_P(TextsFit, MainWindowFitsTheScreen)
 {
     QScreen *screen = window->screen();
     ASSERT_TRUE(screen);
@@ -145,7 +150,7 @@ TEST_F(TextsFit, MainWindowFitsTheScreen)
     EXPECT_LE(window->minimumHeight(), avail.height());
 }
 
-TEST_F(TextsFit, StartPageAndDocumentPanels)
+TEST_P(TextsFit, StartPageAndDocumentPanels)
 {
     EXPECT_TRUE(clippedTexts(window).isEmpty()) << "start page\n" << clippedTexts(window).join(u'\n').toStdString();
     HomePageVC *page = newDocument();
@@ -159,7 +164,7 @@ TEST_F(TextsFit, StartPageAndDocumentPanels)
     }
 }
 
-TEST_F(TextsFit, PrinterFeatures)
+TEST_P(TextsFit, PrinterFeatures)
 {
     PrinterFeaturesVC sheet(window);
     sheet.show();
@@ -167,3 +172,34 @@ TEST_F(TextsFit, PrinterFeatures)
     settle(50);
     EXPECT_TRUE(clippedTexts(&sheet).isEmpty()) << clippedTexts(&sheet).join(u'\n').toStdString();
 }
+
+TEST_P(TextsFit, PrintDialog)
+{
+    HomePageVC *page = newDocument();
+    ASSERT_TRUE(page);
+    PrintVC dialog(window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Laid out with its preview made, as a user meets it; and no preview
+    // work is left running when the dialog goes.
+    ASSERT_TRUE(UiTest::waitFor(
+        [&] { return dialog.readyPrint() && !dialog.previewSource().isNull() && !dialog.previewFiles().isEmpty(); }, 20000));
+    settle(50);
+    EXPECT_TRUE(clippedTexts(&dialog).isEmpty()) << clippedTexts(&dialog).join(u'\n').toStdString();
+    dialog.done(QDialog::Rejected);
+}
+
+std::vector<std::string> interfaceFolders()
+{
+    std::vector<std::string> folders;
+    for (const QString &folder : DzLanguage::folderNames())
+        folders.push_back(folder.toStdString());
+    return folders;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(interfaceFolders()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });

@@ -1,6 +1,7 @@
 #include "canvas/widgets/WdLabelEditor.h"
 #include "canvas/widgets/WdLabelView.h"
 #include "context/MenuHelper.h"
+#include "util/DzLanguage.h"
 #include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "document/settings/SLRectangle.h"
@@ -42,7 +43,7 @@ TEST(CanvasOnScreen, PaperOutFlagAboveAndTurnedBelow)
     showCanvas(*label, 2, QStringLiteral("canvas-paper-out-up.png"), editor);
     const QRect paper = editor->labelView()->geometry();
     EXPECT_LT(editor->paperFlagLabel()->geometry().bottom(), paper.top());
-    EXPECT_EQ(editor->paperFlagLabel()->text(), QStringLiteral("出纸方向"));
+    EXPECT_EQ(editor->paperFlagLabel()->text(), DzLanguage::stringForKey(QStringLiteral("出纸方向")));
 
     label->setIsRotate180(true);
     editor->reloadContentView();

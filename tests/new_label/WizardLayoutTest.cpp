@@ -140,10 +140,11 @@ TEST_F(WizardTest, PagesShowEveryTextWholeAndNothingOverlaps)
         {"inches", 0, 0, false, nullptr, "11.5", "39.5", false},
         {"557 with margins", 4, 0, true, "557", "300", "30", false},
     };
-    for (const char *language : {"en", "de", "zh-Hans"}) {
+    for (const QString &folder : DzLanguage::folderNames()) {
+        const std::string language = folder.toStdString();
         for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(language) + ": " + c.what);
-            setLanguage(QString::fromUtf8(language));
+            SCOPED_TRACE(language + ": " + c.what);
+            setLanguage(folder);
             MenuHelper::shared().setIsMmUnit(c.mm);
             MenuHelper::shared().setConnectDevice(c.printer ? printer(QString::fromUtf8(c.printer)) : nullptr);
             NewsGuideVC wizard;

@@ -9,6 +9,7 @@
 #include "print/system/SystemPrintRoad.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
+#include "util/DzLanguage.h"
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/FakeUsbBackend.h"
 #include "printer/usb/DeviceObject.h"
@@ -284,8 +285,8 @@ TEST_F(SystemPrintCups, NoMatchingQueueWarnsAndPrintsNothing)
     EXPECT_FALSE(m.checkIsInstallDriver());
     EXPECT_FALSE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0].title, "失败");
-    EXPECT_TRUE(alerts[0].message.startsWith("请安装驱动/连接打印机...")) << alerts[0].message.toStdString();
+    EXPECT_EQ(alerts[0].title, DzLanguage::stringForKey("失败"));
+    EXPECT_TRUE(alerts[0].message.startsWith(DzLanguage::stringForKey("请安装驱动/连接打印机..."))) << alerts[0].message.toStdString();
     EXPECT_TRUE(alerts[0].message.contains("Office"));
     EXPECT_TRUE(alerts[0].message.contains("Else Thing"));
     EXPECT_EQ(server.jobCount(), 0);
@@ -331,7 +332,7 @@ TEST_F(SystemPrintCups, RefusedOrFailedJobsAreReported)
     ASSERT_TRUE(m.checkIsInstallDriver());
     EXPECT_FALSE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0].title, "失败");
+    EXPECT_EQ(alerts[0].title, DzLanguage::stringForKey("失败"));
     EXPECT_TRUE(alerts[0].message.contains("image/jpeg"));
     EXPECT_EQ(server.jobCount(), 0);
 
@@ -347,8 +348,8 @@ TEST_F(SystemPrintCups, RefusedOrFailedJobsAreReported)
     ASSERT_TRUE(m.checkIsInstallDriver());
     EXPECT_FALSE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0].title, "失败");
-    EXPECT_GT(alerts[0].message.size(), QString("打印失败\n").size());
+    EXPECT_EQ(alerts[0].title, DzLanguage::stringForKey("失败"));
+    EXPECT_GT(alerts[0].message.size(), (DzLanguage::stringForKey("打印失败") + "\n").size());
     EXPECT_EQ(server.jobCount(), 0);
 
     // A print file that is not there.
@@ -365,7 +366,7 @@ TEST_F(SystemPrintCups, RefusedOrFailedJobsAreReported)
     ASSERT_TRUE(server.removeQueue("J237b", &error)) << error.toStdString();
     EXPECT_FALSE(m.printPanelDidEnd(nullptr, nullptr, "previewImage1.jpg", 1));
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0].title, "失败");
+    EXPECT_EQ(alerts[0].title, DzLanguage::stringForKey("失败"));
     EXPECT_EQ(server.jobCount(), 0);
 }
 

@@ -25,7 +25,8 @@ void useLanguage(const QString &code)
 TEST_F(DialogTest, ScreenshotOfPageTwoOfThreeRecords)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    for (const char *language : {"en", "de"}) {
+    // English, and languages whose texts run long or need the CJK fonts.
+    for (const char *language : {"en", "de", "ru", "ja"}) {
         UiTest::prepareScreenshot();
         Paths::resetForTesting();
         useLanguage(QString::fromLatin1(language));
@@ -36,8 +37,8 @@ TEST_F(DialogTest, ScreenshotOfPageTwoOfThreeRecords)
         ASSERT_TRUE(waitReady());
         QTest::mouseClick(child<PrintPageNavigator>(QStringLiteral("pageSelectedView"))->nextButton(), Qt::LeftButton);
         ASSERT_TRUE(UiTest::waitFor([&] { return dialog->previewFiles() == QStringList{"previewImage2.jpg"}; }));
-        EXPECT_EQ(child<QLabel>(QStringLiteral("titleLabel"))->text(),
-                  QString::fromLatin1(language) == "en" ? "Print Settings" : "Druckeinstellungen");
+        EXPECT_EQ(child<QLabel>(QStringLiteral("titleLabel"))->text(), DzLanguage::stringForKey(QStringLiteral("打印设置")));
+        EXPECT_NE(child<QLabel>(QStringLiteral("titleLabel"))->text(), QStringLiteral("打印设置"));
         const QImage shot = UiTest::grabScreen(QStringLiteral("print_dialog_page2_%1.png").arg(language));
         ASSERT_FALSE(shot.isNull());
         // The preview area is drawn and the label picture lies on it.
@@ -62,8 +63,7 @@ TEST_F(DialogTest, ScreenshotOfTheOptionsSheetInPolish)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     // Polish width, or wider where the English texts need it.
     EXPECT_GE(sheet.width(), 900);
-    // No Polish tables yet: the texts are the English ones, the sizes Polish.
-    EXPECT_EQ(sheet.windowTitle(), "Printer Features");
+    EXPECT_EQ(sheet.windowTitle(), DzLanguage::stringForKey(QStringLiteral("打印机特性")));
     const QImage shot = UiTest::grabScreen(QStringLiteral("printer_options_pl.png"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(sheet.mapToGlobal(QPoint(sheet.width() / 2, sheet.height() - 8))), Theme::ToolBar.color());

@@ -306,7 +306,7 @@ TEST_F(BleLinkTest, PrinterWithoutChunkNoticeIsDisconnectedWithAnAlert)
     EXPECT_FALSE(connectAndUnlock(printer, 200));
     EXPECT_TRUE(link->lockSendData());
     ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty(); }, 2000));
-    EXPECT_EQ(alerts[0].message, QStringLiteral("打印机通讯错误，请重启打印机"));
+    EXPECT_EQ(alerts[0].message, DzLanguage::stringForKey(QStringLiteral("打印机通讯错误，请重启打印机")));
     EXPECT_FALSE(printer.isConnected());
 }
 

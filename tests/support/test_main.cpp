@@ -1,3 +1,4 @@
+#include "support/MissRecorder.h"
 #include "support/TestEnv.h"
 #include "pdfext/page/PdfIsolatedOpen.h"
 
@@ -18,5 +19,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrino"));
     QApplication::setOrganizationName(QStringLiteral("Tabrino"));
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MissRecorder);
+    const int result = RUN_ALL_TESTS();
+    // A recorded test that showed an untranslated text fails its program.
+    return result != 0 ? result : (MissRecorder::sawMisses() ? 1 : 0);
 }

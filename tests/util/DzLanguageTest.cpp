@@ -160,15 +160,14 @@ TEST_F(DzLanguageTest, CanadianFrenchFollowsTheSystemUntilStartUpSelectsFrench)
     EXPECT_EQ(DzLanguage::shared().language(), "fr");
     EXPECT_EQ(DzLanguage::shared().bundle(), QStringLiteral("fr"));
     EXPECT_TRUE(MenuHelper::shared().isMmUnit());
-    // No French table yet: English texts, and a key missing there too shows its source.
-    EXPECT_EQ(tr(" 文件 "), "File");
+    // French texts; a key missing from every table shows its source.
+    EXPECT_EQ(tr(" 文件 "), "Fichier");
     EXPECT_EQ(tr("没有这个键"), "没有这个键");
 }
 
-TEST_F(DzLanguageTest, LanguagesWithoutTablesReadEnglish)
+TEST_F(DzLanguageTest, EveryLanguageHasTablesOfItsOwn)
 {
-    // Every folder of the program either has tables or reads the English ones;
-    // only Chinese shows the source texts.
+    // Only Chinese shows the source texts.
     for (const QString &folder : DzLanguage::folderNames()) {
         DzLanguage::setLanguage(folder);
         if (folder == QLatin1String("zh-Hans"))
@@ -178,7 +177,7 @@ TEST_F(DzLanguageTest, LanguagesWithoutTablesReadEnglish)
         EXPECT_FALSE(DzLanguage::shared().loadedTables().isEmpty()) << folder.toStdString();
     }
     DzLanguage::setLanguage(QStringLiteral("pl"));
-    EXPECT_EQ(tr(" 编辑 "), "Edit");
+    EXPECT_EQ(tr(" 编辑 "), "Edycja");
 }
 
 TEST_F(DzLanguageTest, StoredListGivesItsFirstElement)

@@ -32,11 +32,6 @@ constexpr int kWidth = 414;
 constexpr int kHeight = 508;
 constexpr int kMargin = 24;
 
-QString loc(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 } // namespace
 
 BLEConnectVC::BLEConnectVC(QWidget *parent)
@@ -48,7 +43,7 @@ BLEConnectVC::BLEConnectVC(QWidget *parent)
     , m_cancelBtn(new PreNextBtn(this))
 {
     setObjectName(QString::fromLatin1(kStoryboardID));
-    setWindowTitle(loc("打印机"));
+    setWindowTitle(DzLanguage::stringForKey("打印机"));
     setFixedSize(kWidth, kHeight);
     buildContent();
     setUpBLEView();
@@ -247,7 +242,7 @@ void BLEConnectVC::rowChosen(const std::shared_ptr<BLEModel> &model)
         m_connectBtn->setEnable(true);
         m_bleSelectedModel = model;
     }
-    m_connectBtn->setTitle(loc(model && model->isConnected() ? "断开连接" : "连接"));
+    m_connectBtn->setTitle(DzLanguage::stringForKey(model && model->isConnected() ? "断开连接" : "连接"));
 }
 
 void BLEConnectVC::bleRemoveDeviceListNotic()
@@ -269,7 +264,7 @@ void BLEConnectVC::bleRemoveDeviceListNotic()
     // The printer stays known (by MAC or address), so it is not listed again.
     m_connectBtn->setEnable(false);
     m_bleSelectedModel.reset();
-    m_connectBtn->setTitle(loc("连接"));
+    m_connectBtn->setTitle(DzLanguage::stringForKey("连接"));
     m_bleListView->reloadWithArray(m_belArray);
 }
 
@@ -323,7 +318,7 @@ void BLEConnectVC::buildContent()
     root->lower();
 
     m_prompt->setObjectName(QStringLiteral("blePrompt"));
-    m_prompt->setText(loc("请选择需要连接的打印机"));
+    m_prompt->setText(DzLanguage::stringForKey("请选择需要连接的打印机"));
     QFont f = m_prompt->font();
     f.setPixelSize(15);
     m_prompt->setFont(f);
@@ -337,11 +332,11 @@ void BLEConnectVC::buildContent()
         b->setFocusPolicy(Qt::StrongFocus);
     }
     m_connectBtn->setObjectName(QStringLiteral("bleConnect"));
-    m_connectBtn->setTitle(loc("连接"));
+    m_connectBtn->setTitle(DzLanguage::stringForKey("连接"));
     m_connectBtn->setEnable(false);
     connect(m_connectBtn, &PreNextBtn::clicked, this, &BLEConnectVC::clickConnectBtn);
     m_cancelBtn->setObjectName(QStringLiteral("bleCancel"));
-    m_cancelBtn->setTitle(loc("取消"));
+    m_cancelBtn->setTitle(DzLanguage::stringForKey("取消"));
     m_cancelBtn->setEnable(false);
     connect(m_cancelBtn, &PreNextBtn::clicked, this, &BLEConnectVC::clickCancleBtn);
     layoutContent();
@@ -356,7 +351,7 @@ void BLEConnectVC::layoutContent()
     m_indicator->setGeometry(kMargin + prompt.width() + kMargin, kMargin + (prompt.height() - 24) / 2, 24, 24);
     m_bleListView->setGeometry(kMargin, kMargin + prompt.height() + 18, 366, 342);
     const double minimum = MenuHelper::isDEOrSPLanguage() ? 72 : 52.5;
-    const double measured = 16 + SLBaseView::getSubViewWidthWithStrArray({loc("取消"), loc("断开连接")}, 12);
+    const double measured = 16 + SLBaseView::getSubViewWidthWithStrArray({DzLanguage::stringForKey("取消"), DzLanguage::stringForKey("断开连接")}, 12);
     const int w = int(std::ceil(std::max(minimum, measured)));
     const int top = height() - kMargin - 24;
     m_connectBtn->setGeometry(width() - kMargin - w, top, w, 24);
@@ -372,7 +367,7 @@ void BLEConnectVC::resizeEvent(QResizeEvent *event)
 void BLEConnectVC::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(loc("打印机"));
+    setWindowTitle(DzLanguage::stringForKey("打印机"));
 }
 
 void BLEConnectVC::showLoading()

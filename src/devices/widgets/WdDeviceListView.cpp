@@ -26,11 +26,6 @@
 
 namespace {
 
-QString loc(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 QString nameOf(const std::shared_ptr<Product> &p)
 {
     return p ? p->productName().value_or(QString()) : QString();
@@ -65,12 +60,12 @@ WdDeviceListView::WdDeviceListView(QWidget *parent)
     m_name->setObjectName(QStringLiteral("deviceName"));
     m_state->setObjectName(QStringLiteral("deviceState"));
     m_noPrinter->setObjectName(QStringLiteral("noPrinter"));
-    m_noPrinter->setText(loc("请安装驱动/连接打印机..."));
+    m_noPrinter->setText(DzLanguage::stringForKey("请安装驱动/连接打印机..."));
     m_bleMark->setPlaceholder(QStringLiteral("蓝牙"));
     m_bleMark->hide();
     m_arrow->setPlaceholder(QStringLiteral("upArrow"));
     m_hit->setObjectName(QStringLiteral("deviceBtn"));
-    m_hit->setToolTip(loc("选择打印机"));
+    m_hit->setToolTip(DzLanguage::stringForKey("选择打印机"));
     connect(m_hit, &QAbstractButton::clicked, this, &WdDeviceListView::clickDeviceBtn);
     const bool noRecent = MenuHelper::shared().getRecentlyConnectedDevice().isEmpty();
     m_noPrinter->setVisible(noRecent);
@@ -92,7 +87,7 @@ std::shared_ptr<Product> WdDeviceListView::selectedDeviceObj() const
 QString WdDeviceListView::shownText() const
 {
     if (!m_noPrinter->isHidden())
-        return loc("请安装驱动/连接打印机...");
+        return DzLanguage::stringForKey("请安装驱动/连接打印机...");
     return m_name->text() + QLatin1Char(' ') + m_state->text();
 }
 
@@ -131,7 +126,7 @@ void WdDeviceListView::reloadConnectStatus()
 {
     const std::shared_ptr<Product> printer = selectedDeviceObj();
     if (printer) {
-        m_state->setText(printer->deviceIsConnected() ? loc("已连接") : loc("已断开连接"));
+        m_state->setText(printer->deviceIsConnected() ? DzLanguage::stringForKey("已连接") : DzLanguage::stringForKey("已断开连接"));
         m_bleMark->setVisible(printer->isBLEMode());
         m_name->setText(nameOf(printer));
         m_picture->loadUrl(printer->productIconUrl().value_or(QString()));
@@ -314,7 +309,7 @@ void WdDeviceListView::layoutSubView()
     m_noPrinter->setGeometry(6 + 36 + 7, 0, qMax(0, width() - 49 - 30), h);
     // The bar's width is the window's: a narrow window shows the hint's
     // start, and the whole hint as a tip.
-    const QString hint = loc("请安装驱动/连接打印机...");
+    const QString hint = DzLanguage::stringForKey("请安装驱动/连接打印机...");
     const bool fits = m_noPrinter->fontMetrics().horizontalAdvance(hint) <= m_noPrinter->width();
     m_noPrinter->setText(fits ? hint : m_noPrinter->fontMetrics().elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
     m_noPrinter->setToolTip(fits ? QString() : hint);

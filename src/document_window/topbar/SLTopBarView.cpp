@@ -18,10 +18,13 @@
 
 #include <QAbstractButton>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -111,7 +114,6 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     setObjectName(QStringLiteral("topBarView"));
     layer().background = Theme::ToolBar.color();
     setFixedHeight(kHeight);
-    const auto tr = [](const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); };
     const QChar nbsp(0x00A0);
     struct Item {
         const char *icon, *text, *tooltip, *name;
@@ -124,11 +126,20 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-撤销", "撤销", "撤销%1(Command+Z)", "undoBtn", 118},
         {"属性区-恢复", "恢复", "恢复%1(Command+Y)", "redoBtn", 119},
     };
+    // Each button is 54 wide, or as wide as its word in the 9-point caption
+    // font needs; the popover buttons follow from 318 on, or after them.
+    QFont caption = font();
+    caption.setPointSizeF(9);
+    const QFontMetricsF captionMetrics(caption);
+    int plainX = 0;
     for (int i = 0; i < 5; ++i) {
-        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), tr(plain[i].text), false, this);
+        const QString text = DzLanguage::stringForKey(plain[i].text);
+        auto *b = new TopBarButton(QString::fromUtf8(plain[i].icon), text, false, this);
         b->setObjectName(QString::fromLatin1(plain[i].name));
-        b->setToolTip(DzLanguage::stringForKey(QString::fromUtf8(plain[i].tooltip).arg(nbsp)));
-        b->setGeometry(54 * i, 0, 54, kHeight);
+        b->setToolTip(DzLanguage::stringForKey(plain[i].tooltip).arg(nbsp));
+        const int w = std::max(54, int(std::ceil(captionMetrics.horizontalAdvance(text))) + 8);
+        b->setGeometry(plainX, 0, w, kHeight);
+        plainX += w;
         UsageTag::attach(b, plain[i].tag);
         m_buttons[i] = b;
     }
@@ -137,23 +148,24 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
         {"属性区-对齐对象", nullptr, "对齐对象", "alignObjectBtn", 6},
         {"属性区-排列", nullptr, "排列", "layerBtn", 7},
     };
+    const int popoverX = std::max(318, plainX + 48);
     for (int j = 0; j < 3; ++j) {
         auto *b = new TopBarButton(QString::fromUtf8(popovers[j].icon), QString(), true, this);
         b->setObjectName(QString::fromLatin1(popovers[j].name));
-        b->setToolTip(tr(popovers[j].tooltip));
+        b->setToolTip(DzLanguage::stringForKey(popovers[j].tooltip));
         b->setProperty("tag", popovers[j].tag);
-        b->setGeometry(318 + 54 * j, 0, 54, kHeight);
+        b->setGeometry(popoverX + 54 * j, 0, 54, kHeight);
         UsageTag::attach(b, popovers[j].tag);
         connect(b, &QAbstractButton::clicked, this, [this, b] { clickBtn(b); });
         m_buttons[5 + j] = b;
     }
-    int x = 318 + 54 * 3 + 27;
+    int x = popoverX + 54 * 3 + 27;
     const Item data[] = {
         {"属性区-查看数据", "查看数据", nullptr, "checkDataBtn", 0},
         {"属性区-导入数据", "导入数据", nullptr, "importDataBtn", 0},
     };
     for (int k = 0; k < 2; ++k) {
-        const QString text = tr(data[k].text);
+        const QString text = DzLanguage::stringForKey(data[k].text);
         const int w = int(QFontMetricsF(font()).horizontalAdvance(text)) + 9;
         auto *b = new TopBarButton(QString::fromUtf8(data[k].icon), text, false, this);
         b->m_iconSize = 18;
@@ -172,7 +184,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     m_sizeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *zoom = new ZoomBox(m_sizeLabel, &m_downImage, this);
     zoom->setObjectName(QStringLiteral("sizebtnBtn"));
-    zoom->setToolTip(DzLanguage::stringForKey(QStringLiteral("适应设计区域%1(Command+0)").arg(nbsp)));
+    zoom->setToolTip(DzLanguage::stringForKey("适应设计区域%1(Command+0)").arg(nbsp));
     zoom->setGeometry(x + 36, (kHeight - 24) / 2, 60, 24);
     m_sizeLabel->setGeometry(6, 0, 40, 24);
     m_zoomBox = zoom;
@@ -181,7 +193,7 @@ SLTopBarView::SLTopBarView(std::function<void(int)> callBack, QWidget *parent)
     auto *fit = new TopBarButton(QStringLiteral("属性区-视图缩放"), QString(), false, this);
     fit->m_iconSize = 16.5;
     fit->setObjectName(QStringLiteral("autoWHbtn"));
-    fit->setToolTip(QStringLiteral("100% (Command +  l)"));
+    fit->setToolTip(DzLanguage::stringForKey("100% (Command +  l)"));
     fit->setGeometry(zoom->geometry().right() + 1 + 6, (kHeight - 27) / 2, 27, 27);
     m_buttons[11] = fit;
     connect(fit, &QAbstractButton::clicked, this, [this] { clickAutoWHbtn(); });

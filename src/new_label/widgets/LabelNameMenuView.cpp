@@ -10,6 +10,7 @@
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 #include "ui/UsageTag.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-
-using NewLabelLook::loc;
 
 namespace {
 constexpr int kHeader = 42;
@@ -84,7 +83,7 @@ LabelNameMenuView::LabelNameMenuView(QWidget *parent)
     m_picture = new LabelSizePictureView(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setGeometry(6, 6, 30, 30);
-    m_name = NewLabelLook::text(this, QStringLiteral("标签名称"), 15, QStringLiteral("name"));
+    m_name = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("标签名称")), 15, QStringLiteral("name"));
     m_sizeText = NewLabelLook::text(this, QStringLiteral("40mm*55mm"), 10.5, QStringLiteral("sizeText"));
     m_arrow = new SLImageView(this);
     m_arrow->setObjectName(QStringLiteral("arrow"));
@@ -146,7 +145,7 @@ void LabelNameMenuView::setUpContentView()
     m_search->setGeometry(24, 0, 216, 24);
     m_search->setFrame(false);
     m_search->setFont(NewLabelLook::font(10.5));
-    m_search->setPlaceholderText(loc(QStringLiteral("输入名称或尺寸")));
+    m_search->setPlaceholderText(DzLanguage::stringForKey(QStringLiteral("输入名称或尺寸")));
     m_search->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(Theme::Text.name()));
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { sy_search(text); });
     auto *refresh = new ImageButton(m_panel);

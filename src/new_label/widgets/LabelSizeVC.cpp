@@ -15,14 +15,13 @@
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"
 #include "util/SizeModel.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include <algorithm>
-
-using NewLabelLook::loc;
 
 namespace {
 constexpr int kWidthRowY = 66;
@@ -54,14 +53,14 @@ LabelSizeVC::Columns LabelSizeVC::columnsFor(bool isMm, bool is557)
 {
     // The field column starts after the widest row title; the preview after
     // the widest row (field and unit, direction pictures, the switch).
-    QStringList titles = {loc(QStringLiteral("宽度")), loc(QStringLiteral("直径")), loc(QStringLiteral("高度")),
-                          loc(QStringLiteral("方向"))};
+    QStringList titles = {DzLanguage::stringForKey(QStringLiteral("宽度")), DzLanguage::stringForKey(QStringLiteral("直径")), DzLanguage::stringForKey(QStringLiteral("高度")),
+                          DzLanguage::stringForKey(QStringLiteral("方向"))};
     const LabelSizeRules::Limits lim = LabelSizeRules::limits(isMm);
     const bool german = MenuHelper::isDELanguage();
     QStringList hints = {LabelSizeRules::rangeText(lim.wMin, lim.wMax, isMm, german),
                          LabelSizeRules::rangeText(lim.hMin, lim.hMax, isMm, german)};
     if (is557) {
-        titles << loc(QStringLiteral("左")) << loc(QStringLiteral("右"));
+        titles << DzLanguage::stringForKey(QStringLiteral("左")) << DzLanguage::stringForKey(QStringLiteral("右"));
         hints << LabelSizeRules::rangeText(0, LabelSizeRules::kBlankMax, isMm, german);
     }
     Columns c;
@@ -71,7 +70,7 @@ LabelSizeVC::Columns LabelSizeVC::columnsFor(bool isMm, bool is557)
     const int unitRight = c.fieldX + c.inputWidth + kUnitGap
                           + NewLabelLook::widestLabel({QStringLiteral("mm"), QStringLiteral("in")}, 12);
     const int imagesRight = c.fieldX + kImageStep + kImage;
-    const int rotateRight = kEdge + NewLabelLook::labelWidth(loc(QStringLiteral("旋转180打印")), 12) + kTitleGap + kSwitchW;
+    const int rotateRight = kEdge + NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("旋转180打印")), 12) + kTitleGap + kSwitchW;
     c.panelMinX = std::max({unitRight, imagesRight, rotateRight}) + kColumnGap;
     c.required = c.panelMinX + kPanelW + kRightMargin;
     return c;
@@ -138,12 +137,12 @@ void LabelSizeVC::build()
     m_labelSizeView->setLayerBackground(Theme::ToolBar.color());
 
     TemplateNetWorkTool &catalogue = TemplateNetWorkTool::shared();
-    m_firstTitle = rowTitle(loc(QStringLiteral("宽度")), kWidthRowY, QStringLiteral("firstTitleLabel"));
+    m_firstTitle = rowTitle(DzLanguage::stringForKey(QStringLiteral("宽度")), kWidthRowY, QStringLiteral("firstTitleLabel"));
     m_width = input(catalogue.getAllWidthMenuOption(), m_limits.wMax, m_limits.wMin, kWidthRowY,
                     QStringLiteral("printWidthView"), &m_widthUnit);
     QPointer<LabelSizeVC> self(this);
     if (!m_continuous) {
-        m_heightTitle = rowTitle(loc(QStringLiteral("高度")), kHeightRowY, QStringLiteral("printHLabel"));
+        m_heightTitle = rowTitle(DzLanguage::stringForKey(QStringLiteral("高度")), kHeightRowY, QStringLiteral("printHLabel"));
         m_height = input(catalogue.getAllHeightMenuOption(), m_limits.hMax, m_limits.hMin, kHeightRowY,
                          QStringLiteral("printHeightView"), &m_heightUnit);
         coupleMenus(m_width, m_height, true);
@@ -160,7 +159,7 @@ void LabelSizeVC::build()
     }
 
     // Preview panel, its title level with the width row; placed by layoutPreview().
-    m_previewTitle = NewLabelLook::text(m_labelSizeView, loc(QStringLiteral("预览")), 12, QStringLiteral("previewTitle"));
+    m_previewTitle = NewLabelLook::text(m_labelSizeView, DzLanguage::stringForKey(QStringLiteral("预览")), 12, QStringLiteral("previewTitle"));
     m_previewPanel = new SLBaseView(m_labelSizeView);
     m_previewPanel->setObjectName(QStringLiteral("previewPanel"));
     m_previewPanel->resize(kPanelW, kPanelH);
@@ -179,16 +178,16 @@ void LabelSizeVC::build()
     if (m_is557) {
         QLabel *unit = nullptr;
         const int leftY = (m_continuous ? kHeightRowY : kHeightRowY + kRowStep);
-        rowTitle(loc(QStringLiteral("左")), leftY, QStringLiteral("leftLabel"));
+        rowTitle(DzLanguage::stringForKey(QStringLiteral("左")), leftY, QStringLiteral("leftLabel"));
         m_left = input({}, LabelSizeRules::kBlankMax, 0, leftY, QStringLiteral("printLeftView"), &unit);
         m_left->setText(QStringLiteral("1.5"));
-        rowTitle(loc(QStringLiteral("右")), leftY + kRowStep, QStringLiteral("rightLabel"));
+        rowTitle(DzLanguage::stringForKey(QStringLiteral("右")), leftY + kRowStep, QStringLiteral("rightLabel"));
         m_right = input({}, LabelSizeRules::kBlankMax, 0, leftY + kRowStep, QStringLiteral("printRightView"), &unit);
         m_right->setText(QStringLiteral("1.5"));
     }
 
     // Direction row and the 180-degree switch.
-    QLabel *directionTitle = rowTitle(loc(QStringLiteral("方向")), 0, QStringLiteral("directionLabel"));
+    QLabel *directionTitle = rowTitle(DzLanguage::stringForKey(QStringLiteral("方向")), 0, QStringLiteral("directionLabel"));
     m_verticalBtn = new ImageButton(m_labelSizeView);
     m_verticalBtn->setObjectName(QStringLiteral("verticalBtn"));
     m_horizontalBtn = new ImageButton(m_labelSizeView);
@@ -202,7 +201,7 @@ void LabelSizeVC::build()
         UsageTag::record(149);
         clickHorizontalBtn();
     });
-    QLabel *rotateTitle = rowTitle(loc(QStringLiteral("旋转180打印")), 0, QStringLiteral("rotate180Label"));
+    QLabel *rotateTitle = rowTitle(DzLanguage::stringForKey(QStringLiteral("旋转180打印")), 0, QStringLiteral("rotate180Label"));
     m_rotate = new WdSwitch(m_labelSizeView);
     m_rotate->setObjectName(QStringLiteral("rotate180Switch"));
     m_rotate->setTintColor(Theme::Primary.color());
@@ -359,7 +358,7 @@ void LabelSizeVC::calculatWH()
     in.isGerman = MenuHelper::isDELanguage();
     in.direction = m_direction;
     const LabelSizeRules::Result previous = m_result;
-    m_result = LabelSizeRules::compute(in, loc(QStringLiteral("自动")));
+    m_result = LabelSizeRules::compute(in, DzLanguage::stringForKey(QStringLiteral("自动")));
     if (m_result.empty) {
         // The fields are empty: the sizes computed last stay.
         const LabelSizeRules::Result shown = m_result;
@@ -456,7 +455,7 @@ void LabelSizeVC::reloadMakeToBoundsView()
         m_heightUnit->setVisible(!circle);
         m_height->setVisible(!circle);
     }
-    m_firstTitle->setText(loc(circle ? QStringLiteral("直径") : QStringLiteral("宽度")));
+    m_firstTitle->setText(DzLanguage::stringForKey(circle ? QStringLiteral("直径") : QStringLiteral("宽度")));
     m_firstTitle->adjustSize();
     calculatWH();
 }

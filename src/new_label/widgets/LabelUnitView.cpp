@@ -7,17 +7,16 @@
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 #include "ui/UsageTag.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 
-using NewLabelLook::loc;
-
 namespace {
 QString unitName(bool mm)
 {
-    return loc(mm ? QStringLiteral("毫米(mm)") : QStringLiteral("英寸(in)"));
+    return DzLanguage::stringForKey(mm ? QStringLiteral("毫米(mm)") : QStringLiteral("英寸(in)"));
 }
 } // namespace
 

@@ -12,11 +12,6 @@
 
 namespace NewLabelLook {
 
-QString loc(const QString &key)
-{
-    return DzLanguage::stringForKey(key);
-}
-
 QFont font(double points)
 {
     QFont f;

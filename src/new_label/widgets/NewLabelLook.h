@@ -12,8 +12,6 @@ class QWidget;
 // in a point size, and the window sizes by interface language.
 namespace NewLabelLook {
 
-// The localised text of a key (the Chinese source text).
-QString loc(const QString &key);
 // A white label-style text in the system font at `points`.
 QLabel *text(QWidget *parent, const QString &value, double points, const QString &objectName = {});
 QFont font(double points);

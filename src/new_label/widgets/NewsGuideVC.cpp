@@ -10,6 +10,7 @@
 #include "ui/SLBaseView.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
+#include "util/DzLanguage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,14 +19,12 @@
 
 #include <cmath>
 
-using NewLabelLook::loc;
-
 NewsGuideSheetPage::NewsGuideSheetPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("multiLineColumnVC"));
     setAutoFillBackground(true);
-    QLabel *note = NewLabelLook::text(this, loc(QStringLiteral("多列/多行标签即将推出")), 15, QStringLiteral("sheetNote"));
+    QLabel *note = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("多列/多行标签即将推出")), 15, QStringLiteral("sheetNote"));
     note->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
@@ -56,7 +55,7 @@ NewsGuideVC::NewsGuideVC(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("NewsGuide"));
-    setWindowTitle(loc(QStringLiteral("选择标签格式导向")));
+    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("选择标签格式导向")));
     setWindowModality(Qt::ApplicationModal);
     setStyleSheet(QStringLiteral("QDialog#NewsGuide { background: %1; }").arg(Theme::ToolBar.name()));
     m_viewW = viewWidth();
@@ -78,7 +77,7 @@ NewsGuideVC::NewsGuideVC(QWidget *parent)
     m_preBtn->setObjectName(QStringLiteral("preBtn"));
     m_nextBtn = new PreNextBtn(this);
     m_nextBtn->setObjectName(QStringLiteral("nextBtn"));
-    const QString titles[] = {loc(QStringLiteral("关闭")), loc(QStringLiteral("上一步")), loc(QStringLiteral("下一步"))};
+    const QString titles[] = {DzLanguage::stringForKey(QStringLiteral("关闭")), DzLanguage::stringForKey(QStringLiteral("上一步")), DzLanguage::stringForKey(QStringLiteral("下一步"))};
     const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 24;
     m_buttonWidth = int(std::ceil(std::max(MenuHelper::isDEOrSPLanguage() ? 72.0 : 52.5, widest)));
     PreNextBtn *buttons[] = {m_closeBtn, m_preBtn, m_nextBtn};
@@ -197,7 +196,7 @@ void NewsGuideVC::nextAction()
         m_currentIndex = 1;
         switch (m_labelModeType) {
         case 0:
-            setWindowTitle(loc(QStringLiteral("新建间隙纸")));
+            setWindowTitle(DzLanguage::stringForKey(QStringLiteral("新建间隙纸")));
             UsageTag::record(208);
             // Gap paper is never black-mark paper, whatever was chosen before.
             m_labelSizeVC->setIsBlackTag(false);
@@ -205,24 +204,24 @@ void NewsGuideVC::nextAction()
             m_labelSizeVC->viewWillAppear();
             break;
         case 1:
-            setWindowTitle(loc(QStringLiteral("新建连续纸")));
+            setWindowTitle(DzLanguage::stringForKey(QStringLiteral("新建连续纸")));
             UsageTag::record(210);
             slideIn(m_continuousPaperVC, size());
             m_continuousPaperVC->viewWillAppear();
             break;
         case 2:
-            setWindowTitle(loc(QStringLiteral("新建多列/多行标签")));
+            setWindowTitle(DzLanguage::stringForKey(QStringLiteral("新建多列/多行标签")));
             UsageTag::record(211);
             slideIn(m_sheetPage, QSize(780, 527));
             break;
         case 3:
-            setWindowTitle(loc(QStringLiteral("选择系统内定尺寸标签")));
+            setWindowTitle(DzLanguage::stringForKey(QStringLiteral("选择系统内定尺寸标签")));
             UsageTag::record(213);
             slideIn(m_systemLabelVC, QSize(NewLabelLook::presetWidth(), 480));
             m_systemLabelVC->viewDidAppear();
             break;
         case 4:
-            setWindowTitle(loc(QStringLiteral("新建黑标纸")));
+            setWindowTitle(DzLanguage::stringForKey(QStringLiteral("新建黑标纸")));
             UsageTag::record(209);
             m_labelSizeVC->setIsBlackTag(true);
             slideIn(m_labelSizeVC, size());
@@ -266,7 +265,7 @@ void NewsGuideVC::preAction()
         showPreVC();
         m_currentIndex = 0;
     }
-    setWindowTitle(loc(QStringLiteral("选择标签格式向导")));
+    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("选择标签格式向导")));
     reloadBottomBtn();
 }
 

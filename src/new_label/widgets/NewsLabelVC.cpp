@@ -27,11 +27,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 QFont systemFont(qreal pixels)
 {
     QFont f;
@@ -79,16 +74,16 @@ NewsLabelVC::NewsLabelVC(QWidget *parent)
     connect(m_importBtn, &QPushButton::clicked, this, &NewsLabelVC::importAction);
     connect(m_templateBtn, &QPushButton::clicked, this, &NewsLabelVC::systemLabelAction);
     const QFont tileFont = m_newBtn->font();
-    m_tileWidth = std::max(textWidth(tileFont, text("导入PDF")), textWidth(tileFont, text("模板"))) + 33;
+    m_tileWidth = std::max(textWidth(tileFont, DzLanguage::stringForKey("导入PDF")), textWidth(tileFont, DzLanguage::stringForKey("模板"))) + 33;
     UsageTag::attach(m_newBtn, 103);
     UsageTag::attach(m_openBtn, 104);
     UsageTag::attach(m_importBtn, 333);
 
-    m_title = new QLabel(text("欢迎使用\u00A0Tabrino"), m_drag);
+    m_title = new QLabel(DzLanguage::stringForKey("欢迎使用\u00A0Tabrino"), m_drag);
     m_title->setObjectName(QStringLiteral("titleLabel"));
     m_title->setFont(systemFont(24));
     m_title->setAlignment(Qt::AlignCenter);
-    m_subtitle = new QLabel(text("最近使用项"), m_drag);
+    m_subtitle = new QLabel(DzLanguage::stringForKey("最近使用项"), m_drag);
     m_subtitle->setObjectName(QStringLiteral("subtitleLabel"));
     m_subtitle->setFont(systemFont(18));
     for (QLabel *l : {m_title, m_subtitle}) {
@@ -336,7 +331,7 @@ void NewsLabelVC::openRecentAt(int row)
                 if (m_openFilePath)
                     m_openFilePath(path);
             } else {
-                COLUIHelper::col_showAlertForWindow(window(), text("打开失败"), text("文件已经损坏"), text("确定"));
+                COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey("打开失败"), DzLanguage::stringForKey("文件已经损坏"), DzLanguage::stringForKey("确定"));
                 MenuHelper::shared().removeLabelPath(path);
                 removeRecord(record);
             }
@@ -344,8 +339,8 @@ void NewsLabelVC::openRecentAt(int row)
             return;
         }
         MenuHelper::shared().removeLabelPath(path);
-        COLUIHelper::col_showAlertForWindow(window(), text("打开失败"), text("文件已经被删除或者移动到其他文件夹"),
-                                            text("确定"));
+        COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey("打开失败"), DzLanguage::stringForKey("文件已经被删除或者移动到其他文件夹"),
+                                            DzLanguage::stringForKey("确定"));
         removeRecord(record);
     });
 }

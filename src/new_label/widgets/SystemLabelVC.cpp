@@ -19,13 +19,12 @@
 #include "ui/PreNextBtn.h"
 #include "ui/SLBaseView.h"
 #include "ui/Theme.h"
+#include "util/DzLanguage.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
-
-using NewLabelLook::loc;
 
 SystemLabelVC::SystemLabelVC(QWidget *parent)
     : QWidget(parent)
@@ -66,8 +65,8 @@ void SystemLabelVC::networkCheck()
         return;
     if (!MenuHelper::shared().isNoNetWork() && !m_view->sizeFetchFailed())
         return;
-    COLUIHelper::col_showAlertForWindow(nullptr, loc(QStringLiteral("失败")), loc(QStringLiteral("网络异常")),
-                                        loc(QStringLiteral("确定")));
+    COLUIHelper::col_showAlertForWindow(nullptr, DzLanguage::stringForKey(QStringLiteral("失败")), DzLanguage::stringForKey(QStringLiteral("网络异常")),
+                                        DzLanguage::stringForKey(QStringLiteral("确定")));
 }
 
 void SystemLabelVC::viewDidAppear()
@@ -101,7 +100,7 @@ SystemLabelWindowVC::SystemLabelWindowVC(QWidget *parent)
     m_systemLabelVC = new SystemLabelVC(this);
     m_systemLabelVC->setGeometry(QRect(QPoint(0, 0), size));
 
-    const QString titles[] = {loc(QStringLiteral("下一步")), loc(QStringLiteral("上一步")), loc(QStringLiteral("关闭"))};
+    const QString titles[] = {DzLanguage::stringForKey(QStringLiteral("下一步")), DzLanguage::stringForKey(QStringLiteral("上一步")), DzLanguage::stringForKey(QStringLiteral("关闭"))};
     const double widest = SLBaseView::getSubViewWidthWithStrArray({titles[0], titles[1], titles[2]}, 12) + 24;
     const int w = int(std::ceil(std::max(MenuHelper::isDEOrSPLanguage() ? 72.0 : 52.5, widest)));
     m_nextBtn = new PreNextBtn(this);
@@ -131,7 +130,7 @@ SystemLabelWindowVC::SystemLabelWindowVC(QWidget *parent)
 void SystemLabelWindowVC::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(loc(QStringLiteral("选择系统内定尺寸标签")));
+    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("选择系统内定尺寸标签")));
     if (!m_shown) {
         m_shown = true;
         m_systemLabelVC->viewDidAppear();

@@ -22,13 +22,12 @@
 #include "ui/LoadingIndicator.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
+#include "util/DzLanguage.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
 #include <algorithm>
-
-using NewLabelLook::loc;
 
 namespace {
 const QString kLoginNotic = QStringLiteral("SLLoginSuccessNotic");
@@ -92,9 +91,9 @@ void SystemLabelView::setUpView()
     const int unitW = MenuHelper::isCNLanguage() ? 93 : 123;
     const int gap = (W - 48 - 591 - unitW) / 2;
     const int x1 = 24, x2 = x1 + 295 + gap, x3 = x2 + 295 + gap;
-    NewLabelLook::text(this, loc(QStringLiteral("打印机")), 12, QStringLiteral("printerCaption"))->move(x1, 24);
-    NewLabelLook::text(this, loc(QStringLiteral("标签类型")), 12, QStringLiteral("typeCaption"))->move(x2, 24);
-    NewLabelLook::text(this, loc(QStringLiteral("单位")), 12, QStringLiteral("unitCaption"))->move(x3, 24);
+    NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("打印机")), 12, QStringLiteral("printerCaption"))->move(x1, 24);
+    NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("标签类型")), 12, QStringLiteral("typeCaption"))->move(x2, 24);
+    NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("单位")), 12, QStringLiteral("unitCaption"))->move(x3, 24);
     QWidget *deviceBack = dropDownBack(this, QRect(x1, 46, 295, 42));
     m_device = new DeviceDownMenuView(deviceBack);
     m_device->setGeometry(deviceBack->rect());
@@ -107,7 +106,7 @@ void SystemLabelView::setUpView()
     m_unit->setGeometry(unitBack->rect());
 
     // Template groups and the two views.
-    QLabel *groups = NewLabelLook::text(this, loc(QStringLiteral("模板")), 12, QStringLiteral("groupCaption"));
+    QLabel *groups = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("模板")), 12, QStringLiteral("groupCaption"));
     groups->move(24, 102);
     QWidget *groupPanel = dropDownBack(this, QRect(24, 124, 136, 254));
     m_sideMenu = new TemplateSideMenuView(groupPanel);
@@ -126,7 +125,7 @@ void SystemLabelView::setUpView()
         auto *field = new TouchTextFiled(this);
         field->setObjectName(tag == 0 ? QStringLiteral("standardTouchTF") : QStringLiteral("horizontalTouchTF"));
         field->setFont(NewLabelLook::font(12));
-        field->setText(loc(key));
+        field->setText(DzLanguage::stringForKey(key));
         field->setGeometry(x, 124, std::max(w, int(NewLabelLook::textWidth(field->text(), 12)) + 12), 27);
         field->setCursorPosition(0);
         connect(field, &TouchTextFiled::clicked, this, [this, tag] { selectedSegmentIndex(tag); });
@@ -139,8 +138,8 @@ void SystemLabelView::setUpView()
     NewLabelLook::setTextColor(m_horizontalTouchTF, Theme::Text);
 
     // Legend of the badge colours, right-aligned with the unit picker.
-    const QString fixedText = loc(QStringLiteral("模板背景不可编辑"));
-    const QString editText = loc(QStringLiteral("模板背景可编辑"));
+    const QString fixedText = DzLanguage::stringForKey(QStringLiteral("模板背景不可编辑"));
+    const QString editText = DzLanguage::stringForKey(QStringLiteral("模板背景可编辑"));
     const int legendW = int(std::max(NewLabelLook::textWidth(fixedText, 9), NewLabelLook::textWidth(editText, 9))) + 24;
     auto *legend = new SLBaseView(this);
     legend->setObjectName(QStringLiteral("helpInfoView"));
@@ -298,7 +297,7 @@ void SystemLabelView::fetchTemplateTypeListDataWith(const std::shared_ptr<Produc
         catalogue.templateTypeListArray().clear();
         m_sideMenu->resetUI();
         auto blank = std::make_shared<TemplateTypeList>();
-        blank->templateName = loc(QStringLiteral("空白"));
+        blank->templateName = DzLanguage::stringForKey(QStringLiteral("空白"));
         blank->idField = size->sizeId;
         catalogue.templateTypeListArray().append(blank);
         selectedSegmentIndex(1);
@@ -436,8 +435,8 @@ void SystemLabelView::setUpCellWith(const std::shared_ptr<TemplateRecord> &recor
                                            m_currentTemplateRecord.reset();
                                            reloadGallery();
                                            COLUIHelper::col_showAlertForWindow(
-                                               nullptr, loc(QStringLiteral("失败")),
-                                               loc(QStringLiteral("模板下载失败")), loc(QStringLiteral("确定")));
+                                               nullptr, DzLanguage::stringForKey(QStringLiteral("失败")),
+                                               DzLanguage::stringForKey(QStringLiteral("模板下载失败")), DzLanguage::stringForKey(QStringLiteral("确定")));
                                        }
                                        if (m_currentTemplateRecord == record || !ok)
                                            tellHost();

@@ -10,13 +10,12 @@
 #include "ui/SLImageView.h"
 #include "ui/Theme.h"
 #include "ui/UsageTag.h"
+#include "util/DzLanguage.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
-
-using NewLabelLook::loc;
 
 namespace {
 const char *const kSelected = "单选-button选中";
@@ -79,13 +78,13 @@ struct Columns {
 Columns columnsFor(int visibleWidth)
 {
     const Sizes sizes = sizesForLanguage();
-    const int titleRight = kEdge + NewLabelLook::labelWidth(loc(QStringLiteral("请选择标签模式")), 15);
+    const int titleRight = kEdge + NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("请选择标签模式")), 15);
     int widestRow = 0;
     for (const char *key : kModeKeys)
-        widestRow = std::max(widestRow, kEdge + kRadio + 2 + rowTextWidth(loc(QString::fromUtf8(key))));
-    int shapeNeeded = NewLabelLook::labelWidth(loc(QStringLiteral("请选择标签形状")), 15);
+        widestRow = std::max(widestRow, kEdge + kRadio + 2 + rowTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key))));
+    int shapeNeeded = NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("请选择标签形状")), 15);
     for (const char *key : kShapeKeys)
-        shapeNeeded = std::max(shapeNeeded, kShapeTextX + rowTextWidth(loc(QString::fromUtf8(key))));
+        shapeNeeded = std::max(shapeNeeded, kShapeTextX + rowTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key))));
 
     Columns c;
     const int minX = std::max(titleRight, widestRow) + kMinGap;
@@ -128,7 +127,7 @@ void TagModeVC::setUpLabelTagModeView()
     m_labelTagView->setGeometry(QRect(QPoint(0, 0), page));
     m_labelTagView->setLayerBackground(Theme::ToolBar.color());
 
-    m_title = NewLabelLook::text(m_labelTagView, loc(QStringLiteral("请选择标签模式")), 15, QStringLiteral("modeTitle"));
+    m_title = NewLabelLook::text(m_labelTagView, DzLanguage::stringForKey(QStringLiteral("请选择标签模式")), 15, QStringLiteral("modeTitle"));
     m_title->move(kEdge, kEdge);
 
     // Rows top to bottom: gap, black mark, continuous, sheet, preset.
@@ -144,7 +143,7 @@ void TagModeVC::setUpLabelTagModeView()
         radio->setGeometry(48, top, kRadio, kRadio);
         radio->setImageName(QString::fromUtf8(kUnselected));
         connect(radio, &SLImageView::clicked, this, [this, mode] { clickAction(mode); });
-        TouchTextFiled *text = createTextFiled(m_labelTagView, loc(QString::fromUtf8(kModeKeys[mode])), mode);
+        TouchTextFiled *text = createTextFiled(m_labelTagView, DzLanguage::stringForKey(QString::fromUtf8(kModeKeys[mode])), mode);
         text->setObjectName(QStringLiteral("modeText%1").arg(mode));
         text->move(48 + kRadio + 2, top + kRadio / 2 - text->height() / 2);
         connect(text, &TouchTextFiled::clicked, this, [this, mode] { clickAction(mode); });
@@ -177,7 +176,7 @@ void TagModeVC::setUpSelectedTagTypeDefault(QWidget *container)
     m_tempContentView->setLayerBackground(Theme::ToolBar.color());
     m_tempContentView->hide();
 
-    QLabel *title = NewLabelLook::text(m_rightDefaultContentView, loc(QStringLiteral("请选择标签形状")), 15,
+    QLabel *title = NewLabelLook::text(m_rightDefaultContentView, DzLanguage::stringForKey(QStringLiteral("请选择标签形状")), 15,
                                        QStringLiteral("shapeTitle"));
     title->move(0, 0);
     const char *const pictures[] = {"标签-方形", "标签-圆角矩形", "标签-椭圆", "标签-圆"};
@@ -195,7 +194,7 @@ void TagModeVC::setUpSelectedTagTypeDefault(QWidget *container)
         radio->setObjectName(QStringLiteral("shape%1").arg(code));
         radio->setGeometry(36 + 8, y + 9 - kRadio / 2, kRadio, kRadio);
         connect(radio, &SLImageView::clicked, this, [this, tag] { ratangleStyleAction(tag); });
-        TouchTextFiled *text = createTextFiled(m_rightDefaultContentView, loc(QString::fromUtf8(kShapeKeys[code])), tag);
+        TouchTextFiled *text = createTextFiled(m_rightDefaultContentView, DzLanguage::stringForKey(QString::fromUtf8(kShapeKeys[code])), tag);
         text->setObjectName(QStringLiteral("shapeText%1").arg(code));
         text->move(kShapeTextX, y + 9 - text->height() / 2);
         connect(text, &TouchTextFiled::clicked, this, [this, tag] { ratangleStyleAction(tag); });

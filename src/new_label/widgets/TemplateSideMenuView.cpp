@@ -5,11 +5,10 @@
 #include "new_label/widgets/NewLabelLook.h"
 #include "ui/SLImageView.h"
 #include "ui/Theme.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QListWidget>
-
-using NewLabelLook::loc;
 
 TemplateSideMenuView::TemplateSideMenuView(QWidget *parent)
     : SLBaseView(parent)
@@ -45,7 +44,7 @@ void TemplateSideMenuView::reloadTable()
 {
     m_table->clear();
     for (int row = 0; row <= m_dataArray.size(); ++row) {
-        QString title = loc(QStringLiteral("空白"));
+        QString title = DzLanguage::stringForKey(QStringLiteral("空白"));
         if (row > 0 && m_dataArray.at(row - 1))
             title = m_dataArray.at(row - 1)->templateName.value_or(QString());
         auto *item = new QListWidgetItem(title);
@@ -79,7 +78,7 @@ TemplateNoDataView::TemplateNoDataView(QWidget *parent)
 {
     setObjectName(QStringLiteral("templateNoDataView"));
     resize(210, 86);
-    QLabel *text = NewLabelLook::text(this, loc(QStringLiteral("暂无模板")), 10.5, QStringLiteral("noDataText"));
+    QLabel *text = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("暂无模板")), 10.5, QStringLiteral("noDataText"));
     text->move((width() - text->width()) / 2, height() - 3 - text->height());
     auto *picture = new SLImageView(this);
     picture->setImageName(QStringLiteral("暂无模板"));

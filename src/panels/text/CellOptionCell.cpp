@@ -6,6 +6,7 @@
 #include "panels/text/RowParts.h"
 #include "panels/widgets/ActionTextView.h"
 #include "ui/Theme.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ CellOptionCell::CellOptionCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CellOptionCell"));
-    m_expandButton = header(this, tr_("单元格"), 30, &m_arrowImageV, true);
+    m_expandButton = header(this, DzLanguage::stringForKey("单元格"), 30, &m_arrowImageV, true);
     m_expandButton->setObjectName(QStringLiteral("cellExpand"));
     connect(m_expandButton, &QPushButton::clicked, this, [this] { clickExpandBtn(); });
 
@@ -26,7 +27,7 @@ CellOptionCell::CellOptionCell(QWidget *parent)
         auto *f = new ActionTextView(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setIsChangeRowHeightColumWidth(true);
-        f->setTitle(tr_(title));
+        f->setTitle(DzLanguage::stringForKey(title));
         f->setGeometry(12, top, 210, 24);
         f->layoutActionSubViewInTableProperty();
         return f;

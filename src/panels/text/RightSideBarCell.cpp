@@ -1,6 +1,7 @@
 #include "panels/text/RightSideBarCell.h"
 
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
 #include "document/settings/SLText.h"
@@ -75,9 +76,9 @@ const QList<RightSideBarCell::Entry> &RightSideBarCell::fontArr()
 const QList<RightSideBarCell::Entry> &RightSideBarCell::fontSizeArr()
 {
     if (!m_fontSizeArrBuilt) {
-        m_fontSizeArr.append(entry(tr_("自动"), 0, true));
+        m_fontSizeArr.append(entry(DzLanguage::stringForKey("自动"), 0, true));
         for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
-            m_fontSizeArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(tr_("磅")), points));
+            m_fontSizeArr.append(entry(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
         m_fontSizeArrBuilt = true;
     }
     return m_fontSizeArr;
@@ -86,7 +87,7 @@ const QList<RightSideBarCell::Entry> &RightSideBarCell::fontSizeArr()
 const QList<RightSideBarCell::Entry> &RightSideBarCell::retractArray()
 {
     if (!m_retractBuilt) {
-        m_retractArray = {entry(tr_("无"), 0, true), entry(tr_("首行缩进")), entry(tr_("悬挂缩进"))};
+        m_retractArray = {entry(DzLanguage::stringForKey("无"), 0, true), entry(DzLanguage::stringForKey("首行缩进")), entry(DzLanguage::stringForKey("悬挂缩进"))};
         m_retractBuilt = true;
     }
     return m_retractArray;
@@ -105,18 +106,18 @@ QString RightSideBarCell::sizeTitleForHeight(double mm, double *pound)
 QString RightSideBarCell::fontTitle(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".AppleSystemUIFont") || name.contains(QLatin1String("PingFangSC-Regular")))
-        return tr_("默认");
-    return DzLanguage::stringForKey(name);
+        return DzLanguage::stringForKey("默认");
+    return DzLanguageLookups::stringForOptionalKey(name);
 }
 
 void RightSideBarCell::setUpView()
 {
-    m_expandButton = header(this, tr_("格式"), 30, &m_arrowImageV, true);
+    m_expandButton = header(this, DzLanguage::stringForKey("格式"), 30, &m_arrowImageV, true);
     m_expandButton->setObjectName(QStringLiteral("formatExpand"));
     connect(m_expandButton, &QPushButton::clicked, this, [this] { clickExpandBtn(); });
 
     // Font name.
-    m_fontmenuView = new SLDownMenuView(fontArr(), tr_("默认"), true, this);
+    m_fontmenuView = new SLDownMenuView(fontArr(), DzLanguage::stringForKey("默认"), true, this);
     m_fontmenuView->setObjectName(QStringLiteral("textFontMenu"));
     m_fontmenuView->setGeometry(12, 36, 210, 24);
     m_fontmenuView->setSelectedCallBack([this](const Entry &e) {
@@ -143,7 +144,7 @@ void RightSideBarCell::setUpView()
     }
     connect(m_addBtn, &ArrowView::clicked, this, [this] { addAction(); });
     connect(m_subBtn, &ArrowView::clicked, this, [this] { subAction(); });
-    m_fontSizeView = new SLDownMenuView(fontSizeArr(), tr_("自动"), false, sizeHolder);
+    m_fontSizeView = new SLDownMenuView(fontSizeArr(), DzLanguage::stringForKey("自动"), false, sizeHolder);
     m_fontSizeView->setObjectName(QStringLiteral("textFontSizeMenu"));
     m_fontSizeView->setIsFontSizeMenu(true);
     m_fontSizeView->setGeometry(15, 0, 86, 24);
@@ -171,34 +172,34 @@ void RightSideBarCell::setUpView()
         autoSize = 7.5;
     else if (MenuHelper::isItalianoLanguage() || MenuHelper::isPortugueseLanguage() || MenuHelper::isDEOrSPLanguage())
         autoSize = 9.0;
-    m_autoLabel = whiteText(tr_("自动适应"), autoSize, this);
+    m_autoLabel = whiteText(DzLanguage::stringForKey("自动适应"), autoSize, this);
     m_autoLabel->move(222 - 36 - 6 - m_autoLabel->width(), 72 + (24 - m_autoLabel->height()) / 2);
     m_autoSizeSwitch->setAccessibleName(m_autoLabel->text());
 
     m_stretchH = new StretchTextMenuView(0, this);
     m_stretchH->setGeometry(12, 108, 101, 24);
-    m_stretchH->setToolTip(tr_("字符宽度"));
+    m_stretchH->setToolTip(DzLanguage::stringForKey("字符宽度"));
     m_stretchH->setCheckCallBack([this](bool on) {
         if (stretchHorizontalCheckCallBack)
             stretchHorizontalCheckCallBack(on);
     });
     m_stretchV = new StretchTextMenuView(1, this);
     m_stretchV->setGeometry(131, 108, 101, 24);
-    m_stretchV->setToolTip(tr_("字符高度"));
+    m_stretchV->setToolTip(DzLanguage::stringForKey("字符高度"));
     m_stretchV->setCheckCallBack([this](bool on) {
         if (stretchVerticalCheckCallBack)
             stretchVerticalCheckCallBack(on);
     });
     m_charSpace = new StretchMarginView(0, this);
     m_charSpace->setGeometry(12, 144, 101, 24);
-    m_charSpace->setToolTip(tr_("字符间距"));
+    m_charSpace->setToolTip(DzLanguage::stringForKey("字符间距"));
     m_charSpace->setEditCallBack([this](double v) {
         if (editCharSpaceCallBack)
             editCharSpaceCallBack(v);
     });
     m_lineSpace = new StretchMarginView(1, this);
     m_lineSpace->setGeometry(131, 144, 101, 24);
-    m_lineSpace->setToolTip(tr_("行间距"));
+    m_lineSpace->setToolTip(DzLanguage::stringForKey("行间距"));
     m_lineSpace->setEditCallBack([this](double v) {
         if (editLineSpaceCallBack)
             editLineSpaceCallBack(v);
@@ -241,20 +242,20 @@ void RightSideBarCell::setUpView()
     m_bgColorContainer->setGeometry(122, 252, 99, 24);
     m_bgColorView = static_cast<SLBgColorView *>(setUpColorPanel(m_bgColorContainer, QStringLiteral("文本-填充颜色"), 1));
 
-    m_retractLabel = whiteText(tr_("缩进"), 10.5, this);
+    m_retractLabel = whiteText(DzLanguage::stringForKey("缩进"), 10.5, this);
     m_retractContent = new QWidget(this);
-    m_retractMenuView = new SLDownMenuView(retractArray(), tr_("无"), false, m_retractContent);
+    m_retractMenuView = new SLDownMenuView(retractArray(), DzLanguage::stringForKey("无"), false, m_retractContent);
     m_retractMenuView->setObjectName(QStringLiteral("indentKindMenu"));
     m_retractMenuView->setGeometry(0, 0, 141, 24);
     m_retractMenuView->setSelectedCallBack([this](const Entry &e) {
         if (!e)
             return;
         int kind = -1;
-        if (e->titleStr() == tr_("无"))
+        if (e->titleStr() == DzLanguage::stringForKey("无"))
             kind = 0;
-        else if (e->titleStr() == tr_("首行缩进"))
+        else if (e->titleStr() == DzLanguage::stringForKey("首行缩进"))
             kind = 1;
-        else if (e->titleStr() == tr_("悬挂缩进"))
+        else if (e->titleStr() == DzLanguage::stringForKey("悬挂缩进"))
             kind = 2;
         if (kind < 0)
             return;
@@ -297,7 +298,7 @@ QWidget *RightSideBarCell::setUpColorPanel(QWidget *container, const QString &im
     else
         swatch = new SLBgColorView(container);
     swatch->setGeometry(21, 0, 78, 24);
-    auto *button = invisibleButton(container, type == 0 ? tr_("字体颜色") : tr_("填充颜色"));
+    auto *button = invisibleButton(container, type == 0 ? DzLanguage::stringForKey("字体颜色") : DzLanguage::stringForKey("填充颜色"));
     button->setObjectName(type == 0 ? QStringLiteral("textColorButton") : QStringLiteral("fillColorButton"));
     button->setGeometry(0, 0, 99, 24);
     UsageTag::attach(button, type == 0 ? 163 : 164);
@@ -406,13 +407,13 @@ void RightSideBarCell::setParagraph(qint64 style)
 {
     if (style == 0) {
         m_retractInputView->hide();
-        m_retractMenuView->setDefaulttitle(tr_("无"));
+        m_retractMenuView->setDefaulttitle(DzLanguage::stringForKey("无"));
     } else if (style == 1) {
         m_retractInputView->show();
-        m_retractMenuView->setDefaulttitle(tr_("首行缩进"));
+        m_retractMenuView->setDefaulttitle(DzLanguage::stringForKey("首行缩进"));
     } else if (style == 2) {
         m_retractInputView->show();
-        m_retractMenuView->setDefaulttitle(tr_("悬挂缩进"));
+        m_retractMenuView->setDefaulttitle(DzLanguage::stringForKey("悬挂缩进"));
     }
 }
 
@@ -470,7 +471,7 @@ void RightSideBarCell::setupObjPropertyWithEditLabel(WdLabel *label)
     m_textStyleSegment->selectedMultipleArr(
         {font->fontStyleIsBlod(), font->fontStyleIsUnderLine(), font->fontStyleIsitalics(), e && e->antiColor()});
     if (m_autoSizeSwitch->checked()) {
-        m_fontSizeView->setDefaulttitle(tr_("自动"));
+        m_fontSizeView->setDefaulttitle(DzLanguage::stringForKey("自动"));
     } else {
         const double h = font->fontHeight() == 0 ? font->autoFontHeight() : font->fontHeight();
         double pound = 0;
@@ -480,7 +481,7 @@ void RightSideBarCell::setupObjPropertyWithEditLabel(WdLabel *label)
             m_currentFontPound = pound;
         }
     }
-    m_fontmenuView->setDefaulttitle(DzLanguage::stringForKey(font->fontName().value_or(QString())));
+    m_fontmenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(font->fontName().value_or(QString())));
 }
 
 void RightSideBarCell::fillInPlace(WdLabel *label, QObject *element)
@@ -535,7 +536,7 @@ void RightSideBarCell::setupObjPropertyWithModel(const SLText &m)
     m_textVerticalSegment->selectedIndex(int(m.verAlignment()));
     m_textStyleSegment->selectedMultipleArr(
         {m.fontStyleIsBlod(), m.fontStyleIsUnderLine(), m.fontStyleIsitalics(), m.antiColor()});
-    m_fontmenuView->setDefaulttitle(DzLanguage::stringForKey(m.fontName().value_or(QString())));
+    m_fontmenuView->setDefaulttitle(DzLanguageLookups::stringForOptionalKey(m.fontName().value_or(QString())));
     if (!m_autoSizeSwitch->checked()) {
         const QString title = sizeTitleForHeight(m.fontHeight());
         if (!title.isEmpty())

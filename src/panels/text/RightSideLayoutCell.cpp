@@ -19,6 +19,7 @@
 #include "ui/WdSwitch.h"
 #include "util/ColorExt.h"
 #include "util/SizeModel.h"
+#include "util/DzLanguage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -69,7 +70,7 @@ const QList<RightSideLayoutCell::Entry> &RightSideLayoutCell::lineHeightArr()
     if (m_lineHeightArr.isEmpty())
         for (int points : {1, 2, 3, 4, 5, 6, 8, 10, 14, 18}) {
             auto m = std::make_shared<SizeModel>();
-            m->setTitleStr(QStringLiteral("%1 %2").arg(points).arg(tr_("磅")));
+            m->setTitleStr(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")));
             m->setPointSize(points);
             m->setIsSelected(points == 2);
             m_lineHeightArr.append(m);
@@ -79,7 +80,7 @@ const QList<RightSideLayoutCell::Entry> &RightSideLayoutCell::lineHeightArr()
 
 void RightSideLayoutCell::setUpView()
 {
-    m_expandButton = header(this, tr_("布局"), 22, &m_arrowImageV, false);
+    m_expandButton = header(this, DzLanguage::stringForKey("布局"), 22, &m_arrowImageV, false);
     m_expandButton->setObjectName(QStringLiteral("layoutExpand"));
     connect(m_expandButton, &QPushButton::clicked, this, [this] { clickExpandBtn(); });
 
@@ -91,7 +92,7 @@ void RightSideLayoutCell::setUpView()
 
     m_antiColorSwitch = makeSwitch(this, QStringLiteral("antiColorSwitch"));
     m_antiColorSwitch->move(kLeft, 36 + 24 + kGap);
-    m_antiColorLabel = whiteText(tr_("一键反白"), 10.5, this);
+    m_antiColorLabel = whiteText(DzLanguage::stringForKey("一键反白"), 10.5, this);
     placeLabelBeside(m_antiColorLabel, m_antiColorSwitch);
     m_antiColorSwitch->hide();
     m_antiColorLabel->hide();
@@ -101,7 +102,7 @@ void RightSideLayoutCell::setUpView()
     });
 
     m_mySwitch = makeSwitch(this, QStringLiteral("borderSwitch"));
-    m_displayLabel = whiteText(tr_("显示边框"), 10.5, this);
+    m_displayLabel = whiteText(DzLanguage::stringForKey("显示边框"), 10.5, this);
     connect(m_mySwitch, &QAbstractButton::clicked, this, [this] {
         reloadSWITCH();
         if (editBorderDisplayCallBack)
@@ -113,7 +114,7 @@ void RightSideLayoutCell::setUpView()
     m_sizeView = new QWidget(this);
     m_sizeView->hide();
     m_borderHeightMenuView =
-        new SLDownMenuView(lineHeightArr(), QStringLiteral("2 %1").arg(tr_("磅")), false, m_sizeView);
+        new SLDownMenuView(lineHeightArr(), QStringLiteral("2 %1").arg(DzLanguage::stringForKey("磅")), false, m_sizeView);
     m_borderHeightMenuView->setObjectName(QStringLiteral("borderWidthMenu"));
     m_borderHeightMenuView->setGeometry(0, 0, 78, 24);
 
@@ -129,7 +130,7 @@ void RightSideLayoutCell::setUpView()
     icon->setPixmap(UiImage::icon(QStringLiteral("布局-边框颜色")).pixmap(16, 16));
     m_borderColorView = new RightRoundView(m_colorView);
     m_borderColorView->setGeometry(21, 0, 78, 24);
-    m_borderColorButton = invisibleButton(m_colorView, tr_("边框颜色"));
+    m_borderColorButton = invisibleButton(m_colorView, DzLanguage::stringForKey("边框颜色"));
     m_borderColorButton->setObjectName(QStringLiteral("borderColorButton"));
     m_borderColorButton->setGeometry(0, 0, 99, 24);
     connect(m_borderColorButton, &QPushButton::clicked, this, [this] {
@@ -138,7 +139,7 @@ void RightSideLayoutCell::setUpView()
     });
 
     m_hideBlankLinesSwitch = makeSwitch(this, QStringLiteral("hideBlankLinesSwitch"));
-    m_hideBlankLinesLabel = whiteText(tr_("隐藏空白行"), 10.5, this);
+    m_hideBlankLinesLabel = whiteText(DzLanguage::stringForKey("隐藏空白行"), 10.5, this);
     connect(m_hideBlankLinesSwitch, &QAbstractButton::clicked, this, [this] {
         if (editHideBlankLinesCallBack)
             editHideBlankLinesCallBack(m_hideBlankLinesSwitch->checked());

@@ -9,8 +9,6 @@
 
 namespace RowParts {
 
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
-
 QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);

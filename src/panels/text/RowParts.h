@@ -18,6 +18,4 @@ QPushButton *invisibleButton(QWidget *parent, const QString &accessibleName);
 // The row header: arrow at (12, 12), white 12-point title, the fold button
 // (210 × `buttonHeight`) over both. Returns the button; the arrow in `arrow`.
 QPushButton *header(QWidget *row, const QString &title, int buttonHeight, QLabel **arrow, bool open);
-// The text of a key in the interface language.
-QString tr_(const char *key);
 } // namespace RowParts

@@ -97,12 +97,6 @@ void switchLabelToTemplate(WdLabel &label, const RfidTemplate &record)
 
 namespace {
 
-
-QString tr(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 } // namespace
 
 void PrintActionFlow::printAction()
@@ -146,7 +140,7 @@ void PrintActionFlow::printAction()
                 return;
             }
             stopWithoutPrint();
-            m_hooks.alert(tr("用户打印机与编辑页面不一致 点击确认切换"), {tr("确认"), tr("取消")},
+            m_hooks.alert(DzLanguage::stringForKey("用户打印机与编辑页面不一致 点击确认切换"), {DzLanguage::stringForKey("确认"), DzLanguage::stringForKey("取消")},
                           [this, roll, life = alive()](int answer) {
                               WdLabel *now = MenuHelper::shared().editLabel();
                               if (life.expired() || answer != 1000 || !now)
@@ -165,7 +159,7 @@ void PrintActionFlow::printAction()
             detailPrint();
             return;
         }
-        m_hooks.alert(tr("新建标签样式不适配5ZL和527，是否打印?"), {tr("确认"), tr("取消"), tr("不再显示")},
+        m_hooks.alert(DzLanguage::stringForKey("新建标签样式不适配5ZL和527，是否打印?"), {DzLanguage::stringForKey("确认"), DzLanguage::stringForKey("取消"), DzLanguage::stringForKey("不再显示")},
                       [this, life = alive()](int answer) {
                           if (life.expired())
                               return;
@@ -185,7 +179,7 @@ void PrintActionFlow::printAction()
             detailPrint();
             return;
         }
-        m_hooks.alert(tr("当前标签样式不适配557，是否打印？"), {tr("确认"), tr("取消")}, [this, life = alive()](int answer) {
+        m_hooks.alert(DzLanguage::stringForKey("当前标签样式不适配557，是否打印？"), {DzLanguage::stringForKey("确认"), DzLanguage::stringForKey("取消")}, [this, life = alive()](int answer) {
             if (life.expired())
                 return;
             WdLabel *now = MenuHelper::shared().editLabel();
@@ -270,7 +264,7 @@ void PrintActionFlow::fetchTemplateRecordWithRFID(const QString &code)
         }
         stopWithoutPrint();
         const PrintChecks::RfidTemplate chosen = *record;
-        m_hooks.alert(tr("用户打印机与编辑页面不一致 点击确认切换"), {tr("确认"), tr("取消")},
+        m_hooks.alert(DzLanguage::stringForKey("用户打印机与编辑页面不一致 点击确认切换"), {DzLanguage::stringForKey("确认"), DzLanguage::stringForKey("取消")},
                       [this, chosen, life](int answer) {
                           WdLabel *now = MenuHelper::shared().editLabel();
                           if (life.expired() || answer != 1000 || !now)

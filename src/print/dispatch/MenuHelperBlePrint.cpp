@@ -23,11 +23,6 @@
 
 namespace {
 
-QString localized(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
-}
-
 void logLine(const QString &line)
 {
     if (const auto &log = PrintDispatchHooks::shared().log)
@@ -38,7 +33,7 @@ void showAlert(const QString &title, const QString &message)
 {
     const auto &hook = PrintDispatchHooks::shared().showAlert;
     if (hook)
-        hook(title, message, localized("确定"));
+        hook(title, message, DzLanguage::stringForKey("确定"));
     else
         qWarning().noquote() << title << message;
 }
@@ -75,13 +70,13 @@ void showStatusAlertLater(qint64 status)
     if (!key)
         return;
     MainQueue::after(PrintDispatchHooks::shared().statusAlertDelayMs,
-                     [key] { showAlert(QString(), localized(key)); });
+                     [key] { showAlert(QString(), DzLanguage::stringForKey(key)); });
 }
 
 // A page that did not print is said, not passed over as a finished print.
 void showPageFailed(int pageNumber)
 {
-    QString message = localized("打印失败");
+    QString message = DzLanguage::stringForKey("打印失败");
     if (pageNumber > 0)
         message += QStringLiteral(" (%1)").arg(pageNumber);
     showAlert(QString(), message);

@@ -23,11 +23,6 @@ std::unique_ptr<PrintPageSource> makeLabelPageSource(WdLabel &label);
 
 namespace {
 
-QString localized(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
-}
-
 Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
 
 void logLine(const QString &line)
@@ -232,7 +227,7 @@ void MenuHelper::refusePrint(const QString &message)
     if (message.isEmpty())
         return;
     if (const auto &alert = PrintDispatchHooks::shared().showAlert)
-        alert(QString(), message, localized("确定"));
+        alert(QString(), message, DzLanguage::stringForKey("确定"));
     else
         qWarning().noquote() << message;
 }
@@ -257,7 +252,7 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
     QString fileName;
     switch (choice.kind) {
     case PrintPagePicker::Choice::Kind::EmptyList:
-        refusePrint(localized("输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）"));
+        refusePrint(DzLanguage::stringForKey("输入要打印范围（只支持当前文件页数范围）。例如1-5，9，13（将会打印1-5页，9页，13页）"));
         return;
     case PrintPagePicker::Choice::Kind::Nothing:
         refusePrint(QString());
@@ -291,7 +286,7 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
                     // A page image was not rendered or cannot be read, or the folder is not writable.
                     if (!unreadable.isEmpty())
                         logLine(QStringLiteral("print image missing or unreadable: %1").arg(unreadable));
-                    refusePrint(localized("打印失败"));
+                    refusePrint(DzLanguage::stringForKey("打印失败"));
                     return;
                 }
                 if (!printPanelDidEnd(nullptr, nullptr, fileName, count))

@@ -36,11 +36,6 @@ constexpr int kMaxPolls = 4 * 3600;
 constexpr int kMaxFailedPolls = 10;
 constexpr int kMaxServerTextLength = 300;
 
-QString L(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 } // namespace
 
 SystemPrintJobWatch *SystemPrintJobWatch::follow(const CupsPrintSystem &server, int jobId,
@@ -189,7 +184,7 @@ void SystemPrintJobWatch::report(const QString &message)
     m_reported = true;
     log(QStringLiteral("print job %1: %2").arg(m_jobId).arg(message));
     if (m_report)
-        m_report(L("失败"), message);
+        m_report(DzLanguage::stringForKey("失败"), message);
 }
 
 void SystemPrintJobWatch::finish()
@@ -211,7 +206,7 @@ void SystemPrintJobWatch::log(const QString &line) const
 
 QString SystemPrintJobWatch::disconnectedMessage()
 {
-    return L("打印机已断开连接，标签未完整打印。");
+    return DzLanguage::stringForKey("打印机已断开连接，标签未完整打印。");
 }
 
 QString SystemPrintJobWatch::failedMessage(const CupsJobState &job)
@@ -219,7 +214,7 @@ QString SystemPrintJobWatch::failedMessage(const CupsJobState &job)
     QString detail = plainServerText(job.printerMessage);
     if (detail.isEmpty())
         detail = plainServerText(job.stateMessage);
-    const QString text = L("打印机未能完成标签的打印。");
+    const QString text = DzLanguage::stringForKey("打印机未能完成标签的打印。");
     // The first line is ours, so a server text can never turn the alert into markup.
     return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }

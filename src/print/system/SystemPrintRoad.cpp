@@ -1,17 +1,13 @@
 #include "print/system/SystemPrintRoad.h"
 
 #include "platform/NumberText.h"
+#include "util/DzLanguage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Localizable", text);
-}
 
 } // namespace
 
@@ -103,7 +99,7 @@ SystemPrintRoad::Result SystemPrintRoad::print(const CupsPrintSystem &server,
 
 QString SystemPrintRoad::failureTitle()
 {
-    return tr("失败");
+    return DzLanguage::stringForKey("失败");
 }
 
 QString SystemPrintRoad::queueListText(const QStringList &queueNames, const QStringList &models)
@@ -120,11 +116,11 @@ QString SystemPrintRoad::failureMessage(const Result &result)
     case Outcome::Submitted:
         return {};
     case Outcome::NoQueue:
-        return tr("请安装驱动/连接打印机...") + result.detail;
+        return DzLanguage::stringForKey("请安装驱动/连接打印机...") + result.detail;
     case Outcome::QueueUnavailable:
     case Outcome::FormatRefused:
     case Outcome::SubmitFailed:
         break;
     }
-    return tr("打印失败") + QStringLiteral("\n") + result.detail;
+    return DzLanguage::stringForKey("打印失败") + QStringLiteral("\n") + result.detail;
 }

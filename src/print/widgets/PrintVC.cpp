@@ -52,11 +52,6 @@
 
 namespace {
 
-QString L(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 const char *const kQualityKeys[] = {"自动", "文本", "文本和图像", "图像"};
 
 // The preview picture: fitted into the preview box, centred, round corners.
@@ -173,22 +168,22 @@ QString levelOfNumber(const QString &value)
     if (!ok)
         return value;
     if (n >= 15)
-        return L("高");
+        return DzLanguage::stringForKey("高");
     if (n >= 10)
-        return L("中");
+        return DzLanguage::stringForKey("中");
     if (n >= 5)
-        return L("低");
+        return DzLanguage::stringForKey("低");
     return value;
 }
 
 QString levelOfKey(const QString &key)
 {
     if (key == QLatin1String("Low"))
-        return L("低");
+        return DzLanguage::stringForKey("低");
     if (key == QLatin1String("Medium"))
-        return L("中");
+        return DzLanguage::stringForKey("中");
     if (key == QLatin1String("High"))
-        return L("高");
+        return DzLanguage::stringForKey("高");
     return key;
 }
 
@@ -237,7 +232,7 @@ QThreadPool &previewPool()
 PrintVC::PrintVC(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintVC"));
-    setWindowTitle(L("打印设置"));
+    setWindowTitle(DzLanguage::stringForKey("打印设置"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QDialog#PrintVC { background: %1; }").arg(Theme::ToolBar.name()));
 
@@ -329,7 +324,7 @@ void PrintVC::routeAlertsToDialog()
             [self, title, message, button] {
                 if (!self)
                     return;
-                const QString ok = button.isEmpty() ? L("确定") : button;
+                const QString ok = button.isEmpty() ? DzLanguage::stringForKey("确定") : button;
                 COLUIHelper::col_askSheetForWindow(self, title, message, {ok}, {});
             },
             Qt::AutoConnection);
@@ -406,12 +401,12 @@ void PrintVC::buildView()
     setFixedSize(780, wide ? 609 : 564);
     const int x0 = 24;
 
-    auto *title = rowLabel(this, L("打印设置"), 15);
+    auto *title = rowLabel(this, DzLanguage::stringForKey("打印设置"), 15);
     title->setObjectName(QStringLiteral("titleLabel"));
     title->move(x0, 20);
 
     // Copies
-    auto *copiesLabel = rowLabel(this, L("份数"));
+    auto *copiesLabel = rowLabel(this, DzLanguage::stringForKey("份数"));
     copiesLabel->move(x0, 64);
     const double gap = MenuHelper::isFRLanguage() ? 66
                        : (MenuHelper::isSPLanguage() || MenuHelper::isRULanguage() || MenuHelper::isPLLanguage() ||
@@ -464,7 +459,7 @@ void PrintVC::buildView()
     });
 
     // Range
-    rowLabel(this, L("范围"))->move(x0, 104);
+    rowLabel(this, DzLanguage::stringForKey("范围"))->move(x0, 104);
     struct Choice {
         SLImageView **button;
         const char *name;
@@ -482,7 +477,7 @@ void PrintVC::buildView()
         b->setImageName(QStringLiteral("单选-button-未选中"));
         *c.button = b;
         if (c.text) {
-            QLabel *text = rowLabel(this, L(c.text));
+            QLabel *text = rowLabel(this, DzLanguage::stringForKey(c.text));
             text->move(cx + 20, c.y);
         }
         const int tag = c.tag;
@@ -507,7 +502,7 @@ void PrintVC::buildView()
     m_ontToNTextFiled->setFont(small);
     m_ontToNTextFiled->setGeometry(2, 1, 116, 20);
     m_ontToNTextFiled->setEnabled(false);
-    m_ontToNPlacolderLabel = new QLabel(QStringLiteral("1-N，N"), m_ontToNContentView);
+    m_ontToNPlacolderLabel = new QLabel(DzLanguage::stringForKey("1-N，N"), m_ontToNContentView);
     m_ontToNPlacolderLabel->setObjectName(QStringLiteral("ontToNPlacolderLabel"));
     m_ontToNPlacolderLabel->setFont(small);
     m_ontToNPlacolderLabel->setAlignment(Qt::AlignCenter);
@@ -534,7 +529,7 @@ void PrintVC::buildView()
     // Mirrors
     const int rowGap = wide ? 40 : 36;
     int y = 196;
-    rowLabel(this, L("镜像"))->move(x0, y);
+    rowLabel(this, DzLanguage::stringForKey("镜像"))->move(x0, y);
     m_mirrorSwitch = new MirrorImageBtn(this);
     m_mirrorSwitch->setObjectName(QStringLiteral("mirrorSwitch"));
     m_mirrorSwitch->setGeometry(cx, y, 18, 18);
@@ -553,7 +548,7 @@ void PrintVC::buildView()
 
     // One by one
     y += rowGap;
-    rowLabel(this, L("逐份打印"))->move(x0, y);
+    rowLabel(this, DzLanguage::stringForKey("逐份打印"))->move(x0, y);
     m_oneByOneSwitch = new WdSwitch(this);
     m_oneByOneSwitch->setObjectName(QStringLiteral("oneByOneSwitch"));
     m_oneByOneSwitch->setGeometry(cx, y, 36, 21);
@@ -567,7 +562,7 @@ void PrintVC::buildView()
     auto *inverseIcon = new SLImageView(this);
     inverseIcon->setObjectName(QStringLiteral("antiColorIcon"));
     inverseIcon->setImageName(QStringLiteral("反白"));
-    inverseIcon->setToolTip(L("反白"));
+    inverseIcon->setToolTip(DzLanguage::stringForKey("反白"));
     inverseIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     inverseIcon->setGeometry(x0, y, 18, 18);
     m_antiColorSwitch = new WdSwitch(this);
@@ -578,11 +573,11 @@ void PrintVC::buildView()
 
     // Quality and density labels (the menus come with the printer)
     y += rowGap;
-    m_printQualityLabel = rowLabel(this, L("打印质量"));
+    m_printQualityLabel = rowLabel(this, DzLanguage::stringForKey("打印质量"));
     m_printQualityLabel->setObjectName(QStringLiteral("printQualityLabel"));
     m_printQualityLabel->move(x0, y);
     y += rowGap;
-    m_printDarknessLabel = rowLabel(this, L("打印浓度"));
+    m_printDarknessLabel = rowLabel(this, DzLanguage::stringForKey("打印浓度"));
     m_printDarknessLabel->setObjectName(QStringLiteral("printDarknessLabel"));
     m_printDarknessLabel->move(x0, y);
     m_printDarknessView = new SLBaseView(this);
@@ -590,7 +585,7 @@ void PrintVC::buildView()
 
     // Printer options link
     y += rowGap;
-    m_featureLink = rowLabel(this, L("跳至打印机设置"), 10.5);
+    m_featureLink = rowLabel(this, DzLanguage::stringForKey("跳至打印机设置"), 10.5);
     m_featureLink->setObjectName(QStringLiteral("printerFeatureLink"));
     m_featureLink->setCursor(Qt::PointingHandCursor);
     m_featureLink->move(x0, y);
@@ -604,11 +599,11 @@ void PrintVC::buildView()
     });
 
     // Bottom buttons
-    const double textWidth = SLBaseView::getSubViewWidthWithStrArray({L("打印"), L("取消")}, 12) + 33;
+    const double textWidth = SLBaseView::getSubViewWidthWithStrArray({DzLanguage::stringForKey("打印"), DzLanguage::stringForKey("取消")}, 12) + 33;
     const int bw = int(std::lround(std::max(textWidth, wide ? 72.0 : 52.5)));
     m_printBtn = new PrinterButton([this] { printAction(); }, this);
     m_printBtn->setGeometry(width() - 24 - bw, height() - 24 - 24, bw, 24);
-    m_cancelBtn = new QPushButton(L("取消"), this);
+    m_cancelBtn = new QPushButton(DzLanguage::stringForKey("取消"), this);
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
     m_cancelBtn->setAutoDefault(false);
     m_cancelBtn->setDefault(false);
@@ -626,7 +621,7 @@ void PrintVC::buildView()
     m_printBtn->setEnabled(onePage && printerConnected());
 
     // Preview
-    auto *previewTitle = rowLabel(this, L("预览"));
+    auto *previewTitle = rowLabel(this, DzLanguage::stringForKey("预览"));
     previewTitle->move(404, 20);
     m_previewContentView = new SLBaseView(this);
     m_previewContentView->setObjectName(QStringLiteral("previewContentView"));
@@ -664,7 +659,7 @@ void PrintVC::buildView()
 void PrintVC::buildMenus()
 {
     const std::shared_ptr<Product> printer = MenuHelper::shared().connectDevice();
-    double width = SLBaseView::getSubViewWidthWithStrArray({L("文本和图像")}, 12) + 33;
+    double width = SLBaseView::getSubViewWidthWithStrArray({DzLanguage::stringForKey("文本和图像")}, 12) + 33;
     if (MenuHelper::isFRLanguage())
         width -= 33;
     else if (MenuHelper::isENGLanguage())
@@ -677,8 +672,8 @@ void PrintVC::buildMenus()
     // Quality: stored as its key, shown in the interface language.
     QStringList qualityTitles;
     for (const char *key : kQualityKeys)
-        qualityTitles << L(key);
-    const QString storedQuality = L(WdConfigHelper::defaultPrintQuality().toUtf8().constData());
+        qualityTitles << DzLanguage::stringForKey(key);
+    const QString storedQuality = DzLanguage::stringForKey(WdConfigHelper::defaultPrintQuality().toUtf8().constData());
     m_printQualityMenu = new SLDownMenuView(entries(qualityTitles, storedQuality), storedQuality, false, this);
     m_printQualityMenu->setObjectName(QStringLiteral("printQualityMenu"));
     m_printQualityMenu->setGeometry(cx, m_printQualityLabel->y(), w, 21);
@@ -989,7 +984,7 @@ void PrintVC::oneByOneSwitchClick()
 void PrintVC::printQualityChosen(const QString &title)
 {
     for (const char *key : kQualityKeys) {
-        if (L(key) == title) {
+        if (DzLanguage::stringForKey(key) == title) {
             WdConfigHelper::setDefaultPrintQuality(QString::fromUtf8(key));
             break;
         }

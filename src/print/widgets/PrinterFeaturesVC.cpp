@@ -15,11 +15,6 @@
 
 namespace {
 
-QString L(const char *key)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key));
-}
-
 QStringList mmRows(int from, int to)
 {
     QStringList rows;
@@ -91,18 +86,18 @@ PrinterFeaturesVC::PrinterFeaturesVC(QWidget *parent) : QDialog(parent)
     m_picked.fill(-1);
     setFixedSize(viewSize());
 
-    const double textWidth = SLBaseView::getSubViewWidthWithStrArray({L("保存"), L("取消")}, 12) + 16;
+    const double textWidth = SLBaseView::getSubViewWidthWithStrArray({DzLanguage::stringForKey("保存"), DzLanguage::stringForKey("取消")}, 12) + 16;
     const bool wideButtons = wideLanguage() || MenuHelper::isPLLanguage() || MenuHelper::isItalianoLanguage() ||
                              MenuHelper::isPortugueseLanguage();
     const int bw = int(std::lround(std::max(textWidth, wideButtons ? 72.0 : 52.5)));
-    m_saveBtn = new QPushButton(L("保存"), this);
+    m_saveBtn = new QPushButton(DzLanguage::stringForKey("保存"), this);
     m_saveBtn->setObjectName(QStringLiteral("saveBtn"));
     m_saveBtn->setAutoDefault(false);
     m_saveBtn->setStyleSheet(QStringLiteral("QPushButton#saveBtn { border: none; border-radius: 12px; "
                                             "background: %1; color: %2; }")
                                  .arg(Theme::Primary.name(), Theme::Text.name()));
     m_saveBtn->setGeometry(width() - 48 - bw, height() - 30 - 24, bw, 24);
-    m_cancelBtn = new QPushButton(L("取消"), this);
+    m_cancelBtn = new QPushButton(DzLanguage::stringForKey("取消"), this);
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
     m_cancelBtn->setAutoDefault(false);
     m_cancelBtn->setStyleSheet(QStringLiteral("QPushButton#cancelBtn { border: 1.5px solid %1; "
@@ -150,7 +145,7 @@ double PrinterFeaturesVC::rowWidth()
 void PrinterFeaturesVC::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(L("打印机特性"));
+    setWindowTitle(DzLanguage::stringForKey("打印机特性"));
 }
 
 void PrinterFeaturesVC::setUpX377View()
@@ -174,7 +169,7 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
     int w = int(std::lround(rowWidth()));
     for (const QList<Option> *options : {&first, &second})
         for (Option option : *options) {
-            const WdMenuView probe(rowsOf(option), L(optionTitle(option)), selectedTitleOf(option));
+            const WdMenuView probe(rowsOf(option), DzLanguage::stringForKey(optionTitle(option)), selectedTitleOf(option));
             w = std::max(w, probe.neededWidth());
         }
     setFixedSize(std::max(viewSize().width(), 2 * w + 168), viewSize().height());
@@ -185,7 +180,7 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
         QFont f = label->font();
         f.setPointSizeF(15);
         label->setFont(f);
-        label->setText(L(key));
+        label->setText(DzLanguage::stringForKey(key));
         label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
         label->adjustSize();
         label->move(x, 24);
@@ -220,18 +215,18 @@ void PrinterFeaturesVC::buildColumns(const QList<Option> &first, const QList<Opt
 QStringList PrinterFeaturesVC::rowsOf(Option option)
 {
     switch (option) {
-    case PrintMethod: return {L("默认"), L("热敏"), L("热转印")};
-    case PrintDarkness: return QStringList{L("默认")} + numberRows(0, 15);
-    case PrintSpeed: return QStringList{L("默认")} + numberRows(1, 6);
-    case ColorMode: return {L("黑白"), L("灰度")};
+    case PrintMethod: return {DzLanguage::stringForKey("默认"), DzLanguage::stringForKey("热敏"), DzLanguage::stringForKey("热转印")};
+    case PrintDarkness: return QStringList{DzLanguage::stringForKey("默认")} + numberRows(0, 15);
+    case PrintSpeed: return QStringList{DzLanguage::stringForKey("默认")} + numberRows(1, 6);
+    case ColorMode: return {DzLanguage::stringForKey("黑白"), DzLanguage::stringForKey("灰度")};
     case FeedOffset: return mmRows(-12, 12);
-    case AfterPrint: return {L(kAfterPrintKeys[0]), L(kAfterPrintKeys[1]), L(kAfterPrintKeys[2])};
+    case AfterPrint: return {DzLanguage::stringForKey(kAfterPrintKeys[0]), DzLanguage::stringForKey(kAfterPrintKeys[1]), DzLanguage::stringForKey(kAfterPrintKeys[2])};
     case PrintBlackGapHeight:
     case PrintBlackOffset: return mmRows(0, 20);
     case HorizontalOffset:
     case VerticalOffset: return mmRows(-10, 10);
     case PrintOrientation: return {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")};
-    case IsCircularTag: return {L("否"), L("是")};
+    case IsCircularTag: return {DzLanguage::stringForKey("否"), DzLanguage::stringForKey("是")};
     case OptionCount: break;
     }
     return {};
@@ -243,17 +238,17 @@ QString PrinterFeaturesVC::selectedTitleOf(Option option)
     switch (option) {
     case PrintMethod: {
         const int v = WdConfigHelper::defaultPrintMethod();
-        return v == -1 ? L("默认") : v == 1 ? L("热敏") : L("热转印");
+        return v == -1 ? DzLanguage::stringForKey("默认") : v == 1 ? DzLanguage::stringForKey("热敏") : DzLanguage::stringForKey("热转印");
     }
     case PrintDarkness: {
         const int v = WdConfigHelper::defaultPrintDarkness();
-        return v == -1 ? L("默认") : QString::number(v);
+        return v == -1 ? DzLanguage::stringForKey("默认") : QString::number(v);
     }
     case PrintSpeed: {
         const int v = WdConfigHelper::defaultPrintSpeed();
-        return v == -1 ? L("默认") : QString::number(v);
+        return v == -1 ? DzLanguage::stringForKey("默认") : QString::number(v);
     }
-    case ColorMode: return WdConfigHelper::defaultColorMode() == 0 ? L("黑白") : L("灰度");
+    case ColorMode: return WdConfigHelper::defaultColorMode() == 0 ? DzLanguage::stringForKey("黑白") : DzLanguage::stringForKey("灰度");
     case FeedOffset: return mm(WdConfigHelper::defaultFeedOffset());
     case AfterPrint: return DzLanguage::stringForKey(WdConfigHelper::defaultAfterPrint());
     case PrintBlackGapHeight: return mm(WdConfigHelper::defaultPrintBlackGapHeight());
@@ -261,7 +256,7 @@ QString PrinterFeaturesVC::selectedTitleOf(Option option)
     case HorizontalOffset: return mm(WdConfigHelper::defaultHorizontalOffset());
     case VerticalOffset: return mm(WdConfigHelper::defaultVerticalOffset());
     case PrintOrientation: return QString::number(WdConfigHelper::defaultPrintOrientation());
-    case IsCircularTag: return WdConfigHelper::defaultIsCircularTag() ? L("是") : L("否");
+    case IsCircularTag: return WdConfigHelper::defaultIsCircularTag() ? DzLanguage::stringForKey("是") : DzLanguage::stringForKey("否");
     case OptionCount: break;
     }
     return {};
@@ -270,7 +265,7 @@ QString PrinterFeaturesVC::selectedTitleOf(Option option)
 WdMenuView *PrinterFeaturesVC::makeRow(Option option, QWidget *parent)
 {
     const QStringList rows = rowsOf(option);
-    auto *row = new WdMenuView(rows, L(optionTitle(option)), selectedTitleOf(option), parent);
+    auto *row = new WdMenuView(rows, DzLanguage::stringForKey(optionTitle(option)), selectedTitleOf(option), parent);
     row->setObjectName(QString::fromLatin1(optionName(option)));
     row->setSelectedCallBack([this, option](const std::shared_ptr<SizeModel> &picked) {
         if (!picked)

@@ -109,16 +109,11 @@ void BLEHelper::postNotice(const char *name)
     NotificationCenter::shared().post(QString::fromLatin1(name));
 }
 
-QString BLEHelper::localized(const char *key) const
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(key), QStringLiteral("Localizable"));
-}
-
 void BLEHelper::alert(const char *messageKey)
 {
-    const QString title = localized("失败");
-    const QString message = localized(messageKey);
-    const QString button = localized("确定");
+    const QString title = DzLanguage::stringForKey("失败");
+    const QString message = DzLanguage::stringForKey(messageKey);
+    const QString button = DzLanguage::stringForKey("确定");
     if (m_services.showAlert)
         m_services.showAlert(title, message, button);
     else

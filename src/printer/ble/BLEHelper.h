@@ -202,7 +202,6 @@ private:
     void finishPage(quint64 page, int result);
     void pageWritten(quint64 page);
     void linkCheck(quint64 generation);
-    QString localized(const char *key) const;
     void alert(const char *messageKey);
     std::shared_ptr<Product> connectedDevice() const;
 

@@ -19,11 +19,6 @@ std::function<void(const QUrl &)> &opener()
     return f;
 }
 
-QString tr(const char *text)
-{
-    return DzLanguage::stringForKey(QString::fromUtf8(text));
-}
-
 } // namespace
 
 QUrl AddPrinterWarning::settingsUrl()
@@ -53,7 +48,7 @@ QString AddPrinterWarning::driverName()
 
 QString AddPrinterWarning::informativeText()
 {
-    return tr("请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB")
+    return DzLanguage::stringForKey("请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB")
         .arg(driverName(), settingsUrl().toString());
 }
 
@@ -72,10 +67,10 @@ QMessageBox *AddPrinterWarning::showWaringTipsInWidows(QWidget *window)
     auto *box = new QMessageBox(window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
-    box->setText(QStringLiteral("%1-%2").arg(tr("添加打印机"), productName));
+    box->setText(QStringLiteral("%1-%2").arg(DzLanguage::stringForKey("添加打印机"), productName));
     box->setInformativeText(informativeText());
-    QPushButton *settings = box->addButton(tr("前往设置"), QMessageBox::AcceptRole);
-    box->addButton(tr("取消"), QMessageBox::RejectRole);
+    QPushButton *settings = box->addButton(DzLanguage::stringForKey("前往设置"), QMessageBox::AcceptRole);
+    box->addButton(DzLanguage::stringForKey("取消"), QMessageBox::RejectRole);
     box->setDefaultButton(settings);
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [settings](QAbstractButton *button) {

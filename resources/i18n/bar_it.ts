@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>已断开连接</source>
+        <translation>disconnessa</translation>
+    </message>
+    <message>
+        <source>请安装驱动/连接打印机...</source>
+        <translation>Installa il driver / collega una stampante...</translation>
+    </message>
+    <message>
+        <source>选择打印机</source>
+        <translation>Scegli stampante</translation>
+    </message>
+    <message>
+        <source>1 个标签</source>
+        <translation>1 etichetta</translation>
+    </message>
+    <message>
+        <source>个标签</source>
+        <translation>etichette</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>蓝牙设备列表</source>
+        <translation>Stampanti Bluetooth</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>connessa</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>non connessa</translation>
+    </message>
+    <message>
+        <source>未连接打印机</source>
+        <translation>Nessuna stampante connessa</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Carta continua</translation>
+    </message>
+    <message>
+        <source>多排多列</source>
+        <translation>Disposizione a foglio</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Carta con marca nera</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Carta con interspazio</translation>
+    </message>
+    <message>
+        <source>正在裁剪...</source>
+        <translation>Ritaglio in corso...</translation>
+    </message>
+    <message>
+        <source>正在加载中...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>新建标签样式不适配5ZL和527，是否打印?</source>
+        <translation>Questo formato di etichetta potrebbe non essere adatto ai modelli 5ZL e 527. Stampare comunque?</translation>
+    </message>
+    <message>
+        <source>当前标签样式不适配557，是否打印？</source>
+        <translation>Questa etichetta non è adatta al modello 557 (solo carta con marca nera). Stampare comunque?</translation>
+    </message>
+    <message>
+        <source>用户打印机与编辑页面不一致 点击确认切换</source>
+        <translation>L'etichetta caricata nella stampante è diversa da questa. Fai clic su OK per passare a quella.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不再显示</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+</TS>

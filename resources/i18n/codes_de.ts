@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>条码</source>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>条码数据</source>
+        <translation>Strichcode-Daten</translation>
+    </message>
+    <message>
+        <source>显示文本</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>上方</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>下方</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>磅</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>字符</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>无效数据</source>
+        <translation>Ungültige Daten</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>2D-Code</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>电子邮件</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>短信</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>固定数据</source>
+        <translation>Feste Daten</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>电话号码</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>电子邮件地址</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>名（必填）</source>
+        <translation>Vorname (Pflichtfeld)</translation>
+    </message>
+    <message>
+        <source>姓（必填）</source>
+        <translation>Nachname (Pflichtfeld)</translation>
+    </message>
+    <message>
+        <source>公司</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>时间格式</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+</context>
+</TS>

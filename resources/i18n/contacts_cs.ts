@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>我的联系人</source>
+        <translation>Moje kontakty</translation>
+    </message>
+    <message>
+        <source>联系人未能保存</source>
+        <translation>Kontakty se nepodařilo uložit.</translation>
+    </message>
+</context>
+</TS>

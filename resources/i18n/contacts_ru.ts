@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>我的联系人</source>
+        <translation>Мои контакты</translation>
+    </message>
+    <message>
+        <source>联系人未能保存</source>
+        <translation>Не удалось сохранить контакты.</translation>
+    </message>
+</context>
+</TS>

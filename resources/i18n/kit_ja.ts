@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>首页</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>新建标签</source>
+        <translation>新規ラベル</translation>
+    </message>
+    <message>
+        <source>推荐</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>请输入搜索关键字</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>机器识别耗材异常，可到模板进行选择适合耗材</source>
+        <translation>プリンターがセットされたロールを識別できませんでした。テンプレートから合うラベルを選択してください。</translation>
+    </message>
+    <message>
+        <source>图片大于3M</source>
+        <translation>画像が 3 MB を超えています</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>行高</source>
+        <translation>行の高さ</translation>
+    </message>
+    <message>
+        <source>列宽</source>
+        <translation>列の幅</translation>
+    </message>
+    <message>
+        <source>请描述你的问题，我们会尽快处理并回复（必
+填）</source>
+        <translation>問題の内容をご記入ください。確認のうえ、早めにご返信します（必須）</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>素材库需要配置云服务</source>
+        <translation>La libreria di risorse richiede la configurazione del servizio cloud.</translation>
+    </message>
+</context>
+</TS>

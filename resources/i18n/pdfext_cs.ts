@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>PDF文件受密码保护，无法打开。</source>
+        <translation>Tento soubor PDF je chráněn heslem a nelze jej otevřít.</translation>
+    </message>
+    <message>
+        <source>文件已损坏，无法打开，请导入PDF文件。</source>
+        <translation>Soubor je poškozen a nelze jej otevřít. Importujte soubor PDF.</translation>
+    </message>
+    <message>
+        <source>PDF文件有%1页，最多可打开%2页。</source>
+        <translation>Počet stránek souboru PDF: %1; otevřít lze nejvýše %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>PDF文件受密码保护，无法打开。</source>
+        <translation>Questo file PDF è protetto da password e non può essere aperto.</translation>
+    </message>
+    <message>
+        <source>文件已损坏，无法打开，请导入PDF文件。</source>
+        <translation>Il file è danneggiato e non può essere aperto. Importa un file PDF.</translation>
+    </message>
+    <message>
+        <source>PDF文件有%1页，最多可打开%2页。</source>
+        <translation>Il file PDF ha %1 pagine; è possibile aprirne al massimo %2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>PDF文件受密码保护，无法打开。</source>
+        <translation>この PDF ファイルはパスワードで保護されているため、開けません。</translation>
+    </message>
+    <message>
+        <source>文件已损坏，无法打开，请导入PDF文件。</source>
+        <translation>ファイルが破損しているため、開けません。PDF ファイルを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>PDF文件有%1页，最多可打开%2页。</source>
+        <translation>この PDF ファイルは %1 ページあります。開けるのは %2 ページまでです。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source> 文件 </source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source> 编辑 </source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source> 帮助 </source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>导入PDF</source>
+        <translation>PDF を読み込む</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>退出 Tabrino</source>
+        <translation>Tabrino を終了</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>删除对象</source>
+        <translation>オブジェクトを削除</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>适应设计区域</source>
+        <translation>デザイン領域に合わせる</translation>
+    </message>
+    <message>
+        <source>标尺和引导线</source>
+        <translation>ルーラーとガイド</translation>
+    </message>
+    <message>
+        <source>显示标尺</source>
+        <translation>ルーラーを表示</translation>
+    </message>
+    <message>
+        <source>显示引导线</source>
+        <translation>ガイドを表示</translation>
+    </message>
+    <message>
+        <source>度量单位</source>
+        <translation>測定単位</translation>
+    </message>
+    <message>
+        <source>英制（英寸）</source>
+        <translation>ヤード・ポンド法（インチ）</translation>
+    </message>
+    <message>
+        <source>公制（毫米）</source>
+        <translation>メートル法（ミリメートル）</translation>
+    </message>
+    <message>
+        <source>帮助内容</source>
+        <translation>ヘルプの目次</translation>
+    </message>
+    <message>
+        <source>使用技巧</source>
+        <translation>使い方のヒント</translation>
+    </message>
+    <message>
+        <source>新标签</source>
+        <translation>新規ラベル</translation>
+    </message>
+    <message>
+        <source>设计标签</source>
+        <translation>ラベルのデザイン</translation>
+    </message>
+    <message>
+        <source>产品说明书</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>教程视频</source>
+        <translation>チュートリアル動画</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>データを読み込む</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>关于 Tabrino</source>
+        <translation>Tabrino について</translation>
+    </message>
+    <message>
+        <source>该文件不是标签文件</source>
+        <translation>このファイルはラベルファイルではありません。</translation>
+    </message>
+    <message>
+        <source>打开截图权限</source>
+        <translation>スクリーンショットを許可</translation>
+    </message>
+    <message>
+        <source>此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。</source>
+        <translation>このデスクトップ（Wayland）では Tabrino が画面をキャプチャできません。デスクトップのプライバシー設定または画面共有の設定で Tabrino のスクリーンショットを許可するか、X11 セッションでログインしてください。</translation>
+    </message>
+    <message>
+        <source>选择要导入的数据</source>
+        <translation>読み込むデータを選択</translation>
+    </message>
+    <message>
+        <source>列%1</source>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>部分元素未打开</source>
+        <translation>一部の要素を開けませんでした</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个原样保留，保存时一并写回。</source>
+        <translation>このラベルには %1 個を超える要素があります。表示されるのは最初の %1 個だけです。残りの %2 個はそのまま保持され、ラベルと一緒に保存されます。</translation>
+    </message>
+    <message>
+        <source>此标签的元素超过%1个，只显示前%1个；其余%2个未读取，请另存为新文件，原文件保持不变。</source>
+        <translation>このラベルには %1 個を超える要素があります。表示されるのは最初の %1 個だけです。残りの %2 個は読み込まれていません。元のファイルにそれらを残すため、ラベルを別の名前で保存してください。</translation>
+    </message>
+</context>
+</TS>
