@@ -1,26 +1,22 @@
 #pragma once
 
-#include "panels/PropertyPanelFrame.h"
+#include "panels/ShapeStylePanel.h"
 
 #include <functional>
 #include <memory>
 
-class ColorBoardVC;
-class EditDashLineTypeVC;
 class LinePropertyLayoutCell;
 class LinePropertyOptionCell;
 class SLLine;
-struct DashLineTypeModel;
 
 // The line panel: the kind chooser with the four lines and the line style
 // row. Each report is one edit of the selected lines (type code 3) and the
 // same change of the panel's SLLine for new lines.
-class SLLinePropertyVC : public PropertyPanelFrame {
+class SLLinePropertyVC : public ShapeStylePanel {
     Q_OBJECT
 public:
     static constexpr qint64 kPanelType = 3;
     static constexpr int kAddTag = 170;
-    static constexpr double kRowHeight = 181.5;
 
     explicit SLLinePropertyVC(QWidget *parent = nullptr);
     ~SLLinePropertyVC() override;
@@ -36,23 +32,17 @@ public:
     double contentOneHeight() const { return rowHeight(0); }
     double contentTwoHeight() const { return rowHeight(1); }
 
-    ColorBoardVC *borderColorBoardVC();
-    EditDashLineTypeVC *editDashLineTypeVC();
-
 protected:
     WdObject &defaultSettings() override;
     void fillFromLabel(WdLabel &label) override;
     void fillFromDefaults() override;
     void addAction() override;
+    QString defaultBorderColor() const override;
+    qint64 defaultLineType() const override;
 
 private:
-    void installBlocks();
-    void dashTypeChosen(const DashLineTypeModel &m);
-
     std::unique_ptr<SLLine> m_defaultLine;
     std::function<void(SLLine &)> m_addLineCallBack;
     LinePropertyOptionCell *m_optionCell = nullptr;
     LinePropertyLayoutCell *m_layoutCell = nullptr;
-    ColorBoardVC *m_borderColorBoardVC = nullptr;
-    EditDashLineTypeVC *m_editDashLineTypeVC = nullptr;
 };

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "panels/PropertyPanelFrame.h"
+#include "panels/ShapeStylePanel.h"
 
 #include <functional>
 #include <memory>
 
 class BGColorBoardVC;
-class ColorBoardVC;
-class EditDashLineTypeVC;
 class RectanglePropertyLayoutCell;
 class RectanglePropertyOptionCell;
 class SLRectangle;
-struct DashLineTypeModel;
 
 // The shape panel: the kind chooser and the style row. Each report is one
 // edit of the selected shapes (type code 2) and the same change of the
 // panel's SLRectangle, from which Add and a double click in the palette
 // make new shapes.
-class SLRectanglePropertyVC : public PropertyPanelFrame {
+class SLRectanglePropertyVC : public ShapeStylePanel {
     Q_OBJECT
 public:
     static constexpr qint64 kPanelType = 2;
     static constexpr int kAddTag = 169;
-    static constexpr double kRowHeight = 181.5;
 
     explicit SLRectanglePropertyVC(QWidget *parent = nullptr);
     ~SLRectanglePropertyVC() override;
@@ -38,25 +34,22 @@ public:
     double contentOneHeight() const { return rowHeight(0); }
     double contentTwoHeight() const { return rowHeight(1); }
 
-    ColorBoardVC *borderColorBoardVC();
     BGColorBoardVC *bgColorBoardVC();
-    EditDashLineTypeVC *editDashLineTypeVC();
 
 protected:
     WdObject &defaultSettings() override;
     void fillFromLabel(WdLabel &label) override;
     void fillFromDefaults() override;
     void addAction() override;
+    QString defaultBorderColor() const override;
+    qint64 defaultLineType() const override;
 
 private:
     void installBlocks();
-    void dashTypeChosen(const DashLineTypeModel &m);
 
     std::unique_ptr<SLRectangle> m_defaultRectangle;
     std::function<void(SLRectangle &)> m_addRectangleCallBack;
     RectanglePropertyOptionCell *m_optionCell = nullptr;
     RectanglePropertyLayoutCell *m_layoutCell = nullptr;
-    ColorBoardVC *m_borderColorBoardVC = nullptr;
     BGColorBoardVC *m_bgColorBoardVC = nullptr;
-    EditDashLineTypeVC *m_editDashLineTypeVC = nullptr;
 };
