@@ -5,6 +5,7 @@
 #include "new_label/LabelSizeRules.h"
 #include "new_label/widgets/WdChangeLabelPanel.h"
 #include "platform/NotificationCenter.h"
+#include "ui/ClickCatcher.h"
 #include "ui/ClearButton.h"
 #include "ui/COLWindowHelper.h"
 #include "ui/SLTextField.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -141,23 +141,9 @@ void WdLabelInfoView::refreshButton()
 
 // ---- placement ----
 
-QWidget *WdLabelInfoView::host() const
-{
-    QWidget *w = window();
-    if (w == this)
-        return nullptr;
-    if (auto *main = qobject_cast<QMainWindow *>(w); main && main->centralWidget())
-        return main->centralWidget();
-    return w;
-}
+QWidget *WdLabelInfoView::host() const { return ClickCatcher::hostFor(this); }
 
-QRectF WdLabelInfoView::barFrameInHost() const
-{
-    QWidget *h = host();
-    if (!h)
-        return {};
-    return QRectF(mapTo(h, QPoint(0, 0)), QSizeF(size()));
-}
+QRectF WdLabelInfoView::barFrameInHost() const { return ClickCatcher::frameInHost(this); }
 
 double WdLabelInfoView::dropDownHeight() const
 {

@@ -10,6 +10,12 @@ class ClickCatcher : public QWidget {
 public:
     ClickCatcher(QWidget *parent, std::function<void()> onPress);
 
+    // Where a drop-down of `anchor` floats: the main window's content, else
+    // the window; none while `anchor` is a window of its own.
+    static QWidget *hostFor(const QWidget *anchor);
+    // `anchor`'s frame in that host; empty without one.
+    static QRectF frameInHost(const QWidget *anchor);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 

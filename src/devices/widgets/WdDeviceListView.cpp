@@ -1,5 +1,6 @@
 #include "devices/widgets/WdDeviceListView.h"
 
+#include "ui/ClickCatcher.h"
 #include "ui/ClearButton.h"
 
 #include "cloud/TemplateNetWorkTool.h"
@@ -18,7 +19,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -150,23 +150,9 @@ void WdDeviceListView::reloadConnectStatus()
         printer->setIsSelected(true);
 }
 
-QWidget *WdDeviceListView::host() const
-{
-    QWidget *w = window();
-    if (w == this)
-        return nullptr;
-    if (auto *main = qobject_cast<QMainWindow *>(w); main && main->centralWidget())
-        return main->centralWidget();
-    return w;
-}
+QWidget *WdDeviceListView::host() const { return ClickCatcher::hostFor(this); }
 
-QRectF WdDeviceListView::buttonFrameInHost() const
-{
-    QWidget *h = host();
-    if (!h)
-        return {};
-    return QRectF(mapTo(h, QPoint(0, 0)), QSizeF(size()));
-}
+QRectF WdDeviceListView::buttonFrameInHost() const { return ClickCatcher::frameInHost(this); }
 
 double WdDeviceListView::listHeight() const
 {
