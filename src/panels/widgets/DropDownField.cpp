@@ -74,23 +74,14 @@ void DropDownField::mousePressEvent(QMouseEvent *event)
 
 void DropDownField::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        if (!m_open) {
-            downbtn();
-            return;
-        }
-        break;
-    case Qt::Key_Escape:
-        if (m_open) {
-            clickTouchBtn();
-            return;
-        }
-        break;
-    default:
+    switch (dropDownKey(event->key(), m_open)) {
+    case DropDownKey::Open:
+        downbtn();
+        return;
+    case DropDownKey::Close:
+        clickTouchBtn();
+        return;
+    case DropDownKey::Pass:
         break;
     }
     SLBaseView::keyPressEvent(event);
@@ -106,4 +97,19 @@ void DropDownField::leaveEvent(QEvent *event)
 {
     SLBaseView::leaveEvent(event);
     setLayerBackground(Theme::Control.color());
+}
+
+DropDownKey dropDownKey(int key, bool isOpen)
+{
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        return isOpen ? DropDownKey::Pass : DropDownKey::Open;
+    case Qt::Key_Escape:
+        return isOpen ? DropDownKey::Close : DropDownKey::Pass;
+    default:
+        return DropDownKey::Pass;
+    }
 }

@@ -4,6 +4,11 @@
 
 class QLabel;
 
+// What a key does to a drop-down field, closed or open: Space, Return and
+// Down open it, Escape closes it, the rest go on to the field.
+enum class DropDownKey { Open, Close, Pass };
+DropDownKey dropDownKey(int key, bool isOpen);
+
 // The closed look shared by the format menu, the calendar and the time
 // fields: a dark 210 × 24 box with the shown text and an arrow, lighter
 // under the pointer. A click, Space, Return or Down opens or closes; Escape

@@ -1,6 +1,7 @@
 #include "panels/widgets/SLDownMenuView.h"
 
 #include "util/DzLanguage.h"
+#include "panels/widgets/DropDownField.h"
 #include "panels/widgets/FloatingOverlay.h"
 #include "panels/widgets/SelectFontSizeCell.h"
 #include "platform/NotificationCenter.h"
@@ -426,23 +427,14 @@ void SLDownMenuView::mousePressEvent(QMouseEvent *event)
 
 void SLDownMenuView::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        if (!m_isSelected) {
-            open();
-            return;
-        }
-        break;
-    case Qt::Key_Escape:
-        if (m_isSelected) {
-            clickTouchBtn();
-            return;
-        }
-        break;
-    default:
+    switch (dropDownKey(event->key(), m_isSelected)) {
+    case DropDownKey::Open:
+        open();
+        return;
+    case DropDownKey::Close:
+        clickTouchBtn();
+        return;
+    case DropDownKey::Pass:
         break;
     }
     SLBaseView::keyPressEvent(event);
