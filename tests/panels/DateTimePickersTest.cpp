@@ -17,6 +17,7 @@
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
+#include "support/ZoneScope.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,32 +31,6 @@
 #include <time.h>
 
 namespace {
-
-// A fixed TZ for a block, restored afterwards.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-        WdTimeCalendar::resyncSystemTimeZone();
-    }
-    ~ZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-        WdTimeCalendar::resyncSystemTimeZone();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
 
 void useLanguage(const QString &code)
 {

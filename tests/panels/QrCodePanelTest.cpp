@@ -18,6 +18,7 @@
 #include "platform/UndoManager.h"
 #include "ui/UsageTag.h"
 #include "util/SizeModel.h"
+#include "support/ZoneScope.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,32 +100,6 @@ protected:
     std::unique_ptr<WdLabel> label;
     std::unique_ptr<SLQrCodePropertyVC> panel;
     QList<int> events;
-};
-
-// A fixed TZ for a block, restored afterwards.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-        WdTimeCalendar::resyncSystemTimeZone();
-    }
-    ~ZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-        WdTimeCalendar::resyncSystemTimeZone();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
 };
 
 QString repeat(const char *unit, int n) { return QString::fromUtf8(unit).repeated(n); }
