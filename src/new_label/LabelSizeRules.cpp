@@ -14,11 +14,9 @@ Limits limits(bool isMm)
     return {0.23622, 12, 0.4, 40};
 }
 
-static QString shown(QString text, bool isGerman)
+static QString shown(const QString &text, bool isGerman)
 {
-    if (isGerman)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return String::decimalText(text, isGerman);
 }
 
 QString format(double value, bool isMm, bool isGerman)

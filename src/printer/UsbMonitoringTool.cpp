@@ -1,6 +1,8 @@
 #include "printer/UsbMonitoringTool.h"
 
+#include "platform/NSTaskHelper.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ThreadHandOver.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
@@ -9,7 +11,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QProcess>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <mutex>
@@ -344,32 +346,23 @@ QStringList UsbMonitoringTool::directUsbAddresses(const QByteArray &output)
 void UsbMonitoringTool::checkUSBPrinterConnection()
 {
     const quint64 check = ++m_driverCheck;
-    auto *process = new QProcess(this);
     QPointer<UsbMonitoringTool> self(this);
-    auto finish = [self, process, check](const QStringList &list) {
-        process->deleteLater();
-        if (!self || self->m_driverCheck != check)
-            return;
-        self->m_connctDriverArray = list;
-        self->log(QStringLiteral("----------connctDriver %1---------").arg(list.join(QLatin1Char(','))));
-        emit self->driverListChanged();
-    };
-    connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            qCInfo(lcUsbWatch) << "Failed to execute command.";
-            finish({});
-        }
-    });
-    connect(process, &QProcess::finished, this, [process, finish](int code, QProcess::ExitStatus status) {
+    // The runner blocks until lpinfo ends (or its 10 s run out): off the GUI thread.
+    HandOver::startInPool([self, check] {
+        const QString output =
+            NSTaskHelper::runTaskWithLaunchPath(QString::fromLatin1(kLpinfo), {QStringLiteral("-v")}, 10000);
         // Debian's print server usually refuses the device list to users.
-        if (status != QProcess::NormalExit || code != 0) {
-            finish({});
-            return;
-        }
-        finish(directUsbAddresses(process->readAllStandardOutput()));
+        const QStringList list = output == QLatin1String(NSTaskHelper::kFailure)
+                                     ? QStringList()
+                                     : directUsbAddresses(output.toUtf8());
+        QMetaObject::invokeMethod(qApp, [self, check, list] {
+            if (!self || self->m_driverCheck != check)
+                return;
+            self->m_connctDriverArray = list;
+            self->log(QStringLiteral("----------connctDriver %1---------").arg(list.join(QLatin1Char(','))));
+            emit self->driverListChanged();
+        });
     });
-    QTimer::singleShot(10000, process, [process] { process->kill(); });
-    process->start(QString::fromLatin1(kLpinfo), {QStringLiteral("-v")});
 }
 
 int UsbMonitoringTool::connectDeviceCount() const

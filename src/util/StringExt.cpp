@@ -164,6 +164,13 @@ float toFloat(QStringView s)
     return String::floatValue(s);
 }
 
+QString decimalText(QString numberText, bool decimalComma)
+{
+    if (decimalComma)
+        numberText.replace(u'.', u',');
+    return numberText;
+}
+
 QString stringWithExcelColumn(int n)
 {
     // Bijective base 26: A..Z, AA..ZZ, AAA..; the first column for anything below 1.

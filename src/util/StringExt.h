@@ -59,6 +59,10 @@ QString convertToJsonData(const QVariant &object);
 // A comma counts as the decimal point; otherwise the leading number of the
 // text, 0 when there is none.
 float toFloat(QStringView s);
+// How a number field shows a number written with ".": with a decimal comma
+// under a German interface. Only number texts go through here, never label
+// content, whose dots are data. `toFloat` reads both forms back.
+QString decimalText(QString numberText, bool decimalComma);
 // Column letters of a 1-based column: 1 → "A", 27 → "AA", 702 → "ZZ",
 // 703 → "AAA", 16384 → "XFD"; below 1 "A".
 QString stringWithExcelColumn(int column);

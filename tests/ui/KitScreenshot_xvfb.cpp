@@ -1,5 +1,7 @@
 #include "panels/widgets/ActionTextView.h"
 #include "panels/widgets/InputTextView.h"
+#include "panels/widgets/KVDirectionSegmentView.h"
+#include "context/MenuHelper.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "support/UiTest.h"
 #include "ui/ArrowView.h"
@@ -29,6 +31,8 @@ class Gallery : public QWidget {
 public:
     WdHorverView *blue = nullptr;
     SLDownMenuView *openMenu = nullptr;
+    KVDirectionSegmentView *directions = nullptr;
+    ActionTextView *german = nullptr;
     Gallery()
     {
         setObjectName("KitGallery");
@@ -111,6 +115,23 @@ public:
             e->setIsSelected(QString(t) == "Garamond");
             list << e;
         }
+        directions = new KVDirectionSegmentView(this);
+        directions->setGeometry(440, 70, 215, 24);
+        {
+            // A length in inches under a German interface: decimal comma.
+            MenuHelper &app = MenuHelper::shared();
+            const QString language = app.appLanguage();
+            const bool mm = app.isMmUnit();
+            app.setAppLanguage("de-DE");
+            app.setIsMmUnit(false);
+            german = new ActionTextView(this);
+            german->setTitle("Breite");
+            german->layoutActionSubView();
+            german->setDefaultCounter(31.75);
+            german->setGeometry(20, 370, 200, 30);
+            app.setAppLanguage(language);
+            app.setIsMmUnit(mm);
+        }
         auto *closed = new SLDownMenuView(list, "Garamond", false, this);
         closed->setGeometry(20, 210, 120, 21);
         openMenu = new SLDownMenuView(list, "Arial", false, this);
@@ -155,6 +176,10 @@ void shootGallery(const QString &name)
     EXPECT_EQ(at(shot, &g, {5, 5}).name(), "#484852");
     EXPECT_EQ(at(shot, g.blue, {5, 25}).name(), "#0486fe");
     EXPECT_EQ(at(shot, g.openMenu->containerView(), {10, 40}).name(), "#737380");
+    EXPECT_EQ(at(shot, g.directions, {16, 3}).name(), "#0486fe");
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(at(shot, g.directions, {i * 54 + 16, 3}).name(), "#5c5c66") << i;
+    EXPECT_EQ(g.german->inputTextFiled()->text(), "1,25");
     ASSERT_NE(content->backgroundView(), nullptr);
     EXPECT_EQ(content->backgroundView()->size(), pop.size());
 

@@ -120,7 +120,7 @@ QString ActionTextView::displayText() const
     if (isMm() || m_isRowColumCount || isStretchMargin())
         text = QString::asprintf("%.0f", double(m_counter));
     else
-        text = QString::asprintf("%.2f", MenuHelper::InchesFromMM(double(m_counter)));
+        text = NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false);
     if (isIndentation())
         text = QString::asprintf("%d", int(m_counter));
     return text;
@@ -137,7 +137,7 @@ void ActionTextView::showCounter()
 {
     setFieldText(displayText());
     if (isBorderSize())
-        setFieldText(QString::asprintf("%.2f", double(m_counter)));
+        setFieldText(NumberFieldRules::lengthText(double(m_counter), false));
 }
 
 void ActionTextView::setDefaultCounter(double value)
@@ -152,7 +152,7 @@ void ActionTextView::setDefaultCounter(double value)
         const bool typing = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
                             || qobject_cast<QPlainTextEdit *>(focus);
         if (!typing)
-            setFieldText(QString::asprintf("%.2f", MenuHelper::InchesFromMM(double(m_counter))));
+            setFieldText(NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false));
     }
     if (isIndentation())
         setFieldText(QString::asprintf("%d", int(m_counter)));
@@ -291,7 +291,7 @@ void ActionTextView::resetTextString()
         if (const auto limit = tableLimit(v, false))
             m_counter = std::min(m_counter, float(*limit));
         field->setText(isMm() ? QString::asprintf("%.0f", double(m_counter))
-                              : QString::asprintf("%.2f", MenuHelper::InchesFromMM(double(m_counter))));
+                              : NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false));
     }
     applySuffix();
 }

@@ -1,19 +1,25 @@
 #include "panels/widgets/NumberFieldRules.h"
 
-#include "platform/NumberText.h"
+#include "context/MenuHelper.h"
+#include "util/StringExt.h"
 
 #include <algorithm>
 
 namespace NumberFieldRules {
 
+QString shownText(const QString &numberText)
+{
+    return String::decimalText(numberText, MenuHelper::isDELanguage());
+}
+
 QString lengthText(double value, bool isMm)
 {
-    return QString::asprintf(isMm ? "%.1f" : "%.2f", value);
+    return shownText(QString::asprintf(isMm ? "%.1f" : "%.2f", value));
 }
 
 double textValue(const QString &text)
 {
-    return double(String::floatValue(text));
+    return double(String::toFloat(text));
 }
 
 namespace {
@@ -23,7 +29,7 @@ QString formatted(double x, const Modes &modes, bool isMm)
     if (modes.indentation)
         text = QString::asprintf("%d", int(x));
     if (modes.borderSize)
-        text = QString::asprintf("%.2f", x);
+        text = shownText(QString::asprintf("%.2f", x));
     return text;
 }
 } // namespace
@@ -43,7 +49,7 @@ QString filterKeystroke(const QString &input, const Modes &modes, bool isMm)
             dropped = true;
     }
     if (!dropped)
-        return text;
+        return shownText(text);
     return formatted(textValue(kept), modes, isMm);
 }
 
@@ -68,7 +74,7 @@ QString boundedText(const QString &input, const Modes &modes, double minValue, d
         if (modes.indentation || modes.stretchMargin)
             text = QString::asprintf("%d", int(limit));
         if (modes.borderSize)
-            text = QString::asprintf("%.2f", limit);
+            text = shownText(QString::asprintf("%.2f", limit));
     };
     if (maxValue < textValue(text))
         bound(maxValue);

@@ -14,13 +14,18 @@ struct Modes {
     bool borderSize = false;    // two decimals, bounded while typing
 };
 
-// "%.1f" in millimetres, "%.2f" in inches.
+// A number text written with "." as the field shows it: a decimal comma
+// under a German interface (the wizard's size fields share the rule).
+QString shownText(const QString &numberText);
+// "%.1f" in millimetres, "%.2f" in inches, as shown.
 QString lengthText(double value, bool isMm);
-// The number a field's text stands for (single precision, as typed).
+// The number a field's text stands for (single precision, as typed); "," and
+// "." both read as the decimal point.
 double textValue(const QString &text);
-// Keystroke filter: at most four characters; the language's decimal comma
-// is taken as the point; every other character that is not a digit or "."
-// is dropped and what is left is rewritten in the field's format.
+// Keystroke filter: at most four characters; either decimal separator is
+// taken as the point; every other character that is not a digit or a
+// separator is dropped and what is left is rewritten in the field's format.
+// The text comes back with the interface's separator.
 QString filterKeystroke(const QString &text, const Modes &modes, bool isMm);
 // The value handed to the owner while typing (bounded in border-size mode only).
 double typedValue(const QString &text, const Modes &modes, double minValue, double maxValue);
