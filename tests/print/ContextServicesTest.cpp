@@ -137,10 +137,14 @@ TEST_F(ContextServicesTest, RecentListAndCovers)
     m.saveLabelPath(first);
     const QString stamp = UserDefaults::standard().objectForKey(first).toString();
     m.saveLabelPath(other);
+    // The stamp is the second of the save; a loaded machine may cross into the next one.
+    const QString before = MenuHelper::gs_getCurrentTimeBySecond();
     m.saveLabelPath(first);
+    const QString after = MenuHelper::gs_getCurrentTimeBySecond();
     EXPECT_EQ(m.getRecentlyUseLabelPath(), (QStringList{first, other}));
     EXPECT_FALSE(stamp.isEmpty());
-    EXPECT_EQ(UserDefaults::standard().objectForKey(first).toString(), MenuHelper::gs_getCurrentTimeBySecond());
+    const QString restamped = UserDefaults::standard().objectForKey(first).toString();
+    EXPECT_TRUE(restamped == before || restamped == after) << restamped.toStdString();
     m.removeLabelPath(other);
     EXPECT_EQ(m.getRecentlyUseLabelPath(), QStringList{first});
 
