@@ -52,22 +52,6 @@
         <translation>Není připojena tiskárna</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Nekonečný pás</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Více řad a sloupců</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Pás s černou značkou</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Štítky s mezerou</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Ořezávání...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Kein Drucker verbunden</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Endlospapier</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Bogenlayout</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Schwarzmarkenpapier</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Etiketten mit Lücke</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Zuschneiden...</translation>
     </message>

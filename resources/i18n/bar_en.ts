@@ -52,22 +52,6 @@
         <translation>No printer connected</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Continuous paper</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Sheet layout</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Black-mark paper</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Gap paper</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Cropping...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Ninguna impresora conectada</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Papel continuo</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Diseño en hoja</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Papel con marca negra</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Papel con separación</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Recortando...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Aucune imprimante connectée</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Papier continu</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Disposition en planche</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Papier à marque noire</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Papier avec espacement</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Recadrage...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Nessuna stampante connessa</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Carta continua</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Disposizione a foglio</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Carta con marca nera</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Carta con interspazio</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Ritaglio in corso...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>プリンター未接続</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>連続紙</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>複数行・複数列</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>ブラックマーク紙</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>ギャップラベル</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>トリミング中...</translation>
     </message>

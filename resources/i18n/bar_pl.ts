@@ -52,22 +52,6 @@
         <translation>Brak podłączonej drukarki</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Taśma ciągła</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Wiele rzędów i kolumn</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Taśma z czarnym znacznikiem</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Etykiety z przerwą</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Kadrowanie...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Nenhuma impressora ligada</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Papel contínuo</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Esquema em folha</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Papel com marca preta</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Papel com intervalo</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>A recortar...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Nicio imprimantă conectată</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Hârtie continuă</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Aranjare pe coală</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Hârtie cu marcaj negru</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Hârtie cu spațiere</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Se decupează...</translation>
     </message>

@@ -52,22 +52,6 @@
         <translation>Принтер не подключён</translation>
     </message>
     <message>
-        <source>连续纸</source>
-        <translation>Непрерывная лента</translation>
-    </message>
-    <message>
-        <source>多排多列</source>
-        <translation>Несколько рядов и столбцов</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Лента с чёрной меткой</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Этикетки с зазором</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Обрезка...</translation>
     </message>
