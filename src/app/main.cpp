@@ -9,6 +9,7 @@
 #include "print/widgets/PrintVC.h"
 #include "devices/widgets/BLEConnectVC.h"
 #include "sheetlayout/widgets/WdPaperView.h"
+#include "materials/widgets/LogoTabVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     LaunchServices::install(std::make_unique<AppLaunchServices>());
     AppLaunchServices::installDesktopNotices();
     CloudPasswordPrompt::install();
+    LogoTabVC::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     for (const QString &path : std::as_const(files))

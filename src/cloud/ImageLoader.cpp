@@ -52,6 +52,22 @@ QImage ImageLoader::cachedImage(const QString &url) const
 
 void ImageLoader::clearMemoryCache() { m_memory.clear(); }
 
+QImage ImageLoader::storedImage(const QString &url)
+{
+    if (const QImage *image = m_memory.object(url))
+        return *image;
+    QAbstractNetworkCache *disk = m_manager->cache();
+    std::unique_ptr<QIODevice> data(disk ? disk->data(QUrl(url.trimmed(), QUrl::TolerantMode)) : nullptr);
+    if (!data || data->size() > kMaxBytes)
+        return {};
+    QImageReader reader(data.get());
+    reader.setAllocationLimit(kAllocationLimitMB);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        m_memory.insert(url, new QImage(image), int(std::max<qint64>(1, image.sizeInBytes() / 1024)));
+    return image;
+}
+
 void ImageLoader::loadImage(const QString &urlText, QObject *owner, Callback callback)
 {
     if (const QImage *image = m_memory.object(urlText)) {

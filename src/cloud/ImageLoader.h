@@ -26,6 +26,9 @@ public:
     void loadImage(const QString &url, QObject *owner, Callback callback);
     // The decoded picture when it is in the memory cache.
     QImage cachedImage(const QString &url) const;
+    // From the memory cache, else read from the disk cache now (a picture
+    // shown once and then inserted); null when neither holds it.
+    QImage storedImage(const QString &url);
     void clearMemoryCache();
 
     static constexpr qint64 kMaxBytes = 8LL * 1024 * 1024;

@@ -418,12 +418,17 @@ void WdConfigHelper::addRecentlyLogo(const QString &name)
 
 namespace {
 
-void collect(const QString &key, const QString &name)
+// A name already stored is not stored twice (a stale star would otherwise
+// add copies), and a full list takes no more; nothing is written then.
+bool collect(const QString &key, const QString &name)
 {
     QMutexLocker lock(&g_mutex);
     QStringList list = textListLocked(key);
+    if (name.isEmpty() || list.contains(name) || list.size() >= WdConfigHelper::kMaxCollection)
+        return list.contains(name);
     list.append(name);
     setTextListLocked(key, list);
+    return true;
 }
 
 void uncollect(const QString &key, const QString &name)
@@ -437,13 +442,13 @@ void uncollect(const QString &key, const QString &name)
 } // namespace
 
 QStringList WdConfigHelper::logoCollectionArray() { return textList(QStringLiteral("SLLogoCollectionArray")); }
-void WdConfigHelper::collectLogo(const QString &name) { collect(QStringLiteral("SLLogoCollectionArray"), name); }
+bool WdConfigHelper::collectLogo(const QString &name) { return collect(QStringLiteral("SLLogoCollectionArray"), name); }
 void WdConfigHelper::unCollectLogo(const QString &name) { uncollect(QStringLiteral("SLLogoCollectionArray"), name); }
 QStringList WdConfigHelper::iconCollectionArray() { return textList(QStringLiteral("SLIconCollectionArray")); }
-void WdConfigHelper::collectIcon(const QString &name) { collect(QStringLiteral("SLIconCollectionArray"), name); }
+bool WdConfigHelper::collectIcon(const QString &name) { return collect(QStringLiteral("SLIconCollectionArray"), name); }
 void WdConfigHelper::unCollectIcon(const QString &name) { uncollect(QStringLiteral("SLIconCollectionArray"), name); }
 QStringList WdConfigHelper::borderCollectionArray() { return textList(QStringLiteral("SLBorderCollectionArray")); }
-void WdConfigHelper::collectBorder(const QString &name) { collect(QStringLiteral("SLBorderCollectionArray"), name); }
+bool WdConfigHelper::collectBorder(const QString &name) { return collect(QStringLiteral("SLBorderCollectionArray"), name); }
 void WdConfigHelper::unCollectBorder(const QString &name) { uncollect(QStringLiteral("SLBorderCollectionArray"), name); }
 
 int WdConfigHelper::logoCollectionArrayCount()

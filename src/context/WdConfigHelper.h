@@ -137,13 +137,16 @@ public:
     static QStringList recentlyArray();
     static void addRecentlyLogo(const QString &name);
     static QStringList logoCollectionArray();
-    static void collectLogo(const QString &name);
+    // Favourites: collecting appends a name not stored yet, up to
+    // kMaxCollection names; true when the name is stored afterwards.
+    static constexpr int kMaxCollection = 500;
+    static bool collectLogo(const QString &name);
     static void unCollectLogo(const QString &name);
     static QStringList iconCollectionArray();
-    static void collectIcon(const QString &name);
+    static bool collectIcon(const QString &name);
     static void unCollectIcon(const QString &name);
     static QStringList borderCollectionArray();
-    static void collectBorder(const QString &name);
+    static bool collectBorder(const QString &name);
     static void unCollectBorder(const QString &name);
     // Favourite pictures that can still be shown: cloud names, built-in
     // names, and local files whose remembered path can still be read.

@@ -28,12 +28,17 @@
 #include "ui/COLUIHelper.h"
 #include "ui/SLSavePanel.h"
 #include "util/StringExt.h"
+#include "cloud/ImageLoader.h"
+#include "materials/LogoSectionModel.h"
+#include "ui/COLWindowHelper.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
 
 namespace {
+
+constexpr int kClipArtPixels = 512;
 
 std::function<QImage(const QString &)> &imageCacheLookup()
 {
@@ -49,7 +54,7 @@ std::function<void(HomePageVC &)> &logoLibraryRunner()
 
 QImage cachedImage(const QString &address)
 {
-    return imageCacheLookup() ? imageCacheLookup()(address) : QImage();
+    return imageCacheLookup() ? imageCacheLookup()(address) : ImageLoader::shared().storedImage(address);
 }
 
 } // namespace
@@ -69,6 +74,14 @@ QImage HomePageVC::applicationImage(const QString &name)
     // Bundled names are plain names inside the picture resources.
     if (name.isEmpty() || name.contains(u'/') || name.contains(QLatin1String("..")))
         return {};
+    // Clip art is drawn large enough to print sharply at 300 dpi.
+    if (const QString clipArt = LogoSectionModel::clipArtPath(name); !clipArt.isEmpty()) {
+        QImageReader reader(clipArt);
+        reader.setScaledSize(QSize(kClipArtPixels, kClipArtPixels));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
     for (const char *ext : {".png", ".svg", ".jpg", ""}) {
         QImageReader reader(QStringLiteral(":/images/") + name + QLatin1String(ext));
         if (!reader.canRead())
@@ -219,6 +232,11 @@ void HomePageVC::showLogoVC()
 {
     if (logoLibraryRunner()) {
         logoLibraryRunner()(*this);
+        return;
+    }
+    const QString sb = QStringLiteral("LogoSB"), id = QStringLiteral("LogoTabID");
+    if (COLWindowHelper::hasWindow(sb, id)) {
+        COLWindowHelper::col_openWindowByStoryboardName(sb, id);
         return;
     }
     COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey(QStringLiteral("图标")),

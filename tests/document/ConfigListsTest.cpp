@@ -51,7 +51,8 @@ TEST(ConfigLists, FavouritesRecentLabelsAndDevices)
     WdConfigHelper::collectLogo(QStringLiteral("cat.png"));
     WdConfigHelper::collectLogo(QStringLiteral("cat.png"));
     WdConfigHelper::collectLogo(QStringLiteral("dog"));
-    EXPECT_EQ(WdConfigHelper::logoCollectionArray(), QStringList({"cat.png", "cat.png", "dog"}));
+    // A name already stored is kept once.
+    EXPECT_EQ(WdConfigHelper::logoCollectionArray(), QStringList({"cat.png", "dog"}));
     WdConfigHelper::unCollectLogo(QStringLiteral("cat.png"));
     EXPECT_EQ(WdConfigHelper::logoCollectionArray(), QStringList({"dog"}));
     WdConfigHelper::unCollectLogo(QStringLiteral("absent"));
@@ -125,6 +126,27 @@ TEST(ConfigLists, CountsOnlyFavouritesThatCanBeShown)
 
 // Display names are keyed by the file's full path, so two files of the same
 // name in different folders keep their own names.
+// A full favourites list takes no more names and is not rewritten; a name
+// already stored counts as stored and writes nothing either.
+TEST(ConfigLists, FavouritesStopAtTheirCap)
+{
+    newRun();
+    QStringList names;
+    for (int i = 0; i < WdConfigHelper::kMaxCollection; ++i)
+        names << QStringLiteral("https://cloud/%1.png").arg(i);
+    for (const QString &name : names)
+        ASSERT_TRUE(WdConfigHelper::collectIcon(name));
+    const int opened = WdConfigHelper::storeOpenCountForTesting();
+    EXPECT_FALSE(WdConfigHelper::collectIcon(QStringLiteral("one-too-many")));
+    EXPECT_TRUE(WdConfigHelper::collectIcon(names.first()));
+    EXPECT_EQ(WdConfigHelper::storeOpenCountForTesting(), opened);
+    EXPECT_EQ(stored("SLIconCollectionArray"), QVariant(texts(names)));
+    // Removing one makes room again.
+    WdConfigHelper::unCollectIcon(names.last());
+    EXPECT_TRUE(WdConfigHelper::collectIcon(QStringLiteral("one-too-many")));
+    EXPECT_EQ(WdConfigHelper::iconCollectionArray().last(), QStringLiteral("one-too-many"));
+}
+
 TEST(ConfigLists, DisplayNamesPerFile)
 {
     newRun();

@@ -1,0 +1,126 @@
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/ImageLoader.h"
+#include "context/WdConfigHelper.h"
+#include "materials/MaterialNetWorkTool.h"
+#include "materials/MaterialRecords.h"
+#include "materials/widgets/LogoCollectionItem.h"
+#include "materials/widgets/LogoGridView.h"
+#include "materials/widgets/LogoVC.h"
+#include "support/TestEnv.h"
+#include "support/cloud/FakeCloudServer.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray pngBytes(int i)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(i % 64, (i / 64) % 64, qRgb(0, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool visibleThumbnailsShown(LogoGridView &grid)
+{
+    const QRect seen = grid.viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < grid.gridModel()->rowCount(); ++row) {
+        if (!grid.cellRect(row).intersects(seen))
+            continue;
+        if (grid.itemAt(row)->thumbnail().isNull())
+            return false;
+        ++shown;
+    }
+    return shown > 0;
+}
+
+} // namespace
+
+// A cloud group of 999 pictures opened in a picker tab: time until every
+// cell in view shows its thumbnail (pictures new to the disk cache on the
+// first run, from it afterwards), and how many cells and decoded pictures
+// are held after scrolling through the whole group.
+static void BM_PictureGroupOf999FirstThumbnails(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    WdConfigHelper::resetForTesting();
+    GJNetworkingConfig::reset();
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    FakeCloudServer server;
+    server.configureClient();
+    QByteArray list = R"({"message":"success","data":[)";
+    for (int i = 0; i < 999; ++i) {
+        const QString path = QStringLiteral("/pictures/%1.png").arg(i);
+        server.setReply("GET", path, {200, pngBytes(i), "image/png"});
+        list += (i ? "," : "") + QStringLiteral(R"({"id":%1,"materialPhoto":"%2%3"})").arg(i).arg(server.host(), path).toUtf8();
+    }
+    server.setJson("GET", "/api-v1.0/tabrino/materialUpload/materialListByPC", list + "]}");
+    auto group = FirstMaterialGroup::initWithDictionary(
+        {{"id", 1}, {"materialGroupName", "Big"}, {"secondMaterialGroups", QVariantList{QVariantMap{{"id", 7}}}}});
+    double firstMs = 0;
+    int liveCells = 0;
+    for (auto _ : state) {
+        ImageLoader::shared().clearMemoryCache();
+        LogoVC tab;
+        tab.show();
+        QElapsedTimer clock;
+        clock.start();
+        tab.setGroup(group);
+        if (!QTest::qWaitFor([&] { return tab.contentDataArr().size() == 999 && visibleThumbnailsShown(*tab.groupCollectionView()); }, 10000)) {
+            state.SkipWithError("the first thumbnails did not show");
+            break;
+        }
+        firstMs = double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(firstMs / 1000);
+        state.PauseTiming();
+        QScrollBar *bar = tab.groupCollectionView()->verticalScrollBar();
+        for (int v = 0; v <= bar->maximum(); v += 200) {
+            bar->setValue(v);
+            QCoreApplication::processEvents();
+        }
+        liveCells = tab.groupCollectionView()->liveItemCount();
+        state.ResumeTiming();
+    }
+    state.counters["first_thumbnails_ms"] = firstMs;
+    state.counters["cells_held_after_scroll"] = liveCells;
+    state.counters["memory_cache_cap_MB"] = 128;
+    CloudSecretStore::setShared(nullptr);
+    GJNetworkingConfig::reset();
+}
+BENCHMARK(BM_PictureGroupOf999FirstThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Starring and unstarring a picture with 500 favourites stored: the whole
+// preferences file is written once per press.
+static void BM_FavouriteToggleWith500Stored(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    WdConfigHelper::resetForTesting();
+    for (int i = 0; i < 499; ++i)
+        WdConfigHelper::collectIcon(QStringLiteral("https://cloud.example/m/%1.png").arg(i));
+    LogoCollectionItem item;
+    item.setLogoType(1);
+    auto model = std::make_shared<LogoModel>();
+    model->setImageName(QStringLiteral("star"));
+    item.setModel(model);
+    const int opened = WdConfigHelper::storeOpenCountForTesting();
+    qint64 presses = 0;
+    for (auto _ : state) {
+        item.clickCollectBtn();
+        ++presses;
+    }
+    state.counters["writes_per_press"] =
+        double(WdConfigHelper::storeOpenCountForTesting() - opened) / double(std::max<qint64>(1, presses));
+    state.counters["stored"] = WdConfigHelper::iconCollectionArray().size();
+}
+BENCHMARK(BM_FavouriteToggleWith500Stored)->Unit(benchmark::kMillisecond);

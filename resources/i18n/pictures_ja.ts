@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>收藏夹</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>剪贴画</source>
+        <translation>クリップアート</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>商务</source>
+        <translation>ビジネス</translation>
+    </message>
+    <message>
+        <source>电气符号</source>
+        <translation>電気記号</translation>
+    </message>
+    <message>
+        <source>邮寄和货运</source>
+        <translation>郵便と貨物</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>应急和预警</source>
+        <translation>緊急と警告</translation>
+    </message>
+    <message>
+        <source>天气和季节</source>
+        <translation>天気と季節</translation>
+    </message>
+    <message>
+        <source>后台返回</source>
+        <translation>サーバーから</translation>
+    </message>
+</context>
+</TS>
