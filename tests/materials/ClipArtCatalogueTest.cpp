@@ -4,10 +4,12 @@
 #include "materials/MaterialNetWorkTool.h"
 #include "materials/MaterialRecords.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "util/DzLanguage.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -146,7 +148,13 @@ TEST_F(ClipArtCatalogue, EveryPictureIsAMonochromeDrawing)
             names.insert(name);
     EXPECT_EQ(names.size(), 191); // two names are in two sections each
     QHash<QByteArray, QString> seen;
-    for (const QString &name : std::as_const(names)) {
+    // A sheet of them all for a person to look at.
+    QStringList sorted(names.begin(), names.end());
+    sorted.sort();
+    QImage sheet(16 * 72, int((sorted.size() + 15) / 16) * 72, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (const QString &name : std::as_const(sorted)) {
         SCOPED_TRACE(name.toStdString());
         const QString path = LogoSectionModel::clipArtPath(name);
         ASSERT_FALSE(path.isEmpty());
@@ -168,7 +176,11 @@ TEST_F(ClipArtCatalogue, EveryPictureIsAMonochromeDrawing)
         const QByteArray bits(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
         EXPECT_FALSE(seen.contains(bits)) << "drawn like " << seen.value(bits).toStdString();
         seen.insert(bits, name);
+        const int i = int(sorted.indexOf(name));
+        painter.drawImage(QPoint(i % 16 * 72 + 4, i / 16 * 72 + 4), image);
     }
+    painter.end();
+    sheet.save(UiTest::screenshotPath(QStringLiteral("clip-art-sheet.png")));
     // Names the pictures cannot be: web addresses, files, paths.
     for (const char *bad : {"https://cloud/a.png", "a.png", "../arrow-up", ""})
         EXPECT_TRUE(LogoSectionModel::clipArtPath(QLatin1String(bad)).isEmpty()) << bad;

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(PickerScreenshot, ClipArtSection)
 {
-    for (const char *language : {"en", "de"}) {
+    for (const char *language : {"en", "de", "fr"}) {
         SCOPED_TRACE(language);
         DzLanguage::setLanguage(QString::fromLatin1(language));
         LogoTabVC *picker = openPicker();
@@ -42,10 +42,12 @@ TEST_F(PickerScreenshot, ClipArtSection)
             for (int x = 4; x < 47; ++x)
                 ink += at(grid->viewport(), first.topLeft() + QPoint(x, y)).lightness() < 60;
         EXPECT_GT(ink, 30);
-        // The cloud note stays inside the strip's row, under no arrow.
+        // The cloud note is read whole inside the bar, clear of the arrow.
         QLabel *note = picker->tabBarView()->noteLabel();
         ASSERT_TRUE(note);
-        EXPECT_LE(note->mapTo(picker, QPoint(0, note->height())).y(), LogoTabVC::kBarHeight);
+        EXPECT_LE(note->geometry().bottom(), LogoTabVC::kBarHeight - 1);
+        EXPECT_LE(note->heightForWidth(note->width()), note->height());
+        EXPECT_LT(note->geometry().right(), picker->tabBarView()->rightArrow()->x());
         picker->clickCloseBtn();
         ASSERT_TRUE(UiTest::waitFor([&] { return !shownPicker(); }));
     }

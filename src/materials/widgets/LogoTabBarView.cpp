@@ -162,10 +162,13 @@ void LogoTabBarView::setUpMenuBar()
         m_tabbarItemArray << item;
     }
     if (!m_noteText.isEmpty()) {
-        m_note = new QLabel(m_noteText, m_stripContent);
+        // Shown only while there are no cloud groups: it takes the free part
+        // of the strip, wrapped, and does not scroll.
+        m_note = new QLabel(m_noteText, this);
         m_note->setObjectName(QStringLiteral("cloudNote"));
+        m_note->setWordWrap(true);
         QFont f = titleFont(this);
-        f.setPixelSize(11);
+        f.setPixelSize(10);
         m_note->setFont(f);
         m_note->setStyleSheet(labelStyle(Theme::Placeholder.color()));
         m_note->setToolTip(m_noteText);
@@ -182,12 +185,14 @@ void LogoTabBarView::layoutSubViews()
         item->setItemWidth(w);
         x += w;
     }
-    if (m_note) {
-        m_note->adjustSize();
-        m_note->move(int(std::round(x)) + 9, (m_menuBar->height() - m_note->height()) / 2);
-        x += m_note->width() + 18;
-    }
     m_allW = x;
+    if (m_note) {
+        const int left = m_menuBar->mapTo(this, QPoint(0, 0)).x() + int(std::ceil(x)) + 6;
+        const int w = std::max(60, m_rightArrow->x() - 3 - left);
+        const int h = std::min(height(), m_note->heightForWidth(w));
+        const int centre = m_pill->geometry().center().y();
+        m_note->setGeometry(left, std::clamp(centre - h / 2, 0, height() - h), w, h);
+    }
     m_stripContent->resize(int(std::ceil(std::max(x, kStripWidth))), m_menuBar->height());
 }
 
