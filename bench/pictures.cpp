@@ -33,12 +33,15 @@ QByteArray pngBytes(int i)
 
 bool visibleThumbnailsShown(LogoGridView &grid)
 {
+    if (!grid.isLaidOut())
+        return false;
     const QRect seen = grid.viewport()->rect();
     int shown = 0;
     for (int row = 0; row < grid.gridModel()->rowCount(); ++row) {
         if (!grid.cellRect(row).intersects(seen))
             continue;
-        if (grid.itemAt(row)->thumbnail().isNull())
+        const LogoCollectionItem *item = grid.existingItem(row);
+        if (!item || item->thumbnail().isNull())
             return false;
         ++shown;
     }
@@ -69,6 +72,7 @@ static void BM_PictureGroupOf999FirstThumbnails(benchmark::State &state)
     auto group = FirstMaterialGroup::initWithDictionary(
         {{"id", 1}, {"materialGroupName", "Big"}, {"secondMaterialGroups", QVariantList{QVariantMap{{"id", 7}}}}});
     double firstMs = 0;
+    double afterListMs = 0;
     int liveCells = 0;
     for (auto _ : state) {
         ImageLoader::shared().clearMemoryCache();
@@ -77,24 +81,39 @@ static void BM_PictureGroupOf999FirstThumbnails(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         tab.setGroup(group);
-        if (!QTest::qWaitFor([&] { return tab.contentDataArr().size() == 999 && visibleThumbnailsShown(*tab.groupCollectionView()); }, 10000)) {
-            state.SkipWithError("the first thumbnails did not show");
+        qint64 listedNs = -1;
+        if (!QTest::qWaitFor([&] {
+                if (listedNs < 0 && tab.contentDataArr().size() == 999)
+                    listedNs = clock.nsecsElapsed();
+                return listedNs >= 0 && visibleThumbnailsShown(*tab.groupCollectionView());
+            }, 10000)) {
+            const std::string why = "the first thumbnails did not show: " + std::to_string(tab.contentDataArr().size())
+                                    + " pictures, " + std::to_string(server.requests().size()) + " requests";
+            state.SkipWithError(why.c_str());
             break;
         }
         firstMs = double(clock.nsecsElapsed()) / 1e6;
+        afterListMs = double(clock.nsecsElapsed() - listedNs) / 1e6;
         state.SetIterationTime(firstMs / 1000);
-        state.PauseTiming();
+    }
+    const double openRequests = double(server.requests().size());
+    {
+        // Scrolling through the whole group once: the cells held stay few.
+        LogoVC tab;
+        tab.show();
+        tab.setGroup(group);
+        QTest::qWaitFor([&] { return tab.contentDataArr().size() == 999; }, 10000);
         QScrollBar *bar = tab.groupCollectionView()->verticalScrollBar();
         for (int v = 0; v <= bar->maximum(); v += 200) {
             bar->setValue(v);
             QCoreApplication::processEvents();
         }
         liveCells = tab.groupCollectionView()->liveItemCount();
-        state.ResumeTiming();
     }
     state.counters["first_thumbnails_ms"] = firstMs;
     state.counters["cells_held_after_scroll"] = liveCells;
-    state.counters["memory_cache_cap_MB"] = 128;
+    state.counters["thumbnails_after_list_ms"] = afterListMs;
+    state.counters["requests_per_open"] = openRequests / double(std::max<qint64>(1, state.iterations()));
     CloudSecretStore::setShared(nullptr);
     GJNetworkingConfig::reset();
 }

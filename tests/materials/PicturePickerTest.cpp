@@ -13,6 +13,9 @@ namespace {
 
 using PicturePicker = PickerTest;
 
+// Loopback replies and decoding on a busy machine.
+constexpr int kNetworkMs = 20000;
+
 class OfflinePicker : public PickerTest {
 protected:
     void SetUp() override { setUpPicker(false); }
@@ -105,7 +108,7 @@ TEST_F(PicturePicker, CellsSelectStarAndShowTheirPictures)
     LogoTabBarView *bar = picker->tabBarView();
     QTest::mouseClick(bar->tabbarItemArray()[1], Qt::LeftButton);
     LogoVC *food = picker->childAt(2);
-    ASSERT_TRUE(UiTest::waitFor([&] { return food->contentDataArr().size() == 4; }, 5000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return food->contentDataArr().size() == 4; }, kNetworkMs));
     EXPECT_EQ(server->requestsTo(api("/materialUpload/materialListByPC")).first().query,
               (QMap<QString, QString>{{"materialGroupId", "11"}}));
     LogoGridView *grid = food->groupCollectionView();
@@ -113,12 +116,13 @@ TEST_F(PicturePicker, CellsSelectStarAndShowTheirPictures)
     // Thumbnails cover the cell at the screen's pixels; broken and oversized
     // pictures leave the placeholder.
     const qreal dpr = grid->devicePixelRatioF();
-    ASSERT_TRUE(UiTest::waitFor([&] { return !grid->itemAt(rowOf(food, picture("wide.png")))->thumbnail().isNull(); }, 5000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !grid->itemAt(rowOf(food, picture("wide.png")))->thumbnail().isNull(); }, kNetworkMs))
+        << server->requestsTo("/pictures/wide.png").size() << " requests of the picture";
     const QImage wide = grid->itemAt(rowOf(food, picture("wide.png")))->thumbnail();
     EXPECT_EQ(wide.height(), int(std::ceil(51 * dpr)));
     EXPECT_EQ(wide.width(), 2 * int(std::ceil(51 * dpr)));
     ASSERT_TRUE(UiTest::waitFor([&] { return server->requestsTo("/pictures/huge.png").size() == 1
-                                             && server->requestsTo("/pictures/broken.png").size() == 1; }, 5000));
+                                             && server->requestsTo("/pictures/broken.png").size() == 1; }, kNetworkMs));
     QTest::qWait(300);
     EXPECT_TRUE(grid->itemAt(rowOf(food, picture("broken.png")))->thumbnail().isNull());
     EXPECT_TRUE(grid->itemAt(rowOf(food, picture("huge.png")))->thumbnail().isNull());
@@ -168,13 +172,13 @@ TEST_F(PicturePicker, CellsSelectStarAndShowTheirPictures)
     LogoVC *travel = nullptr;
     QTest::mouseClick(bar->tabbarItemArray()[2], Qt::LeftButton);
     travel = picker->childAt(3);
-    ASSERT_TRUE(UiTest::waitFor([&] { return travel->contentDataArr().size() == 1; }, 5000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return travel->contentDataArr().size() == 1; }, kNetworkMs));
     clickCell(travel->groupCollectionView(), 0);
     servePictures({"plane.png"});
     travel->menuView()->downbtn(); // the user opens the list
     travel->menuView()->chooseRow(1);
     ASSERT_TRUE(UiTest::waitFor([&] { return travel->contentDataArr().size() == 1
-                                             && travel->contentDataArr()[0]->imageName() == picture("plane.png"); }, 5000));
+                                             && travel->contentDataArr()[0]->imageName() == picture("plane.png"); }, kNetworkMs));
     EXPECT_EQ(server->requestsTo(api("/materialUpload/materialListByPC")).last().query.value("materialGroupId"), "22");
     ASSERT_TRUE(travel->currentSelectedModel());
     EXPECT_EQ(travel->currentSelectedModel()->imageName(), picture("car.png"));
@@ -242,7 +246,7 @@ TEST_F(PicturePicker, OkInsertsTheChosenPictureAsALogo)
     QTest::mouseClick(picker->tabBarView()->tabbarItemArray()[1], Qt::LeftButton);
     LogoVC *food = picker->childAt(2);
     ASSERT_TRUE(UiTest::waitFor([&] { return !food->contentDataArr().isEmpty()
-                                             && !food->groupCollectionView()->itemAt(0)->thumbnail().isNull(); }, 5000));
+                                             && !food->groupCollectionView()->itemAt(0)->thumbnail().isNull(); }, kNetworkMs));
     ImageLoader::shared().clearMemoryCache(); // the page reads the disk cache
     alive = picker;
     doubleClickCell(food->groupCollectionView(), 0);

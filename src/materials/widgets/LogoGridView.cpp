@@ -125,6 +125,13 @@ void LogoGridView::setReloadCllBack(std::function<void(const std::shared_ptr<Log
         item->setReloadCllBack(m_reloadCllBack);
 }
 
+bool LogoGridView::isLaidOut() const
+{
+    if (m_model->rowCount() < 2)
+        return true;
+    return visualRect(m_model->index(1)).topLeft() != visualRect(m_model->index(0)).topLeft();
+}
+
 LogoCollectionItem *LogoGridView::itemAt(int row)
 {
     if (row < 0 || row >= m_model->models().size())

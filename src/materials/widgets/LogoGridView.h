@@ -41,6 +41,9 @@ public:
     void reloadData();
     // The cell showing `row`, made when needed.
     LogoCollectionItem *itemAt(int row);
+    bool isLaidOut() const;
+    // The cell showing `row` when there is one; never makes one.
+    LogoCollectionItem *existingItem(int row) const { return m_items.value(row); }
     // Cells that exist now (the rows in or near view).
     int liveItemCount() const { return int(m_items.size()); }
     void setReloadCllBack(std::function<void(const std::shared_ptr<LogoModel> &)> block);
