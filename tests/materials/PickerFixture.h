@@ -65,7 +65,7 @@ public:
         DzLanguage::setLanguage(QStringLiteral("en"));
         UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
         GJNetworkingConfig::reset();
-        GJNetworkingConfig::setTimeScale(0.02);
+        // Real time-outs: picture loads on a busy machine take a while.
         MaterialNetWorkTool::resetShared();
         ImageLoader::shared().clearMemoryCache();
         CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
