@@ -212,15 +212,18 @@ double MenuHelper::binarySearchKey(const QList<double> &values, double key)
 
 bool MenuHelper::ScreeningRecordPermissionCheck()
 {
-    // X11 lets every client read the screen; elsewhere (Wayland) only a grab
-    // that gives a picture shows that capturing works.
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return true;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
+    // X11 lets every client read the screen; where the desktop keeps it to
+    // itself (Wayland) its screenshot portal asks the user, so there is
+    // nothing to check before.
+    return true;
 }
 
 void MenuHelper::hideThisWindowToCaputure()
+{
+    captureScreen(true);
+}
+
+void MenuHelper::captureScreen(bool hideWindow)
 {
     QObject *window = mainWindow();
     if (!window)
@@ -236,11 +239,19 @@ void MenuHelper::hideThisWindowToCaputure()
     if (m_isCapturing)
         return;
     m_isCapturing = true;
-    QMetaObject::invokeMethod(window, "hide");
+    if (hideWindow) {
+        // Transparent first: a desktop that keeps unmapped windows in view
+        // (a compositor's animation) shows nothing of it either.
+        window->setProperty("windowOpacity", 0.0);
+        QMetaObject::invokeMethod(window, "hide");
+    }
     QPointer<QObject> guard(window);
-    auto finished = [this, guard] {
+    auto finished = [this, guard, hideWindow] {
         m_isCapturing = false;
-        if (guard)
+        if (!guard)
+            return;
+        guard->setProperty("windowOpacity", 1.0);
+        if (hideWindow)
             QMetaObject::invokeMethod(guard.data(), "show");
     };
     // Without a capture service there is nothing to capture: show it again.

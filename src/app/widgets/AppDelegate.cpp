@@ -10,6 +10,7 @@
 #include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
 #include "document_window/HomePageVC.h"
+#include "document_window/capture/ScreenCapture.h"
 #include "new_label/widgets/ClickCounter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
@@ -42,6 +43,7 @@ void AppDelegate::applicationDidFinishLaunching()
     TextEditorHost::install();
     ExcelMenuView::install();
     ClickCounter::install();
+    installScreenCapture();
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();
@@ -64,6 +66,33 @@ void AppDelegate::installPrintHooks()
         MenuHelper::shared().printWithBLE(printImageName, printCount);
         return true;
     };
+}
+
+void AppDelegate::installScreenCapture()
+{
+    ScreenCapture &capture = ScreenCapture::shared();
+    MenuHelper::shared().setCaptureStarter([](std::function<void()> finished) {
+        ScreenCapture::shared().start(std::move(finished));
+    });
+    // Only the page of the selected tab gets the picture; a page closed in
+    // the meantime is simply not there to ask.
+    connect(&capture, &ScreenCapture::captured, this, [this](const QImage &image, bool needSave) {
+        if (m_window)
+            m_window->setWindowOpacity(1.0);
+        if (!m_kvTabVC || m_kvTabVC->isNewsPage())
+            return;
+        HomePageVC *page = m_kvTabVC->currentHomeVC();
+        if (!page)
+            return;
+        if (needSave)
+            page->saveImageAs(image);
+        else
+            page->saveCaptureWithImage(image);
+    });
+    connect(&capture, &ScreenCapture::cancelled, this, [this] {
+        if (m_window)
+            m_window->setWindowOpacity(1.0);
+    });
 }
 
 MainWindow *AppDelegate::createWindow()

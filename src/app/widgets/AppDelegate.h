@@ -59,6 +59,8 @@ public:
 
 private:
     void installPrintHooks();
+    // The capture service behind the picture panel's capture button.
+    void installScreenCapture();
     void quitRoad(bool recordQuitEvent, std::function<void()> cancelled = {});
     QString languageCode() const;
 
