@@ -41,6 +41,12 @@ TEST_P(SheetShots, WizardPageAndEditorWindow)
         EXPECT_TRUE(wizard.nextBtn()->enable());
         EXPECT_EQ(page->paperView()->cells().size(), 12);
         EXPECT_TRUE(UiTest::clippedTexts(&wizard).isEmpty()) << UiTest::clippedTexts(&wizard).join(" | ").toStdString();
+        // Nothing of the fields' side runs under the preview.
+        const int previewLeft = UiTest::find<QWidget>(page, "previewView")->x();
+        for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->objectName() != "previewView" && w->objectName() != "previewTitle" && w->y() < 400 && w->x() < previewLeft
+                && w->isVisible())
+                EXPECT_LE(w->geometry().right(), previewLeft) << w->objectName().toStdString();
         EXPECT_TRUE(UiTest::chineseTexts(&wizard).isEmpty()) << UiTest::chineseTexts(&wizard).join(" | ").toStdString();
         QTest::qWait(100);
         EXPECT_FALSE(UiTest::grabScreen(QStringLiteral("sheet-wizard-page-3x4-%1.png").arg(lang)).isNull());

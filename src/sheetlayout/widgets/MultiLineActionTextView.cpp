@@ -61,6 +61,7 @@ void MultiLineActionTextView::setIsRowColumCount(bool v)
         mmLabel0()->hide();
         m_counter = 1;
     }
+    layoutActionSubView();
 }
 
 void MultiLineActionTextView::setEnable(bool v)
@@ -226,16 +227,24 @@ void MultiLineActionTextView::layoutActionSubView()
 {
     const double h = height() > 0 ? height() : 24;
     const double cy = h / 2;
-    const bool wide = MenuHelper::isENGLanguage() || MenuHelper::isSPLanguage();
-    const double boxW = wide ? 90 : 72;
-    const double fieldW = wide ? 60 : 45;
-    titleLabel()->setGeometry(QRectF(0, cy + 3 - 12, 54, 24).toRect());
-    const QRectF box(54 + 6, cy - 12, boxW, 24);
+    constexpr double boxW = 72;
+    // Room for "2046.0" between the box's left edge and the stepper.
+    constexpr double fieldW = 53;
+    // The title takes what the box and the unit leave of the row (at least
+    // 54), so that longer words of other languages are not cut.
+    // Count rows keep the unit's room too, so the boxes of a column line up.
+    const double unitW = mmLabel0()->fontMetrics().horizontalAdvance(mmLabel0()->text()) + 4;
+    double titleW = std::max(54.0, width() - 6 - boxW - 3 - unitW);
+    // A count shows no unit: a long title may use its room.
+    if (m_isRowColumCount)
+        titleW = std::max(titleW, std::min(width() - 6 - boxW, titleLabel()->sizeHint().width() + 2.0));
+    titleLabel()->setGeometry(QRectF(0, cy + 3 - 12, titleW, 24).toRect());
+    const QRectF box(titleW + 6, cy - 12, boxW, 24);
     inputBGView()->setGeometry(box.toRect());
-    inputTextFiled()->setGeometry(QRectF(12, 12 - 2 - 13.5 / 2 - 1, fieldW, 15.5).toRect());
+    inputTextFiled()->setGeometry(QRectF((boxW - 15 - fieldW) / 2, 12 - 2 - 13.5 / 2 - 1, fieldW, 15.5).toRect());
     const QSize ph = placolderLabel()->sizeHint();
     placolderLabel()->setGeometry(QRectF((boxW - 15 - ph.width()) / 2, (24 - ph.height()) / 2, ph.width(), ph.height()).toRect());
-    mmLabel0()->setGeometry(QRectF(box.right() + 3, cy + 3 - 12, 99, 24).toRect());
+    mmLabel0()->setGeometry(QRectF(box.right() + 3, cy + 3 - 12, std::max(0.0, width() - box.right() - 3), 24).toRect());
     m_addBtn->setGeometry(QRectF(boxW - 15, 0, 15, 12).toRect());
     m_subBtn->setGeometry(QRectF(boxW - 15, 12, 15, 12).toRect());
     m_stepperView->setGeometry(QRectF(boxW - 15, 0, 15, 24).toRect());

@@ -138,7 +138,7 @@ double MultiLineColumnVC::toInchFromNum(double v)
     return MenuHelper::InchesFromMM(v);
 }
 
-QLabel *MultiLineColumnVC::addSection(const QString &titleKey, double y, double separatorLength)
+QLabel *MultiLineColumnVC::addSection(const QString &titleKey, double y, double separatorLength, SLBaseView **separator)
 {
     QLabel *title = TextField::createTextFiled(this);
     title->setObjectName(titleKey);
@@ -153,6 +153,8 @@ QLabel *MultiLineColumnVC::addSection(const QString &titleKey, double y, double 
     line->layer().background = c;
     const double start = 24 + 54 + 6.75;
     line->setGeometry(QRectF(std::max(start, 24 + titleW + 6.75), y + 7.5, separatorLength - std::max(0.0, titleW - 54), 0.5).toRect().adjusted(0, 0, 0, 1));
+    if (separator)
+        *separator = line;
     return title;
 }
 
@@ -189,7 +191,8 @@ void MultiLineColumnVC::setUpView()
     addSection(QStringLiteral("间距"), 240, 261);
     m_verMarginView = addField(QStringLiteral("水平"), x1, 261, false);
     m_horMarginView = addField(QStringLiteral("垂直"), x2, 261, false);
-    QLabel *templateTitle = addSection(QStringLiteral("模板大小"), 300, 187.5);
+    SLBaseView *templateLine = nullptr;
+    QLabel *templateTitle = addSection(QStringLiteral("模板大小"), 300, 187.5, &templateLine);
     m_tempWidthView = addField(QStringLiteral("宽度"), x1, 321, false);
     m_tempHeightView = addField(QStringLiteral("高度"), x2, 321, false);
     const struct { MultiLineActionTextView *view; const char *name; } names[] = {
@@ -204,24 +207,32 @@ void MultiLineColumnVC::setUpView()
         m_inputArray << n.view;
     }
 
+    const bool roomy = MenuHelper::isDELanguage() || MenuHelper::isSPLanguage() || MenuHelper::isFRLanguage()
+                       || MenuHelper::isRULanguage() || MenuHelper::isRoLanguage() || MenuHelper::isPLLanguage()
+                       || MenuHelper::isENGLanguage();
+    const double previewX = x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5);
+
+    QLabel *manual = TextField::createTextFiled(this);
+    manual->setObjectName(QStringLiteral("manualLabel"));
+    manual->setText(DzLanguage::stringForKey(QStringLiteral("手动设置")));
+    manual->adjustSize();
     const double templateTitleW = std::max(54, templateTitle->width());
-    const double separatorEnd = 24 + templateTitleW + 6.75 + 187.5 - std::max(0.0, templateTitleW - 54);
+    double separatorEnd = 24 + templateTitleW + 6.75 + 187.5 - std::max(0.0, templateTitleW - 54);
+    // A long "set manually" shortens the separator rather than run under the preview.
+    const double room = previewX - 12 - (6 + 12 + 3 + manual->width());
+    if (separatorEnd > room) {
+        separatorEnd = room;
+        const QRect line = templateLine->geometry();
+        templateLine->setGeometry(line.x(), line.y(), std::max(12, int(separatorEnd) - line.x()), line.height());
+    }
     m_checkboxTwo = new ImageButton(this);
     m_checkboxTwo->setObjectName(QStringLiteral("checkboxTwo"));
     m_checkboxTwo->setImageName(QStringLiteral("CheckBox NO"));
     m_checkboxTwo->layer().cornerRadius = 2;
     m_checkboxTwo->setGeometry(QRectF(separatorEnd + 6, 300 + 7.5 - 6, 12, 12).toRect());
     connect(m_checkboxTwo, &SLImageView::clicked, this, &MultiLineColumnVC::checkState);
-    QLabel *manual = TextField::createTextFiled(this);
-    manual->setObjectName(QStringLiteral("manualLabel"));
-    manual->setText(DzLanguage::stringForKey(QStringLiteral("手动设置")));
-    manual->adjustSize();
     manual->move(int(separatorEnd + 6 + 12 + 3), int(300 + 7.5 - manual->height() / 2.0));
 
-    const bool roomy = MenuHelper::isDELanguage() || MenuHelper::isSPLanguage() || MenuHelper::isFRLanguage()
-                       || MenuHelper::isRULanguage() || MenuHelper::isRoLanguage() || MenuHelper::isPLLanguage()
-                       || MenuHelper::isENGLanguage();
-    const double previewX = x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5);
     QLabel *previewTitle = TextField::createTextFiled(this);
     previewTitle->setObjectName(QStringLiteral("previewTitle"));
     previewTitle->setText(DzLanguage::stringForKey(QStringLiteral("预览")));

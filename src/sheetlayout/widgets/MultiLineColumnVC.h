@@ -79,7 +79,7 @@ protected:
 private:
     void setUpView();
     MultiLineActionTextView *addField(const QString &titleKey, double x, double y, bool count);
-    QLabel *addSection(const QString &titleKey, double y, double separatorLength);
+    QLabel *addSection(const QString &titleKey, double y, double separatorLength, SLBaseView **separator = nullptr);
     void installHandlers();
     void typedValue(MultiLineActionTextView *field, double value, bool stepped);
     void cellSizeDidChange(float width, float height);
