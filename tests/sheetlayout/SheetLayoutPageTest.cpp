@@ -200,3 +200,42 @@ TEST_F(Page, AStoredLayoutIsCheckedBeforeItIsShown)
     EXPECT_LE(page->paperView()->cells().size(), 20);
     EXPECT_FALSE(page->canNext());
 }
+
+TEST_F(Page, AClickedFieldMarksItsPartOfTheSheet)
+{
+    auto page = open();
+    type(page->widthView(), "100");
+    type(page->heightView(), "150");
+    type(page->columView(), "2");
+    type(page->rowView(), "2");
+    struct Case { MultiLineActionTextView *field; qint64 focus; };
+    const Case cases[] = {
+        {page->topMarginView(), 0}, {page->bottomMarginView(), 1}, {page->leftMarginView(), 2},
+        {page->rightMarginView(), 3}, {page->horMarginView(), 5}, {page->verMarginView(), 6},
+        {page->widthView(), -1}, {page->columView(), -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        QTest::mouseClick(c.field->inputTextFiled(), Qt::LeftButton);
+        EXPECT_EQ(page->paperView()->focusingType(), c.focus);
+    }
+}
+
+TEST_F(Page, OneColumnKeepsItsSpacingInTheHandedLayout)
+{
+    auto page = open();
+    type(page->widthView(), "100");
+    type(page->heightView(), "150");
+    type(page->columView(), "2");
+    ASSERT_TRUE(page->verMarginView()->enable());
+    type(page->verMarginView(), "4");
+    type(page->columView(), "1");
+    EXPECT_FALSE(page->verMarginView()->enable());
+    EXPECT_EQ(text(page->verMarginView()), "4");
+    std::optional<Handed> handed;
+    page->nextStepWithBlock(recorder(handed));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->info->columnCount(), 1);
+    EXPECT_EQ(handed->info->paddingWidth(), 4);
+    EXPECT_NEAR(handed->width, 96, 1e-6);
+}
