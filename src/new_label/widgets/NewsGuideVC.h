@@ -37,7 +37,8 @@ public:
     void setReloadStatusCallBack(std::function<void()> block) { m_reloadStatusCallBack = std::move(block); }
 
 protected:
-    void reloadStatus() const
+    // Tells the host (the reload-status block).
+    void tellHost() const
     {
         if (m_reloadStatusCallBack)
             m_reloadStatusCallBack();

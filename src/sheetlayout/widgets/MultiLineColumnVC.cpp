@@ -527,7 +527,7 @@ void MultiLineColumnVC::cellSizeDidChange(float width, float height)
         m_tempHeightView->setCounter(height);
     }
     showWrong(!(width > 0) || !(height > 0));
-    NewsGuideSheetPage::reloadStatus();
+    tellHost();
 }
 
 void MultiLineColumnVC::reloadLabelViewWithW(double w, double h)
@@ -554,7 +554,7 @@ void MultiLineColumnVC::reloadStatus()
                        || !(p.height() > 0) || !(p.columWidth() > 0) || !(p.rowHeight() > 0);
     showWrong(wrong);
     writeTemplateLine();
-    NewsGuideSheetPage::reloadStatus();
+    tellHost();
 }
 
 bool MultiLineColumnVC::canNext() const
@@ -580,7 +580,7 @@ void MultiLineColumnVC::viewDidAppear()
     setUpDefaultData();
     m_widthView->inputTextFiled()->hide();
     m_widthView->inputTextFiled()->show();
-    NewsGuideSheetPage::reloadStatus();
+    tellHost();
 }
 
 void MultiLineColumnVC::focusingOnInputView(MultiLineActionTextView *view)
