@@ -9,6 +9,7 @@
 #include "print/widgets/PrintVC.h"
 #include "devices/widgets/BLEConnectVC.h"
 #include "sheetlayout/widgets/WdPaperView.h"
+#include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.
     WdPaperView::install();
+    // The wizard's sheet-layout page, and the sheet-layout window the label bar opens by name.
+    MultiLineColumnWindowVC::install();
     // The print dialog opens by its window name (menu, bottom bar) and owns the Return key.
     PrintVC::install();
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.

@@ -7,6 +7,7 @@
 #include "app/widgets/KVTabItemView.h"
 #include "label/LabelFileReader.h"
 #include "label/WdLabel.h"
+#include "label/RecordBinding.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
@@ -197,8 +198,9 @@ void KVTabVC::createNewLabelBy(const QString &name, const QString &sizeName, dou
                                         true);
     } else {
         page->createLabelWithName(name, sizeName, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal);
+        // A sheet label has a record per cell from the start.
         if (WdLabel *label = page->editLabel())
-            label->setMultiLineInfo(info);
+            RecordBinding::setMultiLineInfo(*label, info);
     }
     if (WdLabel *label = page->editLabel()) {
         label->setFileName(N);
