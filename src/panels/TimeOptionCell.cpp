@@ -49,7 +49,9 @@ QLabel *makeTitle(const QString &text, QWidget *row)
     f.setPointSizeF(10.5);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
-    l->setGeometry(12 + 36 + 6, 12, 234 - 12 - 36 - 6 - 8, 21);
+    // Centred on the switch; a title longer than the line wraps beside it.
+    l->setWordWrap(true);
+    l->setGeometry(12 + 36 + 6, 4, 234 - 12 - 36 - 6 - 8, 37);
     return l;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -33,7 +34,8 @@ void shoot(const QString &language, const QString &file)
     MenuHelper::shared().setEditLabel(label.get());
     auto restore = qScopeGuard([] {
         MenuHelper::shared().setEditLabel(nullptr);
-        DzLanguage::setLanguage(QStringLiteral("zh-Hans"));
+        // Back to the language the process started with.
+        DzLanguage::setLanguage(QString());
     });
     SLTime settings;
     auto t = std::dynamic_pointer_cast<WdTime>(label->createChild(0x2000, &settings));
@@ -58,6 +60,8 @@ void shoot(const QString &language, const QString &file)
     EXPECT_EQ(panel.rowHeight(0), 589);
     EXPECT_EQ(panel.rowHeight(1), 348);
     EXPECT_EQ(panel.rowHeight(2), 232.5);
+    // The title ends before the Add button.
+    EXPECT_LT(panel.titleLabel()->geometry().right(), panel.addButton()->geometry().left());
     EXPECT_TRUE(UiTest::clippedTexts(&panel).isEmpty()) << UiTest::clippedTexts(&panel).join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(UiTest::chineseTexts(&panel).isEmpty()) << UiTest::chineseTexts(&panel).join(QStringLiteral("; ")).toStdString();
 
