@@ -401,6 +401,18 @@ TEST_F(DateTimePanel, InvertedLookKeepsEachElementsOwnColours)
     EXPECT_EQ(b->textColor().value_or(QString()), QStringLiteral("#123456"));
     EXPECT_EQ(a->borderColor().value_or(QString()), QStringLiteral("#0000ff"));
     EXPECT_EQ(a->bgAlpha(), 1);
+
+    // Colours saved an earlier time never come back: an element already in
+    // the paper's colours gets exactly those back.
+    QTest::mouseClick(styles->segments()[3], Qt::LeftButton);
+    QTest::mouseClick(styles->segments()[3], Qt::LeftButton);
+    endAction();
+    a->setTextColor(QStringLiteral("#000000"));
+    QTest::mouseClick(styles->segments()[3], Qt::LeftButton);
+    endAction();
+    QTest::mouseClick(styles->segments()[3], Qt::LeftButton);
+    EXPECT_EQ(a->textColor().value_or(QString()), QStringLiteral("#000000"));
+    EXPECT_EQ(b->textColor().value_or(QString()), QStringLiteral("#123456"));
 }
 
 TEST_F(DateTimePanel, AddMakesADateTimeElementInTheAppForms)
