@@ -206,6 +206,15 @@ TEST_F(DateTimePanel, APickedTimeIsOneUndoStepForItsThreeParts)
                                       {{QStringLiteral("object"), QDateTime(QDate(2024, 1, 2), QTime(7, 0, 0))}});
     EXPECT_EQ(a->hourOffset(), 1);
     EXPECT_EQ(defaults().hourOffset(), 9);
+    // So do picks while another document is the edited one.
+    bar()->selectIndex(RightSideBarVC::DateAndTime);
+    auto other = WdLabel::initWithName(QStringLiteral("O"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    MenuHelper::shared().setEditLabel(other.get());
+    NotificationCenter::shared().post(QStringLiteral("SLSlelctedTimeNotic"), nullptr,
+                                      {{QStringLiteral("object"), QDateTime(QDate(2024, 1, 2), QTime(7, 0, 0))}});
+    MenuHelper::shared().setEditLabel(label());
+    EXPECT_EQ(a->hourOffset(), 1);
+    EXPECT_EQ(defaults().hourOffset(), 9);
 }
 
 TEST_F(DateTimePanel, SwitchingOnePartOffKeepsTheOtherShown)
