@@ -14,6 +14,7 @@
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLDateAndTimePropertyVC.h"
 #include "panels/SLLinePropertyVC.h"
 #include "panels/SLRectanglePropertyVC.h"
 #include "panels/SLQrCodePropertyVC.h"
@@ -52,7 +53,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLQrCodePropertyVC, SLQRCode>>(
             new SLQrCodePropertyVC, &SLQrCodePropertyVC::setAddQrCodeCallBack);
     case DateAndTime:
-        return placeholder("日期和时间", std::make_unique<SLTime>());
+        return std::make_unique<PanelAdapter<SLDateAndTimePropertyVC, SLTime>>(
+            new SLDateAndTimePropertyVC, &SLDateAndTimePropertyVC::setAddDateAndTimeCallBack);
     case Counter:
         return placeholder("计数器", std::make_unique<SLCounter>());
     case Border:
