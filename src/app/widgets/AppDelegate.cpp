@@ -1,6 +1,7 @@
 #include "app/widgets/AppDelegate.h"
 
 #include "datasource/widgets/ExcelMenuView.h"
+#include "datasource/widgets/WdExcelDetailVC.h"
 #include "document_window/textedit/TextEditorHost.h"
 
 #include "platform/AppDelay.h"
@@ -41,6 +42,7 @@ void AppDelegate::applicationDidFinishLaunching()
     installPrintHooks();
     TextEditorHost::install();
     ExcelMenuView::install();
+    WdExcelDetailVC::install();
     ClickCounter::install();
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
