@@ -166,6 +166,14 @@ TEST(DataTableKit, BarShowsPageAndCountAndItsButtonsMoveOrAreDisabled)
     EXPECT_EQ(bar->rightViews().last()->geometry().right(), bar->width() - 4 - 1);
     EXPECT_EQ(bar->flexibleView()->geometry().left(), bar->leftViews().last()->geometry().right() + 1 + 4);
     EXPECT_EQ(bar->leftViews().first()->toolTip(), "Insert a row into the table");
+    EXPECT_FALSE(bar->rightViews().at(2)->property(DataNavigationView::kTagProperty).isValid()); // tag 0 not given
+
+    // Building again replaces every control; nothing of the first build stays.
+    const auto widgets = [&] { return table.dataNavigationView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(); };
+    const qsizetype before = widgets();
+    table.dataNavigationView()->setUpNavigationViewWithItems(table.dataNavigationItemsConfig());
+    EXPECT_EQ(widgets(), before);
+    EXPECT_EQ(table.dataNavigationView()->rightViews().size(), 5);
 }
 
 // Removing the selected row takes it out of the table only: the count stays

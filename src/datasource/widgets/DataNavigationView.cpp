@@ -78,9 +78,10 @@ void DataNavigationView::updateLabelWithIdentifier(const QString &identifier, co
 void DataNavigationView::addNavigationItemsToView()
 {
     // Everything goes, also what was placed before.
-    for (QObject *child : children()) {
-        if (auto *w = qobject_cast<QWidget *>(child))
-            delete w;
+    const QObjectList placed = children();
+    for (QObject *child : placed) {
+        if (child->isWidgetType())
+            delete child;
     }
     m_leftViews.clear();
     m_rightViews.clear();
