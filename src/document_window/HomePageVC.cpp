@@ -259,6 +259,8 @@ void HomePageVC::handle(const Notification &n)
         showArrayProperty();
     } else if (name == QLatin1StringView("WDBindExcelNotic")) {
         reloadLabelInfo();
+        // A bound table can be viewed now.
+        static_cast<SLTopBarView *>(m_topBar)->reloadDataButtons();
     } else if (name == QLatin1StringView("DidRevicedSelectChildNotification")) {
         didRevicedSelectChildNotic(n.object);
     } else if (name == QLatin1StringView("SLInsertLogoNotic") || name == QLatin1StringView("SLInsertPictureNotic")) {

@@ -9,6 +9,7 @@
 #include "document_window/topbar/SLTopBarView.h"
 #include "label/RecordBinding.h"
 #include "label/WdLabel.h"
+#include "platform/NotificationCenter.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
@@ -107,11 +108,14 @@ TEST_F(DataViewWindow, OpensFromTheTopBarAndPagesTenAtATime)
     page->resize(1200, 800);
     page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    RecordBinding::bindDataByExcel(*page->editLabel(), table(csv("people.csv", "Name,Code,Town", 25), true));
+    page->activate(); // the selected tab's page
     MenuHelper::shared().setEditLabel(page->editLabel());
     auto *bar = static_cast<SLTopBarView *>(page->topBarView());
-    bar->reloadDataButtons();
-    ASSERT_TRUE(bar->checkDataBtn()->isEnabled());
+    ASSERT_FALSE(bar->checkDataBtn()->isEnabled()); // nothing bound yet
+    RecordBinding::bindDataByExcel(*page->editLabel(), table(csv("people.csv", "Name,Code,Town", 25), true));
+    // What the import announces once it has bound the table.
+    NotificationCenter::shared().post(QStringLiteral("WDBindExcelNotic"));
+    ASSERT_TRUE(UiTest::waitFor([&] { return bar->checkDataBtn()->isEnabled(); }));
 
     QList<Shown> seen;
     bool nextAtEnd = true;
