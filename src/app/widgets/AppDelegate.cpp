@@ -1,6 +1,7 @@
 #include "app/widgets/AppDelegate.h"
 
 #include "datasource/widgets/ExcelMenuView.h"
+#include "datasource/widgets/WdExcelDetailVC.h"
 #include "document_window/textedit/TextEditorHost.h"
 
 #include "platform/AppDelay.h"
@@ -42,6 +43,7 @@ void AppDelegate::applicationDidFinishLaunching()
     installPrintHooks();
     TextEditorHost::install();
     ExcelMenuView::install();
+    WdExcelDetailVC::install();
     ClickCounter::install();
     installScreenCapture();
     m_window = createWindow();
