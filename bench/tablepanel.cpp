@@ -50,14 +50,19 @@ static void BM_TableRowsTwentyToForty(benchmark::State &state)
     std::vector<double> frames;
     int steps = 0;
     int rows = 0;
+    double editMs = 0, fillMs = 0;
     for (auto _ : state) {
         const int before = history.undoStepCount();
         const auto t0 = std::chrono::steady_clock::now();
         field->setText(QStringLiteral("40"));
         QTest::keyClick(field, Qt::Key_Return);
         history.endEvent();
+        const auto t1 = std::chrono::steady_clock::now();
         panel.showArrayProperty(label.get());
+        const auto t2 = std::chrono::steady_clock::now();
         host.overlay()->render(&backing);
+        editMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        fillMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         steps = history.undoStepCount() - before;
         rows = table->rows();
@@ -72,6 +77,10 @@ static void BM_TableRowsTwentyToForty(benchmark::State &state)
     if (!frames.empty()) {
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["worst_ms"] = frames.back();
+    }
+    if (!frames.empty()) {
+        state.counters["edit_ms"] = editMs / double(frames.size());
+        state.counters["refill_ms"] = fillMs / double(frames.size());
     }
     state.counters["undo_steps"] = steps;
     state.counters["rows_after"] = rows;
