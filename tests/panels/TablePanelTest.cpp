@@ -17,6 +17,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
+#include "printer/ConsumableInfo.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/ArrowView.h"
@@ -314,6 +315,13 @@ TEST_F(TablePanel, SwatchShowsTheTablesColourOrTheRollsPrintColour)
     showPanel();
     // A new label's paper foreground is black; the swatch still shows red.
     EXPECT_EQ(row()->borderColorView()->mColor().name(), "#e73c3e");
+    // On a roll that prints blue, the swatch shows the roll's colour.
+    auto roll = std::make_shared<ConsumableInfo>();
+    roll->setConsumableContentColor(7);
+    label()->setConsumableInfo(roll);
+    showPanel();
+    EXPECT_EQ(row()->borderColorView()->mColor().name(), "#0077cf");
+    EXPECT_EQ(table->borderColor().value_or(""), "#e73c3e");
 }
 
 TEST_F(TablePanel, PlusStopsWhereNoFurtherRowFits)
