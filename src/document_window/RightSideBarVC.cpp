@@ -5,6 +5,7 @@
 #include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
+#include "document/settings/SLBorder.h"
 #include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
@@ -15,9 +16,11 @@
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
+#include "panels/SLLabelBorderVC.h"
 #include "panels/SLLinePropertyVC.h"
 #include "panels/SLRectanglePropertyVC.h"
 #include "panels/SLQrCodePropertyVC.h"
+#include "panels/SLTablePropertyVC.h"
 #include "panels/SLTextPropertyVC.h"
 #include "ui/Theme.h"
 
@@ -42,7 +45,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLRectanglePropertyVC, SLRectangle>>(
             new SLRectanglePropertyVC, &SLRectanglePropertyVC::setAddRectangleCallBack);
     case Table:
-        return placeholder("表格", std::make_unique<SLTable>());
+        return std::make_unique<PanelAdapter<SLTablePropertyVC, SLTable>>(new SLTablePropertyVC,
+                                                                          &SLTablePropertyVC::setAddTableCallBack);
     case Line:
         return std::make_unique<PanelAdapter<SLLinePropertyVC, SLLine>>(new SLLinePropertyVC,
                                                                         &SLLinePropertyVC::setAddLineCallBack);
@@ -58,8 +62,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
     case Counter:
         return placeholder("计数器", std::make_unique<SLCounter>());
     case Border:
-        // Borders come from the material library, not from an Add button.
-        return placeholder("边框", nullptr);
+        // Borders come from the material library, not from an add block.
+        return std::make_unique<PanelAdapter<SLLabelBorderVC, SLBorder>>(new SLLabelBorderVC, nullptr);
     default:
         return nullptr;
     }
