@@ -320,15 +320,6 @@ void GoogleSignInFlow::discovered(const QVariant &configuration)
         if (!shown)
             finish(std::nullopt);
     });
-    // One callback only. By the time this queued call runs the flow has
-    // checked the state and sent the exchange; a flow still waiting for a
-    // callback got a refusal, no code or a foreign state.
-    connect(m_handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this] {
-        if (m_handler)
-            m_handler->close();
-        if (m_flow && m_flow->status() == QAbstractOAuth::Status::NotAuthenticated)
-            finish(std::nullopt);
-    }, Qt::QueuedConnection);
     connect(m_flow, &QAbstractOAuth::granted, this, [this] {
         GoogleAuthorization a;
         a.accessToken = m_flow->token();
@@ -339,6 +330,20 @@ void GoogleSignInFlow::discovered(const QVariant &configuration)
         finish(a);
     });
     m_flow->grant();
+    // One callback only: the listener closes as the first one arrives,
+    // after the flow (connected during grant) has taken the redirect address
+    // for the exchange.
+    connect(m_handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this] {
+        if (m_handler)
+            m_handler->close();
+    });
+    // By the time this queued call runs the flow has checked the state and
+    // sent the exchange; a flow still waiting for a callback got a refusal,
+    // no code or a foreign state.
+    connect(m_handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this] {
+        if (m_flow && m_flow->status() == QAbstractOAuth::Status::NotAuthenticated)
+            finish(std::nullopt);
+    }, Qt::QueuedConnection);
 }
 
 void GoogleSignInFlow::finish(std::optional<GoogleAuthorization> result)

@@ -159,6 +159,7 @@ public:
             for (const QString &secret : std::as_const(secretsSeen))
                 EXPECT_FALSE(line.contains(secret)) << "log line shows a secret: " << line.toStdString();
         GoogleSignInFlow::setBrowserOpener({});
+        GoogleSignInFlow::setWaitLimitMs(0);
         ManagingContactsTool::resetShared();
         ManagingContactsTool::setHooks({});
         server.reset();
@@ -450,6 +451,10 @@ TEST_F(GoogleSignIn, FailedSignInsEndSignedOutWithoutBlockOrAlert)
         {"callback with a foreign state", [](GoogleSignIn &t) { t.answer = Answer::ForeignState; }, 0},
         {"code exchange refused", [](GoogleSignIn &t) { t.refuseExchange = true; }, 1},
         {"browser cannot open", [](GoogleSignIn &) { GoogleSignInFlow::setBrowserOpener([](const QUrl &) { return false; }); }, 0},
+        {"browser never comes back", [](GoogleSignIn &) {
+             GoogleSignInFlow::setWaitLimitMs(300);
+             GoogleSignInFlow::setBrowserOpener([](const QUrl &) { return true; });
+         }, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -460,6 +465,7 @@ TEST_F(GoogleSignIn, FailedSignInsEndSignedOutWithoutBlockOrAlert)
         answer = Answer::Code;
         refuseExchange = false;
         GoogleSignInFlow::setBrowserOpener([this](const QUrl &url) { return browser.open(url); });
+        GoogleSignInFlow::setWaitLimitMs(0);
         c.arrange(*this);
 
         EXPECT_FALSE(signIn());
