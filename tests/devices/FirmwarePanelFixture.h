@@ -23,6 +23,7 @@
 #include "ui/WdProgressIndicator.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -222,10 +223,15 @@ protected:
         COLWindowHelper::col_showWindowByStoryboardName(name, name);
         SLFirmwareUpdatePanelView *p = panel();
         if (p) {
-            QObject::connect(p, &SLFirmwareUpdatePanelView::cardChanged, p,
-                             [this](SLFirmwareUpdatePanelView::Card c) { cards << c; });
-            QObject::connect(p, &SLFirmwareUpdatePanelView::progressChanged, p,
-                             [this](double v) { values << v; });
+            QObject::connect(p, &SLFirmwareUpdatePanelView::cardChanged, p, [this](SLFirmwareUpdatePanelView::Card c) {
+                cards << c;
+                cardAtMs = QDateTime::currentMSecsSinceEpoch();
+            });
+            QObject::connect(p, &SLFirmwareUpdatePanelView::progressChanged, p, [this](double v) {
+                if (values.isEmpty() || values.last() != v)
+                    valueAtMs = QDateTime::currentMSecsSinceEpoch();
+                values << v;
+            });
         }
         return p;
     }
@@ -263,6 +269,8 @@ protected:
     QStringList alerts;
     QList<SLFirmwareUpdatePanelView::Card> cards;
     QList<double> values;
+    qint64 cardAtMs = 0;  // when the last card came
+    qint64 valueAtMs = 0; // when the bar last changed its value
     int watcherRestarts = 0;
     std::function<void()> savedRestart;
 };

@@ -321,16 +321,16 @@ TEST_F(FirmwarePanel, DesktopStallAndFinalHoldRules)
         ASSERT_TRUE(QTest::qWaitFor([&] { return wroteStart(); }, 5000));
         becomeLoader();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !values.isEmpty() && qAbs(values.last() - c.heldAt) < 1e-3; }, 8000));
-        QElapsedTimer held;
-        held.start();
+        const qint64 heldFrom = valueAtMs;
         if (c.end == Card::Finished) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return view->step() == SLFirmwareUpdatePanelView::Step::WaitingForPrinter; },
                                         c.heldMs + 3000));
             comeBack();
         }
         ASSERT_TRUE(waitForCard(c.end, c.heldMs + 5000));
-        EXPECT_GE(held.elapsed(), c.heldMs - 300);
-        EXPECT_LT(held.elapsed(), c.heldMs + 4000);
+        // Measured between the panel's own signals: the bar stood still that long.
+        EXPECT_GE(cardAtMs - heldFrom, c.heldMs);
+        EXPECT_LT(cardAtMs - heldFrom, c.heldMs + 4000);
         EXPECT_FALSE(MenuHelper::shared().isUpdateing());
         if (c.end == Card::Finished) {
             EXPECT_EQ(view->progressText(), QStringLiteral("100%"));

@@ -714,12 +714,12 @@ void SLFirmwareUpdatePanelView::desktopReport(float x)
     if (x == 65) {
         // The last block was taken; a printer that says nothing more has
         // most likely restarted already.
-        QTimer::singleShot(timings().finalHoldMs, this, [self, unchanged] {
+        QTimer::singleShot(timings().finalHoldMs, Qt::PreciseTimer, this, [self, unchanged] {
             if (unchanged())
                 self->transferSucceeded();
         });
     } else if (x > 2) {
-        QTimer::singleShot(timings().stallMs, this, [self, unchanged, shown] {
+        QTimer::singleShot(timings().stallMs, Qt::PreciseTimer, this, [self, unchanged, shown] {
             if (!unchanged() || shown > 85)
                 return;
             qCWarning(lcFirmwarePanel) << "desktop transfer stalled at" << shown;

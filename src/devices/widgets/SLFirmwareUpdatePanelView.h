@@ -3,6 +3,7 @@
 #include "devices/DesktopPrinterUpdateTool.h"
 #include "devices/SmallLabelUpdateTool.h"
 #include "printer/usb/UsbMonitor.h"
+#include "ui/WdProgressIndicator.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,6 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QTimer;
-class WdProgressIndicator;
 
 // The firmware update of the connected printer, laid over the main window:
 // the cloud's offer, the user's yes, the download (checked before anything
