@@ -250,7 +250,9 @@ SLFirmwareUpdatePanelView::SLFirmwareUpdatePanelView(QWidget *parent)
                                     .arg(shade.alphaF()));
     m_background->setGeometry(rect());
     connect(m_background, &QPushButton::clicked, this, &SLFirmwareUpdatePanelView::clickDismiss);
-    setUPUSB();
+    // Without a window to lie over it only answers the routing questions.
+    if (parent)
+        setUPUSB();
 }
 
 SLFirmwareUpdatePanelView::~SLFirmwareUpdatePanelView()
