@@ -8,6 +8,7 @@
 #include "cloud/widgets/CloudPasswordPrompt.h"
 #include "print/widgets/PrintVC.h"
 #include "devices/widgets/BLEConnectVC.h"
+#include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
     PrintVC::install();
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.
     BLEConnectVC::install();
+    // The firmware menu command opens the update panel over the main window.
+    SLFirmwareUpdatePanelView::install();
 
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.
