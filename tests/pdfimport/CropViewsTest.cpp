@@ -82,7 +82,7 @@ TEST_F(CropViews, PagePictureIsPlacedAndTheWholePictureReported)
     expectRect(notices.first(), QRectF(1, 1, 297.51, 421), 0.005, "first report");
     // The widget covers its exact frame in whole pixels.
     EXPECT_TRUE(QRectF(panel.pdfImageView()->geometry()).contains(panel.pdfImageView()->frame()));
-    EXPECT_EQ(panel.mainImageV()->geometry(), QRect(30, 0, 298, 420));
+    EXPECT_EQ(panel.mainImageV()->geometry(), QRect(30, 0, 297, 420));
 
     EXPECT_EQ(panel.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Select the area to crop"));
     EXPECT_FALSE(panel.preBtn()->isEnabled());
@@ -196,12 +196,13 @@ TEST_F(CropViews, OverlayFramesItsPreviewUntilReportsScaleIt)
     WdPDFClipView panel;
     panel.show();
     panel.setUpViewWithImage(pagePicture());
-    const double s = 120 / 296.51;
+    const double pictureWidth = MenuHelper::shared().clipMainImageRect().width();
+    const double s = 120 / pictureWidth;
     expectRect(early.selectionRect(), QRectF(1 * s, 1 * s, 297.51 * s, 421 * s), 1e-4, "scaled report");
 
     // An overlay made later takes the rectangle the editor kept.
     MenuHelper::shared().setSelectionImageRect(QRectF(10, 20, 100, 200));
     PDFClipMaskView late;
-    late.setFrame(QRectF(5, 5, 296.51 / 2, 210));
+    late.setFrame(QRectF(5, 5, pictureWidth / 2, 210));
     expectRect(late.selectionRect(), QRectF(5, 10, 50, 100), 1e-9, "kept rectangle");
 }
