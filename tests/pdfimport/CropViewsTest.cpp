@@ -198,7 +198,7 @@ TEST_F(CropViews, OverlayFramesItsPreviewUntilReportsScaleIt)
     panel.setUpViewWithImage(pagePicture());
     const double pictureWidth = MenuHelper::shared().clipMainImageRect().width();
     const double s = 120 / pictureWidth;
-    expectRect(early.selectionRect(), QRectF(1 * s, 1 * s, 297.51 * s, 421 * s), 1e-4, "scaled report");
+    expectRect(early.selectionRect(), QRectF(1 * s, 1 * s, (pictureWidth + 1) * s, 421 * s), 1e-9, "scaled report");
 
     // An overlay made later takes the rectangle the editor kept.
     MenuHelper::shared().setSelectionImageRect(QRectF(10, 20, 100, 200));
