@@ -55,7 +55,9 @@ TEST(PdfImportScreens, StyleStepAndPropertyPanel)
     printer->setProductName(QStringLiteral("5ZL"));
     MenuHelper::shared().setConnectDevice(printer);
     QWidget host;
-    host.setStyleSheet(QStringLiteral("background: #32323A;"));
+    // Only the host's own background: a bare rule would reach the panel's buttons too.
+    host.setObjectName(QStringLiteral("editorHost"));
+    host.setStyleSheet(QStringLiteral("QWidget#editorHost { background: #32323A; }"));
     host.resize(460, 580);
     host.move(40, 40);
     auto *panel = new PDFLabelPropertyView(&host);
@@ -73,6 +75,7 @@ TEST(PdfImportScreens, StyleStepAndPropertyPanel)
     UiTest::grabScreen(QStringLiteral("pdf-import-property-panel.png"));
     EXPECT_TRUE(panel->importBtn()->isEnabled());
     MenuHelper::shared().setConnectDevice(nullptr);
+    host.hide();
 
     PDFLabelPropertyView typed;
     typed.move(40, 40);
