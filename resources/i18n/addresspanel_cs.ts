@@ -31,5 +31,9 @@
 Pomocí „Spravovat kontakty“ přidejte
 nebo importujte kontakty do tohoto seznamu.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Hledat</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Mit „Kontakte verwalten“ können Sie
 Kontakte hinzufügen oder importieren.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 </TS>

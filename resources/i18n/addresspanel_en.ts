@@ -31,5 +31,9 @@
 Use “Manage Contacts” to add
 or import contacts for this list.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Use «Gestionar contactos» para añadir
 o importar contactos a esta lista.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Buscar</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Utilisez « Gérer les contacts » pour ajouter
 ou importer des contacts dans cette liste.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Rechercher</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Usa «Gestisci contatti» per aggiungere
 o importare contatti in questo elenco.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Cerca</translation>
+    </message>
 </context>
 </TS>

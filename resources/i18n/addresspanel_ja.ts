@@ -31,5 +31,9 @@
 「連絡先を管理」でこのリストに
 連絡先を追加またはインポートしてください。</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>検索</translation>
+    </message>
 </context>
 </TS>

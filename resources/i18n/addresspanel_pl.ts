@@ -31,5 +31,9 @@
 Użyj „Zarządzaj kontaktami”, aby dodać
 lub zaimportować kontakty do tej listy.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Szukaj</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Utilize «Gerir contactos» para adicionar
 ou importar contactos para esta lista.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Pesquisar</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
 Folosiți „Gestionați contactele” pentru a adăuga
 sau importa contacte în această listă.</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Căutare</translation>
+    </message>
 </context>
 </TS>

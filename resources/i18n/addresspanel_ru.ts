@@ -31,5 +31,9 @@
 Добавьте или импортируйте контакты
 с помощью «Управление контактами».</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Поиск</translation>
+    </message>
 </context>
 </TS>
