@@ -14,6 +14,7 @@
 #include "document/settings/SLText.h"
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
+#include "panels/SLAddressPropertyVC.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
 #include "panels/SLLabelBorderVC.h"
@@ -38,7 +39,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLTextPropertyVC, SLText>>(new SLTextPropertyVC,
                                                                         &SLTextPropertyVC::setAddTextCallBack);
     case Address:
-        return placeholder("地址", std::make_unique<SLAddress>());
+        return std::make_unique<PanelAdapter<SLAddressPropertyVC, SLAddress>>(
+            new SLAddressPropertyVC, &SLAddressPropertyVC::setAddAddressCallBack);
     case Image:
         return placeholder("图像", nullptr, true);
     case Shape:

@@ -154,6 +154,8 @@ void TextKindPropertyVC::setStyleRowOpen(bool open)
 
 void TextKindPropertyVC::layoutRowHeightChanged() { setRowHeight(m_layoutRow, m_layoutHeight); }
 
+double TextKindPropertyVC::layoutOpenHeight() const { return kLayoutOpen; }
+
 void TextKindPropertyVC::changeTagWidthHeight()
 {
     WdLabel *l = label() ? label() : MenuHelper::shared().editLabel();
@@ -288,6 +290,7 @@ void TextKindPropertyVC::dealCallBack()
             return;
         self->editSelected(qint64(i), QStringLiteral("verDisplay"));
         self->m_template->setVerDisplay(i != 0);
+        self->verDisplayChanged(i);
     };
     r->ediIndentWidthCllBack = [self](int n) {
         if (!self)
@@ -390,7 +393,7 @@ void TextKindPropertyVC::dealCallBack()
     l->expandCllBack = [self](bool open) {
         if (!self)
             return;
-        self->m_layoutHeight = open ? kLayoutOpen : kFolded;
+        self->m_layoutHeight = open ? self->layoutOpenHeight() : kFolded;
         self->layoutRowHeightChanged();
     };
 }

@@ -88,6 +88,10 @@ protected:
     virtual bool keepsFontName() const { return false; }
     // The layout row opened or closed; the default resizes its row.
     virtual void layoutRowHeightChanged();
+    // The layout row's open height.
+    virtual double layoutOpenHeight() const;
+    // After the text turned vertical (1) or horizontal (0).
+    virtual void verDisplayChanged(int verDisplay) { Q_UNUSED(verDisplay); }
 
 private:
     void dealCallBack();
