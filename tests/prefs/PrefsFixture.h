@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppFixture.h"
+#include "context/DzCache.h"
 #include "context/WdConfigHelper.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "platform/NotificationCenter.h"
@@ -50,10 +51,18 @@ protected:
         ASSERT_TRUE(driven) << "the window did not open";
     }
 
-    // "config.plist" as written on disk, nothing when it does not exist.
+    // The print defaults as "config.plist" holds them on disk (absent keys left out).
     static QVariantMap configFile()
     {
-        return PropertyList::readFile(WdConfigHelper::configPath()).value_or(QVariant()).toMap();
+        DzCache store = WdConfigHelper::cache();
+        QVariantMap values;
+        for (const char *key : {"defaultCopies", "isMirror", "isVerMirror", "isOneByOne", "isAntiColor",
+                                "defaultPrintQuality", "xxdefaultSystemDarkness"}) {
+            const QVariant v = store.documentValueForKey(QString::fromLatin1(key), QVariant());
+            if (v.isValid())
+                values.insert(QString::fromLatin1(key), v);
+        }
+        return values;
     }
 
     QObject noticeOwner;

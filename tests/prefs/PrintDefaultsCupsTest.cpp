@@ -81,6 +81,8 @@ TEST_F(PrintDefaultsCups, SavedDarknessReachesTheDriverAndHostileTextNever)
         PreferencesVC vc;
         SLDownMenuView *menu = vc.darknessMenu();
         ASSERT_EQ(menu->dataSourceArr().size(), 3);
+        menu->downbtn();
+        menu->downbtn();
         menu->chooseRow(2); // "高"
         vc.saveAction();
     }
