@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>设置该程序语言，更改后，需要重启该应用程序</source>
-        <translation>Legt die Sprache des Programms fest. Nach einer Änderung muss das Programm neu gestartet werden.</translation>
+        <translation>Sprache des Programms. Nach einer Änderung neu starten.</translation>
     </message>
     <message>
         <source>新的语言将在重新启动该应用程序后生效。</source>

@@ -254,9 +254,9 @@ QPushButton *PreferencesVC::makeButton(const QString &key, bool primary, QWidget
     f.setPointSizeF(12);
     b->setFont(f);
     b->setObjectName(primary ? QStringLiteral("saveBtn") : QStringLiteral("cancelBtn"));
-    b->setStyleSheet(primary ? QStringLiteral("QPushButton { border: none; border-radius: 12px; color: %1; background: %2; }")
+    b->setStyleSheet(primary ? QStringLiteral("QPushButton { border: none; border-radius: 12px; padding: 0px; color: %1; background: %2; }")
                                    .arg(Theme::Text.name(), QColor(Theme::Primary).name())
-                             : QStringLiteral("QPushButton { border: 1.5px solid %1; border-radius: 12px; color: %1; "
+                             : QStringLiteral("QPushButton { border: 1.5px solid %1; border-radius: 12px; padding: 0px; color: %1; "
                                               "background: transparent; }")
                                    .arg(Theme::Text.name()));
     b->resize(int(std::lround(buttonWidth())), 24);
