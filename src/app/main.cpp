@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/AppRelaunch.h"
 #include "platform/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     if (instance.handOver(files))
         return 0;
     instance.listen();
+    // A restart into a new language releases this guard before the new start.
+    AppRelaunch::setInstance(&instance);
 
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.

@@ -5,6 +5,8 @@
 #include "document_window/textedit/TextEditorHost.h"
 
 #include "platform/AppDelay.h"
+#include "platform/AppRelaunch.h"
+#include "prefs/PreferencesVC.h"
 #include "util/DzLanguage.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -46,6 +48,15 @@ void AppDelegate::applicationDidFinishLaunching()
     WdExcelDetailVC::install();
     ClickCounter::install();
     installScreenCapture();
+    // Edit → Preferences and Help → About; a new language restarts through the quit road.
+    PreferencesVC::install();
+    QPointer<AppDelegate> relaunchSelf(this);
+    PreferencesVC::setRelaunchRoad([relaunchSelf](std::function<void()> stayedOpen) {
+        if (relaunchSelf)
+            relaunchSelf->relaunchAction(std::move(stayedOpen));
+        else if (stayedOpen)
+            stayedOpen();
+    });
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();
@@ -263,6 +274,15 @@ void AppDelegate::quitRoad(bool recordQuitEvent, std::function<void()> cancelled
     auto finish = [self, recordQuitEvent, ended] {
         if (!self || *ended)
             return;
+        // A relaunch starts the new instance only now that the questions are
+        // answered; when it does not start, the program stays open.
+        if (self->m_beforeExit) {
+            const auto gate = std::exchange(self->m_beforeExit, nullptr);
+            if (!gate()) {
+                self->m_quitting = false;
+                return;
+            }
+        }
         *ended = true;
         if (self->m_kvTabVC)
             self->m_kvTabVC->setUpChangeName();
@@ -284,9 +304,34 @@ void AppDelegate::quitRoad(bool recordQuitEvent, std::function<void()> cancelled
         return;
     // Cancelled, a save failed, or a label with PDF pages is still being
     // written (its end finishes the road): the application stays open.
+    if (!m_quitting)
+        return; // a relaunch that did not start has said so
     m_quitting = false;
     if (cancelled)
         cancelled();
+}
+
+void AppDelegate::relaunchAction(std::function<void()> stayedOpen)
+{
+    if (m_quitting)
+        return;
+    auto told = std::make_shared<bool>(false);
+    auto stay = [stayedOpen, told] {
+        if (*told)
+            return;
+        *told = true;
+        if (stayedOpen)
+            stayedOpen();
+    };
+    m_beforeExit = [stay] {
+        if (AppRelaunch::relaunch())
+            return true;
+        stay();
+        return false;
+    };
+    quitRoad(true, stay);
+    if (!m_quitting)
+        m_beforeExit = nullptr;
 }
 
 void AppDelegate::exitsAction()
