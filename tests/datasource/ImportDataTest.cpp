@@ -142,6 +142,7 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
     auto code = std::dynamic_pointer_cast<WdQRCode>(label->createChild(0x80, &codeSettings));
     code->setContent(QStringLiteral("https://example.org/fixed"));
     DzUndo::clean();
+    ASSERT_EQ(qobject_cast<WdText *>(text.get())->content().value_or(""), "fixed");
 
     const QString csv = DataFiles::write(QStringLiteral("people.csv"), namePhone(5));
     answerPanelWith(csv);
@@ -195,14 +196,13 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
     QTest::mouseClick(bottom->pageSelectedView()->nextImageV(), Qt::LeftButton);
     EXPECT_TRUE(UiTest::waitFor([&] { return label->currentPageNumber() == 2; }));
 
-    // One undo step per converted element.
-    DzUndo::undo();
-    const int stillBound = int(text->property("contentType").toInt() == WdContentObject::Data)
-        + int(code->contentType() == WdContentObject::Data);
-    EXPECT_EQ(stillBound, 1);
+    // The conversions were made in one user event, so one Undo takes them
+    // all back, fixed contents included.
+    ASSERT_TRUE(DzUndo::canUndo());
     DzUndo::undo();
     EXPECT_NE(text->property("contentType").toInt(), int(WdContentObject::Data));
     EXPECT_NE(code->contentType(), WdContentObject::Data);
+    EXPECT_EQ(qobject_cast<WdText *>(text.get())->content().value_or(""), "fixed");
     NotificationCenter::shared().removeObserver(&observer);
 }
 

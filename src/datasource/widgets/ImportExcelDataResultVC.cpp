@@ -387,6 +387,11 @@ void ImportExcelDataResultVC::clickDoneBtn()
             DzUndo::begin();
             DzUndo::addUndoObject(WdObjectRef(content), int(WdContentObject::Data), QStringLiteral("contentType"));
             DzUndo::addUndoObject(WdObjectRef(content), 1, QStringLiteral("dataColumn"));
+            // Until a column is chosen the element keeps printing what it shows now,
+            // not a format left from when it was made.
+            if (!qobject_cast<WdQRCode *>(content.get()))
+                DzUndo::addUndoObject(WdObjectRef(content), content->content().value_or(QString()),
+                                      QStringLiteral("textDataFormat"));
             DzUndo::end();
         }
         label->checkMaxPage();
