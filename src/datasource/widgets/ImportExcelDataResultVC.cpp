@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QShowEvent>
 #include <QStyleOptionButton>
@@ -120,13 +121,20 @@ void CheckAllHeaderView::paintSection(QPainter *painter, const QRect &rect, int 
     DataTableHeaderView::paintSection(painter, rect, logicalIndex);
     if (logicalIndex != 0)
         return;
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.rect = boxRect();
-    option.state |= m_checked ? QStyle::State_On : QStyle::State_Off;
-    option.state |= QStyle::State_Enabled;
+    // Drawn here in the light look: the header's style sheet would draw no box.
+    const QRectF box = QRectF(boxRect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
-    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(m_checked ? QColor(0x04, 0x86, 0xFE) : QColor(0x8E, 0x8E, 0x93), 1));
+    painter->setBrush(m_checked ? QColor(0x04, 0x86, 0xFE) : QColor(0xFF, 0xFF, 0xFF));
+    painter->drawRoundedRect(box, 3, 3);
+    if (m_checked) {
+        painter->setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {{box.left() + box.width() * 0.22, box.top() + box.height() * 0.52},
+                                {box.left() + box.width() * 0.42, box.top() + box.height() * 0.72},
+                                {box.left() + box.width() * 0.78, box.top() + box.height() * 0.3}};
+        painter->drawPolyline(tick, 3);
+    }
     painter->restore();
 }
 
