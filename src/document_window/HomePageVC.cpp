@@ -10,6 +10,7 @@
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "datasource/widgets/WdExcelDetailVC.h"
+#include "ui/COLWindowHelper.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/rulers/SLIndicatorView.h"
 #include "document_window/SLSideBarView.h"
@@ -137,6 +138,12 @@ HomePageVC::HomePageVC(QWidget *parent)
     topBar->setSaveCallBack([this] { saveLabelSelf(); });
     // View data shows this page's own table, not whichever label is edited.
     topBar->setCheckDataCallBack([this] { WdExcelDetailVC::runModal(m_label ? m_label->excel() : nullptr, window()); });
+    // The import binds the edited label: make it this page's before the window opens.
+    topBar->setImportDataCallBack([this] {
+        if (m_label)
+            MenuHelper::shared().setEditLabel(m_label.get());
+        COLWindowHelper::col_showWindowByStoryboardName(SLTopBarView::kDataStoryboard, SLTopBarView::kImportDataWindow);
+    });
     m_main->setObjectName(QStringLiteral("mainView"));
     m_rightView->setObjectName(QStringLiteral("RightView"));
     m_rightView->layer().background = Theme::Panel.color();

@@ -1,6 +1,7 @@
 #include "app/widgets/AppDelegate.h"
 
 #include "datasource/widgets/ExcelMenuView.h"
+#include "datasource/widgets/ImportExcelDataVC.h"
 #include "datasource/widgets/WdExcelDetailVC.h"
 #include "document_window/textedit/TextEditorHost.h"
 
@@ -46,6 +47,7 @@ void AppDelegate::applicationDidFinishLaunching()
     TextEditorHost::install();
     ExcelMenuView::install();
     WdExcelDetailVC::install();
+    ImportExcelDataVC::install();
     ClickCounter::install();
     installScreenCapture();
     // Edit → Preferences and Help → About; a new language restarts through the quit road.
