@@ -15,6 +15,7 @@
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLCounterPropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
 #include "panels/SLLabelBorderVC.h"
 #include "panels/SLLinePropertyVC.h"
@@ -60,7 +61,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLDateAndTimePropertyVC, SLTime>>(
             new SLDateAndTimePropertyVC, &SLDateAndTimePropertyVC::setAddDateAndTimeCallBack);
     case Counter:
-        return placeholder("计数器", std::make_unique<SLCounter>());
+        return std::make_unique<PanelAdapter<SLCounterPropertyVC, SLCounter>>(
+            new SLCounterPropertyVC, &SLCounterPropertyVC::setAddCounterCallBack);
     case Border:
         // Borders come from the material library, not from an add block.
         return std::make_unique<PanelAdapter<SLLabelBorderVC, SLBorder>>(new SLLabelBorderVC, nullptr);
