@@ -352,7 +352,9 @@ LeadingZerosCell::LeadingZerosCell(QWidget *parent)
     m_switch->setTintColor(Theme::Primary.color());
     m_switch->setDisabledBorderColor(Theme::SwitchOff.color());
     m_titleLabel = rowTitle(DzLanguage::stringForKey(QStringLiteral("打印前导零")), this);
-    m_titleLabel->setGeometry(12 + 36 + 6, 12, 234 - 12 - 36 - 6 - 8, 21);
+    // Centred on the switch; a longer title wraps beside it.
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setGeometry(12 + 36 + 6, 4, 234 - 12 - 36 - 6 - 8, 37);
     m_switch->setAccessibleName(m_titleLabel->text());
     m_increseLabel = rowTitle(DzLanguage::stringForKey(QStringLiteral("位数")), this);
     m_fieldBacking = new SLBaseView(this);
