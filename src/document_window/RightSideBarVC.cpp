@@ -16,6 +16,7 @@
 #include "document_window/outline/SLOutlineView.h"
 #include "panels/SLAddressPropertyVC.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLCounterPropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
 #include "panels/SLLabelBorderVC.h"
 #include "panels/SLLinePropertyVC.h"
@@ -62,7 +63,8 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLDateAndTimePropertyVC, SLTime>>(
             new SLDateAndTimePropertyVC, &SLDateAndTimePropertyVC::setAddDateAndTimeCallBack);
     case Counter:
-        return placeholder("计数器", std::make_unique<SLCounter>());
+        return std::make_unique<PanelAdapter<SLCounterPropertyVC, SLCounter>>(
+            new SLCounterPropertyVC, &SLCounterPropertyVC::setAddCounterCallBack);
     case Border:
         // Borders come from the material library, not from an add block.
         return std::make_unique<PanelAdapter<SLLabelBorderVC, SLBorder>>(new SLLabelBorderVC, nullptr);
