@@ -2,6 +2,7 @@
 // in step 1 until step 2 shows its first page, first read and again from the
 // parse cache; and the check-all box over 100,000 records. Peak memory is
 // reported against the file's size.
+#include "datasource/DzExcel.h"
 #include "datasource/ExcelModel.h"
 #include "datasource/widgets/ImportExcelDataResultVC.h"
 #include "datasource/widgets/ImportExcelDataVC.h"

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Použít první řádek jako názvy sloupců</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importovat</translation>
-    </message>
 </context>
 </TS>

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Erste Zeile als Spaltentitel verwenden</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importieren</translation>
-    </message>
 </context>
 </TS>

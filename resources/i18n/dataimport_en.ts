@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Use the first row as column titles</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Import</translation>
-    </message>
 </context>
 </TS>

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Usar la primera fila como títulos de columna</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importar</translation>
-    </message>
 </context>
 </TS>

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Utiliser la première ligne comme titres de colonne</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importer</translation>
-    </message>
 </context>
 </TS>

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Usa la prima riga come titoli di colonna</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importa</translation>
-    </message>
 </context>
 </TS>

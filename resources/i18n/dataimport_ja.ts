@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>最初の行を列見出しとして使用</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>インポート</translation>
-    </message>
 </context>
 </TS>

@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Użyj pierwszego wiersza jako tytułów kolumn</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importuj</translation>
-    </message>
 </context>
 </TS>

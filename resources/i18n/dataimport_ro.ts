@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Folosește primul rând ca titluri de coloană</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Importă</translation>
-    </message>
 </context>
 </TS>

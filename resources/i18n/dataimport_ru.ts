@@ -23,9 +23,5 @@
         <source>使用第一行作为列抬头</source>
         <translation>Использовать первую строку как заголовки столбцов</translation>
     </message>
-    <message>
-        <source>导入</source>
-        <translation>Импорт</translation>
-    </message>
 </context>
 </TS>

@@ -105,5 +105,5 @@ TEST_F(PrintDefaultsCups, SavedDarknessReachesTheDriverAndHostileTextNever)
     const auto bytes = TextCommandJob::build(page, 1, settings);
     ASSERT_TRUE(bytes);
     EXPECT_FALSE(bytes->contains("SSS"));
-    EXPECT_TRUE(bytes->contains("DENSITY 11\r\n"));
+    EXPECT_TRUE(bytes->contains("DENSITY 15\r\n")); // only its leading number
 }

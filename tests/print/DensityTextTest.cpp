@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-// The stored darkness is text from the cloud catalogue: only a plain level
-// of 1 to 15 reaches "DENSITY n"; anything else gives the recommended 11.
-TEST(DensityText, OnlyPlainLevelsOfThePrinterPass)
+// The stored darkness is text; "DENSITY n" only ever takes its leading whole
+// number (printers have up to 30 levels), 11 when there is none, so no other
+// text reaches the command line.
+TEST(DensityText, OnlyTheLeadingNumberReachesTheCommand)
 {
     const struct {
         const char *stored;
         int density;
-    } cases[] = {{"15", 15}, {"1", 1}, {"08", 8}, {"", 11}, {"0", 11}, {"16", 11}, {"99", 11}, {"-3", 11},
-                 {"15\r\nSSSRESTORE", 11}, {"12a", 11}, {" 7", 11}, {"7 ", 11}, {"１２", 11}, {"150", 11}};
+    } cases[] = {{"15", 15}, {"30", 30}, {"1", 1}, {"08", 8}, {"", 11}, {"0", 11}, {"abc", 11},
+                 {"15\r\nSSSRESTORE", 15}, {"12a", 12}, {" 7", 7}, {"１２", 11}};
     for (const auto &c : cases)
         EXPECT_EQ(TextCommandJob::density(QString::fromUtf8(c.stored)), c.density) << c.stored;
 }

@@ -56,18 +56,8 @@ void TextCommandJob::setPackers(Packers packers)
 
 int TextCommandJob::density(const QString &darkness)
 {
-    // The stored text comes from the cloud catalogue: only plain digits of a
-    // level the printer has (1 to 15) are taken, anything else gives the
-    // recommended level, so no other text can reach the command line.
-    constexpr int kRecommended = 11;
-    if (darkness.isEmpty() || darkness.size() > 2)
-        return kRecommended;
-    for (const QChar c : darkness) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return kRecommended;
-    }
-    const int value = darkness.toInt();
-    return value >= 1 && value <= 15 ? value : kRecommended;
+    const int value = String::intValue(darkness);
+    return value == 0 ? 11 : value;
 }
 
 QByteArray TextCommandJob::gapLine(qint64 gapType)

@@ -37,8 +37,7 @@ public:
     // thread), so jobs can then be built on another thread.
     static Settings currentSettings();
 
-    // The DENSITY value: the preference when it is plain digits of 1 to 15,
-    // else the recommended 11.
+    // The DENSITY value: the preference's leading whole number, 11 for 0.
     static int density(const QString &darkness);
     // The gap line with its CR LF, or nothing for sheet layouts and unknown kinds.
     static QByteArray gapLine(qint64 gapType);
