@@ -4,10 +4,8 @@
 #include "document/settings/SLAddress.h"
 #include "label/WdLabel.h"
 #include "panels/text/RightSideLayoutCell.h"
-#include "ui/Theme.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
 namespace {
 constexpr double kFolded = 25.5;
@@ -22,8 +20,6 @@ SLAddressPropertyVC::SLAddressPropertyVC(QWidget *parent)
                          std::make_unique<SLAddress>(), false, parent)
 {
     setObjectName(QStringLiteral("SLAddressPropertyVC"));
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
-                                    .arg(Theme::Panel.name()));
     addStyleRow();
     addLayoutRow();
     m_addressBookCell = new AddressBookCell;

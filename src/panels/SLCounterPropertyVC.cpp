@@ -3,10 +3,8 @@
 #include "document/settings/SLCounter.h"
 #include "label/WdLabel.h"
 #include "panels/CounterOptionCell.h"
-#include "ui/Theme.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
 namespace {
 constexpr double kFolded = 25.5;
@@ -18,9 +16,6 @@ SLCounterPropertyVC::SLCounterPropertyVC(QWidget *parent)
                          std::make_unique<SLCounter>(), false, parent)
 {
     setObjectName(QStringLiteral("SLCounterPropertyVC"));
-    // The panel colour also below the last row, whatever the app's style sheet says.
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
-                                    .arg(Theme::Panel.name()));
     m_counterOptionCell = new CounterOptionCell;
     m_contentOneHeight = kOptionsAtStart;
     addRow(m_counterOptionCell, m_contentOneHeight);

@@ -8,11 +8,9 @@
 #include "panels/QrCodeDateTimeCells.h"
 #include "panels/TimeOptionCell.h"
 #include "platform/NotificationCenter.h"
-#include "ui/Theme.h"
 #include "util/SizeModel.h"
 
 #include <QPointer>
-#include <QScrollArea>
 
 namespace {
 constexpr double kFolded = 25.5;
@@ -24,9 +22,6 @@ SLDateAndTimePropertyVC::SLDateAndTimePropertyVC(QWidget *parent)
                          std::make_unique<SLTime>(), false, parent)
 {
     setObjectName(QStringLiteral("SLDateAndTimePropertyVC"));
-    // The panel colour also below the last row, whatever the app's style sheet says.
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
-                                    .arg(Theme::Panel.name()));
     m_timeOptionCell = new TimeOptionCell;
     m_contentOneHeight = kOptionsAtStart;
     addRow(m_timeOptionCell, m_contentOneHeight);

@@ -10,12 +10,10 @@
 #include "panels/text/RightSideLayoutCell.h"
 #include "platform/NotificationCenter.h"
 #include "render/edit/TextEditSession.h"
-#include "ui/Theme.h"
 #include "util/StringExt.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTextDocument>
 
 namespace {
@@ -33,9 +31,6 @@ SLTextPropertyVC::SLTextPropertyVC(QWidget *parent)
     if (addButton())
         MenuHelper::shared().setAddTextBtn(addButton());
     m_cellOptionCell = new CellOptionCell;
-    // The panel colour also below the last row, whatever the app's style sheet says.
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
-                                    .arg(Theme::Panel.name()));
     addStyleRow();
     addLayoutRow();
     dealCellCallBack();

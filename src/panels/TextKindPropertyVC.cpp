@@ -8,6 +8,7 @@
 #include "label/WdLabel.h"
 #include "panels/text/RightSideBarCell.h"
 #include "panels/text/RightSideLayoutCell.h"
+#include "ui/Theme.h"
 #include "panels/widgets/ColorBoards.h"
 #include "panels/widgets/DashLinePicker.h"
 #include "panels/widgets/SLDownMenuView.h"
@@ -25,6 +26,7 @@
 #include "util/StringExt.h"
 
 #include <QPointer>
+#include <QScrollArea>
 
 namespace {
 constexpr double kStyleOpen = 348.0;
@@ -50,6 +52,9 @@ TextKindPropertyVC::TextKindPropertyVC(const Setup &setup, std::unique_ptr<SLTex
     m_rightSideBarCell = new RightSideBarCell;
     m_rightSideBarCell->setIsTextType(isTextType);
     m_rightSideLayoutCell = new RightSideLayoutCell;
+    // The panel colour also below the last row, whatever the app's style sheet says.
+    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
+                                    .arg(Theme::Panel.name()));
     dealCallBack();
     observe(QStringLiteral("kDidChangeLabelHeightNotic"), [this](const Notification &) { changeTagWidthHeight(); });
 }
