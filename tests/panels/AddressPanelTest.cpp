@@ -12,6 +12,7 @@
 #include "document_window/RightSideBarVC.h"
 #include "elements/WdAddress.h"
 #include "label/WdLabel.h"
+#include "ui/COLWindowHelper.h"
 #include "panels/SLAddressPropertyVC.h"
 #include "panels/text/RightSideBarCell.h"
 #include "panels/text/RightSideLayoutCell.h"
@@ -25,6 +26,8 @@
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -428,4 +431,23 @@ TEST(ContactMenu, OpenListHeightAndTheGoogleRow)
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(chosen);
     EXPECT_FALSE(menu->dataSourceArr().first()->isSelected);
+}
+
+// "Manage contacts" is live only while a contacts manager is there to open.
+TEST_F(AddressPanel, ManageButtonFollowsTheContactsManager)
+{
+    store({list(1, QStringLiteral("Home"), {{1, "Anna"}})});
+    const auto a = add();
+    ASSERT_TRUE(a);
+    select({a});
+    auto *manage = book().findChild<QAbstractButton *>(QStringLiteral("managingContacts"));
+    ASSERT_TRUE(manage);
+    EXPECT_FALSE(manage->isEnabled());
+
+    COLWindowHelper::registerWindow(QStringLiteral("ManagingContacts"), QStringLiteral("ManagingContactsTabVC"),
+                                    [](QWidget *) { return static_cast<QDialog *>(nullptr); });
+    book().hide();
+    book().show();
+    EXPECT_TRUE(manage->isEnabled());
+    COLWindowHelper::unregisterWindow(QStringLiteral("ManagingContacts"), QStringLiteral("ManagingContactsTabVC"));
 }

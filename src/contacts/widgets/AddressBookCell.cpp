@@ -10,6 +10,7 @@
 #include "elements/WdAddress.h"
 #include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
+#include "ui/COLWindowHelper.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 #include "ui/WdButton.h"
@@ -225,6 +226,9 @@ void AddressBookCell::paintEvent(QPaintEvent *event)
 void AddressBookCell::showEvent(QShowEvent *event)
 {
     SLBaseView::showEvent(event);
+    // The button only stands for a contacts manager that is there to open.
+    m_manageButton->setEnabled(COLWindowHelper::hasWindow(QStringLiteral("ManagingContacts"),
+                                                          QStringLiteral("ManagingContactsTabVC")));
     // Until a fetch gave the picker its rows, every showing fetches again.
     if (m_menuView->dataSourceArr().isEmpty())
         setUpMenuAction();
