@@ -2,13 +2,9 @@
 // the screen-capture permission of the app context.
 #include "context/MenuHelper.h"
 
-#include "context/PrintDispatchHooks.h"
-#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QSet>
 #include <QWindow>
 #include <algorithm>
@@ -228,14 +224,6 @@ void MenuHelper::captureScreen(bool hideWindow)
     QObject *window = mainWindow();
     if (!window)
         return;
-    if (!ScreeningRecordPermissionCheck()) {
-        if (const auto &alert = PrintDispatchHooks::shared().showAlert)
-            alert(DzLanguage::stringForKey(QStringLiteral("打开截图权限")),
-                  DzLanguage::stringForKey(
-                      QStringLiteral("此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。")),
-                  DzLanguage::stringForKey(QStringLiteral("取消")));
-        return;
-    }
     if (m_isCapturing)
         return;
     m_isCapturing = true;
