@@ -1,3 +1,4 @@
+#include "document_window/capture/CaptureOverlay.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "util/SizeModel.h"
 
@@ -59,3 +60,29 @@ static void BM_DropDownFilterKeystroke500(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DropDownFilterKeystroke500)->Unit(benchmark::kMillisecond);
+
+// Dragging a capture rectangle over a 3840 × 2160 screen picture: one move
+// and a repaint of the whole overlay (more than the move itself dirties);
+// budget: one 16 ms frame.
+static void BM_CaptureOverlayDragRepaint4K(benchmark::State &state)
+{
+    const QSize screen(3840, 2160);
+    QImage picture(screen, QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < screen.width(); ++x)
+            line[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
+    }
+    CaptureOverlay overlay(picture, QRect(QPoint(0, 0), screen));
+    QImage target(screen, QImage::Format_RGB32);
+    QTest::mousePress(&overlay, Qt::LeftButton, {}, QPoint(200, 150));
+    int i = 0;
+    for (auto _ : state) {
+        const int step = i++ % 200;
+        QTest::mouseMove(&overlay, QPoint(1200 + step * 10, 800 + step * 5));
+        overlay.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    QTest::mouseRelease(&overlay, Qt::LeftButton, {}, QPoint(1200, 800));
+}
+BENCHMARK(BM_CaptureOverlayDragRepaint4K)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,8 @@ packages=(
   cups-daemon cups-client xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra locales umockdev libumockdev-dev
   # the desktop-notice tests start a private session bus
   dbus-daemon
+  # and so do the screen-capture tests (with the bus tools)
+  dbus
 )
 
 if [ "$(id -u)" -ne 0 ]; then

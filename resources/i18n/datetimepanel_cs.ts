@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Sekundy</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Zobrazit datum</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Zobrazit čas</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Nastavit datum a čas</translation>
+    </message>
 </context>
 </TS>

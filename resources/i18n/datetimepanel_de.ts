@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Sekunden</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Datum anzeigen</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Uhrzeit anzeigen</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Datum und Uhrzeit festlegen</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Seconds</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Show date</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Show time</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Set date and time</translation>
+    </message>
 </context>
 </TS>

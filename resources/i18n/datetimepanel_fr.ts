@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Secondes</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Afficher la date</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Afficher l'heure</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Fixer la date et l'heure</translation>
+    </message>
 </context>
 </TS>

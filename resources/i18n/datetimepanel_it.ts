@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Secondi</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Mostra data</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Mostra ora</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Imposta data e ora</translation>
+    </message>
 </context>
 </TS>

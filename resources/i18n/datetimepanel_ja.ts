@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>日付を表示</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>時刻を表示</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>日時を指定</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Sekundy</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Pokaż datę</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Pokaż godzinę</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Ustaw datę i godzinę</translation>
+    </message>
 </context>
 </TS>

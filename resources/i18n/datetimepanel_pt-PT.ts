@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Segundos</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Mostrar data</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Mostrar hora</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Definir data e hora</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Secunde</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Afișează data</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Afișează ora</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Setează data și ora</translation>
+    </message>
 </context>
 </TS>

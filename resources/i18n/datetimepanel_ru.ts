@@ -103,5 +103,17 @@
         <source>秒列</source>
         <translation>Секунды</translation>
     </message>
+    <message>
+        <source>显示日期</source>
+        <translation>Показывать дату</translation>
+    </message>
+    <message>
+        <source>显示时间</source>
+        <translation>Показывать время</translation>
+    </message>
+    <message>
+        <source>修改日期时间</source>
+        <translation>Задать дату и время</translation>
+    </message>
 </context>
 </TS>

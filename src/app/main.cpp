@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/AppRelaunch.h"
 #include "platform/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
@@ -8,7 +9,9 @@
 #include "cloud/widgets/CloudPasswordPrompt.h"
 #include "print/widgets/PrintVC.h"
 #include "devices/widgets/BLEConnectVC.h"
+#include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
+#include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
 #include "materials/widgets/LogoTabVC.h"
 
 #include <QApplication>
@@ -35,14 +38,20 @@ int main(int argc, char *argv[])
     if (instance.handOver(files))
         return 0;
     instance.listen();
+    // A restart into a new language releases this guard before the new start.
+    AppRelaunch::setInstance(&instance);
 
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.
     WdPaperView::install();
+    // The wizard's sheet-layout page, and the sheet-layout window the label bar opens by name.
+    MultiLineColumnWindowVC::install();
     // The print dialog opens by its window name (menu, bottom bar) and owns the Return key.
     PrintVC::install();
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.
     BLEConnectVC::install();
+    // The firmware menu command opens the update panel over the main window.
+    SLFirmwareUpdatePanelView::install();
 
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.

@@ -7,6 +7,8 @@
 
 namespace {
 const QString kService = QStringLiteral("Tabrino cloud");
+// Apart from the passwords, so an account name never meets an item's key.
+const QString kItemService = QStringLiteral("Tabrino sign-in");
 
 std::unique_ptr<CloudSecretStore> &sharedStore()
 {
@@ -63,7 +65,44 @@ void MemorySecretStore::writePassword(const QString &account, const QString &pas
     });
 }
 
-void MemorySecretStore::clear() { m_values.clear(); }
+void MemorySecretStore::readSecret(const QString &key, ReadCallBack callBack)
+{
+    later([callBack = std::move(callBack), value = heldSecret(key)] {
+        if (callBack)
+            callBack(value);
+    });
+}
+
+void MemorySecretStore::writeSecret(const QString &key, const QString &value,
+                                    std::function<void(bool)> callBack)
+{
+    m_secrets.insert(key, value);
+    later([callBack = std::move(callBack)] {
+        if (callBack)
+            callBack(true);
+    });
+}
+
+void MemorySecretStore::removeSecret(const QString &key, std::function<void()> callBack)
+{
+    m_secrets.remove(key);
+    later([callBack = std::move(callBack)] {
+        if (callBack)
+            callBack();
+    });
+}
+
+std::optional<QString> MemorySecretStore::heldSecret(const QString &key) const
+{
+    const auto it = m_secrets.constFind(key);
+    return it == m_secrets.cend() ? std::nullopt : std::optional<QString>(*it);
+}
+
+void MemorySecretStore::clear()
+{
+    m_values.clear();
+    m_secrets.clear();
+}
 
 void KeychainSecretStore::readPassword(const QString &account, ReadCallBack callBack)
 {
@@ -111,6 +150,58 @@ void KeychainSecretStore::writePassword(const QString &account, const QString &p
     QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *j) {
         if (callBack)
             callBack(j->error() == QKeychain::NoError);
+    });
+    job->start();
+}
+
+void KeychainSecretStore::readSecret(const QString &key, ReadCallBack callBack)
+{
+    auto *job = new QKeychain::ReadPasswordJob(kItemService);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, [this, key, callBack](QKeychain::Job *j) {
+        auto *read = static_cast<QKeychain::ReadPasswordJob *>(j);
+        if (read->error() == QKeychain::NoError && !read->textData().isEmpty()) {
+            callBack(read->textData());
+            return;
+        }
+        callBack(m_runOnly.heldSecret(key));
+    });
+    job->start();
+}
+
+void KeychainSecretStore::writeSecret(const QString &key, const QString &value,
+                                      std::function<void(bool)> callBack)
+{
+    auto *job = new QKeychain::WritePasswordJob(kItemService);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    job->setTextData(value);
+    QObject::connect(job, &QKeychain::Job::finished, [this, key, value, callBack](QKeychain::Job *j) {
+        const bool stored = j->error() == QKeychain::NoError;
+        // Without a keychain the item lives in memory until the program ends.
+        if (stored)
+            m_runOnly.removeSecret(key, {});
+        else
+            m_runOnly.writeSecret(key, value, {});
+        if (callBack)
+            callBack(stored);
+    });
+    job->start();
+}
+
+void KeychainSecretStore::removeSecret(const QString &key, std::function<void()> callBack)
+{
+    m_runOnly.removeSecret(key, {});
+    auto *job = new QKeychain::DeletePasswordJob(kItemService);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *) {
+        if (callBack)
+            callBack();
     });
     job->start();
 }

@@ -21,6 +21,15 @@ public:
     virtual void writePassword(const QString &account, const QString &password,
                                std::function<void(bool ok)> callBack) = 0;
 
+    // Items the program keeps for itself and never asks for (a sign-in):
+    // read back as stored, none when absent. They live apart from the
+    // passwords. A write calls back with whether the keychain took it;
+    // when none runs, the item is held for this run only.
+    virtual void readSecret(const QString &key, ReadCallBack callBack) = 0;
+    virtual void writeSecret(const QString &key, const QString &value,
+                             std::function<void(bool inKeychain)> callBack) = 0;
+    virtual void removeSecret(const QString &key, std::function<void()> callBack) = 0;
+
     static CloudSecretStore &shared();
     // Replaces the shared store (tests; null restores the keychain store).
     static void setShared(std::unique_ptr<CloudSecretStore> store);
@@ -36,10 +45,17 @@ public:
     void readPassword(const QString &account, ReadCallBack callBack) override;
     void writePassword(const QString &account, const QString &password,
                        std::function<void(bool ok)> callBack) override;
+    void readSecret(const QString &key, ReadCallBack callBack) override;
+    void writeSecret(const QString &key, const QString &value,
+                     std::function<void(bool inKeychain)> callBack) override;
+    void removeSecret(const QString &key, std::function<void()> callBack) override;
     void clear();
+    // What is held under a key, at once (tests).
+    std::optional<QString> heldSecret(const QString &key) const;
 
 private:
     QHash<QString, QString> m_values;
+    QHash<QString, QString> m_secrets;
 };
 
 // The system keychain (qtkeychain, no plain-text fallback).
@@ -48,8 +64,12 @@ public:
     void readPassword(const QString &account, ReadCallBack callBack) override;
     void writePassword(const QString &account, const QString &password,
                        std::function<void(bool ok)> callBack) override;
+    void readSecret(const QString &key, ReadCallBack callBack) override;
+    void writeSecret(const QString &key, const QString &value,
+                     std::function<void(bool inKeychain)> callBack) override;
+    void removeSecret(const QString &key, std::function<void()> callBack) override;
 
 private:
-    // Passwords asked for while no keychain service answers.
+    // Passwords asked for, and items kept, while no keychain service answers.
     MemorySecretStore m_runOnly;
 };

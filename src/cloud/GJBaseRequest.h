@@ -56,6 +56,9 @@ public:
     // 0 JSON reply, 1 image reply.
     virtual int responseType() const { return 0; }
     virtual quint32 retryTimes() const { return 0; }
+    // An "Authorization" value of the request's own, for a service other
+    // than the cloud's; empty for none. It goes to the request's origin only.
+    virtual QByteArray authorizationHeader() const { return {}; }
     // Largest reply body accepted; 0 means GJNetworkingConfig::maxReplyBytes().
     qint64 maxReplyBytes() const { return m_maxReplyBytes; }
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }

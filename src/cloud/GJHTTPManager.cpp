@@ -174,6 +174,8 @@ void GJHTTPManager::requestWithUrl(const QString &address, quint32 method,
     }
 
     QNetworkRequest netRequest = serviceRequest(url, true);
+    if (const QByteArray own = request->authorizationHeader(); !own.isEmpty())
+        netRequest.setRawHeader("Authorization", own);
     netRequest.setRawHeader("Accept", "application/json, text/json, text/javascript, text/html, image/*");
     QNetworkReply *reply = nullptr;
     switch (method) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/AddressModel.h"
+#include "contacts/GoogleSignIn.h"
 
 #include <QMap>
 #include <QObject>
@@ -8,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+
+class GoogleApi;
 
 // The contact lists of this computer and the operations on them. With a
 // cloud service set up the operations go to its "/address/..." endpoints;
@@ -67,6 +70,39 @@ public:
     void setContactView(QObject *v) { m_contactView = v; }
     QMap<QString, QVariant> &contactGroupDict() { return m_contactGroupDict; }
 
+    // ---- Google contacts ----
+    // Signs in through the browser; the block runs only when it succeeds.
+    // Without a client id nothing is sent and the block is not called.
+    void authWithAutoCodeExchange(Block completion);
+    // Reads every page of the signed-in user's names into currentGoogleApi;
+    // the block runs only when it succeeds. A refused grant signs out.
+    void getUserinfo(Block completion);
+    // Makes the sign-in kept in the keychain current (or signs out), marked
+    // for a token refresh; `done` runs once it is read.
+    void loadState(Block done = {});
+    // Keeps the current sign-in in the keychain, or removes the item.
+    void saveState();
+    void setAuthorization(std::optional<GoogleAuthorization> authorization);
+    // Signs out: the held names go and the keychain item is removed.
+    void clearAuthState();
+    void forceRefresh();
+    const std::optional<GoogleAuthorization> &authorization() const { return m_authorization; }
+    QObject *currentAuthorizationFlow() const { return m_currentAuthorizationFlow; }
+    void setCurrentAuthorizationFlow(QObject *flow) { m_currentAuthorizationFlow = flow; }
+    std::shared_ptr<GoogleApi> currentGoogleApi() const { return m_currentGoogleApi; }
+    void setCurrentGoogleApi(std::shared_ptr<GoogleApi> api) { m_currentGoogleApi = std::move(api); }
+    QObject *googleView() const { return m_googleView; }
+    void setGoogleView(QObject *v) { m_googleView = v; }
+    // The Google entry of the address panel (id 888, marked by its flag)
+    // holding the held names as contacts.
+    std::shared_ptr<AddressGroupModel> googleGroup() const;
+    // Whether a client id is set; when not, googleSetupNote() says so.
+    static bool googleSignInIsSetUp();
+    static QString googleSetupNote();
+    // The keychain item of the sign-in.
+    static inline const QString kAuthorizationItem = QStringLiteral("authorization");
+    static constexpr qint64 kGoogleListId = 888;
+
     // Whether the operations go to the cloud service.
     static bool usesCloud();
     // The random key that names this install ("deviceName").
@@ -94,4 +130,13 @@ private:
     QPointer<QObject> m_contactView;
     QMap<QString, QVariant> m_contactGroupDict;
     bool m_loadingShown = false;
+
+    std::optional<GoogleAuthorization> m_authorization;
+    // Changes with every sign-in change, so replies for an older one are dropped.
+    quint64 m_authEpoch = 0;
+    QPointer<QObject> m_currentAuthorizationFlow;
+    std::shared_ptr<GoogleApi> m_currentGoogleApi;
+    QPointer<QObject> m_googleView;
+    // Callbacks that outlive a reset service find this gone.
+    std::shared_ptr<char> m_life = std::make_shared<char>();
 };

@@ -410,6 +410,9 @@ public:
     void setCaptureStarter(CaptureStarter starter) { m_captureStarter = std::move(starter); }
     bool isCapturing() const { return m_isCapturing; }
     void hideThisWindowToCaputure();
+    // The same capture; with `hideWindow` false the main window stays on the
+    // screen (and in the picture).
+    void captureScreen(bool hideWindow);
 
 private:
     std::optional<SizeModel::DateFormatter> m_dateFormatter;

@@ -2,13 +2,9 @@
 // the screen-capture permission of the app context.
 #include "context/MenuHelper.h"
 
-#include "context/PrintDispatchHooks.h"
-#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QSet>
 #include <QWindow>
 #include <algorithm>
@@ -212,35 +208,38 @@ double MenuHelper::binarySearchKey(const QList<double> &values, double key)
 
 bool MenuHelper::ScreeningRecordPermissionCheck()
 {
-    // X11 lets every client read the screen; elsewhere (Wayland) only a grab
-    // that gives a picture shows that capturing works.
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return true;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
+    // X11 lets every client read the screen; where the desktop keeps it to
+    // itself (Wayland) its screenshot portal asks the user, so there is
+    // nothing to check before.
+    return true;
 }
 
 void MenuHelper::hideThisWindowToCaputure()
 {
+    captureScreen(true);
+}
+
+void MenuHelper::captureScreen(bool hideWindow)
+{
     QObject *window = mainWindow();
     if (!window)
         return;
-    if (!ScreeningRecordPermissionCheck()) {
-        if (const auto &alert = PrintDispatchHooks::shared().showAlert)
-            alert(DzLanguage::stringForKey(QStringLiteral("打开截图权限")),
-                  DzLanguage::stringForKey(
-                      QStringLiteral("此桌面（Wayland）不允许Tabrino截取屏幕。请在桌面的隐私或屏幕共享设置中允许Tabrino截图，或改用X11会话登录。")),
-                  DzLanguage::stringForKey(QStringLiteral("取消")));
-        return;
-    }
     if (m_isCapturing)
         return;
     m_isCapturing = true;
-    QMetaObject::invokeMethod(window, "hide");
+    if (hideWindow) {
+        // Transparent first: a desktop that keeps unmapped windows in view
+        // (a compositor's animation) shows nothing of it either.
+        window->setProperty("windowOpacity", 0.0);
+        QMetaObject::invokeMethod(window, "hide");
+    }
     QPointer<QObject> guard(window);
-    auto finished = [this, guard] {
+    auto finished = [this, guard, hideWindow] {
         m_isCapturing = false;
-        if (guard)
+        if (!guard)
+            return;
+        guard->setProperty("windowOpacity", 1.0);
+        if (hideWindow)
             QMetaObject::invokeMethod(guard.data(), "show");
     };
     // Without a capture service there is nothing to capture: show it again.

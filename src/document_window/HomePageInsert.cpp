@@ -127,9 +127,9 @@ void HomePageVC::buildRightBar()
         if (self)
             self->openImage();
     });
-    m_rightBar->setCaptureCallBack([self](bool) {
+    m_rightBar->setCaptureCallBack([self](bool hide) {
         if (self)
-            MenuHelper::shared().hideThisWindowToCaputure();
+            MenuHelper::shared().captureScreen(hide);
     });
     m_rightBar->setSelectIndexCllback([self] {
         if (self)

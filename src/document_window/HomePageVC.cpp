@@ -9,6 +9,8 @@
 #include "document/file/DzPDF.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
+#include "datasource/widgets/WdExcelDetailVC.h"
+#include "ui/COLWindowHelper.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/rulers/SLIndicatorView.h"
 #include "document_window/SLSideBarView.h"
@@ -134,6 +136,14 @@ HomePageVC::HomePageVC(QWidget *parent)
             m_open();
     });
     topBar->setSaveCallBack([this] { saveLabelSelf(); });
+    // View data shows this page's own table, not whichever label is edited.
+    topBar->setCheckDataCallBack([this] { WdExcelDetailVC::runModal(m_label ? m_label->excel() : nullptr, window()); });
+    // The import binds the edited label: make it this page's before the window opens.
+    topBar->setImportDataCallBack([this] {
+        if (m_label)
+            MenuHelper::shared().setEditLabel(m_label.get());
+        COLWindowHelper::col_showWindowByStoryboardName(SLTopBarView::kDataStoryboard, SLTopBarView::kImportDataWindow);
+    });
     m_main->setObjectName(QStringLiteral("mainView"));
     m_rightView->setObjectName(QStringLiteral("RightView"));
     m_rightView->layer().background = Theme::Panel.color();
@@ -256,6 +266,8 @@ void HomePageVC::handle(const Notification &n)
         showArrayProperty();
     } else if (name == QLatin1StringView("WDBindExcelNotic")) {
         reloadLabelInfo();
+        // A bound table can be viewed now.
+        static_cast<SLTopBarView *>(m_topBar)->reloadDataButtons();
     } else if (name == QLatin1StringView("DidRevicedSelectChildNotification")) {
         didRevicedSelectChildNotic(n.object);
     } else if (name == QLatin1StringView("SLInsertLogoNotic") || name == QLatin1StringView("SLInsertPictureNotic")) {

@@ -5,6 +5,7 @@
 #include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "document/settings/SLBarcode.h"
+#include "document/settings/SLBorder.h"
 #include "document/settings/SLCounter.h"
 #include "document/settings/SLLine.h"
 #include "document/settings/SLQRCode.h"
@@ -13,10 +14,15 @@
 #include "document/settings/SLText.h"
 #include "document/settings/SLTime.h"
 #include "document_window/outline/SLOutlineView.h"
+#include "panels/SLAddressPropertyVC.h"
 #include "panels/SLBarCodePropertyVC.h"
+#include "panels/SLCounterPropertyVC.h"
+#include "panels/SLDateAndTimePropertyVC.h"
+#include "panels/SLLabelBorderVC.h"
 #include "panels/SLLinePropertyVC.h"
 #include "panels/SLRectanglePropertyVC.h"
 #include "panels/SLQrCodePropertyVC.h"
+#include "panels/SLTablePropertyVC.h"
 #include "panels/SLTextPropertyVC.h"
 #include "ui/Theme.h"
 
@@ -34,14 +40,16 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLTextPropertyVC, SLText>>(new SLTextPropertyVC,
                                                                         &SLTextPropertyVC::setAddTextCallBack);
     case Address:
-        return placeholder("地址", std::make_unique<SLAddress>());
+        return std::make_unique<PanelAdapter<SLAddressPropertyVC, SLAddress>>(
+            new SLAddressPropertyVC, &SLAddressPropertyVC::setAddAddressCallBack);
     case Image:
         return placeholder("图像", nullptr, true);
     case Shape:
         return std::make_unique<PanelAdapter<SLRectanglePropertyVC, SLRectangle>>(
             new SLRectanglePropertyVC, &SLRectanglePropertyVC::setAddRectangleCallBack);
     case Table:
-        return placeholder("表格", std::make_unique<SLTable>());
+        return std::make_unique<PanelAdapter<SLTablePropertyVC, SLTable>>(new SLTablePropertyVC,
+                                                                          &SLTablePropertyVC::setAddTableCallBack);
     case Line:
         return std::make_unique<PanelAdapter<SLLinePropertyVC, SLLine>>(new SLLinePropertyVC,
                                                                         &SLLinePropertyVC::setAddLineCallBack);
@@ -52,12 +60,14 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLQrCodePropertyVC, SLQRCode>>(
             new SLQrCodePropertyVC, &SLQrCodePropertyVC::setAddQrCodeCallBack);
     case DateAndTime:
-        return placeholder("日期和时间", std::make_unique<SLTime>());
+        return std::make_unique<PanelAdapter<SLDateAndTimePropertyVC, SLTime>>(
+            new SLDateAndTimePropertyVC, &SLDateAndTimePropertyVC::setAddDateAndTimeCallBack);
     case Counter:
-        return placeholder("计数器", std::make_unique<SLCounter>());
+        return std::make_unique<PanelAdapter<SLCounterPropertyVC, SLCounter>>(
+            new SLCounterPropertyVC, &SLCounterPropertyVC::setAddCounterCallBack);
     case Border:
-        // Borders come from the material library, not from an Add button.
-        return placeholder("边框", nullptr);
+        // Borders come from the material library, not from an add block.
+        return std::make_unique<PanelAdapter<SLLabelBorderVC, SLBorder>>(new SLLabelBorderVC, nullptr);
     default:
         return nullptr;
     }

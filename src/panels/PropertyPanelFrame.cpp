@@ -83,6 +83,31 @@ PropertyPanelFrame::~PropertyPanelFrame()
     NotificationCenter::shared().removeObserver(this);
 }
 
+void PropertyPanelFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitTitle();
+}
+
+// A long title gets a smaller font rather than running under Add; measured
+// once shown, when the style sheets have set the font.
+void PropertyPanelFrame::fitTitle()
+{
+    if (!m_addButton)
+        return;
+    const int room = m_addButton->x() - 6 - m_setup.edgeInset;
+    QFont f = m_title->font();
+    for (double size = f.pointSizeF(); size > 10 && QFontMetrics(f).horizontalAdvance(m_title->text()) > room;) {
+        size -= 0.5;
+        f.setPointSizeF(size);
+    }
+    if (f != m_title->font()) {
+        m_title->setFont(f);
+        m_title->adjustSize();
+        m_title->move(m_setup.edgeInset, (kHeaderHeight - m_title->height()) / 2);
+    }
+}
+
 void PropertyPanelFrame::finishSetup()
 {
     relayoutRows();

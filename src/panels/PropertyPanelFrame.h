@@ -139,8 +139,10 @@ protected:
     void relayoutRows();
 
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitTitle();
     struct Row {
         QWidget *view = nullptr;
         QPointer<QWidget> cell;

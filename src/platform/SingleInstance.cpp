@@ -145,6 +145,15 @@ bool SingleInstance::listen()
     return true;
 }
 
+void SingleInstance::close()
+{
+    const auto peers = m_peers;
+    for (QLocalSocket *peer : peers)
+        drop(peer);
+    delete m_server;
+    m_server = nullptr;
+}
+
 bool SingleInstance::isListening() const
 {
     return m_server && m_server->isListening();

@@ -31,6 +31,8 @@ public:
     // Starts listening (a stale socket of a dead instance is replaced).
     bool listen();
     bool isListening() const;
+    // Stops listening and drops every peer, so that a new start listens itself.
+    void close();
 
     // Limits of one message.
     static constexpr int kMaxPaths = 256;

@@ -48,6 +48,12 @@ bool COLWindowHelper::hasWindow(const QString &storyboardName, const QString &st
 bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardName,
                                                      const QString &storyboardID)
 {
+    return col_showWindowByStoryboardName(storyboardName, storyboardID, {});
+}
+
+bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardName, const QString &storyboardID,
+                                                     const std::function<void(QDialog *)> &prepare)
+{
     const auto it = registry().constFind(keyOf(storyboardName, storyboardID));
     if (it == registry().constEnd() || !*it) {
         warnUnregistered(storyboardName, storyboardID);
@@ -57,6 +63,8 @@ bool COLWindowHelper::col_showWindowByStoryboardName(const QString &storyboardNa
     QDialog *dialog = (*it)(parent);
     if (!dialog)
         return false;
+    if (prepare)
+        prepare(dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->exec();
     dialog->deleteLater();

@@ -21,6 +21,9 @@ public:
     // (and a warning in the log) when no window of that name is registered.
     static bool col_showWindowByStoryboardName(const QString &storyboardName,
                                                const QString &storyboardID);
+    // The same; `prepare` gets the window before it runs (to hand it what it edits).
+    static bool col_showWindowByStoryboardName(const QString &storyboardName, const QString &storyboardID,
+                                               const std::function<void(QDialog *)> &prepare);
     // Shows the named window application-modally and returns at once; it
     // deletes itself when closed. Null when no window of that name is registered.
     static QDialog *col_openWindowByStoryboardName(const QString &storyboardName, const QString &storyboardID);

@@ -14,6 +14,8 @@ struct TableColumnItem {
     double minWidth = 20;
     double maxWidth = 1000;
     bool editable = false;
+    // 1 a text cell, 3 a check box.
+    int cellType = 1;
 };
 
 Q_DECLARE_METATYPE(TableColumnItem)

@@ -67,13 +67,26 @@ void setButtonTitleColor(QAbstractButton *button, const QColor &color)
 namespace Table {
 
 namespace {
-const char *kItemsProperty = "tabrinoColumnItems";
+const char *kItemsProperty = kColumnItemsProperty;
+
+int clampedWidth(const TableColumnItem &item)
+{
+    return int(std::clamp(item.width, item.minWidth, std::max(item.minWidth, item.maxWidth)));
+}
 }
 
-void xx_updateColumnsWithItems(QTableWidget *table, const QList<TableColumnItem> &items)
+void xx_updateColumnsWithItems(QTableView *view, const QList<TableColumnItem> &items)
 {
-    if (!table || items.isEmpty())
+    if (!view || items.isEmpty())
         return;
+    auto *table = qobject_cast<QTableWidget *>(view);
+    if (!table) {
+        view->setProperty(kItemsProperty, QVariant::fromValue(items));
+        for (int c = 0; c < items.size(); ++c)
+            view->setColumnWidth(c, clampedWidth(items[c]));
+        view->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
+        return;
+    }
     xx_removeAllColumns(table);
     table->setProperty(kItemsProperty, QVariant::fromValue(items));
     table->setColumnCount(int(items.size()));
@@ -83,7 +96,7 @@ void xx_updateColumnsWithItems(QTableWidget *table, const QList<TableColumnItem>
         header->setTextAlignment(item.headerAlignment);
         header->setData(Qt::UserRole, item.identifier);
         table->setHorizontalHeaderItem(c, header);
-        table->setColumnWidth(c, int(std::clamp(item.width, item.minWidth, std::max(item.minWidth, item.maxWidth))));
+        table->setColumnWidth(c, clampedWidth(item));
     }
     table->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
 }
@@ -96,11 +109,16 @@ void xx_removeAllColumns(QTableWidget *table)
         table->removeColumn(c);
 }
 
-std::optional<TableColumnItem> xx_columnItemWithIdentifier(QTableWidget *table, const QString &identifier)
+QList<TableColumnItem> xx_columnItems(const QTableView *table)
+{
+    return table ? table->property(kItemsProperty).value<QList<TableColumnItem>>() : QList<TableColumnItem>();
+}
+
+std::optional<TableColumnItem> xx_columnItemWithIdentifier(const QTableView *table, const QString &identifier)
 {
     if (!table)
         return std::nullopt;
-    const auto items = table->property(kItemsProperty).value<QList<TableColumnItem>>();
+    const auto items = xx_columnItems(table);
     for (const TableColumnItem &item : items) {
         if (item.identifier == identifier)
             return item;
@@ -108,7 +126,7 @@ std::optional<TableColumnItem> xx_columnItemWithIdentifier(QTableWidget *table, 
     return std::nullopt;
 }
 
-void xx_setLostEditFoucus(QTableWidget *table)
+void xx_setLostEditFoucus(QTableView *table)
 {
     if (!table || table->selectionModel() == nullptr || !table->selectionModel()->hasSelection())
         return;

@@ -52,13 +52,18 @@ void setButtonTitleColor(QAbstractButton *button, const QColor &color);
 
 // Table columns built from column descriptions (data tables).
 namespace Table {
-// An empty list changes nothing; otherwise the columns are replaced.
-void xx_updateColumnsWithItems(QTableWidget *table, const QList<TableColumnItem> &items);
+// An empty list changes nothing; otherwise the columns are replaced. A
+// table over a model of its own gets the list attached (its model follows
+// the property named by kColumnItemsProperty) and the column widths.
+void xx_updateColumnsWithItems(QTableView *table, const QList<TableColumnItem> &items);
 void xx_removeAllColumns(QTableWidget *table);
+inline constexpr const char *kColumnItemsProperty = "tabrinoColumnItems";
+// The attached descriptions, in column order.
+QList<TableColumnItem> xx_columnItems(const QTableView *table);
 // The attached description with the identifier; null when none.
-std::optional<TableColumnItem> xx_columnItemWithIdentifier(QTableWidget *table, const QString &identifier);
+std::optional<TableColumnItem> xx_columnItemWithIdentifier(const QTableView *table, const QString &identifier);
 // Ends editing: clears row and column selection.
-void xx_setLostEditFoucus(QTableWidget *table);
+void xx_setLostEditFoucus(QTableView *table);
 // Cell widgets built from a description.
 QWidget *initTextFieldWithItem(const TableColumnItem &item, QWidget *parent = nullptr);
 QWidget *initComboBoxWithItem(const TableColumnItem &item, QWidget *parent = nullptr);

@@ -1,3 +1,4 @@
+#include "contacts/GoogleApi.h"
 #include "contacts/ManagingContactsTool.h"
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
@@ -13,6 +14,7 @@
 #include "support/TestEnv.h"
 
 #include <QImage>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -301,4 +303,27 @@ TEST_F(AddressElement, PrintImageShowsTheContactAndTheSampleAsATextWould)
     text->setContent(WdAddress::sampleAddress());
     EXPECT_EQ(withSample, textLabel->printedImage());
     EXPECT_NE(withSample, withContact);
+}
+
+TEST_F(AddressElement, GoogleNamesPrintOnceSignedIn)
+{
+    // What a sign-in's fetch holds; a cloud list shares the Google entry's id.
+    tool().setCurrentGoogleApi(GoogleApi::initWithDictionary(QJsonDocument::fromJson(R"({"connections": [
+        {"names": [{"displayName": "Ann Lee", "metadata": {"source": {"id": "1a2b"}}}]},
+        {"names": [{"displayName": "Bo Chen", "metadata": {"source": {"id": "ffffffffffffffff"}}}]}]})")
+                                                                 .toVariant()
+                                                                 .toMap()));
+    tool().setGroupArray(ManagingContactsTool::Lists{list(888, {{-1, "Cloud"}}, {-1})});
+    const auto a = add();
+    ASSERT_TRUE(a);
+    const auto google = tool().googleGroup();
+    EXPECT_TRUE(google->isGoogleList);
+    EXPECT_EQ(google->idField, 888);
+    tool().setCurrentAddressCellGroup(google);
+    a->setContactGroupId(QStringLiteral("888"));
+    a->setContacts(QStringLiteral("-1,6699,"));
+    // Records follow the names' order; the cloud list of the same id is not used.
+    EXPECT_EQ(recordNames(*label), (QStringList{"Ann Lee", "Bo Chen"}));
+    label->jumpToPage(1, {});
+    EXPECT_EQ(a->drawContent(), QStringLiteral("Ann Lee"));
 }

@@ -264,19 +264,19 @@ TEST_F(RightBar, PageAnswersTheToolsIncludingTheMarkedOne)
 
 TEST_F(RightBar, BorderAndTablePanelsReadTheBarsOwnLabel)
 {
-    auto *border = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Border));
-    auto *table = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Table));
+    auto *border = qobject_cast<PropertyPanelFrame *>(bar()->panel(RightSideBarVC::Border)->view());
+    auto *table = qobject_cast<PropertyPanelFrame *>(bar()->panel(RightSideBarVC::Table)->view());
     auto *shape = qobject_cast<PropertyPanelFrame *>(bar()->panel(RightSideBarVC::Shape)->view());
     ASSERT_TRUE(border && table && shape);
+    EXPECT_EQ(border->editLabel(), nullptr);
     bar()->selectIndex(10);
-    EXPECT_EQ(border->showCount(), 1);
-    EXPECT_EQ(border->shownLabel(), label());
-    bar()->selectIndex(10);
-    EXPECT_EQ(border->showCount(), 1);
+    EXPECT_EQ(border->editLabel(), label());
     auto other = WdLabel::initWithName("other", "", 20, 20, 0, 0, false);
+    bar()->showArrayProperty(other.get());
+    EXPECT_EQ(border->editLabel(), label());
     bar()->selectIndex(4);
     bar()->showArrayProperty(other.get());
-    EXPECT_EQ(table->shownLabel(), label());
+    EXPECT_EQ(table->editLabel(), label());
     bar()->selectIndex(3);
     bar()->showArrayProperty(other.get());
     EXPECT_EQ(shape->editLabel(), other.get());

@@ -9,6 +9,7 @@
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/UsageTag.h"
+#include "sheetlayout/widgets/MultiLineColumnVC.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,6 +29,7 @@ protected:
         MenuHelper::shared().setIsNoNetWork(false);
         TemplateNetWorkTool::resetShared();
         TemplateNetWorkTool::setSelectedDeviceProvider({});
+        MultiLineColumnVC::install(); // as the program's start does
         AppDelay::setTimeScale(0.05);
         UsageTag::setDelayMs(0);
         UsageTag::setRecorder([this](int tag) { events << tag; });

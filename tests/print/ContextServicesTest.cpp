@@ -440,12 +440,25 @@ TEST_F(ContextServicesTest, CaptureHidesTheMainWindowUntilItEnds)
     EXPECT_TRUE(MenuHelper::ScreeningRecordPermissionCheck()); // X11 and offscreen
     m.hideThisWindowToCaputure();
     EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(window.windowOpacity(), 0.0);
     EXPECT_TRUE(m.isCapturing());
     m.hideThisWindowToCaputure(); // one capture at a time
     ASSERT_TRUE(finish);
     finish();
     EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(window.windowOpacity(), 1.0);
     EXPECT_FALSE(m.isCapturing());
+    // Capturing with the window in view leaves it in view and opaque.
+    finish = {};
+    m.captureScreen(false);
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(window.windowOpacity(), 1.0);
+    ASSERT_TRUE(finish);
+    m.captureScreen(true); // still one at a time
+    EXPECT_FALSE(window.isHidden());
+    finish();
+    EXPECT_FALSE(m.isCapturing());
+    EXPECT_EQ(window.windowOpacity(), 1.0);
     // Without a capture service the window comes straight back.
     m.setCaptureStarter({});
     m.hideThisWindowToCaputure();

@@ -1,15 +1,20 @@
 #include "app/widgets/AppDelegate.h"
 
 #include "datasource/widgets/ExcelMenuView.h"
+#include "datasource/widgets/ImportExcelDataVC.h"
+#include "datasource/widgets/WdExcelDetailVC.h"
 #include "document_window/textedit/TextEditorHost.h"
 
 #include "platform/AppDelay.h"
+#include "platform/AppRelaunch.h"
+#include "prefs/PreferencesVC.h"
 #include "util/DzLanguage.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
 #include "document_window/HomePageVC.h"
+#include "document_window/capture/ScreenCapture.h"
 #include "new_label/widgets/ClickCounter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
@@ -41,7 +46,19 @@ void AppDelegate::applicationDidFinishLaunching()
     installPrintHooks();
     TextEditorHost::install();
     ExcelMenuView::install();
+    WdExcelDetailVC::install();
+    ImportExcelDataVC::install();
     ClickCounter::install();
+    installScreenCapture();
+    // Edit → Preferences and Help → About; a new language restarts through the quit road.
+    PreferencesVC::install();
+    QPointer<AppDelegate> relaunchSelf(this);
+    PreferencesVC::setRelaunchRoad([relaunchSelf](std::function<void()> stayedOpen) {
+        if (relaunchSelf)
+            relaunchSelf->relaunchAction(std::move(stayedOpen));
+        else if (stayedOpen)
+            stayedOpen();
+    });
     m_window = createWindow();
     MenuHelper::shared().setMainWindow(m_window);
     showNewsWinDows();
@@ -64,6 +81,33 @@ void AppDelegate::installPrintHooks()
         MenuHelper::shared().printWithBLE(printImageName, printCount);
         return true;
     };
+}
+
+void AppDelegate::installScreenCapture()
+{
+    ScreenCapture &capture = ScreenCapture::shared();
+    MenuHelper::shared().setCaptureStarter([](std::function<void()> finished) {
+        ScreenCapture::shared().start(std::move(finished));
+    });
+    // Only the page of the selected tab gets the picture; a page closed in
+    // the meantime is simply not there to ask.
+    connect(&capture, &ScreenCapture::captured, this, [this](const QImage &image, bool needSave) {
+        if (m_window)
+            m_window->setWindowOpacity(1.0);
+        if (!m_kvTabVC || m_kvTabVC->isNewsPage())
+            return;
+        HomePageVC *page = m_kvTabVC->currentHomeVC();
+        if (!page)
+            return;
+        if (needSave)
+            page->saveImageAs(image);
+        else
+            page->saveCaptureWithImage(image);
+    });
+    connect(&capture, &ScreenCapture::cancelled, this, [this] {
+        if (m_window)
+            m_window->setWindowOpacity(1.0);
+    });
 }
 
 MainWindow *AppDelegate::createWindow()
@@ -232,6 +276,15 @@ void AppDelegate::quitRoad(bool recordQuitEvent, std::function<void()> cancelled
     auto finish = [self, recordQuitEvent, ended] {
         if (!self || *ended)
             return;
+        // A relaunch starts the new instance only now that the questions are
+        // answered; when it does not start, the program stays open.
+        if (self->m_beforeExit) {
+            const auto gate = std::exchange(self->m_beforeExit, nullptr);
+            if (!gate()) {
+                self->m_quitting = false;
+                return;
+            }
+        }
         *ended = true;
         if (self->m_kvTabVC)
             self->m_kvTabVC->setUpChangeName();
@@ -253,9 +306,34 @@ void AppDelegate::quitRoad(bool recordQuitEvent, std::function<void()> cancelled
         return;
     // Cancelled, a save failed, or a label with PDF pages is still being
     // written (its end finishes the road): the application stays open.
+    if (!m_quitting)
+        return; // a relaunch that did not start has said so
     m_quitting = false;
     if (cancelled)
         cancelled();
+}
+
+void AppDelegate::relaunchAction(std::function<void()> stayedOpen)
+{
+    if (m_quitting)
+        return;
+    auto told = std::make_shared<bool>(false);
+    auto stay = [stayedOpen, told] {
+        if (*told)
+            return;
+        *told = true;
+        if (stayedOpen)
+            stayedOpen();
+    };
+    m_beforeExit = [stay] {
+        if (AppRelaunch::relaunch())
+            return true;
+        stay();
+        return false;
+    };
+    quitRoad(true, stay);
+    if (!m_quitting)
+        m_beforeExit = nullptr;
 }
 
 void AppDelegate::exitsAction()

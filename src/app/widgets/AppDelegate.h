@@ -36,6 +36,10 @@ public:
     // Quit (menu, session end, SIGTERM): one period-of-use record, one save
     // check; after it usage event 144, the events archived, exit status 0.
     void exitsAction();
+    // The quit road for a restart: the new instance (AppRelaunch) starts
+    // only when every question is answered, and the process then ends;
+    // `stayedOpen` runs when it stays (cancelled, or the start failed).
+    void relaunchAction(std::function<void()> stayedOpen);
     // The window's close button: the same road without event 144.
     void windowShouldClose();
     // The desktop session ends: the same road as Quit; a cancelled check
@@ -59,6 +63,8 @@ public:
 
 private:
     void installPrintHooks();
+    // The capture service behind the picture panel's capture button.
+    void installScreenCapture();
     void quitRoad(bool recordQuitEvent, std::function<void()> cancelled = {});
     QString languageCode() const;
 
@@ -69,4 +75,5 @@ private:
     bool m_isLoadKvlFormUrl = false;
     bool m_quitting = false;
     std::function<void(int)> m_exit;
+    std::function<bool()> m_beforeExit;
 };

@@ -2,11 +2,13 @@
 
 #include "platform/AppDelay.h"
 #include "util/DzLanguage.h"
+#include "pdfimport/widgets/PDFStyleVC.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
 #include "label/LabelFileReader.h"
 #include "label/WdLabel.h"
+#include "label/RecordBinding.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
@@ -51,6 +53,12 @@ KVTabVC::KVTabVC(QWidget *parent)
                                         const std::shared_ptr<KVPaperInfo> &paper) {
         if (auto *tabs = qobject_cast<KVTabVC *>(MenuHelper::shared().kvTabVC()))
             tabs->createNewLabelBy(name, sizeName, w, h, shape, gap, horizontal, fileName, info, paper);
+    });
+    PDFStyleVC::registerWindow([](const QString &name, double w, double h, qint64 shape, qint64 gap, bool horizontal,
+                                  quint64 orientation, const std::shared_ptr<PdfDoc> &document,
+                                  const QStringList &contents, const std::shared_ptr<KVPaperInfo> &paper) {
+        if (auto *tabs = qobject_cast<KVTabVC *>(MenuHelper::shared().kvTabVC()))
+            tabs->showPdfByLabelName(name, w, h, shape, gap, horizontal, orientation, document, contents, paper);
     });
     NotificationCenter::shared().addObserver(this, QStringLiteral("DropOpenKvlNotic"), [this](const Notification &n) {
         const QString path = n.userInfo.value(QStringLiteral("path")).toString();
@@ -197,24 +205,30 @@ void KVTabVC::createNewLabelBy(const QString &name, const QString &sizeName, dou
                                         true);
     } else {
         page->createLabelWithName(name, sizeName, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal);
+        // A sheet label has a record per cell from the start.
         if (WdLabel *label = page->editLabel())
-            label->setMultiLineInfo(info);
+            RecordBinding::setMultiLineInfo(*label, info);
     }
     if (WdLabel *label = page->editLabel()) {
         label->setFileName(N);
-        label->setPaperInfo(paperInfo);
-        label->setIsRotate180(paperInfo && paperInfo->isRotate180());
-        if (paperInfo) {
-            label->setShowDisplayIn(paperInfo->showDisplayIn());
-            label->setShowDisplayMm(paperInfo->showDisplayMm());
-            label->setTypeName(paperInfo->typeName());
-            if (paperInfo->backgroundColor() && !paperInfo->backgroundColor()->isEmpty())
-                label->setPaperBackground(paperInfo->backgroundColor());
-        }
-        label->setIsCustomSize(!paperInfo);
+        applyPaperInfo(label, paperInfo);
     }
     MenuHelper::shared().setEditLabel(page->editLabel());
     setUpHomeVCCallBack(page);
+}
+
+void KVTabVC::applyPaperInfo(WdLabel *label, const std::shared_ptr<KVPaperInfo> &paperInfo)
+{
+    label->setPaperInfo(paperInfo);
+    label->setIsRotate180(paperInfo && paperInfo->isRotate180());
+    if (paperInfo) {
+        label->setShowDisplayIn(paperInfo->showDisplayIn());
+        label->setShowDisplayMm(paperInfo->showDisplayMm());
+        label->setTypeName(paperInfo->typeName());
+        if (paperInfo->backgroundColor() && !paperInfo->backgroundColor()->isEmpty())
+            label->setPaperBackground(paperInfo->backgroundColor());
+    }
+    label->setIsCustomSize(!paperInfo);
 }
 
 void KVTabVC::createDefaultLabel()
@@ -250,6 +264,11 @@ void KVTabVC::dealnewsLabelVCCallBack()
         if (self)
             self->openDocument(path);
     });
+    m_startPage->setImportPdfCallBack([] {
+        COLWindowHelper::col_showWindowByStoryboardName(PDFStyleVC::kWindowName, PDFStyleVC::kWindowName);
+    });
+    // The tile was made before the window was registered.
+    m_startPage->setUpHidenImportBtn();
     m_startPage->setOpenPanelCallBack([self] {
         if (self)
             self->openFilePanel();

@@ -83,6 +83,14 @@ public:
     void showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
                             qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath,
                             std::function<void(bool)> done = {});
+    // A new tab whose label pages through an opened document (the merged
+    // files of PDF import), one record per page; `contents` names the pages'
+    // sources and the paper description is applied as for any new label.
+    // False when no label could be made.
+    bool showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
+                            qint64 gapType, bool isPrintHorizontal, quint64 orientation,
+                            const std::shared_ptr<PdfDoc> &document, const QStringList &contents,
+                            const std::shared_ptr<KVPaperInfo> &paperInfo);
     // Asks about every document with unsaved changes, in tab order, each
     // with its tab selected and its name shown: Save saves it (a failed or
     // cancelled save stops the check), Don't Save skips only it, Cancel
@@ -109,8 +117,12 @@ private:
         bool isPrintHorizontal = false;
         quint64 orientation = 0;
         QString pdfPath;
+        QStringList contents; // empty: the file itself
+        std::shared_ptr<KVPaperInfo> paperInfo;
     };
     bool openPdfTab(const PdfTabRequest &request, const std::shared_ptr<PdfDoc> &document);
+    // A new label takes the paper description of its size (null: a custom size).
+    static void applyPaperInfo(WdLabel *label, const std::shared_ptr<KVPaperInfo> &paperInfo);
     void selectTab(int index);
     void reorder(int from, int to);
     void rename(int index, const QString &text);

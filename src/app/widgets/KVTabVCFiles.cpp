@@ -150,19 +150,34 @@ bool KVTabVC::openPdfTab(const PdfTabRequest &request, const std::shared_ptr<Pdf
         return false;
     auto pdf = std::make_shared<DzPDF>();
     pdf->setStylePdfDocument(document);
-    pdf->setPdfContents({QFileInfo(request.pdfPath).absoluteFilePath()});
+    pdf->setPdfContents(request.contents.isEmpty() ? QStringList{QFileInfo(request.pdfPath).absoluteFilePath()}
+                                                   : request.contents);
     pdf->setWidth(request.labelW);
     pdf->setHeight(request.labelH);
     pdf->setIsPrintHorizontal(request.isPrintHorizontal);
     pdf->setOrientation(request.orientation);
     label->bindDataByPDF(pdf, {});
     label->setFileName(N);
+    if (request.paperInfo)
+        applyPaperInfo(label, request.paperInfo);
     label->setNeedSave(true);
     MenuHelper::shared().setEditLabel(label);
     page->reloadSaveStatus();
     page->reloadLabelInfo();
     setUpHomeVCCallBack(page);
     return true;
+}
+
+bool KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
+                                 qint64 gapType, bool isPrintHorizontal, quint64 orientation,
+                                 const std::shared_ptr<PdfDoc> &document, const QStringList &contents,
+                                 const std::shared_ptr<KVPaperInfo> &paperInfo)
+{
+    if (!document || document->pageCount() < 1)
+        return false;
+    PdfTabRequest request{name, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal, orientation,
+                          QString(), contents, paperInfo};
+    return openPdfTab(request, document);
 }
 
 QString KVTabVC::displayNameOf(int tab) const

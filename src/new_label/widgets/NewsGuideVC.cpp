@@ -19,15 +19,37 @@
 
 #include <cmath>
 
+namespace {
+NewsGuideSheetPage::Maker &sheetPageMaker()
+{
+    static NewsGuideSheetPage::Maker maker;
+    return maker;
+}
+} // namespace
+
+void NewsGuideSheetPage::setMaker(Maker maker)
+{
+    sheetPageMaker() = std::move(maker);
+}
+
+NewsGuideSheetPage *NewsGuideSheetPage::make(QWidget *parent)
+{
+    if (const Maker &maker = sheetPageMaker())
+        if (NewsGuideSheetPage *page = maker(parent))
+            return page;
+    auto *page = new NewsGuideSheetPage(parent);
+    page->setAutoFillBackground(true);
+    QLabel *note = NewLabelLook::text(page, DzLanguage::stringForKey(QStringLiteral("多列/多行标签即将推出")), 15, QStringLiteral("sheetNote"));
+    note->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(note);
+    return page;
+}
+
 NewsGuideSheetPage::NewsGuideSheetPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("multiLineColumnVC"));
-    setAutoFillBackground(true);
-    QLabel *note = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("多列/多行标签即将推出")), 15, QStringLiteral("sheetNote"));
-    note->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note);
 }
 
 namespace {
@@ -65,7 +87,7 @@ NewsGuideVC::NewsGuideVC(QWidget *parent)
     m_tagModeVC->setGeometry(QRect(QPoint(0, 0), TagModeVC::pageSize()));
     m_labelSizeVC = new LabelSizeVC(this);
     m_continuousPaperVC = new ContinuousPaperVC(this);
-    m_sheetPage = new NewsGuideSheetPage(this);
+    m_sheetPage = NewsGuideSheetPage::make(this);
     m_systemLabelVC = new SystemLabelVC(this);
     for (QWidget *page : {static_cast<QWidget *>(m_labelSizeVC), static_cast<QWidget *>(m_continuousPaperVC),
                           static_cast<QWidget *>(m_sheetPage), static_cast<QWidget *>(m_systemLabelVC)})
@@ -115,6 +137,7 @@ NewsGuideVC::NewsGuideVC(QWidget *parent)
     m_labelSizeVC->setTextChangeCallBack(reload);
     m_continuousPaperVC->setTextChangeCallBack(reload);
     m_systemLabelVC->setReloadCallBack(reload);
+    m_sheetPage->setReloadStatusCallBack(reload);
 }
 
 void NewsGuideVC::layoutButtons()
@@ -213,6 +236,7 @@ void NewsGuideVC::nextAction()
             setWindowTitle(DzLanguage::stringForKey(QStringLiteral("新建多列/多行标签")));
             UsageTag::record(211);
             slideIn(m_sheetPage, QSize(780, 527));
+            m_sheetPage->viewDidAppear();
             break;
         case 3:
             setWindowTitle(DzLanguage::stringForKey(QStringLiteral("选择系统内定尺寸标签")));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 class ContinuousPaperVC;
 class LabelSizeVC;
@@ -12,20 +13,40 @@ class SystemLabelVC;
 class TagModeVC;
 class QPropertyAnimation;
 
-// Stand-in for the sheet-layout page of mode 2 until that page exists:
-// it explains itself and never lets the wizard go on.
+// The sheet-layout page of mode 2 as the wizard sees it. The page itself
+// stands on a higher floor (the sheet-layout widgets) and is made through the
+// maker installed at start-up; without one the wizard shows a note in its
+// place that never lets it go on.
 class NewsGuideSheetPage : public QWidget {
     Q_OBJECT
 public:
+    using Maker = std::function<NewsGuideSheetPage *(QWidget *parent)>;
+    static void setMaker(Maker maker);
+    // The installed page, or the note.
+    static NewsGuideSheetPage *make(QWidget *parent);
+
     explicit NewsGuideSheetPage(QWidget *parent = nullptr);
-    bool canNext() const { return false; }
-    void setType(qint64 shape) { m_shape = shape; }
+    virtual bool canNext() const { return false; }
+    virtual void setType(qint64 shape) { m_shape = shape; }
     qint64 type() const { return m_shape; }
-    void resetAllUI() {}
-    void nextStepWithBlock(const CreateLabelCallBack &) {}
+    virtual void resetAllUI() {}
+    // Loads the values each time the page is shown.
+    virtual void viewDidAppear() {}
+    virtual void nextStepWithBlock(const CreateLabelCallBack &) {}
+    // Told whenever the page's validity may have changed.
+    void setReloadStatusCallBack(std::function<void()> block) { m_reloadStatusCallBack = std::move(block); }
+
+protected:
+    // Tells the host (the reload-status block).
+    void tellHost() const
+    {
+        if (m_reloadStatusCallBack)
+            m_reloadStatusCallBack();
+    }
 
 private:
     qint64 m_shape = 0;
+    std::function<void()> m_reloadStatusCallBack;
 };
 
 // The new-label wizard: step 1 chooses the paper mode and shape, step 2 is

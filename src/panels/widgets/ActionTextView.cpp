@@ -220,8 +220,10 @@ void ActionTextView::calculatWH()
     if (!isMm() && !isStretchMargin() && !m_isRowColumCount && !isIndentation())
         x = MenuHelper::MMFromInches(x);
     if (isBorderSize()) {
-        if (x > 0)
-            x = std::max(x, 0.1);
+        // Raised to the smallest size (nothing typed yet included), never past the largest.
+        x = std::max(x, 0.1);
+        if (maxValue() > 0)
+            x = std::min(x, maxValue());
     } else if (!isIndentation() && x < 1 && !isStretchMargin()) {
         x = 1;
     }
@@ -260,6 +262,13 @@ void ActionTextView::controlTextDidEndEditing()
             x = std::min(x, double(*limit));
         m_counter = float(x);
     }
+    if (isBorderSize() && !field->text().isEmpty()) {
+        // The typed size, bounded, becomes the value that ends the edit.
+        double x = std::max(NumberFieldRules::textValue(field->text()), 0.1);
+        if (maxValue() > 0)
+            x = std::min(x, maxValue());
+        m_counter = float(x);
+    }
     if (isStretchMargin()) {
         field->setText(field->text().remove(QStringLiteral("pt")));
         if (m_counter > 200) {
@@ -270,6 +279,8 @@ void ActionTextView::controlTextDidEndEditing()
     if (didChanegContentCallBack())
         didChanegContentCallBack()(double(m_counter));
     resetTextString();
+    if (isBorderSize() && !field->text().isEmpty())
+        showCounter();
 }
 
 void ActionTextView::resetTextString()
@@ -330,6 +341,11 @@ void ActionTextView::applyLayout()
         titleW = int(std::max({54.0, getSubViewWidthWithStrArray({DzLanguage::stringForKey(QStringLiteral("行数")),
                                                                   DzLanguage::stringForKey(QStringLiteral("列数"))},
                                                                  12)}));
+        // The style sheet may give the title a larger font than the 12 points measured.
+        titleLabel()->ensurePolished();
+        const QFontMetrics shown = titleLabel()->fontMetrics();
+        for (const char *key : {"行数", "列数"})
+            titleW = std::max(titleW, shown.horizontalAdvance(DzLanguage::stringForKey(QString::fromUtf8(key))) + 4);
     }
     titleLabel()->setGeometry(0, cy + 3 - 12, titleW, 24);
     const int gap = m_layout == Layout::Plain ? 6 : 2;

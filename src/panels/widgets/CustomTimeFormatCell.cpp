@@ -92,9 +92,9 @@ CustomTimeFormatCell::CustomTimeFormatCell(QWidget *parent)
     f.setPointSizeF(10.5);
     m_titleLabel->setFont(f);
     m_titleLabel->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
-    const bool twoLines = !MenuHelper::isRoLanguage() && MenuHelper::isDEOrSPLanguage();
-    m_titleLabel->setWordWrap(twoLines);
-    m_titleLabel->setGeometry(12 + 36 + 6, twoLines ? 6 : 12, twoLines ? 167 : 170, twoLines ? 33 : 21);
+    // Centred on the switch; a title longer than the line wraps beside it.
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setGeometry(12 + 36 + 6, 4, 172, 37);
     m_switch->setAccessibleName(m_titleLabel->text());
     m_textView = new CustomTimeTextView(this);
     m_textView->setGeometry(12, 12 + 21 + 12, 210, 69);

@@ -145,6 +145,11 @@ PdfDoc::Opened PdfDoc::open(const QString &path, const Progress &progress)
 
 PdfDoc::Merged PdfDoc::merge(const QStringList &paths)
 {
+    return merge(paths, [](const QString &path) { return open(path); });
+}
+
+PdfDoc::Merged PdfDoc::merge(const QStringList &paths, const Opener &open)
+{
     Merged result;
     auto merged = std::make_shared<PdfDoc>();
     merged->m_merged = true;

@@ -47,6 +47,10 @@ public:
     };
     // The pages of every file that opens, file after file in the given order.
     static Merged merge(const QStringList &paths);
+    // The same, each file opened by `open` (files the user chose go through
+    // the reader program).
+    using Opener = std::function<Opened(const QString &path)>;
+    static Merged merge(const QStringList &paths, const Opener &open);
 
     PdfDoc() = default;
 

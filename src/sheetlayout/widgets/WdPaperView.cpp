@@ -82,6 +82,30 @@ void WdPaperView::install()
     });
 }
 
+std::shared_ptr<WDMultiLineColumnInfo> WdPaperView::createWithPaperView(const WdPaperView &view)
+{
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setColumnCount(view.columCount());
+    info->setRowCount(view.rowCount());
+    info->setMarginLeft(view.leftMargin());
+    info->setMarginRight(view.rightMargin());
+    info->setMarginBottom(view.bottomMargin());
+    info->setMarginTop(view.topMargin());
+    info->setPaddingWidth(view.verMargin());
+    info->setPaddingHeight(view.horMargin());
+    info->setTemplateWidth(view.columWidth());
+    info->setTemplateHeight(view.rowHeight());
+    info->setWidth(view.width());
+    info->setHeight(view.height());
+    // Not the page's own preview: that one goes with its page.
+    std::shared_ptr<QObject> own(new WdPaperView, [](QObject *v) { v->deleteLater(); });
+    auto *paper = static_cast<WdPaperView *>(own.get());
+    paper->setGeometry(WDMultiLineColumnInfo::previewFrame(info->width(), info->height()).toRect());
+    paper->showLayout(*info);
+    info->setMultiLineColumnPaperView(std::move(own));
+    return info;
+}
+
 void WdPaperView::showLayout(const WDMultiLineColumnInfo &layout)
 {
     m_columCount = layout.columnCount();

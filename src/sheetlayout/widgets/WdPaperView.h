@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class WDMultiLineColumnInfo;
 
@@ -43,6 +44,9 @@ public:
     explicit WdPaperView(QWidget *parent = nullptr);
     // Makes every sheet layout read from a file get its sheet view (once, at start-up).
     static void install();
+    // A layout record of what the view shows (the cell as the view last
+    // worked it out), with a sheet view of its own for the label that gets it.
+    static std::shared_ptr<WDMultiLineColumnInfo> createWithPaperView(const WdPaperView &view);
     // Copies a layout into the view and lays it out, without a focus mark.
     void showLayout(const WDMultiLineColumnInfo &layout);
 

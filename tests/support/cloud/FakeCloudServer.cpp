@@ -79,7 +79,16 @@ void FakeCloudServer::setJson(const QString &method, const QString &path, const 
     setReply(method, path, reply);
 }
 
-void FakeCloudServer::clearReplies() { m_replies.clear(); }
+void FakeCloudServer::setHandler(const QString &method, const QString &path, Handler handler)
+{
+    m_handlers.insert(method.toUpper() + QLatin1Char(' ') + path, std::move(handler));
+}
+
+void FakeCloudServer::clearReplies()
+{
+    m_replies.clear();
+    m_handlers.clear();
+}
 
 QList<FakeCloudServer::Request> FakeCloudServer::requestsTo(const QString &path) const
 {
@@ -227,7 +236,9 @@ void FakeCloudServer::answer(QTcpSocket *socket, const Request &request)
 {
     Reply reply;
     const QString key = request.method.toUpper() + QLatin1Char(' ') + request.path;
-    if (m_replies.contains(key)) {
+    if (m_handlers.contains(key)) {
+        reply = m_handlers.value(key)(request);
+    } else if (m_replies.contains(key)) {
         reply = m_replies.value(key);
     } else if (auto body = recorded(request.path)) {
         reply.body = *body;
@@ -248,6 +259,8 @@ void FakeCloudServer::answer(QTcpSocket *socket, const Request &request)
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
         if (!reply.contentType.isEmpty())
             head += "Content-Type: " + reply.contentType + "\r\n";
+        for (const auto &[name, value] : reply.headers)
+            head += name + ": " + value + "\r\n";
         if (!reply.noLength && !reply.endless)
             head += "Content-Length: "
                 + QByteArray::number(reply.claimedLength >= 0 ? reply.claimedLength : reply.body.size())

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QSslServer;
@@ -46,7 +47,10 @@ public:
         bool noLength = false;    // no Content-Length; the body ends with the connection
         bool endless = false;     // body bytes until the client goes away (bounded)
         qint64 claimedLength = -1; // a Content-Length other than the body's (truncated reply)
+        QList<QPair<QByteArray, QByteArray>> headers; // further header lines
     };
+    // Answers that depend on the request (a sign-in's redirect, pages).
+    using Handler = std::function<Reply(const Request &)>;
 
     FakeCloudServer();
     ~FakeCloudServer() override;
@@ -65,6 +69,7 @@ public:
     // "/api-v1.0/tabrino/tagManagement/products").
     void setReply(const QString &method, const QString &path, const Reply &reply);
     void setJson(const QString &method, const QString &path, const QByteArray &json);
+    void setHandler(const QString &method, const QString &path, Handler handler);
     void clearReplies();
 
     const QList<Request> &requests() const { return m_requests; }
@@ -85,6 +90,7 @@ private:
     QSslServer *m_server;
     QSslServer *m_untrusted;
     QMap<QString, Reply> m_replies;
+    QMap<QString, Handler> m_handlers;
     QList<Request> m_requests;
     int m_untrustedRequests = 0;
 };

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>通讯录</source>
+        <translation>Address Book</translation>
+    </message>
+    <message>
+        <source>管理联系人</source>
+        <translation>Manage Contacts</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>total </translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation> contacts</translation>
+    </message>
+    <message>
+        <source>新建列表</source>
+        <translation>New List</translation>
+    </message>
+    <message>
+        <source>列表中没有任何联系人。
+使用“管理联系人”功能为此列表
+添加或导入联系人。</source>
+        <translation>There are no contacts in this list.
+Use “Manage Contacts” to add
+or import contacts for this list.</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+</context>
+</TS>

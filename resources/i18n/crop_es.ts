@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>请选择裁剪区域</source>
+        <translation>Seleccione el área que desea recortar</translation>
+    </message>
+</context>
+</TS>

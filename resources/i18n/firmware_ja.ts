@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>检测到新的打印机程序，是否立即更新？</source>
+        <translation>新しいプリンターファームウェアがあります。今すぐ更新しますか？</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>更新中...</source>
+        <translation>更新中...</translation>
+    </message>
+    <message>
+        <source>更新过程中:</source>
+        <translation>更新中の注意:</translation>
+    </message>
+    <message>
+        <source>请勿断开与打印机的连接</source>
+        <translation>プリンターとの接続を切らないでください</translation>
+    </message>
+    <message>
+        <source>请勿断开打印机的电源</source>
+        <translation>プリンターの電源を切らないでください</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>更新が完了しました</translation>
+    </message>
+    <message>
+        <source>重新更新</source>
+        <translation>もう一度更新</translation>
+    </message>
+    <message>
+        <source>联系管理员</source>
+        <translation>管理者に連絡してください</translation>
+    </message>
+    <message>
+        <source>当前打印机程序已是最新版本</source>
+        <translation>プリンターのファームウェアは最新です</translation>
+    </message>
+    <message>
+        <source>更新失败,请勿开盖</source>
+        <translation>更新に失敗しました。カバーを開けないでください。</translation>
+    </message>
+    <message>
+        <source>更新失败,缺纸</source>
+        <translation>更新に失敗しました。用紙がありません。</translation>
+    </message>
+    <message>
+        <source>更新失败，请重启打印机</source>
+        <translation>更新に失敗しました。プリンターを再起動してください。</translation>
+    </message>
+    <message>
+        <source>请重新插拔电源线并重启打印机</source>
+        <translation>電源ケーブルを抜き差しして、プリンターを再起動してください。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>PDF文件</source>
+        <translation>PDFファイル</translation>
+    </message>
+    <message>
+        <source>裁剪PDF</source>
+        <translation>PDFをトリミング</translation>
+    </message>
+    <message>
+        <source>LTL/Product PDF文件</source>
+        <translation>LTL/Product PDFファイル</translation>
+    </message>
+    <message>
+        <source>4*4标准快递面单</source>
+        <translation>4×4インチ標準配送ラベル</translation>
+    </message>
+    <message>
+        <source>4*6标准快递面单</source>
+        <translation>4×6インチ標準配送ラベル</translation>
+    </message>
+    <message>
+        <source>4*8标准快递面单</source>
+        <translation>4×8インチ標準配送ラベル</translation>
+    </message>
+    <message>
+        <source>请选择PDF样式</source>
+        <translation>PDFのスタイルを選択してください</translation>
+    </message>
+    <message>
+        <source>选择PDF样式</source>
+        <translation>PDFスタイルの選択</translation>
+    </message>
+    <message>
+        <source>请设置标签属性</source>
+        <translation>ラベルのプロパティを設定してください</translation>
+    </message>
+    <message>
+        <source>标签方向</source>
+        <translation>ラベルの向き</translation>
+    </message>
+    <message>
+        <source>内容方向</source>
+        <translation>内容の向き</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>所选文件中没有可导入的页面。</source>
+        <translation>選択したファイルにインポートできるページがありません。</translation>
+    </message>
+    <message>
+        <source>以下文件未能导入：</source>
+        <translation>次のファイルをインポートできませんでした：</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>纸张大小</source>
+        <translation>用紙サイズ</translation>
+    </message>
+    <message>
+        <source>边距</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>水平</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>模板大小</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>手动设置</source>
+        <translation>手動で設定</translation>
+    </message>
+    <message>
+        <source>内容输入不符，请重新输入</source>
+        <translation>入力値が合いません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>（高度×行数+垂直间距总和+上下边距总和≯纸张高度）</source>
+        <translation>（高さ×行数＋行間隔の合計＋上下余白の合計≦用紙の高さ）</translation>
+    </message>
+    <message>
+        <source>（宽度×列数+水平间距总和+左右边距总和≯纸张宽度）</source>
+        <translation>（幅×列数＋列間隔の合計＋左右余白の合計≦用紙の幅）</translation>
+    </message>
+    <message>
+        <source>%1：%2×%3</source>
+        <translation>%1：%2×%3</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>边框大小</source>
+        <translation>Taille du cadre</translation>
+    </message>
+    <message>
+        <source>自动适配标签边缘</source>
+        <translation>Ajuster aux bords</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Étiquette</translation>
+    </message>
+</context>
+</TS>
