@@ -6,13 +6,15 @@
 
 namespace {
 
-// The record whose counter text is shown: the edited label's current one.
+// The record whose counter text is shown: its own label's current one, so
+// that a copy drawn for printing shows the record it prints; an element on
+// no label follows the edited label.
 int currentRecord(const WdPrintedObject &element)
 {
-    if (const WdLabel *edited = MenuHelper::shared().editLabel())
-        return edited->currentPageNumber();
     if (const WdLabel *own = element.label())
         return own->currentPageNumber();
+    if (const WdLabel *edited = MenuHelper::shared().editLabel())
+        return edited->currentPageNumber();
     return 1;
 }
 

@@ -153,7 +153,7 @@ TEST_F(CounterElementTest, NewCounterDefaults)
     EXPECT_EQ(c.contentType(), 0);
 }
 
-TEST_F(CounterElementTest, AdoptionSetsCounterBitsAndFollowsTheEditedRecord)
+TEST_F(CounterElementTest, AdoptionSetsCounterBitsAndFollowsItsLabelsRecord)
 {
     const WdCounterPtr c = adopted();
     EXPECT_EQ(c->classType(), 0x401Eu); // not the text bit
@@ -164,13 +164,19 @@ TEST_F(CounterElementTest, AdoptionSetsCounterBitsAndFollowsTheEditedRecord)
     // By name too: the computed text, never the stored "1".
     EXPECT_EQ(c->valueForKey(u"content"_qs).value<std::optional<QString>>(), u"5"_qs);
 
-    // The edited label's record counts, whichever label holds the counter.
+    // Its own label's record counts, also while another label is edited:
+    // a copy drawn for printing record n shows n.
     auto other = WdLabel::initWithName(QStringLiteral("O"), QStringLiteral("S"), 60, 40, 0, 0, false);
     other->setCurrentPageNumber(9);
     MenuHelper::shared().setEditLabel(other.get());
-    EXPECT_EQ(c->content(), u"9"_qs);
+    EXPECT_EQ(c->content(), u"5"_qs);
     MenuHelper::shared().setEditLabel(nullptr);
-    EXPECT_EQ(c->content(), u"5"_qs); // no edited label: its own label's record
+    EXPECT_EQ(c->content(), u"5"_qs);
+    // A counter on no label follows the edited label.
+    const WdCounterPtr loose = c->copy();
+    MenuHelper::shared().setEditLabel(other.get());
+    ASSERT_EQ(loose->label(), nullptr);
+    EXPECT_EQ(loose->content(), u"9"_qs);
     MenuHelper::shared().setEditLabel(label.get());
 }
 

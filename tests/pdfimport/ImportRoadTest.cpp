@@ -4,6 +4,7 @@
 #include "cloud/CloudSecretStore.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/TemplateNetWorkTool.h"
+#include "context/SystemPrintHooks.h"
 #include "document/KVPaperInfo.h"
 #include "label/WdLabel.h"
 #include "new_label/widgets/LabelNameMenuView.h"
@@ -12,7 +13,9 @@
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "printer/Product.h"
 #include "support/cloud/FakeCloudServer.h"
+#include "support/cups/CupsTestServer.h"
 #include "support/pdf/MiniPdf.h"
+#include "support/sim/SimBleCentral.h"
 #include "ui/PreNextBtn.h"
 #include "ui/TouchTextFiled.h"
 
@@ -23,6 +26,30 @@
 #include <QTimer>
 
 namespace {
+
+bool isInk(QRgb c) { return qGray(c) < 128; }
+
+// Dots that differ away from the edges of the expected image's ink (edge
+// dots may move by resampling).
+int differingInnerDots(const QImage &expected, const QImage &actual)
+{
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 1; y + 1 < e.height(); ++y)
+        for (int x = 1; x + 1 < e.width(); ++x) {
+            const bool ink = isInk(e.pixel(x, y));
+            if (ink == isInk(a.pixel(x, y)))
+                continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
+                for (int dx = -1; dx <= 1 && !edge; ++dx)
+                    edge = isInk(e.pixel(x + dx, y + dy)) != ink;
+            if (!edge)
+                ++differing;
+        }
+    return differing;
+}
 
 struct Created {
     QString name;
@@ -187,6 +214,71 @@ TEST_F(ImportRoad, ThreeFilesMergeInOrderIntoOneExpressSizeLabel)
     EXPECT_EQ(label->maxPageNumber(), 6);
     EXPECT_EQ(label->currentPageNumber(), 1);
     EXPECT_NEAR(label->labelWidth(), 101.6, 1e-6);
+}
+
+// The merged label prints through system printing, one page per imported
+// page in file order, each that record's own printed image.
+TEST_F(ImportRoad, TheMergedLabelPrintsEveryPageInFileOrder)
+{
+    chosen = {writePdf("a.pdf", 2, {100, 150}), writePdf("b.pdf", 1, {50, 30}), writePdf("c.pdf", 3, {80, 60})};
+    importFromStartPage([&](PDFStyleVC *step) { click(step->doneBtn()); });
+    ASSERT_EQ(tabs->documentCount(), 1);
+    WdLabel *label = tabs->currentHomeVC()->editLabel();
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->maxPageNumber(), 6);
+    ASSERT_EQ(MenuHelper::shared().editLabel(), label);
+
+    CupsTestServer server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    server.makeDefault();
+    ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
+                                QStringLiteral("Presko HB-390"), &error))
+        << error.toStdString();
+    auto product = std::make_shared<Product>();
+    product->setProductName(QStringLiteral("HB390"));
+    product->setDriverName(QStringLiteral("LABEL PRINTER."));
+    MenuHelper::shared().setConnectDevice(product);
+    QStringList systemAlerts;
+    SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
+    ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
+
+    // Each record's image, made apart from the print road.
+    QList<QImage> expected;
+    {
+        auto copy = label->copyForRendering();
+        for (int n = 1; n <= 6; ++n) {
+            copy->jumpToPage(n, {});
+            expected << copy->printedImage();
+        }
+    }
+
+    bool rendered = false;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
+    ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 30000));
+    ASSERT_EQ(MenuHelper::shared().printImageNames().size(), 6);
+    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
+    ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 30000));
+    const auto job = server.waitForJob(1);
+    SystemPrintHooks::shared() = SystemPrintHooks();
+    MenuHelper::shared().setConnectDevice(nullptr);
+    ASSERT_TRUE(job) << server.logTail().toStdString() << systemAlerts.join(' ').toStdString();
+    EXPECT_TRUE(systemAlerts.isEmpty());
+
+    const auto opened = PdfDoc::openData(job->data);
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    ASSERT_EQ(opened.document->pageCount(), 6);
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n + 1);
+        const QImage page = opened.document->render(n, expected.at(n).size());
+        ASSERT_EQ(page.size(), expected.at(n).size());
+        EXPECT_EQ(differingInnerDots(expected.at(n), page), 0);
+    }
+    // Neighbouring records differ, so the comparison tells the order apart.
+    const QImage second = opened.document->render(1, expected.at(1).size());
+    EXPECT_GT(differingInnerDots(expected.at(0), second), 0);
+    EXPECT_EQ(label->currentPageNumber(), 1);
+    server.stop();
 }
 
 TEST_F(ImportRoad, FilesThatGiveNoPagesAreNamedAndNoEmptyLabelIsMade)
