@@ -7,6 +7,7 @@
 #include "ui/Theme.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
+#include "cloud/widgets/FeebackVC.h"
 #include "print/widgets/PrintVC.h"
 #include "devices/widgets/BLEConnectVC.h"
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     AppLaunchServices::installDesktopNotices();
     CloudPasswordPrompt::install();
     LogoTabVC::install();
+    FeebackVC::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     for (const QString &path : std::as_const(files))

@@ -42,7 +42,6 @@ TABRINO_CLOUD_ENDPOINT(AddAddressRequest, "/address/addAddress", POST)
 TABRINO_CLOUD_ENDPOINT(EditAddressRequest, "/address/editAddress", POST)
 TABRINO_CLOUD_ENDPOINT(DelAddressRequest, "/address/delAddress", DELETE_)
 // Declared for completeness; nothing starts them.
-TABRINO_CLOUD_ENDPOINT(UploadPicturesRequest, "/feedback/uploadPicturesByTabrino", POST)
 TABRINO_CLOUD_ENDPOINT(SnListRequest, "/firmware/snList", GET)
 TABRINO_CLOUD_ENDPOINT(FirmwareListRequest, "/firmware/firmwareList", GET)
 TABRINO_CLOUD_ENDPOINT(GetColorRequest, "/tagManagement/getColor", GET)

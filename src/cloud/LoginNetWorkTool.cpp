@@ -14,8 +14,25 @@
 #include <QPointer>
 #include <QTimer>
 
+void LoginNetWorkTool::appendTextPart(QHttpMultiPart *multi, const QString &name, const QByteArray &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value);
+    multi->append(part);
+}
+
 void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString &path,
                                         PostCompletion completion)
+{
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        appendTextPart(multi, it.key(), GJHTTPManager::parameterText(it.value()).toUtf8());
+    postMultipart(path, multi, false, std::move(completion));
+}
+
+void LoginNetWorkTool::postMultipart(const QString &path, QHttpMultiPart *multi, bool withToken,
+                                     PostCompletion completion)
 {
     auto finish = [completion](int status, const QVariant &reply, const std::optional<GJError> &error) {
         if (completion)
@@ -24,21 +41,14 @@ void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString
     const QString base = CloudSettings::serviceBaseUrl();
     const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
     if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
+        delete multi;
         QTimer::singleShot(0, QCoreApplication::instance(), [finish] {
             finish(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
         });
         return;
     }
 
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
-        part.setBody(GJHTTPManager::parameterText(it.value()).toUtf8());
-        multi->append(part);
-    }
-    QNetworkRequest request = GJHTTPManager::serviceRequest(url, false);
+    QNetworkRequest request = GJHTTPManager::serviceRequest(url, withToken);
     QNetworkReply *reply = GJHTTPManager::sharedManager().manager()->post(request, multi);
     multi->setParent(reply);
 

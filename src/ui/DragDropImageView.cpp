@@ -29,6 +29,7 @@ DragDropImageView::DragDropImageView(QWidget *parent)
     setObjectName(QStringLiteral("DragDropImageView"));
     setAcceptDrops(true);
     setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
     setPixmap(UiImage::icon(QStringLiteral("upload")).pixmap(48, 48));
 }
 
@@ -70,7 +71,18 @@ void DragDropImageView::dropEvent(QDropEvent *event)
     event->accept();
 }
 
-void DragDropImageView::mousePressEvent(QMouseEvent *)
+void DragDropImageView::mousePressEvent(QMouseEvent *) { chooseFile(); }
+
+void DragDropImageView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        chooseFile();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void DragDropImageView::chooseFile()
 {
     const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"), true,
                                                                 false, false, false, QString(),

@@ -15,6 +15,8 @@ public:
 
     // Paths that are over the size limit.
     static QStringList oversized(const QStringList &paths);
+    // The open panel for one png/jpg/jpeg file; the choice is handed on 1 s later.
+    void chooseFile();
 
 signals:
     // Files handed on (the delegate's file list).
@@ -24,4 +26,5 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -36,6 +36,7 @@ inline constexpr Hex WellInk{"#000000"};
 inline constexpr Hex Black{"#000000"};
 inline constexpr Hex Clear{"#00000000"};        // no paint at all
 inline constexpr Hex Alert{"#FF3B30"};          // warnings inside forms
+inline constexpr Hex NoticeBar{"#F5EFCE"};      // light bar of a safety notice over a form
 inline constexpr Hex RulerInk{"#B5BECC"};       // ruler ticks and numbers
 inline constexpr Hex MouseMark{"#FFFF00"};      // the pointer's mark on the rulers
 inline constexpr Hex SwatchRing{"#66D6FF"};     // the ring around the chosen colour swatch

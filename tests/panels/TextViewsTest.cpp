@@ -1,7 +1,7 @@
 #include "panels/widgets/BaseTextAttachmentCell.h"
 #include "panels/widgets/PropertyTextView.h"
 #include "panels/widgets/SLBaseCell.h"
-#include "panels/widgets/TextViewWithPlaceHolder.h"
+#include "ui/TextViewWithPlaceHolder.h"
 #include "ui/TouchTextFiled.h"
 #include "context/MenuHelper.h"
 #include "support/UiTest.h"

@@ -7,7 +7,7 @@ class TextViewWithPlaceHolder : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextViewWithPlaceHolder(QWidget *parent = nullptr);
-    // The hint text and its size, fixed for the process.
+    // The hint text and its size, in the interface language.
     static QString hintText();
     static double hintPointSize();
 

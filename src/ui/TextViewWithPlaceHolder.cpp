@@ -1,4 +1,4 @@
-#include "panels/widgets/TextViewWithPlaceHolder.h"
+#include "ui/TextViewWithPlaceHolder.h"
 
 #include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
@@ -14,20 +14,16 @@ TextViewWithPlaceHolder::TextViewWithPlaceHolder(QWidget *parent)
 
 QString TextViewWithPlaceHolder::hintText()
 {
-    static const QString text = DzLanguage::stringForKey(QStringLiteral("请描述你的问题，我们会尽快处理并回复（必\n填）"));
-    return text;
+    return DzLanguage::stringForKey(QStringLiteral("请描述你的问题，我们会尽快处理并回复（必\n填）"));
 }
 
 double TextViewWithPlaceHolder::hintPointSize()
 {
-    static const double size = [] {
-        const QString lang = MenuHelper::shared().appLanguage();
-        return (lang.contains(QStringLiteral("en")) || lang.contains(QStringLiteral("de"))
-                || lang.contains(QStringLiteral("es")))
-                   ? 8.4
-                   : 10.5;
-    }();
-    return size;
+    const QString lang = MenuHelper::shared().appLanguage();
+    return (lang.contains(QStringLiteral("en")) || lang.contains(QStringLiteral("de"))
+            || lang.contains(QStringLiteral("es")))
+               ? 8.4
+               : 10.5;
 }
 
 void TextViewWithPlaceHolder::paintEvent(QPaintEvent *event)

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>*昵称</source>
+        <translation>*ニックネーム</translation>
+    </message>
+    <message>
+        <source>该如何称呼您</source>
+        <translation>お呼びする名前</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>ニックネームを入力してください</translation>
+    </message>
+    <message>
+        <source>*联系方式</source>
+        <translation>*連絡先</translation>
+    </message>
+    <message>
+        <source>电子邮件地址或电话号码</source>
+        <translation>メールアドレスまたは電話番号</translation>
+    </message>
+    <message>
+        <source>请输入联系方式</source>
+        <translation>連絡先を入力してください</translation>
+    </message>
+    <message>
+        <source>*问题反馈</source>
+        <translation>*ご意見</translation>
+    </message>
+    <message>
+        <source>请输入问题反馈</source>
+        <translation>問題の内容を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入字母、数字、符号</source>
+        <translation>英字・数字・記号のみ使用できます</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>点击或将图片拖拽到这里上传</source>
+        <translation>クリックするか画像をここにドラッグしてアップロード</translation>
+    </message>
+    <message>
+        <source>请选择jpg/jpeg/png格式图片</source>
+        <translation>JPG/JPEG/PNG 形式の画像を選択してください</translation>
+    </message>
+    <message>
+        <source>支持上传一张，最大支持3M</source>
+        <translation>1 枚まで、最大 3 MB</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>提交成功</source>
+        <translation>送信しました</translation>
+    </message>
+    <message>
+        <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
+        <translation>アカウントの安全のため、身分証番号やパスワードなどの個人情報はここに送信しないでください</translation>
+    </message>
+</context>
+</TS>
