@@ -38,7 +38,17 @@ void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString
         part.setBody(GJHTTPManager::parameterText(it.value()).toUtf8());
         multi->append(part);
     }
-    QNetworkRequest request = GJHTTPManager::serviceRequest(url, false);
+    postMultiPart(multi, url, false, finish);
+}
+
+void LoginNetWorkTool::postMultiPart(QHttpMultiPart *multi, const QUrl &url, bool withToken,
+                                     PostCompletion completion)
+{
+    auto finish = [completion](int status, const QVariant &reply, const std::optional<GJError> &error) {
+        if (completion)
+            completion(status, reply, error);
+    };
+    QNetworkRequest request = GJHTTPManager::serviceRequest(url, withToken);
     QNetworkReply *reply = GJHTTPManager::sharedManager().manager()->post(request, multi);
     multi->setParent(reply);
 

@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 
+class QHttpMultiPart;
+class QUrl;
+
 // The start-up login: posts the account name and password to the service's
 // "/login/token" and keeps the token in MenuHelper::access_token for the
 // run. With no service address, no account name or no password the login
@@ -22,4 +25,9 @@ public:
     // concatenation), one text part per field, no bearer header, 60 s.
     static void postWithJsonDict(const QVariantMap &fields, const QString &path,
                                  PostCompletion completion);
+    // Sends a built form (taking it over) with the reply checks of the
+    // direct calls: 60 s, 1 MiB, whole, JSON. The bearer token goes along
+    // when asked for and the address is the configured service.
+    static void postMultiPart(QHttpMultiPart *multi, const QUrl &url, bool withToken,
+                              PostCompletion completion);
 };
