@@ -151,9 +151,16 @@ static void BM_KeepRescueText1000(benchmark::State &state)
         label->addChild(text);
     }
     label->setNeedSave(true);
-    for (auto _ : state)
-        page.keepRescueText();
+    if (state.range(0) == 0) {
+        for (auto _ : state)
+            page.keepRescueText();
+    } else {
+        // The document text alone, the larger part of it.
+        for (auto _ : state)
+            benchmark::DoNotOptimize(label->documentText());
+    }
+    state.counters["textKB"] = double(label->documentText().value_or(QString()).toUtf8().size()) / 1024;
     CrashHandler::uninstall();
     MenuHelper::shared().setEditLabel(nullptr);
 }
-BENCHMARK(BM_KeepRescueText1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepRescueText1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

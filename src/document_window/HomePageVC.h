@@ -88,7 +88,9 @@ public:
     // Hands the label's file text, as it would be saved now, to the crash
     // handler; run on the GUI thread a moment after each change.
     void keepRescueText();
-    static constexpr int kRescueDebounceMs = 300;
+    // A second after the edits pause: the text of a large label takes more
+    // than a frame to build, so it is not built while the user is working.
+    static constexpr int kRescueDebounceMs = 1000;
 
     void setNewsFileCallBack(std::function<void()> b) { m_newsFile = std::move(b); }
     void setChangeFileNameCallBack(std::function<void(const QString &)> b) { m_changeFileName = std::move(b); }

@@ -3,7 +3,6 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,6 +20,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 Q_LOGGING_CATEGORY(lcCrash, "tabrino.crash")
 
@@ -197,6 +197,22 @@ void onCrash(int sig, siginfo_t *, void *)
 
 QByteArray local(const QString &path) { return QFile::encodeName(path); }
 
+// CRC-32 as hex: enough to find a cut or damaged copy, and cheap on the
+// GUI thread.
+QByteArray digest(const QByteArray &bytes)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const uInt chunk = uInt(std::min<qsizetype>(left, 1 << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(p), chunk);
+        p += chunk;
+        left -= chunk;
+    }
+    return QByteArray::number(quint64(crc), 16);
+}
+
 QString reportSlot(const QString &folder)
 {
     QString oldest;
@@ -317,7 +333,7 @@ void keepRescue(const QByteArray &fileText, const QString &ownPath, bool modifie
         s->copyPart = s->copyPath + ".part";
         s->data = fileText;
         note += "copy " + copy.toUtf8().toBase64() + ' ' + QByteArray::number(fileText.size()) + ' '
-                + QCryptographicHash::hash(fileText, QCryptographicHash::Sha256).toHex() + '\n';
+                + digest(fileText) + '\n';
     } else {
         note += "copy -\n";
     }
@@ -399,8 +415,7 @@ Rescue takeRescue(const QString &folder)
     if (data.size() != size)
         return unreadable(folder, QStringLiteral("the rescued copy is incomplete"));
     const QByteArray bytes = data.readAll();
-    if (bytes.size() != size
-        || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != copy[3])
+    if (bytes.size() != size || digest(bytes) != copy[3])
         return unreadable(folder, QStringLiteral("the rescued copy is damaged"));
     r.copyPath = *copyPath;
     return r;
