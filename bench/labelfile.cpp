@@ -9,6 +9,12 @@
 #include "document/file/fontInfo.h"
 #include "context/WdConfigHelper.h"
 #include "platform/Paths.h"
+#include "platform/CrashHandler.h"
+#include "document/WdRect.h"
+#include "document_window/HomePageVC.h"
+#include "elements/WdText.h"
+#include "label/WdLabel.h"
+#include "context/MenuHelper.h"
 #include "platform/PropertyList.h"
 
 #include <QFileInfo>
@@ -120,3 +126,41 @@ static void BM_PreferenceSetterWithLargeFile(benchmark::State &state)
     state.counters["fileMB"] = double(QFileInfo(WdConfigHelper::configPath()).size()) / 1e6;
 }
 BENCHMARK(BM_PreferenceSetterWithLargeFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// After an edit the page keeps the file text of its label ready for the
+// crash handler, on the GUI thread: with 1,000 elements it should stay
+// within a frame (16 ms).
+static void BM_KeepRescueText1000(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("TABRINO_HOME", home.path().toUtf8());
+    Paths::resetForTesting();
+    CrashHandler::Settings settings = CrashHandler::defaultSettings();
+    settings.relaunchProgram.clear();
+    CrashHandler::install(settings);
+    HomePageVC page;
+    page.createLabelWithName(QStringLiteral("Bench"), QString(), 100, 80, 0, 0, false);
+    WdLabel *label = page.editLabel();
+    for (int i = 0; i < 1000; ++i) {
+        auto text = std::make_shared<WdText>();
+        const WdRectPtr r = WdRect::rectWithX(1 + (i % 9) * 10, 1 + (i / 9) % 70, 9, 2);
+        text->setRect(r);
+        text->setTranRect(r);
+        text->setContent(QStringLiteral("element %1 with some words in it").arg(i));
+        text->setIsCreated(true);
+        label->addChild(text);
+    }
+    label->setNeedSave(true);
+    if (state.range(0) == 0) {
+        for (auto _ : state)
+            page.keepRescueText();
+    } else {
+        // The document text alone, the larger part of it.
+        for (auto _ : state)
+            benchmark::DoNotOptimize(label->documentText());
+    }
+    state.counters["textKB"] = double(label->documentText().value_or(QString()).toUtf8().size()) / 1024;
+    CrashHandler::uninstall();
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+BENCHMARK(BM_KeepRescueText1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

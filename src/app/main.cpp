@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/AppRelaunch.h"
+#include "platform/CrashHandler.h"
 #include "platform/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     instance.listen();
     // A restart into a new language releases this guard before the new start.
     AppRelaunch::setInstance(&instance);
+    // From here a crash leaves its report and the edited label, and starts
+    // the program again.
+    CrashHandler::install(CrashHandler::defaultSettings());
 
     Theme::apply(app);
     // Sheet labels opened from files get their sheet view.

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudJson.h"
 #include "cloud/CloudSettings.h"
+#include "cloud/CrashReportTool.h"
 #include "cloud/GJEndpoints.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/LoginNetWorkTool.h"
@@ -91,6 +92,8 @@ void CloudStartup::setUpNetWork(const CloudStartupHooks &hooks)
         delay(10000, [hooks] {
             if (hooks.handleCrashReport)
                 hooks.handleCrashReport();
+            else
+                CrashReportTool::shared().handleCCrashReportWrap();
         });
     });
 }

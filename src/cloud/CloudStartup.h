@@ -17,7 +17,7 @@ struct CloudStartupHooks {
     std::function<void()> uploadInfo;
     // The application update check (when the languages are in).
     std::function<void()> checkNewVersion;
-    // Pending crash reports (10 s after the login).
+    // Pending crash reports (10 s after the login); CrashReportTool when unset.
     std::function<void()> handleCrashReport;
     // Runs `task` after `ms` milliseconds on the main thread (time-scaled
     // in tests); MainQueue::after when unset.

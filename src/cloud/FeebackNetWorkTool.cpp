@@ -29,7 +29,7 @@ void FeebackNetWorkTool::uploadTaskWithImage(const QByteArray &image, const QStr
     part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/") + type);
     part.setBody(image);
     multi->append(part);
-    LoginNetWorkTool::postMultipart(QStringLiteral("/feedback/uploadPicturesByTabrino"), multi, true,
+    LoginNetWorkTool::postToService(QStringLiteral("/feedback/uploadPicturesByTabrino"), multi, true,
                                     std::move(completion));
 }
 
@@ -38,5 +38,5 @@ void FeebackNetWorkTool::postWithJsonDict(const QVariantMap &fields, Completion 
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         LoginNetWorkTool::appendTextPart(multi, it.key(), GJHTTPManager::parameterText(it.value()).toUtf8());
-    LoginNetWorkTool::postMultipart(QStringLiteral("/feedback/saveFeedbackByPc"), multi, true, std::move(completion));
+    LoginNetWorkTool::postToService(QStringLiteral("/feedback/saveFeedbackByPc"), multi, true, std::move(completion));
 }

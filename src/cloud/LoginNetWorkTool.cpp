@@ -28,26 +28,32 @@ void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         appendTextPart(multi, it.key(), GJHTTPManager::parameterText(it.value()).toUtf8());
-    postMultipart(path, multi, false, std::move(completion));
+    postToService(path, multi, false, std::move(completion));
 }
 
-void LoginNetWorkTool::postMultipart(const QString &path, QHttpMultiPart *multi, bool withToken,
+void LoginNetWorkTool::postToService(const QString &path, QHttpMultiPart *multi, bool withToken,
+                                     PostCompletion completion)
+{
+    const QString base = CloudSettings::serviceBaseUrl();
+    const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
+    if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
+        delete multi;
+        QTimer::singleShot(0, QCoreApplication::instance(), [completion] {
+            if (completion)
+                completion(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
+        });
+        return;
+    }
+    postMultiPart(multi, url, withToken, std::move(completion));
+}
+
+void LoginNetWorkTool::postMultiPart(QHttpMultiPart *multi, const QUrl &url, bool withToken,
                                      PostCompletion completion)
 {
     auto finish = [completion](int status, const QVariant &reply, const std::optional<GJError> &error) {
         if (completion)
             completion(status, reply, error);
     };
-    const QString base = CloudSettings::serviceBaseUrl();
-    const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
-    if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
-        delete multi;
-        QTimer::singleShot(0, QCoreApplication::instance(), [finish] {
-            finish(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
-        });
-        return;
-    }
-
     QNetworkRequest request = GJHTTPManager::serviceRequest(url, withToken);
     QNetworkReply *reply = GJHTTPManager::sharedManager().manager()->post(request, multi);
     multi->setParent(reply);

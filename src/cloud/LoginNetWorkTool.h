@@ -2,19 +2,19 @@
 
 #include "cloud/GJBaseRequest.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
 
+class QHttpMultiPart;
+class QUrl;
+
 // The start-up login: posts the account name and password to the service's
 // "/login/token" and keeps the token in MenuHelper::access_token for the
 // run. With no service address, no account name or no password the login
 // is skipped and counts as failed; the block is called once in every case.
-class QHttpMultiPart;
-
 class LoginNetWorkTool {
 public:
     using PostCompletion =
@@ -25,10 +25,14 @@ public:
     // concatenation), one text part per field, no bearer header, 60 s.
     static void postWithJsonDict(const QVariantMap &fields, const QString &path,
                                  PostCompletion completion);
-    // One multipart POST of `multi` (taken over) to the service base + `path`,
-    // with the bearer header when `withToken`; 60 s, replies up to 1 MB,
-    // decoded as JSON. The completion runs once, on the main thread.
-    static void postMultipart(const QString &path, QHttpMultiPart *multi, bool withToken,
+    // Sends a built form (taking it over) with the reply checks of the
+    // direct calls: 60 s, 1 MiB, whole, JSON. The bearer token goes along
+    // when asked for and the address is the configured service.
+    static void postMultiPart(QHttpMultiPart *multi, const QUrl &url, bool withToken,
+                              PostCompletion completion);
+    // The same to the service base + `path`; with no service configured the
+    // form is dropped and the completion told so.
+    static void postToService(const QString &path, QHttpMultiPart *multi, bool withToken,
                               PostCompletion completion);
     // A text part of a multipart form.
     static void appendTextPart(QHttpMultiPart *multi, const QString &name, const QByteArray &value);

@@ -18,6 +18,7 @@
 #include "document_window/SLBottomBarView.h"
 #include "elements/WdText.h"
 #include "platform/AtomicFile.h"
+#include "platform/CrashHandler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"
@@ -130,6 +131,7 @@ HomePageVC::HomePageVC(QWidget *parent)
     pal.setColor(QPalette::Window, Theme::Divider);
     setPalette(pal);
     auto *topBar = static_cast<SLTopBarView *>(m_topBar);
+    connect(topBar, &SLTopBarView::undoHistoryChanged, this, &HomePageVC::scheduleRescueText);
     topBar->setNewsCallBack([this] { newsFile(); });
     topBar->setOpenCallBack([this] {
         if (m_open)
@@ -207,8 +209,17 @@ HomePageVC::HomePageVC(QWidget *parent)
     });
 }
 
+namespace {
+// The page whose label the crash handler holds.
+HomePageVC *g_rescueOwner = nullptr;
+} // namespace
+
 HomePageVC::~HomePageVC()
 {
+    if (g_rescueOwner == this) {
+        g_rescueOwner = nullptr;
+        CrashHandler::clearRescue();
+    }
     deactivate();
     if (MenuHelper::shared().editLabel() == m_label.get())
         MenuHelper::shared().setEditLabel(nullptr);
@@ -235,6 +246,8 @@ void HomePageVC::activate()
     if (m_active)
         return;
     m_active = true;
+    if (CrashHandler::isInstalled())
+        QTimer::singleShot(0, this, &HomePageVC::keepRescueText);
     // The app context's views are those of the selected page.
     MenuHelper::shared().setLeftSideBarView(m_leftBar);
     MenuHelper::shared().setRightView(m_rightView);
@@ -357,6 +370,44 @@ void HomePageVC::reloadSaveStatus()
 {
     static_cast<SLTopBarView *>(m_topBar)->reloadSaveStatus();
     emit saveStatusChanged();
+    scheduleRescueText();
+}
+
+void HomePageVC::scheduleRescueText()
+{
+    // Changes, undo steps and saves come here; the text is built once the
+    // edits pause.
+    if (CrashHandler::isInstalled() && (m_active || g_rescueOwner == this)) {
+        if (!m_rescueTimer) {
+            m_rescueTimer = new QTimer(this);
+            m_rescueTimer->setSingleShot(true);
+            m_rescueTimer->setInterval(kRescueDebounceMs);
+            connect(m_rescueTimer, &QTimer::timeout, this, &HomePageVC::keepRescueText);
+        }
+        m_rescueTimer->start();
+    }
+}
+
+void HomePageVC::keepRescueText()
+{
+    if (!CrashHandler::isInstalled())
+        return;
+    // PDF pages are put together off this thread at save time; such a label
+    // keeps no copy rather than a copy without its pages.
+    if (!m_label || m_label->hasPdfPages()) {
+        if (g_rescueOwner == this) {
+            g_rescueOwner = nullptr;
+            CrashHandler::clearRescue();
+        }
+        return;
+    }
+    const std::optional<QString> text = m_label->documentText();
+    if (!text)
+        return;
+    const std::optional<QString> own = m_label->systemDire();
+    const QString ownPath = m_label->isTemplate() || !own ? QString() : *own;
+    CrashHandler::keepRescue(text->toUtf8(), ownPath, m_label->needSave() || ownPath.isEmpty());
+    g_rescueOwner = this;
 }
 
 void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPropertyAnimation;
+class QTimer;
 class RightSideBarVC;
 class SLBaseView;
 class SLBottomBarView;
@@ -84,6 +85,12 @@ public:
     // Writes the label to its own file; the completion runs only after a good write.
     void saveDocumentFileForScopedURL(const QString &path, std::function<void()> completion);
     void saveImageAs(const QImage &image);
+    // Hands the label's file text, as it would be saved now, to the crash
+    // handler; run on the GUI thread a moment after each change.
+    void keepRescueText();
+    // A second after the edits pause: the text of a large label takes more
+    // than a frame to build, so it is not built while the user is working.
+    static constexpr int kRescueDebounceMs = 1000;
 
     void setNewsFileCallBack(std::function<void()> b) { m_newsFile = std::move(b); }
     void setChangeFileNameCallBack(std::function<void(const QString &)> b) { m_changeFileName = std::move(b); }
@@ -152,6 +159,7 @@ private:
     void showLeftOutElements();
     void showFailure(const QString &message);
     void writeLabel(const QString &path, std::function<void(bool)> done);
+    void scheduleRescueText();
 
     std::unique_ptr<WdLabel> m_label;
     QWidget *m_topBar;
@@ -169,4 +177,5 @@ private:
     std::function<void(const QString &)> m_changeFileName;
     std::function<void(const QString &)> m_changePanelName;
     std::function<void()> m_open;
+    QTimer *m_rescueTimer = nullptr;
 };

@@ -66,6 +66,7 @@ void AppDelegate::applicationDidFinishLaunching()
     setUpNetWork();
     monitorNetworking();
     LaunchServices::shared().setStartTimeTrack();
+    takeCrashRescue();
     dealCrash();
     AppDelay::after(1000, this, [this] { autoShowNewbieGuide(); });
 }
@@ -201,7 +202,7 @@ void AppDelegate::dealCrash()
     if (path.isEmpty())
         return;
     defaults.setObject(QVariant(), QStringLiteral("CrashSystemDire"));
-    if (m_kvTabVC)
+    if (m_kvTabVC && !openRescuedCopy(path))
         m_kvTabVC->openDocument(path);
 }
 

@@ -4,6 +4,8 @@
 #include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
 
+#include "platform/CrashHandler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -26,6 +28,9 @@ public:
     void setUpNetWork();
     void monitorNetworking();
     void dealCrash();
+    // The last run's crash rescue becomes "WdIsCrashKey" and
+    // "CrashSystemDire" for dealCrash; a damaged one is told and left out.
+    void takeCrashRescue();
     void autoShowNewbieGuide();
     void newsTipsAction();
     void designLabelTips();
@@ -67,12 +72,16 @@ private:
     void installScreenCapture();
     void quitRoad(bool recordQuitEvent, std::function<void()> cancelled = {});
     QString languageCode() const;
+    // Opens the rescued copy at `path` as the modified label it was; false
+    // when `path` is not that copy.
+    bool openRescuedCopy(const QString &path);
 
     QPointer<MainWindow> m_window;
     QPointer<KVTabVC> m_kvTabVC;
     QPointer<QObject> m_guideBlocker;
     QPointer<MainMenu> m_menu;
     bool m_isLoadKvlFormUrl = false;
+    CrashHandler::Rescue m_rescue;
     bool m_quitting = false;
     std::function<void(int)> m_exit;
     std::function<bool()> m_beforeExit;

@@ -1,6 +1,7 @@
 #include "app/widgets/AppLaunchServices.h"
 
 #include "cloud/CloudStartup.h"
+#include "cloud/CrashReportTool.h"
 #include "cloud/LoginNetWorkTool.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "platform/DesktopNotifier.h"
@@ -64,6 +65,8 @@ void AppLaunchServices::fetchProductManual()
     if (*m_sizesProduct)
         TemplateNetWorkTool::shared().featchProductManualRequestDataByProductId(**m_sizesProduct);
 }
+
+void AppLaunchServices::installCrashReporter() { CrashReportTool::shared().handleCCrashReportWrap(); }
 
 void AppLaunchServices::installDesktopNotices(const QString &busAddress)
 {

@@ -23,6 +23,8 @@ public:
     void fetchLabelSizeList(const QString &language, std::function<void()> done) override;
     // The manual of the printer whose sizes were asked last.
     void fetchProductManual() override;
+    // The pending crash reports of earlier runs (10 s after the login).
+    void installCrashReporter() override;
 
     // Serial ports coming and going are told as desktop notices on the bus
     // at `busAddress` (the user's session bus when empty). The bus is first

@@ -244,7 +244,9 @@ void KVTabBarView::showEvent(QShowEvent *event)
     SLBaseView::showEvent(event);
     if (!m_selectedOnce) {
         m_selectedOnce = true;
-        clickItem(0);
+        // A tab opened before the window first showed (a label reopened at
+        // start) stays the one shown.
+        clickItem(std::max(m_selectedIndex, 0));
     }
 }
 

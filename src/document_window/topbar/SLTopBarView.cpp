@@ -458,6 +458,7 @@ void SLTopBarView::reloadSaveStatus()
         self->m_buttons[2]->setEnabled(current->needSave());
         self->m_buttons[3]->setEnabled(DzUndo::canUndo());
         self->m_buttons[4]->setEnabled(DzUndo::canRedo());
+        emit self->undoHistoryChanged();
     });
 }
 

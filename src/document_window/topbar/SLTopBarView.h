@@ -79,6 +79,10 @@ public:
     void clickSizebtn();
     void clickAutoWHbtn();
 
+signals:
+    // The label's undo history changed (a step done, undone or redone).
+    void undoHistoryChanged();
+
 private:
     void setUpAction();
     void fitForPrinter();
