@@ -17,11 +17,16 @@
 void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString &path,
                                         PostCompletion completion)
 {
+    postWithJsonDict(CloudSettings::serviceBaseUrl(), fields, path, false, std::move(completion));
+}
+
+void LoginNetWorkTool::postWithJsonDict(const QString &base, const QVariantMap &fields, const QString &path,
+                                        bool withToken, PostCompletion completion)
+{
     auto finish = [completion](int status, const QVariant &reply, const std::optional<GJError> &error) {
         if (completion)
             completion(status, reply, error);
     };
-    const QString base = CloudSettings::serviceBaseUrl();
     const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
     if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
         QTimer::singleShot(0, QCoreApplication::instance(), [finish] {
@@ -38,7 +43,7 @@ void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString
         part.setBody(GJHTTPManager::parameterText(it.value()).toUtf8());
         multi->append(part);
     }
-    QNetworkRequest request = GJHTTPManager::serviceRequest(url, false);
+    QNetworkRequest request = GJHTTPManager::serviceRequest(url, withToken);
     QNetworkReply *reply = GJHTTPManager::sharedManager().manager()->post(request, multi);
     multi->setParent(reply);
 

@@ -22,4 +22,7 @@ public:
     // concatenation), one text part per field, no bearer header, 60 s.
     static void postWithJsonDict(const QVariantMap &fields, const QString &path,
                                  PostCompletion completion);
+    // The same to `base` + `path`, with the bearer token when asked and held.
+    static void postWithJsonDict(const QString &base, const QVariantMap &fields, const QString &path,
+                                 bool withToken, PostCompletion completion);
 };

@@ -23,6 +23,11 @@ public:
     void fetchLabelSizeList(const QString &language, std::function<void()> done) override;
     // The manual of the printer whose sizes were asked last.
     void fetchProductManual() override;
+    // Usage statistics (with the user's consent) and the update check.
+    void uploadInfo(const QString &versionId) override;
+    void checkNewVersion() override;
+    void setStartTimeTrack() override;
+    void setEndTimeTrack() override;
 
     // Serial ports coming and going are told as desktop notices on the bus
     // at `busAddress` (the user's session bus when empty). The bus is first
