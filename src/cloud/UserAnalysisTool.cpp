@@ -242,15 +242,63 @@ bool UserAnalysisTool::writeTrackArchive(const QList<UserAnalysisTrackModel> &re
 
 // ---------------------------------------------------------------- upload texts
 
+namespace {
+
+// A JSON string as the compact writer gives it.
+void appendJsonText(QString &out, const QString &text)
+{
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\\') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u < 0x20) {
+            switch (u) {
+            case u'\n': out += QLatin1String("\\n"); break;
+            case u'\r': out += QLatin1String("\\r"); break;
+            case u'\t': out += QLatin1String("\\t"); break;
+            case u'\b': out += QLatin1String("\\b"); break;
+            case u'\f': out += QLatin1String("\\f"); break;
+            default: out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+            }
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
+}
+
+} // namespace
+
 QString UserAnalysisTool::listText(const QList<QVariantMap> &records)
 {
-    QString out = QStringLiteral("[");
+    // Records of texts are written directly (the JSON layer is far slower
+    // for the many small objects of a long list); anything else goes through it.
+    QString out;
+    out.reserve(records.size() * 64 + 2);
+    out += QLatin1Char('[');
     bool first = true;
     for (const QVariantMap &record : records) {
         if (!first)
             out += QLatin1Char(',');
         first = false;
-        out += String::convertToJsonData(record);
+        bool plain = true;
+        for (auto it = record.cbegin(); it != record.cend() && plain; ++it)
+            plain = it->metaType().id() == QMetaType::QString;
+        if (!plain) {
+            out += String::convertToJsonData(record);
+            continue;
+        }
+        out += QLatin1Char('{');
+        for (auto it = record.cbegin(); it != record.cend(); ++it) {
+            if (it != record.cbegin())
+                out += QLatin1Char(',');
+            appendJsonText(out, it.key());
+            out += QLatin1Char(':');
+            appendJsonText(out, it->toString());
+        }
+        out += QLatin1Char('}');
     }
     out += QLatin1Char(']');
     return out;

@@ -8,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "printer/Product.h"
 #include "util/CBArchiver.h"
+#include "util/StringExt.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -396,4 +397,18 @@ TEST(UserAnalysisTimes, TimeZoneIsWholeHoursOfTheSystemZoneAndTimesStayInShangha
     EXPECT_EQ(UserAnalysisTool::timeZoneOfOffset(-(3 * 3600 + 30 * 60)), "-3");
     EXPECT_EQ(UserAnalysisTool::timeZoneOfOffset(5 * 3600 + 30 * 60), "5");
     EXPECT_EQ(UserAnalysisTool::timeZoneOfOffset(-59), "0");
+}
+
+TEST(UserAnalysisTexts, ListTextWritesEachRecordAsTheCompactJsonWriterDoes)
+{
+    const QList<QVariantMap> records{
+        {{"day", "2024-05-01 09:00:00"}, {"count", "1"}, {"timeZone", "-3"}},
+        {{"day", "quote \" backslash \\ slash / tab \t line \n bell \x07"}, {"count", "中文"}},
+        {{"count", 5}, {"day", QVariant()}}, // not all texts: written by the JSON layer
+        {}};
+    QStringList expected;
+    for (const QVariantMap &r : records)
+        expected << String::convertToJsonData(r);
+    EXPECT_EQ(UserAnalysisTool::listText(records), "[" + expected.join(',') + "]");
+    EXPECT_EQ(UserAnalysisTool::listText({}), "[]");
 }
