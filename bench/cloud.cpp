@@ -1,6 +1,7 @@
 #include "cloud/CloudSecretStore.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/TemplateNetWorkTool.h"
+#include "cloud/UserAnalysisTool.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
@@ -124,3 +125,27 @@ static void BM_RestoreCatalogue(benchmark::State &state)
     TemplateNetWorkTool::resetShared();
 }
 BENCHMARK(BM_RestoreCatalogue)->Unit(benchmark::kMillisecond);
+
+// The start-up upload's texts, built on the GUI thread today: 10,000 stored
+// use periods (per period and per day) and 100,000 events in one list.
+static void BM_UsageUploadTexts(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    QList<UserAnalysisTrackModel> periods;
+    for (int i = 0; i < 10000; ++i)
+        periods << UserAnalysisTrackModel{QStringLiteral("2024-%1-%2 09:00:00")
+                                              .arg(1 + i / 1000 % 12, 2, 10, QLatin1Char('0'))
+                                              .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                                          QString::number(i), QStringLiteral("8")};
+    QList<QVariantMap> events;
+    for (int i = 0; i < 100000; ++i)
+        events << QVariantMap{{QStringLiteral("day"), QStringLiteral("2024-05-01 09:00:00")},
+                              {QStringLiteral("count"), QStringLiteral("1")},
+                              {QStringLiteral("timeZone"), QStringLiteral("8")}};
+    for (auto _ : state) {
+        const DeviceInfo info = UserAnalysisTool::deviceInfo(QStringLiteral("1"), periods);
+        const QString list = UserAnalysisTool::listText(events);
+        benchmark::DoNotOptimize(info.useDurationNum.size() + list.size());
+    }
+}
+BENCHMARK(BM_UsageUploadTexts)->Unit(benchmark::kMillisecond);

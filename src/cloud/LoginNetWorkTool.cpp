@@ -22,29 +22,63 @@ void LoginNetWorkTool::appendTextPart(QHttpMultiPart *multi, const QString &name
     multi->append(part);
 }
 
+namespace {
+// base + path when it is an address of an acceptable service, else nothing.
+std::optional<QUrl> serviceAddress(const QString &base, const QString &path)
+{
+    const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
+    if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url))
+        return std::nullopt;
+    return url;
+}
+
+void tellNotConfigured(const LoginNetWorkTool::PostCompletion &completion)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [completion] {
+        if (completion)
+            completion(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
+    });
+}
+} // namespace
+
 void LoginNetWorkTool::postWithJsonDict(const QVariantMap &fields, const QString &path,
                                         PostCompletion completion)
 {
+    postWithJsonDict(CloudSettings::serviceBaseUrl(), fields, path, false, std::move(completion));
+}
+
+void LoginNetWorkTool::postWithJsonDict(const QString &base, const QVariantMap &fields, const QString &path,
+                                        bool withToken, PostCompletion completion)
+{
+    const std::optional<QUrl> url = serviceAddress(base, path);
+    if (!url) {
+        tellNotConfigured(completion);
+        return;
+    }
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         appendTextPart(multi, it.key(), GJHTTPManager::parameterText(it.value()).toUtf8());
-    postToService(path, multi, false, std::move(completion));
+    postMultiPart(multi, *url, withToken, std::move(completion));
 }
 
 void LoginNetWorkTool::postToService(const QString &path, QHttpMultiPart *multi, bool withToken,
                                      PostCompletion completion)
 {
-    const QString base = CloudSettings::serviceBaseUrl();
-    const QUrl url = QUrl::fromEncoded((base + path).toUtf8(), QUrl::StrictMode);
-    if (base.isEmpty() || !CloudSettings::isAcceptableUrl(url)) {
+    const std::optional<QUrl> url = serviceAddress(CloudSettings::serviceBaseUrl(), path);
+    if (!url) {
         delete multi;
-        QTimer::singleShot(0, QCoreApplication::instance(), [completion] {
-            if (completion)
-                completion(0, {}, GJError{GJError::NotConfigured, QStringLiteral("no cloud service is configured")});
-        });
+        tellNotConfigured(completion);
         return;
     }
-    postMultiPart(multi, url, withToken, std::move(completion));
+    postMultiPart(multi, *url, withToken, std::move(completion));
+}
+
+void LoginNetWorkTool::appendTextPart(QHttpMultiPart *multi, const QString &name, const QByteArray &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value);
+    multi->append(part);
 }
 
 void LoginNetWorkTool::postMultiPart(QHttpMultiPart *multi, const QUrl &url, bool withToken,

@@ -25,6 +25,9 @@ public:
     // concatenation), one text part per field, no bearer header, 60 s.
     static void postWithJsonDict(const QVariantMap &fields, const QString &path,
                                  PostCompletion completion);
+    // The same to `base` + `path`, with the bearer token when asked and held.
+    static void postWithJsonDict(const QString &base, const QVariantMap &fields, const QString &path,
+                                 bool withToken, PostCompletion completion);
     // Sends a built form (taking it over) with the reply checks of the
     // direct calls: 60 s, 1 MiB, whole, JSON. The bearer token goes along
     // when asked for and the address is the configured service.

@@ -1,5 +1,8 @@
 #include "cloud/WdVersionHelper.h"
 
+#include "cloud/UserAnalysisTool.h"
+#include "context/MenuHelper.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -36,4 +39,12 @@ int WdVersionHelper::compareOnlineVersion(const QString &online, const QString &
             return x > y ? 1 : -1;
     }
     return 0;
+}
+
+void WdVersionHelper::checkNewVersion(std::function<void(const QString &online)> newer)
+{
+    UserAnalysisTool::fetchVersiomnCallBack([newer](const QString &online) {
+        if (newer && compareOnlineVersion(online, MenuHelper::getLocalversion()) == 1)
+            newer(online);
+    });
 }

@@ -5,6 +5,7 @@
 #include "cloud/CloudSettings.h"
 #include "cloud/GJCrashLog.h"
 #include "cloud/GJEndpoints.h"
+#include "cloud/UserAnalysisTool.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
@@ -12,12 +13,10 @@
 #include "util/CBArchiver.h"
 
 #include <QFile>
-#include <QUuid>
 #include <algorithm>
 
 namespace {
 const QString kArchive = QStringLiteral("AddressGroupArray");
-const QString kInstallKey = QStringLiteral("contacts/installKey");
 
 std::unique_ptr<ManagingContactsTool> &instance()
 {
@@ -56,12 +55,7 @@ bool ManagingContactsTool::usesCloud() { return CloudSettings::isConfigured(); }
 
 QString ManagingContactsTool::deviceName()
 {
-    QString key = UserDefaults::standard().stringForKey(kInstallKey);
-    if (key.isEmpty()) {
-        key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        UserDefaults::standard().setObject(key, kInstallKey);
-    }
-    return key;
+    return UserAnalysisTool::serialNumber();
 }
 
 QString ManagingContactsTool::archivePath() { return CBArchiver::shared().getPathWithFileName(kArchive); }

@@ -1,6 +1,7 @@
 #include "document_window/HomePageVC.h"
 
 #include "label/LabelFileReader.h"
+#include "cloud/UserAnalysisTool.h"
 
 #include "util/DzLanguage.h"
 #include "canvas/widgets/WdLabelEditor.h"
@@ -448,6 +449,7 @@ void HomePageVC::createLabelWithName(const QString &name, const QString &sizeNam
     m_label->setCurrentPageNumber(1);
     resetBorderStyle();
     NotificationCenter::shared().post(QStringLiteral("SLCreateLabelNotic"));
+    recordLabelSize();
 }
 
 void HomePageVC::createPDFWithName(const QString &name, double width, double height, qint64 masksToBoundsType,
@@ -466,6 +468,13 @@ void HomePageVC::createPDFWithName(const QString &name, double width, double hei
     reloadLabelInfo();
     resetBorderStyle();
     NotificationCenter::shared().post(QStringLiteral("SLCreateLabelNotic"));
+    recordLabelSize();
+}
+
+void HomePageVC::recordLabelSize()
+{
+    if (m_label)
+        UserAnalysisTool::uploadSizeRecord(QSizeF(m_label->labelWidth(), m_label->labelHeight()));
 }
 
 bool HomePageVC::loadLabelFromDocumentPath(const QString &path, bool isTemplate, QString *error)
@@ -502,6 +511,7 @@ bool HomePageVC::takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> l
             text->reSetExcelFormat();
     }
     rollCheck();
+    recordLabelSize();
     return true;
 }
 

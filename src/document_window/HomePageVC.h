@@ -154,6 +154,8 @@ private:
     void addElement(quint64 kind, QObject *settings, bool dynamicLineSpace);
     void insertStoredPicture(const QString &name, bool isLogo);
     void rollCheck();
+    // Usage statistics: the size of the label just opened or made.
+    void recordLabelSize();
     void jumpToRecord(int page);
     // The sheet saying that a label opened without some of its elements.
     void showLeftOutElements();

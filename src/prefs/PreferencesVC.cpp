@@ -1,5 +1,6 @@
 #include "prefs/PreferencesVC.h"
 
+#include "cloud/UsageConsent.h"
 #include "context/MenuHelper.h"
 #include "context/WdConfigHelper.h"
 #include "label/WdLabel.h"
@@ -693,6 +694,22 @@ void PreferencesVC::setUpLanguageView()
     m_helpView = new SLHelpView(DzLanguage::stringForKey(QStringLiteral("设置该程序语言，更改后，需要重启该应用程序")), chinese, page);
     m_helpView->setObjectName(QStringLiteral("helpView"));
     m_helpView->setGeometry(int(std::lround(x)), 6, 233, int(SLHelpView::frameHeight(chinese)));
+
+    // Usage statistics: off until the user agrees; takes effect at once.
+    QWidget *usageLine = createdLineView(page, 360, 0.75);
+    usageLine->move(9, holder->geometry().bottom() + 1 + 12);
+    QLabel *usage = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("发送匿名使用统计，帮助改进本程序")), 13.5);
+    usage->setObjectName(QStringLiteral("usageStatisticsLabel"));
+    usage->setWordWrap(true);
+    usage->setGeometry(9, usageLine->y() + 14, 360 - 36 - 18, usage->heightForWidth(360 - 36 - 18));
+    m_usageSwitch = new WdSwitch(page);
+    m_usageSwitch->setObjectName(QStringLiteral("usageStatisticsSwitch"));
+    m_usageSwitch->resize(36, 21);
+    m_usageSwitch->setTintColor(QColor(Theme::Primary));
+    m_usageSwitch->setDisabledBorderColor(QColor(Theme::SwitchOff));
+    m_usageSwitch->setChecked(UsageConsent::isAllowed());
+    centreOn(m_usageSwitch, usage, 9 + 360 - 36);
+    connect(m_usageSwitch, &QAbstractButton::clicked, this, [this] { UsageConsent::setAllowed(m_usageSwitch->checked()); });
 
     auto *cancel = makeButton(QStringLiteral("取消"), false, page);
     m_languageSave = makeButton(QStringLiteral("保存"), true, page);

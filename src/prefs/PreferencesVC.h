@@ -102,6 +102,7 @@ public:
     void saveLanguageAction();
     SLDownMenuView *languageMenu() const { return m_languageMenu; }
     SLHelpView *helpView() const { return m_helpView; }
+    WdSwitch *usageSwitch() const { return m_usageSwitch; }
     QPushButton *languageSaveButton() const { return m_languageSave; }
 
     // ---- about page ----
@@ -157,6 +158,7 @@ private:
     qint64 m_selectedLanguageType = 0;
     SLDownMenuView *m_languageMenu = nullptr;
     SLHelpView *m_helpView = nullptr;
+    WdSwitch *m_usageSwitch = nullptr;
     QPushButton *m_languageSave = nullptr;
 
     QLabel *m_versionLabel = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/SingleInstance.h"
 #include "prefs/PreferencesTitleCell.h"
 #include "prefs/SLHelpView.h"
+#include "cloud/UsageConsent.h"
 #include "printer/Product.h"
 #include "ui/MirrorImageBtn.h"
 #include "ui/SLImageView.h"
@@ -463,4 +464,23 @@ TEST_F(Relaunch, AStartThatFailsKeepsTheProgramOpen)
     COLUIHelper::setAsker([](const QString &, const QString &, const QStringList &) { return 1; });
     app->exitsAction();
     EXPECT_EQ(exits, QList<int>{0});
+}
+
+TEST_F(Prefs, UsageStatisticsSwitchIsOffUntilTheUserTurnsItOnAndAppliesAtOnce)
+{
+    EXPECT_FALSE(UsageConsent::isAllowed());
+    const bool steps[] = {true, false, true};
+    for (const bool expected : steps) {
+        openFromMenu(MainMenu::Preferences, [&](PreferencesVC *vc) {
+            QTest::mouseClick(vc->titleCell(1), Qt::LeftButton);
+            WdSwitch *usage = vc->usageSwitch();
+            ASSERT_NE(usage, nullptr);
+            ASSERT_TRUE(usage->isVisible());
+            EXPECT_EQ(usage->checked(), !expected); // shows the stored choice
+            QTest::mouseClick(usage, Qt::LeftButton);
+            // Kept even when the window is cancelled: it is no print default.
+            vc->reject();
+        });
+        EXPECT_EQ(UsageConsent::isAllowed(), expected);
+    }
 }

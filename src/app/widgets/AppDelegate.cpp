@@ -21,6 +21,8 @@
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "context/SystemPrintHooks.h"
+#include "cloud/UserAnalysisTool.h"
+#include "label/WdLabel.h"
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
 #include "ui/UsageTag.h"
@@ -81,6 +83,11 @@ void AppDelegate::installPrintHooks()
             return false;
         MenuHelper::shared().printWithBLE(printImageName, printCount);
         return true;
+    };
+    SystemPrintHooks::shared().recordDeviceUse = [] {
+        const WdLabel *label = MenuHelper::shared().editLabel();
+        UserAnalysisTool::uploadUseDevice(label ? std::optional<QSizeF>(QSizeF(label->labelWidth(), label->labelHeight()))
+                                                : std::nullopt);
     };
 }
 

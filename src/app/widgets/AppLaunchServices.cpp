@@ -4,6 +4,9 @@
 #include "cloud/CrashReportTool.h"
 #include "cloud/LoginNetWorkTool.h"
 #include "cloud/TemplateNetWorkTool.h"
+#include "cloud/UserAnalysisTool.h"
+#include "cloud/widgets/UpdateOffer.h"
+#include "new_label/EventTrack.h"
 #include "platform/DesktopNotifier.h"
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/Product.h"
@@ -16,7 +19,12 @@ void AppLaunchServices::setUsbAttachedBlock(std::function<void()> attached)
 {
     UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
     watcher.services().productsArray = [] { return TemplateNetWorkTool::shared().productsArray(); };
-    watcher.setAttachedCallBack(std::move(attached));
+    watcher.services().recordProductId = [](qint64 id) { UserAnalysisTool::shared().sizeRecordModel().productId = id; };
+    watcher.setAttachedCallBack([attached] {
+        if (attached)
+            attached();
+        UserAnalysisTool::shared().reportDevice();
+    });
     // The recently used printers are found again now that the catalogue is known.
     watcher.setUpDataArray();
     TemplateNetWorkTool::setSelectedDeviceProvider([] { return UsbMonitoringTool::shareInstance().selectedDeviceObj(); });
@@ -79,3 +87,29 @@ void AppLaunchServices::installDesktopNotices(const QString &busAddress)
         (*notifier)->notify(title, text, ms);
     });
 }
+
+void AppLaunchServices::uploadInfo(const QString &versionId)
+{
+    UserAnalysisTool::EventSource events;
+    events.events = [] {
+        QList<QVariantMap> out;
+        for (const EventTrackModel &e : EventTrack::shared().events())
+            out << e.encode();
+        return out;
+    };
+    // What the service took leaves the list and the archive; the rest stays.
+    events.accepted = [](const QList<QVariantMap> &sent) {
+        QList<EventTrackModel> models;
+        for (const QVariantMap &m : sent)
+            models << EventTrackModel::decode(m);
+        EventTrack::shared().removeUploadedEvents(models);
+        EventTrack::saveEventTrackArray();
+    };
+    UserAnalysisTool::uploadInfoWithVersionID(versionId, events);
+}
+
+void AppLaunchServices::checkNewVersion() { UpdateOffer::checkNewVersion(); }
+
+void AppLaunchServices::setStartTimeTrack() { UserAnalysisTool::setStartTimeTrack(); }
+
+void AppLaunchServices::setEndTimeTrack() { UserAnalysisTool::setEndTimeTrack(); }

@@ -25,6 +25,11 @@ public:
     void fetchProductManual() override;
     // The pending crash reports of earlier runs (10 s after the login).
     void installCrashReporter() override;
+    // Usage statistics (with the user's consent) and the update check.
+    void uploadInfo(const QString &versionId) override;
+    void checkNewVersion() override;
+    void setStartTimeTrack() override;
+    void setEndTimeTrack() override;
 
     // Serial ports coming and going are told as desktop notices on the bus
     // at `busAddress` (the user's session bus when empty). The bus is first

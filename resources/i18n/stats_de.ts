@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>有新版本等待您的更新，是否现在更新</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>发送匿名使用统计，帮助改进本程序</source>
+        <translation>Anonyme Nutzungsstatistiken senden, um dieses Programm zu verbessern</translation>
+    </message>
+</context>
+</TS>
