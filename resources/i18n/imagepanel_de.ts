@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>隐藏当前屏幕截图</source>
-        <translation>Ohne Fenster aufnehmen</translation>
+        <translation>Foto ohne Fenster</translation>
     </message>
     <message>
         <source>图片效果</source>

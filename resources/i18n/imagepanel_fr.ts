@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>隐藏当前屏幕截图</source>
-        <translation>Capturer sans la fenêtre</translation>
+        <translation>Masquer et capturer</translation>
     </message>
     <message>
         <source>图片效果</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>隐藏当前屏幕截图</source>
-        <translation>ウィンドウを隠してキャプチャ</translation>
+        <translation>隠してキャプチャ</translation>
     </message>
     <message>
         <source>图片效果</source>

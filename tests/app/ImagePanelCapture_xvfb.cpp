@@ -69,6 +69,13 @@ TEST_F(ImagePanelCapture, AHiddenWindowCaptureInsertsTheColourOfTheChosenRegion)
     WdMoreMenuView *more = source->moreMenuView();
     QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
     ASSERT_TRUE(UiTest::waitFor([&] { return more->rows().size() == 2 && more->rows()[1]->isVisible(); }));
+    // Both entries show, one under the other, the first one ticked.
+    const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    EXPECT_FALSE(onScreen(more->rows()[0]).intersects(onScreen(more->rows()[1])));
+    EXPECT_LT(onScreen(more->rows()[0]).top(), onScreen(more->rows()[1]).top());
+    EXPECT_TRUE(more->rows()[0]->status());
+    EXPECT_FALSE(more->rows()[1]->status());
+    EXPECT_TRUE(UiTest::clippedTexts(more->containerView()).isEmpty());
     UiTest::grabScreen("image-panel-capture-options.png");
     QTest::mouseClick(more->rows()[1], Qt::LeftButton);
     ASSERT_TRUE(source->isHideWindowCapture());

@@ -39,6 +39,11 @@ PictureRowCell::PictureRowCell(const QString &titleKey, int titleGap, int gridWi
     m_grid->setObjectName(QStringLiteral("pictureRowGrid"));
     // The host gives the row the height of all its pictures.
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The pictures sit on the panel itself, not on a well of their own.
+    m_grid->setStyleSheet(QStringLiteral("QListView{background:%1;border:none;}").arg(Theme::Panel.name()));
+    QPalette gp = m_grid->viewport()->palette();
+    gp.setColor(QPalette::Base, Theme::Panel.color());
+    m_grid->viewport()->setPalette(gp);
     m_grid->setReloadCllBack([this](const Model &model) {
         if (model)
             reloadCallBack(model);

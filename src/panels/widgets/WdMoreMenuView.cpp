@@ -88,9 +88,12 @@ void WdMoreMenuView::setUpTableView()
     const bool small = MenuHelper::isSPLanguage() || MenuHelper::isRoLanguage();
     int y = (kListHeight - kRowHeight * int(dataSourceArr().size())) / 2;
     for (int i = 0; i < dataSourceArr().size(); ++i) {
-        auto *row = new SelectFontSizeCell(m_contentView);
+        // A row cell fills its parent, so each gets a holder of its own.
+        auto *holder = new QWidget(m_contentView);
+        holder->setGeometry(0, y, kListWidth, kRowHeight);
+        auto *row = new SelectFontSizeCell(holder);
         row->setObjectName(QStringLiteral("WdMoreMenuRow%1").arg(i));
-        row->setGeometry(0, y, kListWidth, kRowHeight);
+        row->setGeometry(0, 0, kListWidth, kRowHeight);
         row->titleLabel()->setText(dataSourceArr().at(i)->titleStr());
         if (small) {
             QFont f = row->titleLabel()->font();
