@@ -69,6 +69,42 @@ private:
     AddSetter m_addSetter;
 };
 
+// Wraps a panel without Add whose pictures come from a file or the screen:
+// it has setBrowseCallBack(std::function<void()>) and
+// setCaptureCallBack(std::function<void(bool)>).
+template <typename Panel>
+class SourcePanelAdapter : public ElementPanel {
+public:
+    explicit SourcePanelAdapter(Panel *panel)
+        : m_panel(panel)
+    {
+    }
+    QWidget *view() const override { return m_panel; }
+    void setLabelEditor(QObject *editor) override
+    {
+        if (m_panel)
+            m_panel->setLabelEditor(editor);
+    }
+    void showArrayProperty(WdLabel *label) override
+    {
+        if (m_panel)
+            m_panel->showArrayProperty(label);
+    }
+    void setBrowseCallBack(BrowseBlock block) override
+    {
+        if (m_panel)
+            m_panel->setBrowseCallBack(std::move(block));
+    }
+    void setCaptureCallBack(CaptureBlock block) override
+    {
+        if (m_panel)
+            m_panel->setCaptureCallBack(std::move(block));
+    }
+
+private:
+    QPointer<Panel> m_panel;
+};
+
 // Stands in for a panel that is not built yet: the kind's title and, for
 // kinds made from default settings, an Add button that creates one; the
 // picture slot offers opening a picture file and a screen capture instead.

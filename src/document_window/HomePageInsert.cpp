@@ -255,11 +255,11 @@ void HomePageVC::openImage()
     if (!chosen || chosen->paths.isEmpty())
         return;
     const QString path = chosen->paths.first();
-    const QImage image = PictureDecoder::decodeFile(path);
+    QString reason;
+    const QImage image = PictureDecoder::decodeFile(path, &reason);
     if (image.isNull()) {
         COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey(QStringLiteral("失败")),
-                                            QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(),
-                                                                         DzLanguage::stringForKey(QStringLiteral("图片无法读取"))),
+                                            QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason),
                                             DzLanguage::stringForKey(QStringLiteral("确定")));
         return;
     }

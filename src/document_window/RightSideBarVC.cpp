@@ -18,6 +18,7 @@
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLCounterPropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
+#include "panels/SLImagePropertyVC.h"
 #include "panels/SLLabelBorderVC.h"
 #include "panels/SLLinePropertyVC.h"
 #include "panels/SLRectanglePropertyVC.h"
@@ -32,9 +33,6 @@
 
 std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
 {
-    const auto placeholder = [](const char *title, std::unique_ptr<QObject> settings, bool picture = false) {
-        return std::make_unique<PlaceholderPanel>(QString::fromUtf8(title), std::move(settings), picture);
-    };
     switch (index) {
     case Text:
         return std::make_unique<PanelAdapter<SLTextPropertyVC, SLText>>(new SLTextPropertyVC,
@@ -43,7 +41,7 @@ std::unique_ptr<ElementPanel> RightSideBarVC::makePanel(int index)
         return std::make_unique<PanelAdapter<SLAddressPropertyVC, SLAddress>>(
             new SLAddressPropertyVC, &SLAddressPropertyVC::setAddAddressCallBack);
     case Image:
-        return placeholder("图像", nullptr, true);
+        return std::make_unique<SourcePanelAdapter<SLImagePropertyVC>>(new SLImagePropertyVC);
     case Shape:
         return std::make_unique<PanelAdapter<SLRectanglePropertyVC, SLRectangle>>(
             new SLRectanglePropertyVC, &SLRectanglePropertyVC::setAddRectangleCallBack);

@@ -17,5 +17,7 @@ constexpr qint64 kMaxBytes = qint64(64) * 1024 * 1024;
 QImage decode(const QByteArray &bytes, qint64 maxBytes = -1);
 // The picture in a regular local file of at most kMaxBytes.
 QImage decodeFile(const QString &path);
+// The same; a refusal sets `reason` to why, in the interface language.
+QImage decodeFile(const QString &path, QString *reason);
 
 } // namespace PictureDecoder

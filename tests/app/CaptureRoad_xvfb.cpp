@@ -10,6 +10,9 @@
 #include "document_window/capture/CaptureOverlay.h"
 #include "document_window/capture/ScreenCapture.h"
 #include "elements/WdImage.h"
+#include "panels/ImageBrowseCell.h"
+#include "panels/SLImagePropertyVC.h"
+#include "panels/widgets/WdMoreMenuView.h"
 #include "label/WdLabel.h"
 #include "util/DzLanguage.h"
 
@@ -53,14 +56,19 @@ protected:
         return n;
     }
 
-    // The picture panel's capture button, as the user presses it.
+    // The picture panel's capture button, as the user presses it, with
+    // this window hidden during the capture.
     void pressCapture()
     {
         HomePageVC *page = tabs->currentHomeVC();
         page->rightBarVC()->selectIndex(RightSideBarVC::Image);
-        auto *panel = dynamic_cast<PlaceholderPanel *>(page->rightBarVC()->panel(RightSideBarVC::Image));
+        auto *panel = qobject_cast<SLImagePropertyVC *>(page->rightBarVC()->panel(RightSideBarVC::Image)->view());
         ASSERT_NE(panel, nullptr);
-        QTest::mouseClick(panel->captureButton(), Qt::LeftButton);
+        ImageBrowseCell *source = panel->imageBrowseCell();
+        if (!source->isHideWindowCapture())
+            source->moreMenuView()->chooseRow(1);
+        ASSERT_TRUE(source->isHideWindowCapture());
+        QTest::mouseClick(source->captureBtn(), Qt::LeftButton);
     }
 
     // The overlay of the one screen, once it is on the screen.

@@ -24,6 +24,8 @@
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
+#include "panels/ImageBrowseCell.h"
+#include "panels/SLImagePropertyVC.h"
 #include "panels/PropertyPanelFrame.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "platform/NotificationCenter.h"
@@ -348,11 +350,12 @@ TEST_F(RightBar, PicturesFromAFileADropAndThePasteboard)
     const QString dropped = pngFile("dropped.png", Qt::green);
     // Opening a picture from the picture panel.
     bar()->selectIndex(RightSideBarVC::Image);
-    auto *picturePanel = dynamic_cast<PlaceholderPanel *>(bar()->panel(RightSideBarVC::Image));
+    auto *picturePanel = qobject_cast<SLImagePropertyVC *>(bar()->panel(RightSideBarVC::Image)->view());
     ASSERT_NE(picturePanel, nullptr);
+    QPushButton *browse = picturePanel->imageBrowseCell()->browseButton();
     panelAnswer = browsed;
     const int passes = bar()->outlineView()->reloadPasses();
-    QTest::mouseClick(picturePanel->browseButton(), Qt::LeftButton);
+    QTest::mouseClick(browse, Qt::LeftButton);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_FALSE(requests[0].isSave);
     EXPECT_EQ(requests[0].allowedFileTypes, (QStringList{"png", "jpg", "jpeg"}));
@@ -380,7 +383,7 @@ TEST_F(RightBar, PicturesFromAFileADropAndThePasteboard)
     f.write("not a picture");
     f.close();
     panelAnswer = broken;
-    QTest::mouseClick(picturePanel->browseButton(), Qt::LeftButton);
+    QTest::mouseClick(browse, Qt::LeftButton);
     EXPECT_EQ(alerts.size(), 1);
     QTest::qWait(100);
     EXPECT_EQ(liveCount(), 3);

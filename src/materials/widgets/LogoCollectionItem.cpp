@@ -7,6 +7,7 @@
 #include "label/WdLabel.h"
 #include "materials/LogoSectionModel.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 #include "util/StringExt.h"
@@ -97,11 +98,10 @@ QImage LogoCollectionItem::localPicture(const QString &name, int side)
     case LogoModel::ImageKind::BuiltIn:
         return builtInPicture(name, side);
     case LogoModel::ImageKind::LocalFile: {
-        WdLabel *label = MenuHelper::shared().editLabel();
-        if (!label)
-            return {};
-        const QString path = String::fullDocumentPath(label->fileDire()) + QLatin1Char('/') + name;
-        return QFileInfo::exists(path) ? coverScaled(PictureDecoder::decodeFile(path), side) : QImage();
+        // The page remembers where each inserted picture came from; a file
+        // moved away shows as the placeholder until it is back.
+        const QString path = rememberedPicturePath(name);
+        return path.isEmpty() ? QImage() : coverScaled(PictureDecoder::decodeFile(path), side);
     }
     case LogoModel::ImageKind::WebAddress:
         return coverScaled(ImageLoader::shared().cachedImage(name), side);
@@ -109,6 +109,17 @@ QImage LogoCollectionItem::localPicture(const QString &name, int side)
         break;
     }
     return {};
+}
+
+QString LogoCollectionItem::rememberedPicturePath(const QString &name)
+{
+    if (LogoModel::imageKindOf(name) != LogoModel::ImageKind::LocalFile)
+        return {};
+    const QString path = UserDefaults::standard().stringForKey(name);
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() ? info.absoluteFilePath() : QString();
 }
 
 void LogoCollectionItem::setModel(const std::shared_ptr<LogoModel> &model, qreal dpr)

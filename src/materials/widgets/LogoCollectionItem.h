@@ -54,8 +54,11 @@ public:
     // aspect (the thumbnail view then shows it whole inside the square).
     static QImage coverScaled(const QImage &image, int side);
     // The picture a name stands for, drawn at `side` pixels: built-in art,
-    // a file beside the edited label, or a web picture already in memory.
+    // a local picture from its remembered file, or a web picture already in
+    // memory.
     static QImage localPicture(const QString &name, int side);
+    // A local picture's remembered file while it still reads, else empty.
+    static QString rememberedPicturePath(const QString &name);
 
 signals:
     void changed();
