@@ -12,6 +12,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
+#include "materials/widgets/BorderTabVC.h"
 #include "materials/widgets/LogoTabVC.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     AppLaunchServices::installDesktopNotices();
     CloudPasswordPrompt::install();
     LogoTabVC::install();
+    BorderTabVC::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     for (const QString &path : std::as_const(files))
