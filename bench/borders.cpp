@@ -91,6 +91,7 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
                                                   {"details", pieces}});
     }
     double ms = 0;
+    double listedMs = 0;
     for (auto _ : state) {
         ImageLoader::shared().clearMemoryCache();
         BorderLogoVC tab;
@@ -98,6 +99,7 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         tab.showBorders(borders);
+        listedMs = double(clock.nsecsElapsed()) / 1e6;
         if (!QTest::qWaitFor([&] { return visibleCellsShown(*tab.groupCollectionView()); }, 10000)) {
             state.SkipWithError("the first cells did not show their pictures");
             break;
@@ -106,6 +108,7 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
         state.SetIterationTime(ms / 1000);
     }
     state.counters["first_tiles_ms"] = ms;
+    state.counters["listed_and_stored_ms"] = listedMs;
 }
 BENCHMARK(BM_BorderGroupOf1000FirstTiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -59,17 +59,17 @@ bool BorderRecordStore::save(const QHash<QString, QVariantMap> &records)
 
 int BorderRecordStore::storeRecords(const QList<std::shared_ptr<BorderObj>> &records)
 {
+    QList<std::shared_ptr<BorderObj>> storable;
+    for (const auto &record : records)
+        if (record && record->frameUrl && isStorableUrl(*record->frameUrl))
+            storable << record;
+    if (storable.isEmpty())
+        return 0;
     QHash<QString, QVariantMap> all = load();
-    int taken = 0;
-    for (const auto &record : records) {
-        if (!record || !record->frameUrl || !isStorableUrl(*record->frameUrl))
-            continue;
+    for (const auto &record : std::as_const(storable))
         all.insert(record->storeKey(), record->toDictionary());
-        ++taken;
-    }
-    if (taken)
-        save(all);
-    return taken;
+    save(all);
+    return int(storable.size());
 }
 
 std::shared_ptr<BorderObj> BorderRecordStore::recordForUrl(const QString &frameUrl)

@@ -9,8 +9,9 @@
 // The border records the favourites tab rebuilds its items from. They live
 // in a file of their own, keyed by BorderObj::storeKey(), never under a
 // settings key: a cloud address can then neither overwrite a setting nor
-// name a file. Only borders with an https address are kept, and pruning
-// keeps just the records the border favourites name.
+// name a file. Only borders with an https address are kept: a favourite's
+// record when it is starred or listed again, and pruning keeps just the
+// records the border favourites name.
 class BorderRecordStore {
 public:
     // "BorderRecords.json" beside the settings file.

@@ -139,7 +139,9 @@ void BorderLogoVC::showBorders(const QList<std::shared_ptr<BorderObj>> &list)
         item->setBorderObj(border);
         item->setIsCollected(favourites.contains(*border->frameUrl));
         items << item;
-        kept << border;
+        // Favourites keep their record fresh; the others are stored when starred.
+        if (item->isCollected())
+            kept << border;
     }
     BorderRecordStore::storeRecords(kept);
     m_loaded = true;
@@ -171,6 +173,9 @@ BorderFavoriteVC::BorderFavoriteVC(QWidget *parent)
 void BorderFavoriteVC::borderCollectNotic(const std::shared_ptr<LogoModel> &model)
 {
     QList<std::shared_ptr<LogoModel>> copy = contentDataArr();
+    // A starred border's record is what this tab rebuilds it from next time.
+    if (model && model->isCollected() && model->borderObj())
+        BorderRecordStore::storeRecords({model->borderObj()});
     if (model) {
         if (model->isCollected() && !copy.contains(model) && model->borderObj())
             copy << model;

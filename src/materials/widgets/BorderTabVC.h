@@ -57,7 +57,8 @@ public:
     const std::shared_ptr<BorderGroupList> &group() const { return m_group; }
     void setGroup(const std::shared_ptr<BorderGroupList> &group);
     void featchDataByGroupId(const QVariant &groupId);
-    // Lists the borders of a reply (those with an https address) and stores their records.
+    // Lists the borders of a reply (those with an https address) and refreshes
+    // the stored records of the favourites among them.
     void showBorders(const QList<std::shared_ptr<BorderObj>> &list);
     // GET of one group's borders; the block runs only on success.
     static void fetchFrameListGroupId(const QVariant &groupId, QObject *owner,
