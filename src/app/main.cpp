@@ -14,6 +14,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
+#include "materials/widgets/BorderTabVC.h"
 #include "materials/widgets/LogoTabVC.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     CloudPasswordPrompt::install();
     LogoTabVC::install();
     FeebackVC::install();
+    BorderTabVC::install();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     for (const QString &path : std::as_const(files))

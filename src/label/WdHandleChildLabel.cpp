@@ -1,5 +1,6 @@
 #include "label/WdHandleChildLabel.h"
 
+#include "cloud/CloudSettings.h"
 #include "document/FrameBounds.h"
 #include "printer/SmallLabelPrinter.h"
 #include "document/DzUndo.h"
@@ -419,6 +420,8 @@ bool WdHandleChildLabel::fetchBorderPicture(const std::shared_ptr<WdBorderObject
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
+    // Trusts what the cloud requests trust (the configured extra CA too).
+    request.setSslConfiguration(CloudSettings::sslConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = m_network->get(request);
