@@ -12,6 +12,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
+#include "contacts/widgets/ManagingContactsTabVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     BLEConnectVC::install();
     // The firmware menu command opens the update panel over the main window.
     SLFirmwareUpdatePanelView::install();
+    // The address panel's "Manage contacts" opens the contacts manager by its window name.
+    ManagingContactsTabVC::install();
 
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.
