@@ -200,7 +200,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return page().menuView()->dataSourceArr().size() == stored().size() + 1; }, 3000));
-        QTest::qWait(20);
+        if (server)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requestsTo(api("/address/addressGroup")).isEmpty(); }, 3000));
+        QTest::qWait(100);
         if (server)
             server->clearRequests();
         reloads = 0;
@@ -413,6 +415,12 @@ TEST_P(ContactsManager, RenameAndDeleteNeedARealListAndListsAreKeptById)
 }
 
 // Failures of the cloud service.
+FakeCloudServer::Reply refusal()
+{
+    FakeCloudServer::Reply reply;
+    reply.body = R"({"message":"fail"})";
+    return reply;
+}
 class ContactsManagerCloud : public ContactsManager {};
 INSTANTIATE_TEST_SUITE_P(Store, ContactsManagerCloud, ::testing::Values(true),
                          [](const auto &) { return "Cloud"; });
@@ -421,7 +429,7 @@ TEST_P(ContactsManagerCloud, AFailedRequestKeepsTheListsAndAlerts)
 {
     seed({list(5, QStringLiteral("Home"), {{1, "Anna"}})});
     open();
-    server->setJson("POST", api("/address/addAddress"), R"({"message":"fail"})");
+    server->setHandler("POST", api("/address/addAddress"), [](const auto &) { return refusal(); });
     QTest::mouseClick(page().doneBtn(), Qt::LeftButton);
     ASSERT_TRUE(page().addToolView());
     QTest::keyClicks(page().addToolView()->textView(), "Ben");
@@ -432,7 +440,7 @@ TEST_P(ContactsManagerCloud, AFailedRequestKeepsTheListsAndAlerts)
     EXPECT_EQ(reloads, 0);
 
     // A refused list deletion leaves the list chosen and shown.
-    server->setJson("DELETE", api("/address/delAddressGroup"), R"({"message":"fail"})");
+    server->setHandler("DELETE", api("/address/delAddressGroup"), [](const auto &) { return refusal(); });
     QTest::mouseClick(page().toolBtn2(), Qt::LeftButton);
     QTest::mouseClick(window->deletePage()->doneBtn(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 2; }, 3000));
@@ -511,7 +519,7 @@ TEST_P(ContactsManager, ContactsAreAddedAndEditedInPlace)
     EXPECT_TRUE(panel->doneBtn()->enable());
     QTest::keyClick(panel->textView(), Qt::Key_Backspace);
     EXPECT_TRUE(panel->doneBtn()->enable());
-    QTest::keyClicks(panel->textView(), "Bo <b>x</b>\n");
+    panel->textView()->insertPlainText(QStringLiteral("Bo <b>x</b>\n"));
     QTest::mouseClick(panel->doneBtn(), Qt::LeftButton);
     ASSERT_TRUE(waitReloads(1));
     EXPECT_FALSE(page().addToolView());

@@ -115,6 +115,8 @@ ManagingContactsVC::ManagingContactsVC(QWidget *parent)
     UsageTag::record(233);
     setUpContactGroupDict();
     resetBtnStatus();
+    // No list is known until the first fetch.
+    setNewButtonEnabled(false);
     // The lists load once the page is on its way to the screen.
     std::weak_ptr<char> life = m_life;
     MainQueue::async([this, life] {
@@ -576,7 +578,8 @@ void ManagingContactsVC::layoutBottomStatus()
     m_selectedStatusLabel->adjustSize();
     m_contactLabel->move(18, lineBottom - 2 + 9);
     m_selectedStatusLabel->move(kWidth - 18 - m_selectedStatusLabel->width(), lineBottom - 2 + 9);
-    m_tableView->setGeometry(18, kTableTop, kWidth - 36, panel ? kPanelTableHeight : kTableHeight);
+    if (m_tableView)
+        m_tableView->setGeometry(18, kTableTop, kWidth - 36, panel ? kPanelTableHeight : kTableHeight);
 }
 
 void ManagingContactsVC::checkAll()
