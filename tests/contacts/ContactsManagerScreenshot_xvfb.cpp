@@ -31,7 +31,8 @@ std::shared_ptr<AddressGroupModel> customers()
         c->idField = ++id;
         c->groupId = 1;
         c->address = QString::fromUtf8(text);
-        c->isSelected = id == 2 || id == 4;
+        // Left over from elsewhere: the page shows no tick it does not count.
+        c->isSelected = id == 6;
         g->addressesArray().append(c);
     }
     return g;
@@ -66,8 +67,8 @@ TEST(ContactsManagerScreenshot, ListsAndGoogleTabs)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ManagingContactsVC &page = *window.listsPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.dataSourceArray().size() > 6; }, 3000));
-    page.check(4);
-    page.check(7);
+    page.check(3);
+    page.check(6);
     QTest::qWait(100);
     const QImage lists = UiTest::grabScreen(QStringLiteral("contacts-manager-lists.png"));
     ASSERT_FALSE(lists.isNull());

@@ -332,12 +332,15 @@ void ManagingContactsVC::showLists(bool byPosition)
     for (const Row &r : std::as_const(m_selectedContactArray))
         ticked << r->idField;
     m_selectedContactArray.clear();
+    // A tick shown is a tick counted: flags left from elsewhere are cleared.
     if (current)
-        for (const Row &c : current->addressesArray())
-            if (c && ticked.contains(c->idField)) {
-                c->isSelected = true;
+        for (const Row &c : current->addressesArray()) {
+            if (!c)
+                continue;
+            c->isSelected = ticked.contains(c->idField);
+            if (c->isSelected)
                 m_selectedContactArray << c;
-            }
+        }
     setUpContactGroupDict();
     setNewButtonEnabled(!lists.isEmpty());
     resetBtnStatus();
