@@ -86,15 +86,17 @@ void DeleGroupTipsVC::setDeleTitle(const QString &name)
 
 void DeleGroupTipsVC::layoutLines()
 {
+    // A long name or a long language wraps inside the page instead of running off it.
+    const int w = std::max(1, width() - 36);
     for (QLabel *l : {m_firstLine, m_secondLine}) {
-        l->setWordWrap(false);
-        l->adjustSize();
-        l->setFixedWidth(std::min(l->sizeHint().width(), std::max(0, width() - 36)));
+        l->setWordWrap(true);
+        l->setFixedWidth(w);
+        l->setFixedHeight(std::max(l->fontMetrics().height(), l->heightForWidth(w)));
     }
-    m_firstLine->move((width() - m_firstLine->width()) / 2, (height() - m_firstLine->height()) / 2);
-    m_secondLine->move((width() - m_secondLine->width()) / 2, m_firstLine->geometry().bottom() + 1 + 18);
-    const int w = int(contactsDialogButtonWidth({L("删除"), L("取消")}));
-    placeButtons(this, m_doneBtn, w, m_closeBtn, w);
+    m_firstLine->move(18, (height() - m_firstLine->height()) / 2);
+    m_secondLine->move(18, m_firstLine->geometry().bottom() + 1 + 18);
+    const int buttonW = int(contactsDialogButtonWidth({L("删除"), L("取消")}));
+    placeButtons(this, m_doneBtn, buttonW, m_closeBtn, buttonW);
 }
 
 void DeleGroupTipsVC::resizeEvent(QResizeEvent *event)
