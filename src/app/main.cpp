@@ -16,6 +16,7 @@
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
 #include "materials/widgets/BorderTabVC.h"
 #include "materials/widgets/LogoTabVC.h"
+#include "contacts/widgets/ManagingContactsTabVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
     BLEConnectVC::install();
     // The firmware menu command opens the update panel over the main window.
     SLFirmwareUpdatePanelView::install();
+    // The address panel's "Manage contacts" opens the contacts manager by its window name.
+    ManagingContactsTabVC::install();
 
     // The USB watcher and the cloud start with the launch; offline (no cloud
     // service set up) the cloud steps end at once on the bundled lists.

@@ -13,6 +13,8 @@
 #include "util/CBArchiver.h"
 
 #include <QFile>
+#include <QSet>
+#include <QUuid>
 #include <algorithm>
 
 namespace {
@@ -129,6 +131,8 @@ static void rebindAddresses()
     else if (const auto &binder = defaultAddressBinder())
         binder();
 }
+
+void ManagingContactsTool::rebindEditedLabel() { rebindAddresses(); }
 
 void ManagingContactsTool::fail()
 {
@@ -377,6 +381,47 @@ void ManagingContactsTool::editAddress(const std::shared_ptr<AddressModel> &mode
                     return true;
                 }
         return false;
+    });
+    if (!ok)
+        return;
+    MainQueue::async([callBack] {
+        if (callBack)
+            callBack();
+        rebindAddresses();
+    });
+}
+
+void ManagingContactsTool::delAddresses(const QList<qint64> &ids, Block callBack)
+{
+    QSet<qint64> wanted;
+    for (qint64 id : ids)
+        if (id != 0)
+            wanted.insert(id);
+    if (wanted.isEmpty())
+        return;
+    if (usesCloud()) {
+        showLoadingWithView(m_contactView);
+        auto pending = std::make_shared<qsizetype>(wanted.size());
+        std::weak_ptr<char> life = m_life;
+        for (qint64 id : std::as_const(wanted)) {
+            auto req = request<DelAddressRequest>(ParamMap{{"addressId", id}});
+            req->startWithCompletedBlock([this, life, pending, callBack](const std::shared_ptr<GJBaseRequest> &) {
+                if (life.expired() || --*pending > 0)
+                    return;
+                disMissLoading();
+                refreshAndReselect(true, callBack);
+            });
+        }
+        return;
+    }
+    const bool ok = localChange([&](Lists &lists) {
+        bool changed = false;
+        for (auto &g : lists) {
+            const auto before = g->addressesArray().size();
+            g->addressesArray().removeIf([&](const auto &c) { return c && wanted.contains(c->idField); });
+            changed = changed || g->addressesArray().size() != before;
+        }
+        return changed;
     });
     if (!ok)
         return;

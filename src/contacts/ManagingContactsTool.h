@@ -39,6 +39,8 @@ public:
     // What rebuilds the edited label's contact records when no
     // bindAddressData hook is set; the label layer installs it.
     static void setDefaultAddressBinder(std::function<void()> binder);
+    // Rebuilds the edited label's contact records from the lists held now.
+    static void rebindEditedLabel();
 
     // Fetches the lists with their contacts; the block runs on success only.
     void getAddressGroupInfo(Block completion);
@@ -48,6 +50,11 @@ public:
     void delAddressGroupcallBack(Block callBack);
     void addAddress(const QString &address, Block callback);
     void editAddress(const std::shared_ptr<AddressModel> &model, Block callBack);
+    // Deletes the contacts: one request each, all started at once from the
+    // main thread; when every one has ended (failed ones too) the lists are
+    // fetched once, the current list kept by id, the block run and the
+    // edited label's records rebuilt from what is left.
+    void delAddresses(const QList<qint64> &ids, Block callBack);
 
     // The base name "我的联系人" with the smallest number from the given one
     // upward that no list bears.

@@ -295,6 +295,9 @@ void HomePageVC::handle(const Notification &n)
         editLogoContent(n.userInfo.value(QStringLiteral("imageName")).toString());
     } else if (name == QLatin1StringView("SLInsertBorderNotic")) {
         addElement(ClassType::Border, n.object, false);
+    } else if (name == QLatin1StringView("ShowManagingContactsTabVCNotic")) {
+        COLWindowHelper::col_openWindowByStoryboardName(QStringLiteral("ManagingContacts"),
+                                                        QStringLiteral("ManagingContactsTabVC"));
     }
     emit pageNotification(name);
 }

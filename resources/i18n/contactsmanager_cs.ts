@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Seznamy</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Smazat seznam „</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Opravdu chcete smazat seznam „</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>“?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> kontaktů</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Vybráno:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Smazat vybrané kontakty</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Opravdu chcete smazat vybrané kontakty?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Přidat do seznamu</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>Kontakty: %d</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>Vybráno položek: %d.</translation>
+    </message>
+</context>
+</TS>

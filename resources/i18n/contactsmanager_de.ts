@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Liste „</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>“ löschen</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Möchten Sie die Liste „</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> Kontakte</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Ausgewählte Kontakte löschen</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Möchten Sie die ausgewählten Kontakte wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d Kontakte</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d Element(e) ausgewählt.</translation>
+    </message>
+</context>
+</TS>

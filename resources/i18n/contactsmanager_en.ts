@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Delete “</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>” list</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Do you really want to delete the “</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>” list?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contacts</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Delete the selected contacts</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Do you really want to delete the selected contacts?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d contacts</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d item(s) selected.</translation>
+    </message>
+</context>
+</TS>

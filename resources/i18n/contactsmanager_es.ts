@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Eliminar la lista «</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>»</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>¿Seguro que quiere eliminar la lista «</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>»?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contactos</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Seleccionados:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Eliminar los contactos seleccionados</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>¿Seguro que quiere eliminar los contactos seleccionados?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Añadir a la lista</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d contactos</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d elemento(s) seleccionado(s).</translation>
+    </message>
+</context>
+</TS>

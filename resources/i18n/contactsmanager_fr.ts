@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Supprimer la liste « </translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation> »</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Voulez-vous vraiment supprimer la liste « </translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation> » ?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contacts</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Sélectionnés :</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Supprimer les contacts sélectionnés</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Voulez-vous vraiment supprimer les contacts sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Ajouter à la liste</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d contacts</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d élément(s) sélectionné(s).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Elenchi</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Elimina l'elenco «</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>»</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Eliminare davvero l'elenco «</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>»?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contatti</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Selezionati:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Elimina i contatti selezionati</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Eliminare davvero i contatti selezionati?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Aggiungi all'elenco</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d contatti</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d elemento/i selezionato/i.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>リスト「</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>」を削除</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>リスト「</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> 件の連絡先</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>選択済み:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>選択した連絡先を削除</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>選択した連絡先を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>リストに追加</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d 件の連絡先</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d 件を選択しました。</translation>
+    </message>
+</context>
+</TS>

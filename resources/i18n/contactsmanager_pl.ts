@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Listy</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Usuń listę „</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Czy na pewno usunąć listę „</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>”?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> kontaktów</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Zaznaczono:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Usuń zaznaczone kontakty</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Czy na pewno usunąć zaznaczone kontakty?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Dodaj do listy</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>Kontakty: %d</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>Zaznaczono elementów: %d.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt-PT" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Eliminar a lista «</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>»</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Tem a certeza de que pretende eliminar a lista «</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>»?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contactos</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Selecionados:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Eliminar os contactos selecionados</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Tem a certeza de que pretende eliminar os contactos selecionados?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Adicionar à lista</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>%d contactos</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d item(ns) selecionado(s).</translation>
+    </message>
+</context>
+</TS>

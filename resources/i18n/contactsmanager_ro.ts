@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Ștergeți lista „</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Sigur doriți să ștergeți lista „</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>”?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> contacte</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Selectate:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Ștergeți contactele selectate</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Sigur doriți să ștergeți contactele selectate?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Adăugați în listă</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>Al %d-lea contact</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>%d articol(e) selectat(e).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>列表</source>
+        <translation>Списки</translation>
+    </message>
+    <message>
+        <source>删除“</source>
+        <translation>Удалить список «</translation>
+    </message>
+    <message>
+        <source>”列表</source>
+        <translation>»</translation>
+    </message>
+    <message>
+        <source>是否确定删除“</source>
+        <translation>Вы действительно хотите удалить список «</translation>
+    </message>
+    <message>
+        <source>”列表？</source>
+        <translation>»?</translation>
+    </message>
+    <message>
+        <source>个联系人</source>
+        <translation> контактов</translation>
+    </message>
+    <message>
+        <source>已选择</source>
+        <translation>Выбрано:</translation>
+    </message>
+    <message>
+        <source>删除所选的联系人</source>
+        <translation>Удалить выбранные контакты</translation>
+    </message>
+    <message>
+        <source>是否确定删除所选联系人？</source>
+        <translation>Вы действительно хотите удалить выбранные контакты?</translation>
+    </message>
+    <message>
+        <source>添加到列表</source>
+        <translation>Добавить в список</translation>
+    </message>
+    <message>
+        <source>第%d个联系人</source>
+        <translation>Контактов: %d</translation>
+    </message>
+    <message>
+        <source>已选择%d项。</source>
+        <translation>Выбрано элементов: %d.</translation>
+    </message>
+</context>
+</TS>
