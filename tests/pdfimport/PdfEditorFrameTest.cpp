@@ -395,6 +395,10 @@ TEST_F(EditorFrame, CutLabelsShowTheirTickAndNeverTheCropMask)
     auto cyan = [](QColor c) { return c.blue() > 200 && c.green() > 180 && c.red() < 150; };
     SKThumbnail pageThumb(page, QStringLiteral("1"), 0);
     EXPECT_GT(UiTest::countPixels(drawn(pageThumb), QRect(0, 0, 271, 452), cyan), 50);
+    // No crop panel has placed a page: nothing to repeat.
+    MenuHelper::shared().setClipMainImageRect(QRectF());
+    EXPECT_EQ(UiTest::countPixels(drawn(pageThumb), QRect(0, 0, 271, 452), cyan), 0);
+    MenuHelper::shared().setClipMainImageRect(QRectF(0, 0, 100, 150));
 
     editor.setIsCliped(true);
     editor.setPaperWidth(100);

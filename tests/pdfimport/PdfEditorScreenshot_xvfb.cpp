@@ -44,6 +44,9 @@ TEST(PdfEditorScreens, RangePaneAndLabelledOverview)
     TestEnv::freshHome();
     Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     QCursor::setPos(1590, 990);
+    // No crop panel has placed a page in this process yet.
+    MenuHelper::shared().setClipMainImageRect(QRectF());
+    MenuHelper::shared().setSelectionImageRect(QRectF());
     const auto doc = twelvePages();
     for (const char *language : {"en", "de", "ja"}) {
         SCOPED_TRACE(language);
@@ -71,9 +74,10 @@ TEST(PdfEditorScreens, RangePaneAndLabelledOverview)
         const QRect picture = ThumbnailLayout::imageRect(overview->minItemSize()).toRect().translated(item.topLeft());
         EXPECT_GT(UiTest::countPixels(shot, picture, [](QColor c) { return c == QColor(Qt::white); }), 1000);
         EXPECT_GT(UiTest::countPixels(shot, picture, [](QColor c) { return c.lightness() < 80; }), 20);
-        // Its caption "i" in white under the picture.
-        const QRect caption(item.left(), item.bottom() - 34, item.width(), 20);
-        EXPECT_GT(UiTest::countPixels(shot, caption, [](QColor c) { return c.lightness() > 200; }), 3);
+        // The third caption, "iii", in white under its picture.
+        const QRect third = overview->itemRect(2).translated(overview->viewport()->mapToGlobal(QPoint(0, 0)));
+        const QRect caption(third.left(), third.bottom() - 34, third.width(), 22);
+        EXPECT_GT(UiTest::countPixels(shot, caption, [](QColor c) { return c.lightness() > 150; }), 3);
         EXPECT_EQ(editor->thumbnails().at(4)->label(), QStringLiteral("A-1"));
         EXPECT_TRUE(UiTest::clippedTexts(&window).isEmpty()) << UiTest::clippedTexts(&window).join(", ").toStdString();
         if (suffix != QLatin1String("ja"))

@@ -51,6 +51,7 @@ PDFSegmentView::PDFSegmentView(QWidget *parent)
         *icon = new SLImageView(tab);
         (*icon)->setGeometry((286 - 30) / 2, 12, 30, 30);
         (*icon)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*icon)->setFocusPolicy(Qt::NoFocus);
         *label = TextField::createTextFiled(tab);
         (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         (*label)->setText(DzLanguage::stringForKey(caption));

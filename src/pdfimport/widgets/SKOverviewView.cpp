@@ -138,10 +138,11 @@ void SKThumbnailView::draw(QPainter &painter, const QRectF &rect, SKThumbnail &t
         drawFitted(painter, picture, area);
     }
 
-    // Pages not yet cut show where the crop panel's rectangle falls.
-    if (!thumbnail.isManualCliped()) {
-        const QRectF mask =
-            ThumbnailLayout::clipMaskRect(bounds, area, MenuHelper::shared().clipMainImageRect());
+    // Pages not yet cut show where the crop panel's rectangle falls (once a
+    // crop panel has placed its page picture).
+    const QRectF clipPicture = MenuHelper::shared().clipMainImageRect();
+    if (!thumbnail.isManualCliped() && clipPicture.width() > 0 && clipPicture.height() > 0) {
+        const QRectF mask = ThumbnailLayout::clipMaskRect(bounds, area, clipPicture);
         painter.save();
         painter.translate(mask.topLeft());
         PDFClipMaskView::drawSelection(painter, PDFClipMaskView::selectionInPreview(cropSelection, mask.size()));
