@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QSet>
-#include <QUuid>
 #include <algorithm>
 
 namespace {

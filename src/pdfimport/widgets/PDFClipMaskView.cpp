@@ -42,14 +42,7 @@ void PDFClipMaskView::setFrame(const QRectF &frame)
                          QPoint(int(std::ceil(frame.right())) - 1, int(std::ceil(frame.bottom())) - 1));
     m_offset = frame.topLeft() - QPointF(covering.topLeft());
     setGeometry(covering);
-    const QRectF reported = MenuHelper::shared().selectionImageRect();
-    if (reported.width() != 0) {
-        const double s = scale();
-        m_selectionRect = QRectF(reported.x() * s, reported.y() * s, reported.width() * s,
-                                 reported.height() * s);
-    } else {
-        m_selectionRect = QRectF(0, 0, frame.width(), frame.height());
-    }
+    m_selectionRect = selectionInPreview(MenuHelper::shared().selectionImageRect(), frame.size());
     update();
 }
 
@@ -65,12 +58,28 @@ void PDFClipMaskView::paintEvent(QPaintEvent *event)
     SLBaseView::paintEvent(event);
     QPainter p(this);
     p.translate(m_offset);
+    drawSelection(p, m_selectionRect);
+}
+
+QRectF PDFClipMaskView::selectionInPreview(const QRectF &reported, QSizeF previewSize)
+{
+    if (reported.width() == 0)
+        return QRectF(QPointF(0, 0), previewSize);
+    const double pictureWidth = MenuHelper::shared().clipMainImageRect().width();
+    const double s = pictureWidth > 0 && std::isfinite(pictureWidth) ? previewSize.width() / pictureWidth : 1.0;
+    return QRectF(reported.x() * s, reported.y() * s, reported.width() * s, reported.height() * s);
+}
+
+void PDFClipMaskView::drawSelection(QPainter &p, const QRectF &selection)
+{
     const QColor ink = Color::colorWithHex(QStringLiteral("#67DCFF"));
+    p.save();
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     // A 1-point frame inside the rectangle's edge.
-    p.drawRect(m_selectionRect.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QRectF inner = m_selectionRect.adjusted(1, 1, -1, -1);
+    p.drawRect(selection.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QRectF inner = selection.adjusted(1, 1, -1, -1);
     if (inner.width() > 0 && inner.height() > 0)
         p.fillRect(inner, Color::colorWithHex(QStringLiteral("#67DCFF"), 0.2));
+    p.restore();
 }

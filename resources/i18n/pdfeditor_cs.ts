@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>按范围拆分</source>
+        <translation>Rozdělit podle rozsahu</translation>
+    </message>
+    <message>
+        <source>提取页面</source>
+        <translation>Extrahovat stránky</translation>
+    </message>
+    <message>
+        <source>PDF编辑</source>
+        <translation>Úprava PDF</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,90 @@
+// The PDF editor window on a real X server: the first and last page, and the
+// overview of a twelve-page file whose pages carry their own labels.
+#include "context/MenuHelper.h"
+#include "pdfext/page/PdfDoc.h"
+#include "pdfimport/widgets/PDFEditVC.h"
+#include "pdfimport/widgets/PDFWindowController.h"
+#include "pdfimport/widgets/SKOverviewView.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "support/pdf/MiniPdf.h"
+#include "ui/Theme.h"
+#include "util/DzLanguage.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<PdfDoc> twelvePages()
+{
+    MiniPdf::Document doc;
+    for (int i = 0; i < 12; ++i) {
+        QByteArray content;
+        // A few lines of "text" so pages look like pages.
+        for (int line = 0; line < 6 + i % 4; ++line)
+            content += MiniPdf::square(30, 40 + line * 40, 8, 425) + "\n" +
+                       QByteArray("0 g 50 ") + QByteArray::number(425 - 48 - line * 40) + " " +
+                       QByteArray::number(120 + (line * 37 + i * 11) % 90) + " 6 re f\n";
+        doc.pages << MiniPdf::Page{QSizeF(283, 425), 0, content, {}};
+    }
+    doc.labels = {{0, "r", {}, 0}, {4, "D", QStringLiteral("A-"), 0}};
+    auto opened = PdfDoc::openData(MiniPdf::write(doc));
+    EXPECT_TRUE(opened.document);
+    return opened.document;
+}
+
+TEST(PdfEditorScreens, RangePaneAndLabelledOverview)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TestEnv::freshHome();
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    // No crop panel has placed a page in this process yet.
+    MenuHelper::shared().setClipMainImageRect(QRectF());
+    MenuHelper::shared().setSelectionImageRect(QRectF());
+    const auto doc = twelvePages();
+    for (const char *language : {"en", "de", "ja"}) {
+        SCOPED_TRACE(language);
+        MenuHelper::shared().setAppLanguage(QString::fromLatin1(language));
+        DzLanguage::setLanguage(QString::fromLatin1(language));
+        auto *editor = new PDFEditVC;
+        PDFWindowController window(editor);
+        window.openDocument(doc, {});
+        window.move(40, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+        const QString suffix = QString::fromLatin1(language);
+        UiTest::grabScreen("pdf-editor-range-" + suffix + ".png");
+        EXPECT_EQ(editor->endPaageTF()->text(), QStringLiteral("12"));
+
+        editor->segmentView()->rightClickAction();
+        ASSERT_TRUE(UiTest::waitForAnimations());
+        ASSERT_TRUE(UiTest::waitFor([&] { QCoreApplication::processEvents(); return !editor->picturesPending(); }, 10000));
+        const QImage shot = UiTest::grabScreen("pdf-editor-overview-" + suffix + ".png");
+        ASSERT_FALSE(shot.isNull());
+        SKOverviewView *overview = editor->overviewView();
+        // The first item shows a page: white paper with dark ink inside the picture area.
+        const QRect item = overview->itemRect(0).translated(overview->viewport()->mapToGlobal(QPoint(0, 0)));
+        const QRect picture = ThumbnailLayout::imageRect(overview->minItemSize()).toRect().translated(item.topLeft());
+        EXPECT_GT(UiTest::countPixels(shot, picture, [](QColor c) { return c == QColor(Qt::white); }), 1000);
+        EXPECT_GT(UiTest::countPixels(shot, picture, [](QColor c) { return c.lightness() < 80; }), 20);
+        // The third caption, "iii", in white under its picture.
+        const QRect third = overview->itemRect(2).translated(overview->viewport()->mapToGlobal(QPoint(0, 0)));
+        const QRect caption(third.left(), third.bottom() - 34, third.width(), 22);
+        EXPECT_GT(UiTest::countPixels(shot, caption, [](QColor c) { return c.lightness() > 150; }), 3);
+        EXPECT_EQ(editor->thumbnails().at(4)->label(), QStringLiteral("A-1"));
+        EXPECT_TRUE(UiTest::clippedTexts(&window).isEmpty()) << UiTest::clippedTexts(&window).join(", ").toStdString();
+        if (suffix != QLatin1String("ja"))
+            EXPECT_TRUE(UiTest::chineseTexts(&window).isEmpty()) << UiTest::chineseTexts(&window).join(", ").toStdString();
+        EXPECT_NE(window.windowTitle(), QStringLiteral("PDF编辑"));
+        window.done(QDialog::Rejected);
+    }
+}
+
+} // namespace
