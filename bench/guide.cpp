@@ -58,7 +58,7 @@ void BM_Guide_NextStep(benchmark::State &state)
             // The cover's paint and the popover's move happen now, not later.
             window->centralWidget()->repaint();
             if (!guide.coverView()) {
-                state.SkipWithError("the guide ended");
+                state.SkipWithError(qPrintable(guide.endReason()));
                 break;
             }
         }
