@@ -17,6 +17,8 @@
 #include "document_window/SLSideBarView.h"
 #include "elements/PictureDecoder.h"
 #include "document_window/SLBottomBarView.h"
+#include "document_window/ElementPanel.h"
+#include "panels/SLTextPropertyVC.h"
 #include "elements/WdText.h"
 #include "platform/AtomicFile.h"
 #include "platform/CrashHandler.h"
@@ -39,6 +41,7 @@
 
 #include <QFileInfo>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QBuffer>
 #include <QTimer>
 
@@ -253,6 +256,11 @@ void HomePageVC::activate()
     MenuHelper::shared().setLeftSideBarView(m_leftBar);
     MenuHelper::shared().setRightView(m_rightView);
     MenuHelper::shared().setRightSideBarView(m_rightBar);
+    // The guide points at this page's outline heading and add-text button.
+    MenuHelper::shared().setOtlineTitleLabel(outlineView() ? outlineView()->otlineTitleLabel() : nullptr);
+    if (ElementPanel *text = m_rightBar->panel(RightSideBarVC::Text))
+        if (auto *panel = qobject_cast<SLTextPropertyVC *>(text->view()); panel && panel->addButton())
+            MenuHelper::shared().setAddTextBtn(panel->addButton());
     for (const QString &name : pageNotificationNames())
         NotificationCenter::shared().addObserver(this, name, [this](const Notification &n) { handle(n); });
     // The bottom bar shows the label of the tab just selected.

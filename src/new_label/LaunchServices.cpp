@@ -8,6 +8,17 @@ std::unique_ptr<LaunchServices> &slot()
     static std::unique_ptr<LaunchServices> services = std::make_unique<LaunchServices>();
     return services;
 }
+
+struct Guide {
+    std::function<void(int)> show;
+    std::function<bool()> shown;
+};
+
+Guide &guide()
+{
+    static Guide installed;
+    return installed;
+}
 } // namespace
 
 LaunchServices &LaunchServices::shared()
@@ -23,4 +34,20 @@ void LaunchServices::install(std::unique_ptr<LaunchServices> services)
 void LaunchServices::saveEventTrackArray()
 {
     EventTrack::saveEventTrackArray();
+}
+
+void LaunchServices::setGuide(std::function<void(int step)> show, std::function<bool()> shown)
+{
+    guide() = Guide{std::move(show), std::move(shown)};
+}
+
+void LaunchServices::showGuideStep(int step)
+{
+    if (guide().show)
+        guide().show(step);
+}
+
+bool LaunchServices::isGuideShown() const
+{
+    return guide().shown && guide().shown();
 }

@@ -37,9 +37,12 @@ public:
     // Archives the usage events recorded so far (nothing without consent).
     virtual void saveEventTrackArray();
     // Start-page (0-4) and editor (5-10) tips.
-    virtual void showGuideStep(int step) { (void)step; }
-    // Whether a tips guide is on screen now (none is drawn yet).
-    virtual bool isGuideShown() const { return false; }
+    virtual void showGuideStep(int step);
+    // Whether a tips guide is on screen now.
+    virtual bool isGuideShown() const;
+    // The guide the program draws (installed at launch); without one no
+    // step shows and none is on screen.
+    static void setGuide(std::function<void(int step)> show, std::function<bool()> shown);
 
     static LaunchServices &shared();
     static void install(std::unique_ptr<LaunchServices> services);

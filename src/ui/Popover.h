@@ -11,6 +11,10 @@ public:
 
     // Shows the popover under `anchor`, centred on it, kept on the screen.
     void showRelativeTo(QWidget *anchor);
+    // Shows it at its present size under `area` (in `view`'s coordinates),
+    // centred on it; above the area when the screen has no room below, and
+    // beside it when there is room neither below nor above.
+    void showRelativeTo(QWidget *view, const QRect &area);
 
 signals:
     void closed();

@@ -8,6 +8,7 @@
 #include "platform/AppDelay.h"
 #include "platform/AppRelaunch.h"
 #include "prefs/PreferencesVC.h"
+#include "prefs/HWGuidePageManager.h"
 #include "util/DzLanguage.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -54,6 +55,7 @@ void AppDelegate::applicationDidFinishLaunching()
     installScreenCapture();
     // Edit → Preferences and Help → About; a new language restarts through the quit road.
     PreferencesVC::install();
+    HWGuidePageManager::install();
     QPointer<AppDelegate> relaunchSelf(this);
     PreferencesVC::setRelaunchRoad([relaunchSelf](std::function<void()> stayedOpen) {
         if (relaunchSelf)
@@ -136,6 +138,8 @@ void AppDelegate::showNewsWinDows()
         m_window->setKvTabVC(tabs);
     MenuHelper::shared().setKvTabVC(tabs);
     tabs->setDesignLabelTipsCallBack([this] { designLabelTips(); });
+    // A guide belongs to the tab it was started on.
+    connect(tabs, &KVTabVC::selectedTabChanged, this, [] { HWGuidePageManager::shared().close(); });
     if (m_window) {
         m_window->raise();
         m_window->activateWindow();
@@ -251,6 +255,18 @@ void AppDelegate::newsTipsAction()
 
 void AppDelegate::designLabelTips()
 {
+    // The page's right bar opens for the control-panel steps and folds away
+    // after the guide, when the guide found it closed.
+    QPointer<HomePageVC> page = m_kvTabVC && !m_kvTabVC->isNewsPage() ? m_kvTabVC->currentHomeVC() : nullptr;
+    const bool barOpen = page && page->rightBarIsOpen();
+    HWGuidePageManager &guide = HWGuidePageManager::shared();
+    guide.setRightBarIsOpen(barOpen);
+    const auto expand = [page](bool open) {
+        if (page)
+            page->expandRightBarView(open);
+    };
+    guide.setShowRightBarCallBack(page && !barOpen ? std::function<void()>([expand] { expand(true); }) : nullptr);
+    guide.setDimissCallBack(page && !barOpen ? std::function<void()>([expand] { expand(false); }) : nullptr);
     LaunchServices::shared().showGuideStep(5);
 }
 

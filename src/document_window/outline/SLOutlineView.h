@@ -58,6 +58,7 @@ public:
     LayerOutlineModel *model() const { return m_model; }
     QString lockAllImage() const { return m_lockAllImage; }
     QPushButton *lockAllButton() const { return m_lockAllButton; }
+    QLabel *otlineTitleLabel() const { return m_heading; }
 
     // One re-read of the whole outline at the next turn of the event loop.
     void reload();
