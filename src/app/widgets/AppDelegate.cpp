@@ -8,6 +8,7 @@
 #include "platform/AppDelay.h"
 #include "platform/AppRelaunch.h"
 #include "prefs/PreferencesVC.h"
+#include "prefs/UsingTutorialVC.h"
 #include "util/DzLanguage.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -52,6 +53,8 @@ void AppDelegate::applicationDidFinishLaunching()
     installScreenCapture();
     // Edit → Preferences and Help → About; a new language restarts through the quit road.
     PreferencesVC::install();
+    // Help → tutorial videos.
+    UsingTutorialVC::install();
     QPointer<AppDelegate> relaunchSelf(this);
     PreferencesVC::setRelaunchRoad([relaunchSelf](std::function<void()> stayedOpen) {
         if (relaunchSelf)
