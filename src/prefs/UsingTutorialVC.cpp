@@ -134,6 +134,9 @@ UsingTutorialVC::UsingTutorialVC(QWidget *parent, PlayerFactory makePlayer)
 
 UsingTutorialVC::~UsingTutorialVC()
 {
+    // The player goes before the views it reports to.
+    delete m_player;
+    m_player = nullptr;
     delete m_loadingView.data();
 }
 
@@ -579,6 +582,9 @@ void UsingTutorialVC::playAction()
     } else if (wasPlaying) {
         m_player->pause();
         setPlayImage(QStringLiteral("播放"));
+        m_overlayTimer->stop();
+        if (m_loadingView)
+            m_loadingView->dismiss();
     } else {
         m_player->play();
         setPlayImage(QStringLiteral("暂停"));
@@ -658,7 +664,9 @@ void UsingTutorialVC::timeUpdate(qint64 ms)
 
 void UsingTutorialVC::loadingObserved()
 {
-    if (m_observeLoading)
+    // A paused video waits for nobody: the overlay would only cover the
+    // controls the user wants to reach.
+    if (m_observeLoading && m_isPlaying)
         showLoading();
 }
 

@@ -3,18 +3,47 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QTimer>
-#include <QVideoWidget>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+// Paints the latest frame stretched over its bounds.
+class FrameView : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setFrame(const QVideoFrame &frame)
+    {
+        m_image = frame.isValid() ? frame.toImage() : QImage();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!m_image.isNull())
+            p.drawImage(rect(), m_image);
+    }
+
+private:
+    QImage m_image;
+};
+} // namespace
 
 VideoMediaPlayer::VideoMediaPlayer(QWidget *surfaceParent)
     : VideoPlayer(surfaceParent),
       m_player(new QMediaPlayer(this)),
       m_audio(new QAudioOutput(this)),
-      m_surface(new QVideoWidget(surfaceParent))
+      m_sink(new QVideoSink(this))
 {
-    m_surface->setObjectName(QStringLiteral("videoSurface"));
-    m_surface->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    auto *view = new FrameView(surfaceParent);
+    view->setObjectName(QStringLiteral("videoSurface"));
+    m_surface = view;
     m_player->setAudioOutput(m_audio);
-    m_player->setVideoOutput(m_surface);
+    m_player->setVideoSink(m_sink);
+    connect(m_sink, &QVideoSink::videoFrameChanged, view, &FrameView::setFrame);
     connect(m_player, &QMediaPlayer::positionChanged, this, &VideoPlayer::timeChanged);
     // The backend reports the position at its own pace; the time label wants
     // five updates a second while the video runs.
@@ -34,7 +63,7 @@ VideoMediaPlayer::VideoMediaPlayer(QWidget *surfaceParent)
             emit loadingObserved();
     });
     connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
-        if (progress > 0)
+        if (progress > 0 && progress < 1)
             emit loadingObserved();
     });
 }

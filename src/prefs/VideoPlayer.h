@@ -7,7 +7,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoSink;
 class QWidget;
 
 // What the tutorial window needs of a player: one item at a time, play,
@@ -40,7 +40,9 @@ signals:
     void loadingObserved();
 };
 
-// The real player: Qt Multimedia drawing into a video widget.
+// The real player: Qt Multimedia handing its frames to a plain widget that
+// paints them, so the controls laid over the picture stay on top (a video
+// widget is a native window that covers its siblings).
 class VideoMediaPlayer : public VideoPlayer {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ public:
 private:
     QMediaPlayer *m_player;
     QAudioOutput *m_audio;
-    QPointer<QVideoWidget> m_surface;
+    QVideoSink *m_sink;
+    QPointer<QWidget> m_surface;
     QUrl m_source;
 };
