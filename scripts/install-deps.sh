@@ -29,6 +29,9 @@ packages=(
   dbus-daemon
   # and so do the screen-capture tests (with the bus tools)
   dbus
+  # the tutorial player: Qt Multimedia plays through GStreamer (VP8/WebM from
+  # plugins-good, H.264/AAC in MP4 from libav); the tools make the test clip
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
 )
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -9,6 +9,7 @@
 #include "platform/AppRelaunch.h"
 #include "prefs/PreferencesVC.h"
 #include "prefs/HWGuidePageManager.h"
+#include "prefs/UsingTutorialVC.h"
 #include "util/DzLanguage.h"
 #include "new_label/LaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -56,6 +57,8 @@ void AppDelegate::applicationDidFinishLaunching()
     // Edit → Preferences and Help → About; a new language restarts through the quit road.
     PreferencesVC::install();
     HWGuidePageManager::install();
+    // Help → tutorial videos.
+    UsingTutorialVC::install();
     QPointer<AppDelegate> relaunchSelf(this);
     PreferencesVC::setRelaunchRoad([relaunchSelf](std::function<void()> stayedOpen) {
         if (relaunchSelf)
