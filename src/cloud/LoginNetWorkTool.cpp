@@ -14,14 +14,6 @@
 #include <QPointer>
 #include <QTimer>
 
-void LoginNetWorkTool::appendTextPart(QHttpMultiPart *multi, const QString &name, const QByteArray &value)
-{
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-    part.setBody(value);
-    multi->append(part);
-}
-
 namespace {
 // base + path when it is an address of an acceptable service, else nothing.
 std::optional<QUrl> serviceAddress(const QString &base, const QString &path)
