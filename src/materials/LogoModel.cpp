@@ -17,3 +17,13 @@ LogoModel::ImageKind LogoModel::imageKindOf(const QString &name)
         return ImageKind::Refused;
     return name.contains(QLatin1Char('.')) ? ImageKind::LocalFile : ImageKind::BuiltIn;
 }
+
+std::shared_ptr<LogoModel> LogoModel::selectOnly(const QList<std::shared_ptr<LogoModel>> &list, qsizetype row)
+{
+    if (row < 0 || row >= list.size())
+        return nullptr;
+    for (const auto &model : list)
+        model->setIsSelected(false);
+    list.at(row)->setIsSelected(true);
+    return list.at(row);
+}

@@ -2,6 +2,7 @@
 
 #include "materials/BorderObj.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -26,6 +27,10 @@ public:
     const std::shared_ptr<BorderObj> &borderObj() const { return m_borderObj; }
     // Keeps its own copy of the record.
     void setBorderObj(const std::shared_ptr<BorderObj> &v) { m_borderObj = v ? v->copyWithZone() : nullptr; }
+
+    // Marks the item at `row` as the only selected one of the list and returns
+    // it; null (and nothing changed) for a row outside the list.
+    static std::shared_ptr<LogoModel> selectOnly(const QList<std::shared_ptr<LogoModel>> &list, qsizetype row);
 
     ImageKind imageKind() const { return imageKindOf(m_imageName); }
     static ImageKind imageKindOf(const QString &name);

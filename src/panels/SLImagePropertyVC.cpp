@@ -163,9 +163,7 @@ ColorBoardVC *SLImagePropertyVC::borderColorBoardVC()
             if (self)
                 self->borderColorChosen(c);
         });
-        // A whole slider drag is one undo step.
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
+        m_borderColorBoardVC->groupDragsInOneUndoStep();
         return m_borderColorBoardVC;
     });
     return m_borderColorBoardVC;

@@ -168,9 +168,7 @@ ColorBoardVC *SLTablePropertyVC::borderColorBoardVC()
             self->edit(c, QStringLiteral("borderColor"));
             self->m_tableOptionCell->colorBox()->showColour(c);
         });
-        // A whole slider drag is one undo step.
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-        connect(m_borderColorBoardVC, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
+        m_borderColorBoardVC->groupDragsInOneUndoStep();
         return m_borderColorBoardVC;
     });
     return m_borderColorBoardVC;

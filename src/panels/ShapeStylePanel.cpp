@@ -18,8 +18,7 @@ const QString kDashList = QStringLiteral("dashLineType");
 
 void ShapeStylePanel::groupDragsInOneUndo(ColorBoardBase *board)
 {
-    connect(board, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
-    connect(board, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
+    board->groupDragsInOneUndoStep();
 }
 
 void ShapeStylePanel::showOnBoards(const QString &borderColor, qint64 lineType)

@@ -183,12 +183,6 @@ void TextKindPropertyVC::showEvent(QShowEvent *event)
 
 // ---- boards and the dash list ----
 
-// A whole slider drag on a board is one undo step.
-static void groupDragsInOneUndo(ColorBoardBase *board, QObject *context)
-{
-    QObject::connect(board, &ColorBoardBase::dragStarted, context, [] { DzUndo::openGroup(); });
-    QObject::connect(board, &ColorBoardBase::dragFinished, context, [] { DzUndo::closeGroup(); });
-}
 
 ColorBoardVC *TextKindPropertyVC::colorBoard(const QString &key, ColorBoardVC *&board,
                                            void (TextKindPropertyVC::*chosen)(const QString &))
@@ -201,7 +195,7 @@ ColorBoardVC *TextKindPropertyVC::colorBoard(const QString &key, ColorBoardVC *&
             if (self)
                 (self->*chosen)(c);
         });
-        groupDragsInOneUndo(board, this);
+        board->groupDragsInOneUndoStep();
         return board;
     });
     return board;
@@ -231,7 +225,7 @@ BGColorBoardVC *TextKindPropertyVC::bgColorBoardVC()
             if (self)
                 self->bgColorChosen(c);
         });
-        groupDragsInOneUndo(m_bgColorBoardVC, this);
+        m_bgColorBoardVC->groupDragsInOneUndoStep();
         return m_bgColorBoardVC;
     });
     return m_bgColorBoardVC;

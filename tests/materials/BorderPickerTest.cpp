@@ -47,6 +47,10 @@ TEST_F(BorderPicker, ThirdGroupFirstMakesTabsOneToThreeAndOkInsertsTheChosenBord
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(qobject_cast<BorderLogoVC *>(picker->childAt(k))->group()->idField, k);
         ASSERT_EQ(third->contentDataArr().size(), 3);
+        // Showing a group chooses nothing, even when its grid takes the focus.
+        third->groupCollectionView()->setFocus();
+        EXPECT_EQ(third->currentSelectedModel(), nullptr);
+        EXPECT_FALSE(picker->doneBtn()->enable());
 
         const int row = rowOfBorder(third, frameUrl("vine.png"));
         ASSERT_GE(row, 0);

@@ -13,7 +13,7 @@
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "printer/Product.h"
 #include "support/cloud/FakeCloudServer.h"
-#include "support/cups/CupsTestServer.h"
+#include "support/cups/UsbPrinterQueue.h"
 #include "support/pdf/MiniPdf.h"
 #include "support/sim/SimBleCentral.h"
 #include "ui/PreNextBtn.h"
@@ -26,30 +26,6 @@
 #include <QTimer>
 
 namespace {
-
-bool isInk(QRgb c) { return qGray(c) < 128; }
-
-// Dots that differ away from the edges of the expected image's ink (edge
-// dots may move by resampling).
-int differingInnerDots(const QImage &expected, const QImage &actual)
-{
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    for (int y = 1; y + 1 < e.height(); ++y)
-        for (int x = 1; x + 1 < e.width(); ++x) {
-            const bool ink = isInk(e.pixel(x, y));
-            if (ink == isInk(a.pixel(x, y)))
-                continue;
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx)
-                    edge = isInk(e.pixel(x + dx, y + dy)) != ink;
-            if (!edge)
-                ++differing;
-        }
-    return differing;
-}
 
 struct Created {
     QString name;
@@ -229,16 +205,7 @@ TEST_F(ImportRoad, TheMergedLabelPrintsEveryPageInFileOrder)
     ASSERT_EQ(MenuHelper::shared().editLabel(), label);
 
     CupsTestServer server;
-    QString error;
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
-    server.makeDefault();
-    ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
-                                QStringLiteral("Presko HB-390"), &error))
-        << error.toStdString();
-    auto product = std::make_shared<Product>();
-    product->setProductName(QStringLiteral("HB390"));
-    product->setDriverName(QStringLiteral("LABEL PRINTER."));
-    MenuHelper::shared().setConnectDevice(product);
+    ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
     QStringList systemAlerts;
     SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
     ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
@@ -272,11 +239,11 @@ TEST_F(ImportRoad, TheMergedLabelPrintsEveryPageInFileOrder)
         SCOPED_TRACE(n + 1);
         const QImage page = opened.document->render(n, expected.at(n).size());
         ASSERT_EQ(page.size(), expected.at(n).size());
-        EXPECT_EQ(differingInnerDots(expected.at(n), page), 0);
+        EXPECT_EQ(usbqueue::differingInnerDots(expected.at(n), page), 0);
     }
     // Neighbouring records differ, so the comparison tells the order apart.
     const QImage second = opened.document->render(1, expected.at(1).size());
-    EXPECT_GT(differingInnerDots(expected.at(0), second), 0);
+    EXPECT_GT(usbqueue::differingInnerDots(expected.at(0), second), 0);
     EXPECT_EQ(label->currentPageNumber(), 1);
     server.stop();
 }

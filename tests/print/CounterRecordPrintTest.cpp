@@ -7,35 +7,11 @@
 #include "document/settings/SLCounter.h"
 #include "elements/WdCounter.h"
 #include "pdfext/page/PdfDoc.h"
-#include "support/cups/CupsTestServer.h"
+#include "support/cups/UsbPrinterQueue.h"
 
 namespace {
 
 constexpr int kRecords = 3;
-
-bool isInk(QRgb c) { return qGray(c) < 128; }
-
-// Dots that differ only where ink meets paper in the expected image (the
-// edge dots a resampling may move) are not counted.
-int differingInnerDots(const QImage &expected, const QImage &actual)
-{
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    for (int y = 1; y + 1 < e.height(); ++y)
-        for (int x = 1; x + 1 < e.width(); ++x) {
-            const bool ink = isInk(e.pixel(x, y));
-            if (ink == isInk(a.pixel(x, y)))
-                continue;
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx)
-                    edge = isInk(e.pixel(x + dx, y + dy)) != ink;
-            if (!edge)
-                ++differing;
-        }
-    return differing;
-}
 
 } // namespace
 
@@ -56,16 +32,7 @@ TEST_F(CounterRecordPrintTest, EachRecordPrintsItsOwnNumber)
     ASSERT_EQ(label->maxPageNumber(), kRecords);
 
     CupsTestServer server;
-    QString error;
-    ASSERT_TRUE(server.start(&error)) << error.toStdString();
-    server.makeDefault();
-    ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
-                                QStringLiteral("Presko HB-390"), &error))
-        << error.toStdString();
-    auto product = std::make_shared<Product>();
-    product->setProductName(QStringLiteral("HB390"));
-    product->setDriverName(QStringLiteral("LABEL PRINTER."));
-    MenuHelper::shared().setConnectDevice(product);
+    ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
     QStringList systemAlerts;
     SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
     ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
@@ -98,9 +65,9 @@ TEST_F(CounterRecordPrintTest, EachRecordPrintsItsOwnNumber)
         SCOPED_TRACE(n + 1);
         const QImage page = opened.document->render(n, expected.at(n).size());
         ASSERT_EQ(page.size(), expected.at(n).size());
-        EXPECT_EQ(differingInnerDots(expected.at(n), page), 0);
+        EXPECT_EQ(usbqueue::differingInnerDots(expected.at(n), page), 0);
         // The comparison tells the records apart.
-        EXPECT_GT(differingInnerDots(expected.at((n + 1) % kRecords), page), 0);
+        EXPECT_GT(usbqueue::differingInnerDots(expected.at((n + 1) % kRecords), page), 0);
     }
     // The label still shows the record it showed before.
     EXPECT_EQ(label->currentPageNumber(), 1);

@@ -11,7 +11,7 @@
 #include "context/SystemPrintHooks.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "document/WDMultiLineColumnInfo.h"
-#include "support/cups/CupsTestServer.h"
+#include "support/cups/UsbPrinterQueue.h"
 #include "render/raster/PageRaster.h"
 
 #include <QFile>
@@ -50,21 +50,6 @@ protected:
         label->jumpToPage(3, {});
     }
 
-    // A private print server with a queue for the connected USB printer.
-    static void connectUsbPrinterQueue(CupsTestServer &server)
-    {
-        QString error;
-        ASSERT_TRUE(server.start(&error)) << error.toStdString();
-        server.makeDefault();
-        ASSERT_TRUE(server.addQueue(QStringLiteral("HB390"), QStringLiteral("usb://Presko/HB-390?serial=SN390"),
-                                    QStringLiteral("Presko HB-390"), &error))
-            << error.toStdString();
-        auto product = std::make_shared<Product>();
-        product->setProductName(QStringLiteral("HB390"));
-        product->setDriverName(QStringLiteral("LABEL PRINTER."));
-        MenuHelper::shared().setConnectDevice(product);
-    }
-
     // Draws every record's page file, as the Print button does first.
     void renderRecords()
     {
@@ -98,7 +83,7 @@ TEST_F(RecordPrintTest, EveryRecordReachesTheSimulatedPrinterAsItsOwnPage)
 TEST_F(RecordPrintTest, SystemPrintingSendsOneDocumentWithAPagePerRecord)
 {
     CupsTestServer server;
-    ASSERT_NO_FATAL_FAILURE(connectUsbPrinterQueue(server));
+    ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
     QStringList systemAlerts;
     SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
 
@@ -129,7 +114,7 @@ TEST_F(RecordPrintTest, SystemPrintingSendsOneDocumentWithAPagePerRecord)
 TEST_F(RecordPrintTest, SheetLabelPrintsItsRowsThroughSystemPrinting)
 {
     CupsTestServer server;
-    ASSERT_NO_FATAL_FAILURE(connectUsbPrinterQueue(server));
+    ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
     ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
 
     // 100 × 150 mm paper, 2 mm side margins, cells of 48 × 50 mm.

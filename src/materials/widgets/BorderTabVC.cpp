@@ -73,12 +73,10 @@ void BorderGridVC::setContentDataArr(const QList<std::shared_ptr<LogoModel>> &li
 
 void BorderGridVC::selectRow(int row)
 {
-    if (row < 0 || row >= m_contentDataArr.size())
+    auto chosen = LogoModel::selectOnly(m_contentDataArr, row);
+    if (!chosen)
         return;
-    for (const auto &model : std::as_const(m_contentDataArr))
-        model->setIsSelected(false);
-    m_currentSelectedModel = m_contentDataArr.at(row);
-    m_currentSelectedModel->setIsSelected(true);
+    m_currentSelectedModel = std::move(chosen);
     m_grid->reloadData();
     if (m_selectedCallBack)
         m_selectedCallBack();

@@ -219,6 +219,15 @@ void LogoGridView::currentChanged(const QModelIndex &current, const QModelIndex 
     }
 }
 
+void LogoGridView::focusInEvent(QFocusEvent *event)
+{
+    // Taking the focus makes the first cell current; that is no choice of the user's.
+    const bool was = m_selecting;
+    m_selecting = true;
+    QListView::focusInEvent(event);
+    m_selecting = was;
+}
+
 void LogoGridView::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);

@@ -2,6 +2,7 @@
 
 #include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
+#include "document/DzUndo.h"
 #include "label/WdLabel.h"
 #include "elements/WdRectangle.h"
 #include "elements/WdText.h"
@@ -382,4 +383,10 @@ void BGColorBoardVC::setupObjPropertyWithEditLabel(WdLabel *label)
         setSwitch(r->bgAlpha() == 0);
     }
     m_sliderView->setEnable(!m_alphaSwitch->checked());
+}
+
+void ColorBoardBase::groupDragsInOneUndoStep()
+{
+    connect(this, &ColorBoardBase::dragStarted, this, [] { DzUndo::openGroup(); });
+    connect(this, &ColorBoardBase::dragFinished, this, [] { DzUndo::closeGroup(); });
 }

@@ -58,6 +58,8 @@ public:
     void setBorderCorlor(const QString &c) { m_borderCorlor = c; }
     Popover *popover() const { return m_popover; }
     void setPopover(Popover *p) { m_popover = p; }
+    // Makes a whole slider drag one undo step.
+    void groupDragsInOneUndoStep();
 
     QString paperBackground() const { return m_paperBackground; }
     QString paperForeground() const { return m_paperForeground; }
