@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Až 14 štítků na stránku A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Vyberte formát PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>Seznam formátů archů štítků nelze načíst.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Tento formát nemůže vyříznout štítky. Vyberte jiný formát.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Nejsou žádné štítky k importu.</translation>
+    </message>
 </context>
 </TS>

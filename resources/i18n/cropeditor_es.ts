@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Hasta 14 etiquetas por página A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Elija el formato PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>No se puede leer la lista de formatos de hojas de etiquetas.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Este formato no puede cortar etiquetas. Elija otro formato.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>No hay etiquetas para importar.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Jusqu'à 14 étiquettes par page A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Veuillez choisir le format PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>La liste des formats de planches d'étiquettes est illisible.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Ce format ne peut pas découper d'étiquettes. Veuillez choisir un autre format.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Aucune étiquette à importer.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Fino a 14 etichette per pagina A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Scegliere il formato PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>Impossibile leggere l'elenco dei formati dei fogli di etichette.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Questo formato non può ritagliare etichette. Scegliere un altro formato.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Non ci sono etichette da importare.</translation>
+    </message>
 </context>
 </TS>

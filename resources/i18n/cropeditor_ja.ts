@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>A4用紙1枚に最大14枚のラベル(99.1*38.1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>PDF形式を選択してください</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>ラベルシート形式の一覧を読み込めません。</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>この形式ではラベルを切り出せません。別の形式を選択してください。</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>インポートするラベルがありません。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Do 14 etykiet na stronie A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Wybierz format PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>Nie można odczytać listy formatów arkuszy etykiet.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Ten format nie może wyciąć etykiet. Wybierz inny format.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Brak etykiet do zaimportowania.</translation>
+    </message>
 </context>
 </TS>

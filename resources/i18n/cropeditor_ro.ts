@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>Până la 14 etichete pe pagina A4 (99,1*38,1 mm)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Alegeți formatul PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>Lista formatelor de coli de etichete nu poate fi citită.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Acest format nu poate tăia etichete. Alegeți alt format.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Nu există etichete de importat.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,21 @@
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>
         <translation>До 14 этикеток на листе A4 (99,1*38,1 мм)</translation>
     </message>
+    <message>
+        <source>请选择PDF格式</source>
+        <translation>Выберите формат PDF</translation>
+    </message>
+    <message>
+        <source>标签纸格式列表无法读取</source>
+        <translation>Не удаётся прочитать список форматов листов этикеток.</translation>
+    </message>
+    <message>
+        <source>所选格式无法裁剪，请选择其他格式</source>
+        <translation>Этот формат не может нарезать этикетки. Выберите другой формат.</translation>
+    </message>
+    <message>
+        <source>没有可导入的标签</source>
+        <translation>Нет этикеток для импорта.</translation>
+    </message>
 </context>
 </TS>

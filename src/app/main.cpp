@@ -12,6 +12,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
+#include "pdfimport/widgets/PDFEditFormatVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     PrintVC::install();
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.
     BLEConnectVC::install();
+    PDFEditFormatVC::install();
     // The firmware menu command opens the update panel over the main window.
     SLFirmwareUpdatePanelView::install();
 
