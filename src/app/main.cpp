@@ -13,6 +13,7 @@
 #include "sheetlayout/widgets/WdPaperView.h"
 #include "sheetlayout/widgets/MultiLineColumnWindowVC.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/PDFEditClipVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.
     BLEConnectVC::install();
     PDFEditFormatVC::install();
+    PDFEditClipVC::install();
     // The firmware menu command opens the update panel over the main window.
     SLFirmwareUpdatePanelView::install();
 
