@@ -1,7 +1,10 @@
-// The grid-cut editor on a real X server: the sheet-format panel with a
-// format chosen, then the cut labels with the label panel.
+// The crop and grid-cut editors on a real X server: the crop panel with its
+// rectangle, the sheet-format panel with a format chosen, then the cut
+// labels with the label panel.
 #include "pdfext/page/PdfDoc.h"
+#include "pdfimport/widgets/PDFEditClipVC.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/WdPDFClipView.h"
 #include "pdfimport/widgets/PDFSelectedFormatView.h"
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "panels/widgets/SLDownMenuView.h"
@@ -79,4 +82,24 @@ TEST(GridCutScreens, FormatChosenThenCutLabels)
     ASSERT_TRUE(UiTest::waitForAnimations());
     ASSERT_TRUE(UiTest::waitFor([&] { QCoreApplication::processEvents(); return !editor->picturesPending(); }, 20000));
     EXPECT_FALSE(UiTest::grabScreen("grid-cut-labels-en.png").isNull());
+}
+
+TEST(GridCutScreens, CropEditorWithItsRectangle)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TestEnv::freshHome();
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    auto *editor = new PDFEditClipVC;
+    PDFWindowController window(editor);
+    window.openDocument(sheets(), {});
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+    QTest::qWait(100);
+    const QImage shot = UiTest::grabScreen("crop-editor-rectangle-en.png");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_FALSE(editor->pdfClipView()->mainImageRect().isEmpty());
 }
