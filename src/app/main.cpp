@@ -17,6 +17,8 @@
 #include "materials/widgets/BorderTabVC.h"
 #include "materials/widgets/LogoTabVC.h"
 #include "contacts/widgets/ManagingContactsTabVC.h"
+#include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/PDFEditClipVC.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -57,6 +59,8 @@ int main(int argc, char *argv[])
     PrintVC::install();
     // The bottom bar's Bluetooth button opens the connect dialog by its window name.
     BLEConnectVC::install();
+    PDFEditFormatVC::install();
+    PDFEditClipVC::install();
     // The firmware menu command opens the update panel over the main window.
     SLFirmwareUpdatePanelView::install();
     // The address panel's "Manage contacts" opens the contacts manager by its window name.

@@ -1,0 +1,200 @@
+// The grid-cut editor driven like a user on sheet PDFs made here.
+#include "pdfext/page/PdfDoc.h"
+#include "pdfimport/PdfCutJobs.h"
+#include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/PDFLabelPropertyView.h"
+#include "pdfimport/widgets/PDFSelectedFormatView.h"
+#include "pdfimport/widgets/PDFWindowController.h"
+#include "panels/widgets/KVDirectionSegmentView.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/PreNextBtn.h"
+#include "util/DzLanguage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A4 pages; every page has a black square in the first `printed` cells
+// (row by row) of the bundled 21-label A4 sheet.
+std::shared_ptr<PdfDoc> a4Sheets(const QList<int> &printed)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageMargins(QMarginsF());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        const double scale = 72.0 / 300.0;
+        for (int page = 0; page < printed.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (int i = 0; i < printed[page]; ++i) {
+                const QPointF c(85 + (i % 3) * 780 + 375, 179 + (i / 3) * 450 + 225);
+                p.fillRect(QRectF(c * scale - QPointF(20, 20), QSizeF(40, 40)), Qt::black);
+            }
+        }
+    }
+    auto opened = PdfDoc::openData(buffer.data());
+    EXPECT_TRUE(opened.document) << opened.error.message().toStdString();
+    return opened.document;
+}
+
+struct HandOver {
+    int calls = 0;
+    QStringList contents;
+    quint64 orientation = 99;
+    QSizeF size;
+};
+
+class GridCutEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        DzLanguage::setLanguage(QStringLiteral("en"));
+    }
+    PdfCreateLabelCallBack recorder(HandOver &h)
+    {
+        return [&h](const QString &, double w, double hgt, qint64, qint64, bool, quint64 orientation,
+                    const std::shared_ptr<PdfDoc> &, const QStringList &contents,
+                    const std::shared_ptr<KVPaperInfo> &) {
+            ++h.calls;
+            h.contents = contents;
+            h.orientation = orientation;
+            h.size = QSizeF(w, hgt);
+        };
+    }
+    static void chooseA4AndCut(PDFEditFormatVC *editor)
+    {
+        editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
+            DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
+        QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(GridCutEditor, ImportHandsTheCutLabelsOverOnceAndClosesTheWindow)
+{
+    HandOver h;
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(a4Sheets({21, 10}), recorder(h));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    EXPECT_EQ(editor->dataArr().size(), 31);
+    EXPECT_EQ(int(editor->thumbnails().size()), 31);
+    EXPECT_EQ(editor->cropImageSize(), QSize(750, 450));
+    ASSERT_TRUE(editor->propertyView());
+    EXPECT_TRUE(editor->propertyView()->isVisible());
+
+    // Unticking two labels leaves them out.
+    const QString second = editor->thumbnails().at(1)->fileName();
+    const QString last = editor->thumbnails().last()->fileName();
+    editor->thumbnails().at(1)->setIsSelected(false);
+    editor->thumbnails().last()->setIsSelected(false);
+
+    // A quarter turn writes one turned copy per label, once.
+    QTest::mouseClick(editor->propertyView()->textStyleSegment()->imageVArr().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->thumbnails().first()->orientation() == 1; }, 20000));
+    for (const auto &t : editor->thumbnails())
+        EXPECT_TRUE(QFileInfo::exists(PdfCut::pathForName(PdfCut::rotatedName(t->fileName(), 1))));
+    EXPECT_EQ(PdfCut::writeRotatedCopies(editor->dataArr(), 1), 0);
+
+    PreNextBtn *import = editor->propertyView()->importBtn();
+    QTest::mouseClick(import, Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return h.calls > 0; }));
+    EXPECT_EQ(h.calls, 1);
+    EXPECT_EQ(h.contents.size(), 29);
+    EXPECT_FALSE(h.contents.contains(second));
+    EXPECT_FALSE(h.contents.contains(last));
+    EXPECT_EQ(h.orientation, 1u);
+    EXPECT_NEAR(h.size.width(), 63.5, 0.01);
+    EXPECT_NEAR(h.size.height(), 38.1, 0.01);
+    for (const QString &name : h.contents)
+        EXPECT_TRUE(QFileInfo::exists(PdfCut::pathForName(name))) << name.toStdString();
+    EXPECT_TRUE(UiTest::waitFor([&] { return !window.isVisible(); }));
+}
+
+TEST_F(GridCutEditor, BackThenNextCutsAgainUnderNewNames)
+{
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    HandOver h;
+    window.openDocument(a4Sheets({3}), recorder(h));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    const QStringList first = editor->dataArr();
+    ASSERT_EQ(first.size(), 3);
+    QTest::mouseClick(editor->propertyView()->preBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->isCliped(); }));
+    EXPECT_TRUE(editor->dataArr().isEmpty());
+
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    const QStringList again = editor->dataArr();
+    ASSERT_EQ(again.size(), 3);
+    for (const QString &name : first) {
+        EXPECT_FALSE(again.contains(name));
+        EXPECT_TRUE(QFileInfo::exists(PdfCut::pathForName(name)));
+    }
+    EXPECT_EQ(h.calls, 0);
+}
+
+TEST_F(GridCutEditor, UnusableFormatOrEmptySheetIsRefusedWithAMessage)
+{
+    HandOver h;
+    PDFEditFormatVC editor;
+    editor.setRepresentedObject(a4Sheets({0}));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+
+    PDFFormatModel broken;
+    broken.mmName = QStringLiteral("broken");
+    broken.width = 100;
+    broken.height = 100;
+    editor.cropWithFormatModel(&broken);
+    EXPECT_FALSE(editor.isCutting());
+    EXPECT_TRUE(editor.formatView()->messageLabel()->isVisible());
+    EXPECT_FALSE(editor.formatView()->messageLabel()->text().isEmpty());
+    editor.cropWithFormatModel(nullptr);
+    EXPECT_FALSE(editor.isCutting());
+
+    // A one-page sheet with nothing printed gives no labels: the format
+    // panel stays and says so.
+    chooseA4AndCut(&editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor.isCutting(); }, 30000));
+    EXPECT_FALSE(editor.isCliped());
+    EXPECT_TRUE(editor.formatView()->messageLabel()->isVisible());
+}
+
+TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
+{
+    HandOver h;
+    auto *editor = new PDFEditFormatVC;
+    editor->setRepresentedObject(a4Sheets({21, 21, 21, 21, 21, 21}));
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    chooseA4AndCut(editor);
+    EXPECT_TRUE(editor->isCutting());
+    delete editor; // waits for the page being cut, then nothing more
+    QTest::qWait(200);
+    const QStringList left = QDir(PdfCut::tempFolder()).entryList(QDir::Files);
+    EXPECT_LT(left.size(), 6 * 21);
+}

@@ -1,0 +1,105 @@
+// The crop and grid-cut editors on a real X server: the crop panel with its
+// rectangle, the sheet-format panel with a format chosen, then the cut
+// labels with the label panel.
+#include "pdfext/page/PdfDoc.h"
+#include "pdfimport/widgets/PDFEditClipVC.h"
+#include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/WdPDFClipView.h"
+#include "pdfimport/widgets/PDFSelectedFormatView.h"
+#include "pdfimport/widgets/PDFWindowController.h"
+#include "panels/widgets/SLDownMenuView.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/PreNextBtn.h"
+#include "ui/Theme.h"
+#include "util/DzLanguage.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two A4 sheets with a printed mark in each label of the 21-label layout,
+// the second sheet filled only in part.
+std::shared_ptr<PdfDoc> sheets()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageMargins(QMarginsF());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (int i = 0; i < (page == 0 ? 21 : 8); ++i) {
+                const QPointF c((85 + (i % 3) * 780 + 375) * 0.24, (179 + (i / 3) * 450 + 225) * 0.24);
+                p.fillRect(QRectF(c - QPointF(50, 14), QSizeF(100, 28)), QColor(page ? "#1565C0" : "#202020"));
+            }
+        }
+    }
+    return PdfDoc::openData(buffer.data()).document;
+}
+
+} // namespace
+
+TEST(GridCutScreens, FormatChosenThenCutLabels)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TestEnv::freshHome();
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(sheets(), {});
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+    const QString letter = DzLanguage::stringForKey(QStringLiteral("每张US信纸最多30个标签(1英寸x2-5/8英寸)"));
+    editor->formatView()->menuView()->setDefaulttitle(letter);
+    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(letter);
+    const QString a4 = DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)"));
+    editor->formatView()->menuView()->setDefaulttitle(a4);
+    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(a4);
+    ASSERT_EQ(editor->formatView()->selectedPdfFormatModel()->horizontalCount, 3);
+    QTest::qWait(100);
+    EXPECT_FALSE(UiTest::grabScreen("grid-cut-format-en.png").isNull());
+
+    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    EXPECT_EQ(editor->dataArr().size(), 21 + 8);
+    editor->segmentView()->rightClickAction();
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    ASSERT_TRUE(UiTest::waitFor([&] { QCoreApplication::processEvents(); return !editor->picturesPending(); }, 20000));
+    EXPECT_FALSE(UiTest::grabScreen("grid-cut-labels-en.png").isNull());
+}
+
+TEST(GridCutScreens, CropEditorWithItsRectangle)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TestEnv::freshHome();
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    auto *editor = new PDFEditClipVC;
+    PDFWindowController window(editor);
+    window.openDocument(sheets(), {});
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+    QTest::qWait(100);
+    const QImage shot = UiTest::grabScreen("crop-editor-rectangle-en.png");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_FALSE(editor->pdfClipView()->mainImageRect().isEmpty());
+}
