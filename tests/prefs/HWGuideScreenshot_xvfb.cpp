@@ -33,6 +33,7 @@ void shootToolBarStep(const QString &language, const QString &file)
     UiTest::waitForAnimations();
     QTest::qWait(300);
     HWGuidePageManager &guide = HWGuidePageManager::shared();
+    const QImage before = window->grab().toImage();
     LaunchServices::shared().showGuideStep(5);
     ASSERT_EQ(guide.shownType(), 5) << guide.endReason().toStdString();
     QTest::qWait(300);
@@ -48,6 +49,14 @@ void shootToolBarStep(const QString &language, const QString &file)
     const QColor lit = shot.pixelColor(inside), dim = shot.pixelColor(outside);
     EXPECT_GT(lit.lightness(), 0);
     EXPECT_LT(dim.lightness(), 140) << dim.name().toStdString();
+    // Half as bright as before outside the cut-out (the top of the window),
+    // as bright as before inside it.
+    const QImage after = window->grab().toImage();
+    const QPoint top = content->mapTo(window, QPoint(content->width() / 2, 30));
+    const QPoint lamp = content->mapTo(window, area.center());
+    EXPECT_NEAR(after.pixelColor(top).red(), before.pixelColor(top).red() / 2, 2);
+    EXPECT_NEAR(after.pixelColor(top).blue(), before.pixelColor(top).blue() / 2, 2);
+    EXPECT_EQ(after.pixelColor(lamp), before.pixelColor(lamp));
     // The popover shows whole, under the tool bar, its texts unclipped and translated.
     Popover *pop = guide.popover();
     ASSERT_TRUE(pop->isVisible());
