@@ -390,8 +390,18 @@ TEST_F(ImportData, TitlesCheckAllAndEmptyChoice)
         EXPECT_EQ(headers(vc), c.headers);
         EXPECT_EQ(firstRecord(vc), c.first);
     }
+    // The header's box is drawn: filled in the primary colour while on, white while off.
+    const auto boxPixels = [&](QColor want) {
+        const QImage header = vc->headerV()->viewport()->grab().toImage();
+        const qreal dpr = header.devicePixelRatio();
+        const QRect box = vc->headerV()->boxRect();
+        return UiTest::countPixels(header, QRect(box.topLeft() * dpr, box.size() * dpr),
+                                   [&](QColor c) { return c.rgb() == want.rgb(); });
+    };
+    EXPECT_GT(boxPixels(QColor(0x04, 0x86, 0xFE)), 20);
     // The header's box: all off, Import dimmed and inert; on again.
     QTest::mouseClick(vc->headerV()->viewport(), Qt::LeftButton, {}, vc->headerV()->boxRect().center());
+    EXPECT_GT(boxPixels(QColor(Qt::white)), 20);
     EXPECT_FALSE(vc->isSelectedAll());
     EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_FALSE(vc->doneBtn()->enable());

@@ -118,7 +118,10 @@ QRect CheckAllHeaderView::boxRect() const
 
 void CheckAllHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    // The style sheet's section drawing leaves the painter clipped to nothing.
+    painter->save();
     DataTableHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
     if (logicalIndex != 0)
         return;
     // Drawn here in the light look: the header's style sheet would draw no box.
