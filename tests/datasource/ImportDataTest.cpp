@@ -2,6 +2,7 @@
 // recent files, Browse, Open, the sheet and records, Import.
 #include "datasource/widgets/ImportExcelDataResultVC.h"
 #include "datasource/widgets/ImportExcelDataVC.h"
+#include "datasource/widgets/DataNavigationView.h"
 
 #include "DataFiles.h"
 #include "canvas/widgets/WdLabelEditor.h"
@@ -399,6 +400,11 @@ TEST_F(ImportData, TitlesCheckAllAndEmptyChoice)
                                    [&](QColor c) { return c.rgb() == want.rgb(); });
     };
     EXPECT_GT(boxPixels(QColor(0x04, 0x86, 0xFE)), 20);
+    // Records are only ticked here: the bar's add and remove buttons cannot act.
+    DataNavigationView *bar = vc->dataNavigationView();
+    ASSERT_TRUE(bar->controlWithTag(ImportExcelDataResultVC::AddTag));
+    EXPECT_FALSE(bar->controlWithTag(ImportExcelDataResultVC::AddTag)->isEnabled());
+    EXPECT_FALSE(bar->controlWithTag(ImportExcelDataResultVC::RemoveTag)->isEnabled());
     // The header's box: all off, Import dimmed and inert; on again.
     QTest::mouseClick(vc->headerV()->viewport(), Qt::LeftButton, {}, vc->headerV()->boxRect().center());
     EXPECT_GT(boxPixels(QColor(Qt::white)), 20);
