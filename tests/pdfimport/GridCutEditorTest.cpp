@@ -1,4 +1,7 @@
 // The grid-cut editor driven like a user on sheet PDFs made here.
+#include "app/AppFixture.h"
+#include "document_window/HomePageVC.h"
+#include "label/WdLabel.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"
@@ -7,6 +10,7 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "panels/widgets/KVDirectionSegmentView.h"
 #include "support/TestEnv.h"
+#include "support/cups/UsbPrinterQueue.h"
 #include "support/UiTest.h"
 #include "ui/PreNextBtn.h"
 #include "util/DzLanguage.h"
@@ -49,6 +53,14 @@ std::shared_ptr<PdfDoc> a4Sheets(const QList<int> &printed)
     return opened.document;
 }
 
+// Chooses the bundled 21-label A4 sheet and presses Next, which cuts.
+void chooseA4AndCut(PDFEditFormatVC *editor)
+{
+    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
+        DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
+    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+}
+
 struct HandOver {
     int calls = 0;
     QStringList contents;
@@ -73,12 +85,6 @@ protected:
             h.orientation = orientation;
             h.size = QSizeF(w, hgt);
         };
-    }
-    static void chooseA4AndCut(PDFEditFormatVC *editor)
-    {
-        editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
-            DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
-        QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
     }
 };
 
@@ -197,4 +203,41 @@ TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
     QTest::qWait(200);
     const QStringList left = QDir(PdfCut::tempFolder()).entryList(QDir::Files);
     EXPECT_LT(left.size(), 6 * 21);
+}
+
+// The labels cut from a sheet become a new tab (they come as pictures, with
+// no document) whose label prints one page per ticked label through the
+// print server, each as the label shows it.
+class GridCutPrint : public AppFixture {};
+
+TEST_F(GridCutPrint, CutLabelsPrintOnePageEach)
+{
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(a4Sheets({4}), [this](const QString &name, double w, double h, qint64 shape, qint64 gap,
+                                              bool horizontal, quint64 orientation,
+                                              const std::shared_ptr<PdfDoc> &document, const QStringList &contents,
+                                              const std::shared_ptr<KVPaperInfo> &paper) {
+        tabs->showPdfByLabelName(name, w, h, shape, gap, horizontal, orientation, document, contents, paper);
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    ASSERT_EQ(editor->dataArr().size(), 4);
+    editor->thumbnails().at(2)->setIsSelected(false);
+    QTest::mouseClick(editor->propertyView()->importBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !window.isVisible(); }));
+
+    ASSERT_EQ(tabs->documentCount(), 1);
+    WdLabel *label = tabs->currentHomeVC()->editLabel();
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->maxPageNumber(), 3);
+    CupsTestServer server;
+    ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
+    // Every cell holds the same square: the cut pictures are resampled to
+    // the printer's dots, a one-dot shift of the square's edges at most.
+    ASSERT_NO_FATAL_FAILURE(usbqueue::expectEveryRecordPrintsAsItself(server, *label, 2 * 160, false));
+    MenuHelper::shared().setConnectDevice(nullptr);
+    server.stop();
 }

@@ -4,7 +4,6 @@
 #include "cloud/CloudSecretStore.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/TemplateNetWorkTool.h"
-#include "context/SystemPrintHooks.h"
 #include "document/KVPaperInfo.h"
 #include "label/WdLabel.h"
 #include "new_label/widgets/LabelNameMenuView.h"
@@ -15,7 +14,6 @@
 #include "support/cloud/FakeCloudServer.h"
 #include "support/cups/UsbPrinterQueue.h"
 #include "support/pdf/MiniPdf.h"
-#include "support/sim/SimBleCentral.h"
 #include "ui/PreNextBtn.h"
 #include "ui/TouchTextFiled.h"
 
@@ -206,45 +204,8 @@ TEST_F(ImportRoad, TheMergedLabelPrintsEveryPageInFileOrder)
 
     CupsTestServer server;
     ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
-    QStringList systemAlerts;
-    SystemPrintHooks::shared().showAlert = [&](const QString &, const QString &m) { systemAlerts << m; };
-    ASSERT_TRUE(MenuHelper::shared().checkIsInstallDriver());
-
-    // Each record's image, made apart from the print road.
-    QList<QImage> expected;
-    {
-        auto copy = label->copyForRendering();
-        for (int n = 1; n <= 6; ++n) {
-            copy->jumpToPage(n, {});
-            expected << copy->printedImage();
-        }
-    }
-
-    bool rendered = false;
-    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { rendered = true; });
-    ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 30000));
-    ASSERT_EQ(MenuHelper::shared().printImageNames().size(), 6);
-    MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);
-    ASSERT_TRUE(sim::runUntil([] { return !MenuHelper::shared().isJoiningPages(); }, 30000));
-    const auto job = server.waitForJob(1);
-    SystemPrintHooks::shared() = SystemPrintHooks();
+    ASSERT_NO_FATAL_FAILURE(usbqueue::expectEveryRecordPrintsAsItself(server, *label));
     MenuHelper::shared().setConnectDevice(nullptr);
-    ASSERT_TRUE(job) << server.logTail().toStdString() << systemAlerts.join(' ').toStdString();
-    EXPECT_TRUE(systemAlerts.isEmpty());
-
-    const auto opened = PdfDoc::openData(job->data);
-    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
-    ASSERT_EQ(opened.document->pageCount(), 6);
-    for (int n = 0; n < 6; ++n) {
-        SCOPED_TRACE(n + 1);
-        const QImage page = opened.document->render(n, expected.at(n).size());
-        ASSERT_EQ(page.size(), expected.at(n).size());
-        EXPECT_EQ(usbqueue::differingInnerDots(expected.at(n), page), 0);
-    }
-    // Neighbouring records differ, so the comparison tells the order apart.
-    const QImage second = opened.document->render(1, expected.at(1).size());
-    EXPECT_GT(usbqueue::differingInnerDots(expected.at(0), second), 0);
-    EXPECT_EQ(label->currentPageNumber(), 1);
     server.stop();
 }
 

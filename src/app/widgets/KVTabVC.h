@@ -84,9 +84,10 @@ public:
                             qint64 gapType, bool isPrintHorizontal, quint64 orientation, const QString &pdfPath,
                             std::function<void(bool)> done = {});
     // A new tab whose label pages through an opened document (the merged
-    // files of PDF import), one record per page; `contents` names the pages'
-    // sources and the paper description is applied as for any new label.
-    // False when no label could be made.
+    // files of PDF import), one record per page, or without a document
+    // through the pictures `contents` names (labels cut from the pages);
+    // the paper description is applied as for any new label. False when no
+    // label could be made.
     bool showPdfByLabelName(const QString &name, double labelW, double labelH, qint64 masksToBoundsType,
                             qint64 gapType, bool isPrintHorizontal, quint64 orientation,
                             const std::shared_ptr<PdfDoc> &document, const QStringList &contents,

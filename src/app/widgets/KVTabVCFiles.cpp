@@ -173,7 +173,8 @@ bool KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
                                  const std::shared_ptr<PdfDoc> &document, const QStringList &contents,
                                  const std::shared_ptr<KVPaperInfo> &paperInfo)
 {
-    if (!document || document->pageCount() < 1)
+    // Labels cut from the pages come as picture names without a document.
+    if (document ? document->pageCount() < 1 : contents.isEmpty())
         return false;
     PdfTabRequest request{name, labelW, labelH, masksToBoundsType, gapType, isPrintHorizontal, orientation,
                           QString(), contents, paperInfo};
