@@ -8,6 +8,7 @@
 #include <memory>
 
 class PDFLabelPropertyView;
+class QLabel;
 class SerialQueue;
 class WdLoadingView;
 
@@ -23,10 +24,17 @@ public:
 
     // Back to the pages and the first step; the pictures stay on disk.
     void resetInit();
+    // After the cut: the first and last label on paper of the chosen size,
+    // direction and turn, in place of the first and last page.
+    void resetAllClipImage();
     bool generateImageForThumbnail(SKThumbnail &thumbnail) override;
 
     QSize cropImageSize() const { return m_cropImageSize; }
     bool isCutting() const { return m_cutting; }
+    // Turned copies are being written after a turn was chosen.
+    bool isWritingTurnedCopies() const { return m_writingCopies; }
+    // Quarter turns of the pictures now shown (their copies exist).
+    int shownTurns() const { return m_shownTurns; }
     // The label panel after the cut; null before it.
     PDFLabelPropertyView *propertyView() const;
 
@@ -40,10 +48,15 @@ protected:
     virtual void cutGaveNothing() = 0;
     // Before the label step shows: label size defaults and the like.
     virtual void cutWillShow(const PdfCut::Result &) {}
+    // The page previews (true) or the label previews (false) are shown.
+    virtual void pagePreviewsShown(bool shown) { Q_UNUSED(shown) }
 
 private:
     void finishCut(const PdfCut::Result &result);
     void showPdfPropertyView();
+    void showTurns(int turns);
+    void writeTurnedCopies(int turns);
+    void loadPreview(QLabel *view, const QString &name, const QSize &box);
     void importLabel(const QString &name, qint64 masksToBoundsType, qint64 gapType, bool isPrintHorizontal,
                      double width, double height, const std::shared_ptr<KVPaperInfo> &paperInfo);
 
@@ -52,6 +65,13 @@ private:
     std::unique_ptr<SerialQueue> m_cutQueue;
     PdfCut::CancelFlag m_cancel;
     QSize m_cropImageSize;
+    // The page previews while the label previews take their place.
+    QPointer<QLabel> m_pageLeft;
+    QPointer<QLabel> m_pageRight;
+    QRect m_threeDotsPageFrame;
+    quint64 m_previewGeneration = 0;
+    int m_shownTurns = 0;
+    bool m_writingCopies = false;
     bool m_cutting = false;
     bool m_imported = false;
 };

@@ -264,13 +264,15 @@ void PDFEditVC::updateOverviewItemSize()
         m_overviewView->setItemSize(item);
 }
 
-void PDFEditVC::showRangeImage(QLabel *view, const QImage &image)
+void PDFEditVC::showRangeImage(bool first, const QImage &image)
 {
+    QLabel *view = first ? m_leftImageV : m_rightImageV;
     if (!view)
         return;
-    const QRectF fit = View::autoSizeRectWithContentSize(QSizeF(240, 310.5), image.size());
-    view->setGeometry(fit.adjusted(2, 2, -2, -2).toRect());
+    const QRectF frame = View::autoSizeRectWithContentSize(QSizeF(240, 310.5), image.size()).adjusted(2, 2, -2, -2);
+    view->setGeometry(frame.toRect());
     view->setPixmap(QPixmap::fromImage(image));
+    rangeImagePlaced(first, frame);
 }
 
 void PDFEditVC::resetAllImage()
@@ -306,7 +308,7 @@ void PDFEditVC::resetAllImage()
                 --self->m_rangeJobs;
                 if (self->m_rangeGeneration != generation)
                     return;
-                self->showRangeImage(first ? self->m_leftImageV : self->m_rightImageV, image);
+                self->showRangeImage(first, image);
             });
         });
     };

@@ -173,13 +173,18 @@ protected:
     void setPaperView1(PDFPaperView *v) { m_paperView1 = v; }
     void setPaperView2(PDFPaperView *v) { m_paperView2 = v; }
     void setPdfClipView(WdPDFClipView *v) { m_pdfClipView = v; }
+    // A first- or last-page preview got its picture and this frame (in its
+    // container); the crop editor lays its masks over it.
+    virtual void rangeImagePlaced(bool first, const QRectF &frame) { Q_UNUSED(first) Q_UNUSED(frame) }
+    // Page previews still being drawn no longer land in the preview views.
+    void dropRangeImages() { ++m_rangeGeneration; }
 
 private:
     struct Jobs {
         std::atomic<bool> cancelled{false};
         std::atomic<int> renders{0};
     };
-    void showRangeImage(QLabel *view, const QImage &image);
+    void showRangeImage(bool first, const QImage &image);
 
     std::shared_ptr<PdfDoc> m_document;
     PdfCreateLabelCallBack m_createLabelCallBack;

@@ -1,0 +1,207 @@
+// The two large previews of the label step after a cut, the crop masks
+// over the page previews, and the busy mark while turned copies are
+// written, driven like a user.
+#include "CodedSheets.h"
+
+#include "pdfimport/PdfCutJobs.h"
+#include "pdfimport/widgets/PDFClipMaskView.h"
+#include "pdfimport/widgets/PDFEditClipVC.h"
+#include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/PDFLabelPropertyView.h"
+#include "pdfimport/widgets/PDFSelectedFormatView.h"
+#include "pdfimport/widgets/PDFWindowController.h"
+#include "pdfimport/widgets/WdPDFClipView.h"
+#include "pdfimport/CropNotices.h"
+#include "panels/widgets/KVDirectionSegmentView.h"
+#include "support/TestEnv.h"
+#include "support/UiTest.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/PreNextBtn.h"
+#include "ui/SLImageView.h"
+#include "util/DzLanguage.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void chooseA4AndCut(PDFEditFormatVC *editor)
+{
+    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
+        DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
+    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+}
+
+QImage shown(QLabel *view)
+{
+    return view ? view->pixmap().toImage() : QImage();
+}
+
+// The preview turned back upright by `turns` quarter turns.
+QImage upright(const QImage &image, int turns)
+{
+    return image.transformed(QTransform().rotate(-90.0 * turns));
+}
+
+std::shared_ptr<PdfDoc> pagesOf(const QSizeF &points, int count)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageMargins(QMarginsF());
+        writer.setPageSize(QPageSize(points, QPageSize::Point));
+        QPainter p(&writer);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                writer.newPage();
+            p.fillRect(QRectF(20, 20, 60, 30), Qt::black);
+        }
+    }
+    return PdfDoc::openData(buffer.data()).document;
+}
+
+class CutLabelPreviews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnv::freshHome();
+        DzLanguage::setLanguage(QStringLiteral("en"));
+    }
+};
+
+} // namespace
+
+TEST_F(CutLabelPreviews, GridCutShowsFirstAndLastLabelOnPaperThatFollowsThePanel)
+{
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(codedsheets::a4({21, 10}), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel *pageLeft = editor->leftImageV();
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+    const QRect threeDots = editor->threePointImageV()->geometry();
+
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    ASSERT_TRUE(editor->paperView1());
+    ASSERT_TRUE(editor->paperView2());
+    EXPECT_EQ(editor->paperView1()->parentWidget(), editor->leftContainerView());
+    EXPECT_EQ(editor->paperView2()->parentWidget(), editor->rightContainerView());
+    EXPECT_EQ(editor->leftImageV()->parentWidget(), editor->paperView1());
+    EXPECT_EQ(editor->paperView1()->layer().background, QColor(Qt::white));
+    EXPECT_EQ(editor->paperView1()->layer().cornerRadius, 3);
+    EXPECT_FALSE(pageLeft->isVisible());
+    EXPECT_TRUE(editor->endPaageTF()->isVisible());
+    EXPECT_EQ(editor->endPaageTF()->text(), "31");
+    EXPECT_TRUE(editor->threePointImageV()->isVisible());
+
+    // Label 63.5 × 38.1 mm across, picture 750 × 450 px.
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QRect paper;
+        QRect image;
+        int turns;
+    };
+    const Step steps[] = {
+        {"after the cut", [] {}, QRect(0, 81, 240, 144), QRect(2, 2, 236, 140), 0},
+        {"standing label", [&] { editor->propertyView()->clickHorizontalBtn(); }, QRect(28, 0, 184, 306),
+         QRect(2, 100, 180, 106), 0},
+        {"quarter turn",
+         [&] { QTest::mouseClick(editor->propertyView()->textStyleSegment()->imageVArr().at(1), Qt::LeftButton); },
+         QRect(28, 0, 184, 306), QRect(2, 2, 180, 302), 1},
+        {"lying label again", [&] { editor->propertyView()->clickVerticalBtn(); }, QRect(0, 81, 240, 144),
+         QRect(79, 2, 82, 140), 1},
+        {"turn undone",
+         [&] { QTest::mouseClick(editor->propertyView()->textStyleSegment()->imageVArr().at(0), Qt::LeftButton); },
+         QRect(0, 81, 240, 144), QRect(2, 2, 236, 140), 0},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        ASSERT_TRUE(UiTest::waitFor([&] { return editor->shownTurns() == s.turns && !editor->isWritingTurnedCopies(); },
+                                    20000));
+        EXPECT_EQ(editor->paperView1()->geometry(), s.paper);
+        EXPECT_EQ(editor->paperView2()->geometry(), s.paper);
+        EXPECT_EQ(editor->paperView1()->imageView()->geometry(), QRect(QPoint(), s.paper.size()));
+        EXPECT_EQ(editor->leftImageV()->geometry(), s.image);
+        EXPECT_EQ(editor->rightImageV()->geometry(), s.image);
+        EXPECT_EQ(editor->threePointImageV()->geometry(),
+                  QRectF(280.5, s.paper.y() + s.paper.height() * 0.5 + 56.25, 22.5, 4.5).toRect());
+        // Left the first cut label, right the last (page 2, column 3, row 3).
+        ASSERT_TRUE(UiTest::waitFor([&] {
+            return !shown(editor->leftImageV()).isNull() && !shown(editor->rightImageV()).isNull();
+        }, 10000));
+        EXPECT_EQ(codedsheets::readCode(upright(shown(editor->leftImageV()), s.turns)), codedsheets::codeOf(0, 0, 0));
+        EXPECT_EQ(codedsheets::readCode(upright(shown(editor->rightImageV()), s.turns)), codedsheets::codeOf(1, 2, 2));
+    }
+
+    // Back: the page previews return where they were.
+    QTest::mouseClick(editor->propertyView()->preBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->isCliped(); }));
+    EXPECT_FALSE(editor->paperView1());
+    EXPECT_FALSE(editor->paperView2());
+    EXPECT_EQ(editor->leftImageV(), pageLeft);
+    EXPECT_TRUE(pageLeft->isVisible());
+    EXPECT_TRUE(editor->rightContainerView()->isVisible());
+    EXPECT_EQ(editor->threePointImageV()->geometry(), threeDots);
+    EXPECT_EQ(editor->endPaageTF()->text(), "2");
+    EXPECT_EQ(editor->rotaionIndex(), 0);
+    EXPECT_EQ(editor->directionType(), 1);
+}
+
+TEST_F(CutLabelPreviews, ASingleLabelShowsOnePaperOnly)
+{
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(codedsheets::a4({1}), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    ASSERT_EQ(editor->dataArr().size(), 1);
+    EXPECT_TRUE(editor->paperView1()->isVisible());
+    EXPECT_FALSE(editor->rightContainerView()->isVisible());
+    EXPECT_FALSE(editor->threePointImageV()->isVisible());
+    EXPECT_FALSE(editor->endPaageTF()->isVisible());
+    EXPECT_EQ(editor->endPaageTF()->text(), "1");
+    ASSERT_TRUE(UiTest::waitFor([&] { return !shown(editor->leftImageV()).isNull(); }, 10000));
+    EXPECT_EQ(codedsheets::readCode(shown(editor->leftImageV())), codedsheets::codeOf(0, 0, 0));
+}
+
+TEST_F(CutLabelPreviews, TurnedCopiesAreWrittenUnderABusyMarkOneChoiceAtATime)
+{
+    auto *editor = new PDFEditClipVC;
+    PDFWindowController window(editor);
+    window.openDocument(pagesOf(QSizeF(595, 842), 3), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    const auto &segments = editor->propertyView()->textStyleSegment()->imageVArr();
+
+    QTest::mouseClick(segments.at(1), Qt::LeftButton);
+    EXPECT_TRUE(editor->isWritingTurnedCopies());
+    EXPECT_FALSE(editor->propertyView()->isEnabled());
+    EXPECT_FALSE(editor->propertyView()->importBtn()->isEnabled());
+    // A second choice meanwhile does nothing.
+    QTest::mouseClick(segments.at(2), Qt::LeftButton);
+    EXPECT_EQ(editor->rotaionIndex(), 1);
+    EXPECT_TRUE(UiTest::waitFor([] { return Window::currentLoading() != nullptr; }, 5000));
+
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->isWritingTurnedCopies(); }, 30000));
+    EXPECT_TRUE(UiTest::waitFor([] { return Window::currentLoading() == nullptr; }));
+    EXPECT_TRUE(editor->propertyView()->isEnabled());
+    EXPECT_EQ(editor->shownTurns(), 1);
+    for (const QString &name : editor->dataArr()) {
+        EXPECT_TRUE(QFileInfo::exists(PdfCut::pathForName(PdfCut::rotatedName(name, 1))));
+        EXPECT_FALSE(QFileInfo::exists(PdfCut::pathForName(PdfCut::rotatedName(name, 2))));
+    }
+}
