@@ -176,6 +176,50 @@ TEST_F(CutLabelPreviews, ASingleLabelShowsOnePaperOnly)
     EXPECT_EQ(codedsheets::readCode(shown(editor->leftImageV())), codedsheets::codeOf(0, 0, 0));
 }
 
+TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)
+{
+    auto *editor = new PDFEditClipVC;
+    PDFWindowController window(editor);
+    window.openDocument(pagesOf(QSizeF(288, 432), 3), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
+    PDFClipMaskView *left = editor->leftMaskView();
+    PDFClipMaskView *right = editor->rightMaskView();
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->parentWidget(), editor->leftContainerView());
+    EXPECT_EQ(right->parentWidget(), editor->rightContainerView());
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    // Over the page previews, above them.
+    EXPECT_EQ(left->frame().toRect(), editor->leftImageV()->geometry());
+    EXPECT_EQ(right->frame().toRect(), editor->rightImageV()->geometry());
+    const auto children = editor->leftContainerView()->children();
+    EXPECT_GT(children.indexOf(left), children.indexOf(editor->leftImageV()));
+
+    // A rectangle over the top half of the shown page.
+    const QRectF page = editor->pdfClipView()->mainImageRect();
+    CropNotices::postClipBounds(QRectF(0, 0, page.width(), page.height() / 2));
+    const double k = left->frame().width() / page.width();
+    ASSERT_TRUE(UiTest::waitFor([&] { return std::abs(left->selectionRect().height() - page.height() / 2 * k) < 0.01; }));
+    EXPECT_NEAR(right->selectionRect().height(), page.height() / 2 * k, 0.01);
+    // An empty report keeps the rectangle the cut uses.
+    CropNotices::postClipBounds(QRectF());
+    QTest::qWait(50);
+    EXPECT_NEAR(editor->currentSelectionRect().height(), page.height() / 2, 0.01);
+
+    QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+    EXPECT_FALSE(left->isVisible());
+    EXPECT_FALSE(right->isVisible());
+    EXPECT_TRUE(editor->paperView1()->isVisible());
+
+    QTest::mouseClick(editor->propertyView()->preBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !editor->isCliped(); }));
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+}
+
 TEST_F(CutLabelPreviews, TurnedCopiesAreWrittenUnderABusyMarkOneChoiceAtATime)
 {
     auto *editor = new PDFEditClipVC;

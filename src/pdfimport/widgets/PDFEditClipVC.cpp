@@ -2,6 +2,7 @@
 
 #include "context/MenuHelper.h"
 #include "pdfimport/CropNotices.h"
+#include "pdfimport/widgets/PDFClipMaskView.h"
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "platform/NotificationCenter.h"
@@ -16,16 +17,55 @@ PDFEditClipVC::PDFEditClipVC(QWidget *parent)
     clip->setGeometry(kRightHalf);
     clip->setNextActionCallBack([this] { cropAll(); });
     setPdfClipView(clip);
+    // Above the page previews; placed when a preview gets its picture.
+    m_leftMaskView = new PDFClipMaskView(leftContainerView());
+    m_leftMaskView->setObjectName(QStringLiteral("leftMaskView"));
+    m_rightMaskView = new PDFClipMaskView(rightContainerView());
+    m_rightMaskView->setObjectName(QStringLiteral("rightMaskView"));
+    m_leftMaskView->setGeometry(QRect());
+    m_rightMaskView->setGeometry(QRect());
     NotificationCenter::shared().addObserver(this, QString::fromLatin1(CropNotices::kClipBoundsChange),
                                              [this](const Notification &n) {
-                                                 if (const auto r = CropNotices::clipBounds(n))
+                                                 const auto r = CropNotices::clipBounds(n);
+                                                 if (!r)
+                                                     return;
+                                                 MenuHelper::shared().setSelectionImageRect(*r);
+                                                 // An empty report keeps the last rectangle.
+                                                 if (r->width() > 0 && r->height() > 0)
                                                      m_selection = *r;
                                              });
+}
+
+void PDFEditClipVC::resetAllImage()
+{
+    PDFCutEditorVC::resetAllImage();
+    const bool two = thumbnails().size() >= 2;
+    m_leftMaskView->setVisible(!isCliped());
+    m_rightMaskView->setVisible(!isCliped() && two);
+}
+
+void PDFEditClipVC::rangeImagePlaced(bool first, const QRectF &frame)
+{
+    PDFClipMaskView *mask = first ? m_leftMaskView : m_rightMaskView;
+    mask->setFrame(frame);
+    mask->raise();
+}
+
+void PDFEditClipVC::pagePreviewsShown(bool shown)
+{
+    m_leftMaskView->setVisible(shown);
+    m_rightMaskView->setVisible(shown && thumbnails().size() >= 2);
+    if (shown) {
+        m_leftMaskView->update();
+        m_rightMaskView->update();
+    }
 }
 
 PDFEditClipVC::~PDFEditClipVC()
 {
     NotificationCenter::shared().removeObserver(this);
+    // The next editor starts without this one's rectangle.
+    MenuHelper::shared().setSelectionImageRect(QRectF());
 }
 
 void PDFEditClipVC::install()

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <optional>
 
+class PDFClipMaskView;
+
 // The crop editor: one rectangle drawn on the first page cuts every page
 // (whole pages when it keeps the page's shape), and the ticked pages go to
 // a new label.
@@ -23,13 +25,22 @@ public:
     // shown page until the user draws.
     QRectF currentSelectionRect() const;
 
+    // The crop rectangle over the first- and last-page previews.
+    PDFClipMaskView *leftMaskView() const { return m_leftMaskView; }
+    PDFClipMaskView *rightMaskView() const { return m_rightMaskView; }
+    void resetAllImage() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     QWidget *firstStepView() const override;
     void cutGaveNothing() override {}
     void cutWillShow(const PdfCut::Result &result) override;
+    void rangeImagePlaced(bool first, const QRectF &frame) override;
+    void pagePreviewsShown(bool shown) override;
 
 private:
     std::optional<QRectF> m_selection;
+    PDFClipMaskView *m_leftMaskView = nullptr;
+    PDFClipMaskView *m_rightMaskView = nullptr;
     bool m_pageShown = false;
 };
