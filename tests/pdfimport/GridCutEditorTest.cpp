@@ -1,4 +1,5 @@
 // The grid-cut editor driven like a user on sheet PDFs made here.
+#include "CodedSheets.h"
 #include "app/AppFixture.h"
 #include "document_window/HomePageVC.h"
 #include "label/WdLabel.h"
@@ -207,37 +208,61 @@ TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
 
 // The labels cut from a sheet become a new tab (they come as pictures, with
 // no document) whose label prints one page per ticked label through the
-// print server, each as the label shows it.
+// print server: the pages come column by column, page by page, each showing
+// the cell of the sheet it was cut from.
 class GridCutPrint : public AppFixture {};
 
 TEST_F(GridCutPrint, CutLabelsPrintOnePageEach)
 {
     auto *editor = new PDFEditFormatVC;
     PDFWindowController window(editor);
-    window.openDocument(a4Sheets({4}), [this](const QString &name, double w, double h, qint64 shape, qint64 gap,
-                                              bool horizontal, quint64 orientation,
-                                              const std::shared_ptr<PdfDoc> &document, const QStringList &contents,
-                                              const std::shared_ptr<KVPaperInfo> &paper) {
-        tabs->showPdfByLabelName(name, w, h, shape, gap, horizontal, orientation, document, contents, paper);
-    });
+    // The second sheet holds its first four labels, row by row.
+    window.openDocument(codedsheets::a4({21, 4}),
+                        [this](const QString &name, double w, double h, qint64 shape, qint64 gap, bool horizontal,
+                               quint64 orientation, const std::shared_ptr<PdfDoc> &document,
+                               const QStringList &contents, const std::shared_ptr<KVPaperInfo> &paper) {
+                            tabs->showPdfByLabelName(name, w, h, shape, gap, horizontal, orientation, document,
+                                                     contents, paper);
+                        });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
-    ASSERT_EQ(editor->dataArr().size(), 4);
+    ASSERT_EQ(editor->dataArr().size(), 21 + 4);
+    // Column by column on each sheet; the second sheet's columns end at
+    // their first empty cell. The third label is left out.
+    QList<int> expected;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 7; ++r)
+            expected << codedsheets::codeOf(0, r, c);
+    expected << codedsheets::codeOf(1, 0, 0) << codedsheets::codeOf(1, 1, 0) << codedsheets::codeOf(1, 0, 1)
+             << codedsheets::codeOf(1, 0, 2);
     editor->thumbnails().at(2)->setIsSelected(false);
+    expected.removeAt(2);
     QTest::mouseClick(editor->propertyView()->importBtn(), Qt::LeftButton);
     ASSERT_TRUE(UiTest::waitFor([&] { return !window.isVisible(); }));
 
     ASSERT_EQ(tabs->documentCount(), 1);
     WdLabel *label = tabs->currentHomeVC()->editLabel();
     ASSERT_TRUE(label);
-    ASSERT_EQ(label->maxPageNumber(), 3);
+    ASSERT_EQ(label->maxPageNumber(), int(expected.size()));
     CupsTestServer server;
     ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));
-    // Every cell holds the same square: the cut pictures are resampled to
-    // the printer's dots, a one-dot shift of the square's edges at most.
-    ASSERT_NO_FATAL_FAILURE(usbqueue::expectEveryRecordPrintsAsItself(server, *label, 2 * 160, false));
+    // The cut pictures are resampled to the printer's dots: a one-dot shift
+    // of the squares' edges at most.
+    ASSERT_NO_FATAL_FAILURE(usbqueue::expectEveryRecordPrintsAsItself(server, *label, 2 * 160));
+
+    const QList<CupsTestServer::Job> jobs = server.capturedJobs();
+    ASSERT_EQ(jobs.size(), 1);
+    const auto printed = PdfDoc::openData(jobs.first().data);
+    ASSERT_TRUE(printed.document);
+    ASSERT_EQ(printed.document->pageCount(), int(expected.size()));
+    QList<int> read;
+    for (int n = 0; n < printed.document->pageCount(); ++n) {
+        const QSizeF points = printed.document->pagePointSize(n);
+        read << codedsheets::readCode(printed.document->render(n, (points * 4).toSize()));
+    }
+    EXPECT_EQ(read, expected);
     MenuHelper::shared().setConnectDevice(nullptr);
     server.stop();
 }
