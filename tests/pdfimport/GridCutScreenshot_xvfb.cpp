@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -82,6 +83,36 @@ TEST(GridCutScreens, FormatChosenThenCutLabels)
     ASSERT_TRUE(UiTest::waitForAnimations());
     ASSERT_TRUE(UiTest::waitFor([&] { QCoreApplication::processEvents(); return !editor->picturesPending(); }, 20000));
     EXPECT_FALSE(UiTest::grabScreen("grid-cut-labels-en.png").isNull());
+}
+
+TEST(GridCutScreens, LabelStepShowsFirstAndLastLabel)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    for (const char *language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        TestEnv::freshHome();
+        DzLanguage::setLanguage(QString::fromLatin1(language));
+        auto *editor = new PDFEditFormatVC;
+        PDFWindowController window(editor);
+        window.openDocument(sheets(), {});
+        window.move(40, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
+            DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
+        QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+        ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+        ASSERT_TRUE(UiTest::waitFor([&] {
+            return !editor->leftImageV()->pixmap().isNull() && !editor->rightImageV()->pixmap().isNull();
+        }, 10000));
+        EXPECT_TRUE(editor->paperView1()->isVisible());
+        EXPECT_TRUE(editor->paperView2()->isVisible());
+        QTest::qWait(100);
+        EXPECT_FALSE(UiTest::grabScreen(QStringLiteral("grid-cut-label-step-%1.png").arg(QLatin1String(language)))
+                         .isNull());
+    }
 }
 
 TEST(GridCutScreens, CropEditorWithItsRectangle)
