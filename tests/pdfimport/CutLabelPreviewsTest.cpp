@@ -3,6 +3,7 @@
 // written, driven like a user.
 #include "CodedSheets.h"
 
+#include "cloud/LabelSizeList.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "pdfimport/widgets/PDFClipMaskView.h"
 #include "pdfimport/widgets/PDFEditClipVC.h"
@@ -174,6 +175,47 @@ TEST_F(CutLabelPreviews, ASingleLabelShowsOnePaperOnly)
     EXPECT_EQ(editor->endPaageTF()->text(), "1");
     ASSERT_TRUE(UiTest::waitFor([&] { return !shown(editor->leftImageV()).isNull(); }, 10000));
     EXPECT_EQ(codedsheets::readCode(shown(editor->leftImageV())), codedsheets::codeOf(0, 0, 0));
+}
+
+TEST_F(CutLabelPreviews, ACloudLabelSizeGivesThePaperItsShapeAndColour)
+{
+    auto *editor = new PDFEditFormatVC;
+    PDFWindowController window(editor);
+    window.openDocument(codedsheets::a4({3}), {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chooseA4AndCut(editor);
+    ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
+
+    struct Case {
+        const char *what;
+        QString color;
+        QSize mm;
+        QColor paper;
+        QRect box;
+    };
+    const Case cases[] = {
+        {"coloured", QStringLiteral("#FFE082"), {40, 30}, QColor("#FFE082"), QRect(0, 63, 240, 180)},
+        {"no colour", QString(), {30, 40}, QColor(Qt::white), QRect(5, 0, 230, 306)},
+        {"unreadable colour", QStringLiteral("not a colour"), {40, 30}, QColor(Qt::white), QRect(0, 63, 240, 180)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_shared<LabelSizeList>();
+        record->mmWideSize = c.mm.width();
+        record->mmHighSize = c.mm.height();
+        if (!c.color.isNull())
+            record->backgroundColor = c.color;
+        editor->propertyView()->chooseLabelSize(record);
+        EXPECT_EQ(editor->currentSizelist(), record);
+        EXPECT_EQ(editor->paperView1()->geometry(), c.box);
+        EXPECT_EQ(editor->paperView1()->layer().background, c.paper);
+        EXPECT_EQ(editor->paperView2()->layer().background, c.paper);
+        for (const auto &t : editor->thumbnails()) {
+            EXPECT_EQ(t->backgroundColor(), c.color);
+            EXPECT_FLOAT_EQ(t->paperW(), float(c.mm.width()));
+        }
+    }
 }
 
 TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)

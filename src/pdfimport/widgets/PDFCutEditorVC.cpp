@@ -1,5 +1,6 @@
 #include "pdfimport/widgets/PDFCutEditorVC.h"
 
+#include "cloud/LabelSizeList.h"
 #include "pdfimport/widgets/PDFLabelPropertyView.h"
 #include "platform/SerialQueue.h"
 #include "ui/WdLoadingView.h"
@@ -100,7 +101,6 @@ void PDFCutEditorVC::resetAllClipImage()
         const auto paper = [](QWidget *container, const char *name, const char *imageName) {
             auto *view = new PDFPaperView(container);
             view->setObjectName(QString::fromLatin1(name));
-            view->setLayerBackground(QColor(Qt::white));
             view->layer().cornerRadius = 3;
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
             auto *image = new QLabel(view);
@@ -129,6 +129,7 @@ void PDFCutEditorVC::resetAllClipImage()
         label = m_cropImageSize;
     const QRectF paperBox = View::autoSizeRectWithContentSize(QSizeF(240, 306), label);
     for (PDFPaperView *view : {paperView1(), paperView2()}) {
+        view->setSizeRecord(m_currentSizeList);
         view->setGeometry(paperBox.toRect());
         view->imageView()->setGeometry(view->rect());
     }
@@ -214,12 +215,17 @@ void PDFCutEditorVC::showPdfPropertyView()
             th->setDirectionType(t);
         updateOverviewItemSize();
     });
-    panel->setPaperChangeCallBack([this](const std::shared_ptr<LabelSizeList> &, double w, double h) {
+    panel->setPaperChangeCallBack([this](const std::shared_ptr<LabelSizeList> &record, double w, double h) {
+        allThumbnailsNeedUpdate();
+        m_currentSizeList = record;
         setPaperWidth(w);
         setPaperHeight(h);
         for (const auto &t : thumbnails()) {
             t->setPaperW(float(w));
             t->setPaperH(float(h));
+            t->setSizeUrl(record ? record->sizeUrl.value_or(QString()) : QString());
+            t->setUseBackgroundImage(record && record->useBackgroundImage);
+            t->setBackgroundColor(record ? record->backgroundColor.value_or(QString()) : QString());
         }
         updateOverviewItemSize();
         resetAllClipImage();
@@ -301,6 +307,7 @@ void PDFCutEditorVC::resetInit()
     setRotaionIndex(0);
     setDirectionType(1);
     m_shownTurns = 0;
+    m_currentSizeList.reset();
     setIsCliped(false);
     ++m_previewGeneration;
     if (paperView1()) {

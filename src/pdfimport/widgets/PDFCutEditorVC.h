@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class LabelSizeList;
 class PDFLabelPropertyView;
 class QLabel;
 class SerialQueue;
@@ -35,6 +36,8 @@ public:
     bool isWritingTurnedCopies() const { return m_writingCopies; }
     // Quarter turns of the pictures now shown (their copies exist).
     int shownTurns() const { return m_shownTurns; }
+    // The cloud label size last chosen in the label panel, or null.
+    const std::shared_ptr<LabelSizeList> &currentSizelist() const { return m_currentSizeList; }
     // The label panel after the cut; null before it.
     PDFLabelPropertyView *propertyView() const;
 
@@ -71,6 +74,7 @@ private:
     QRect m_threeDotsPageFrame;
     quint64 m_previewGeneration = 0;
     int m_shownTurns = 0;
+    std::shared_ptr<LabelSizeList> m_currentSizeList;
     bool m_writingCopies = false;
     bool m_cutting = false;
     bool m_imported = false;

@@ -1,5 +1,7 @@
 #include "pdfimport/widgets/PDFEditVC.h"
 
+#include "cloud/LabelSizeList.h"
+#include "new_label/widgets/LabelSizePicture.h"
 #include "pdfext/images/ImageFactory.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "platform/SerialQueue.h"
@@ -120,12 +122,41 @@ PDFPaperView::PDFPaperView(QWidget *parent)
     : SLBaseView(parent)
     , m_imageView(new QLabel(this))
 {
+    setLayerBackground(QColor(Qt::white));
     m_imageView->setScaledContents(true);
 }
 
 void PDFPaperView::resizeEvent(QResizeEvent *event)
 {
     SLBaseView::resizeEvent(event);
+}
+
+void PDFPaperView::setSizeRecord(const std::shared_ptr<LabelSizeList> &record)
+{
+    m_record = record;
+    const bool picture = record && record->useBackgroundImage;
+    const QColor color(record ? record->backgroundColor.value_or(QString()) : QString());
+    if (picture)
+        setLayerBackground(std::nullopt);
+    else
+        setLayerBackground(color.isValid() ? color : QColor(Qt::white));
+    update();
+}
+
+void PDFPaperView::paintEvent(QPaintEvent *event)
+{
+    SLBaseView::paintEvent(event);
+    if (!m_record || !m_record->useBackgroundImage)
+        return;
+    // Asked for once; this view repaints when it arrives.
+    QImage picture = LabelSizePicture::picture(*m_record, this);
+    if (picture.isNull())
+        return;
+    if ((picture.width() > picture.height()) != (width() > height()))
+        picture = picture.transformed(QTransform().rotate(90));
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), picture);
 }
 
 // ---- PDFEditVC ----

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class LabelSizeList;
 class PreNextBtn;
 class QLabel;
 class SerialQueue;
@@ -54,18 +55,22 @@ private:
     QLabel *m_rightTF = nullptr;
 };
 
-// The label paper behind a cut page picture.
+// The label paper behind a cut page picture: white, or the colour or
+// picture of the cloud label size chosen.
 class PDFPaperView : public SLBaseView {
     Q_OBJECT
 public:
     explicit PDFPaperView(QWidget *parent = nullptr);
     QLabel *imageView() const { return m_imageView; }
+    void setSizeRecord(const std::shared_ptr<LabelSizeList> &record);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *m_imageView;
+    std::shared_ptr<LabelSizeList> m_record;
 };
 
 // The frame both PDF editors stand on: the document and its page labels,
