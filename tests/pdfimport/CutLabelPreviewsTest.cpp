@@ -290,4 +290,11 @@ TEST_F(CutLabelPreviews, TurnedCopiesAreWrittenUnderABusyMarkOneChoiceAtATime)
         EXPECT_TRUE(QFileInfo::exists(PdfCut::pathForName(PdfCut::rotatedName(name, 1))));
         EXPECT_FALSE(QFileInfo::exists(PdfCut::pathForName(PdfCut::rotatedName(name, 2))));
     }
+
+    // Closing the editor while copies are written takes the busy mark away.
+    QTest::mouseClick(segments.at(3), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([] { return Window::currentLoading() != nullptr; }, 5000));
+    ASSERT_TRUE(editor->isWritingTurnedCopies());
+    delete editor;
+    EXPECT_TRUE(UiTest::waitFor([] { return Window::currentLoading() == nullptr; }));
 }

@@ -23,6 +23,9 @@ PDFCutEditorVC::~PDFCutEditorVC()
         m_cancel->store(true);
     // Waits for a running cut: no job outlives the editor.
     m_cutQueue.reset();
+    // Its hand-back no longer finds the editor: the busy mark goes here.
+    if (m_writingCopies)
+        Window::disMissLoading();
 }
 
 PDFLabelPropertyView *PDFCutEditorVC::propertyView() const
