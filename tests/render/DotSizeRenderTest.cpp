@@ -280,9 +280,9 @@ int grayPixels(const QImage &image)
 // the printer's dots (about as sharp as the same text drawn 1:1 with its
 // font at the dots, much sharper than the 300 dpi page resampled), and each
 // text lands where its millimetres say, to the pixel either page can show.
-// Drawn 1:1 instead, a large text loses its width: below 64 pixels the
-// glyph advances are fitted to whole dots (8 mm "ITEM-00042": 362 dots
-// against the 368.6 its millimetres give).
+// Drawn 1:1 instead, with the font sized in dots, a large text does not
+// keep its width (8 mm "ITEM-00042": 362 dots against the 368.6 its
+// millimetres give, where the scaled page draws 368).
 TEST(DotSizeRender, TextOnA203DotPageLandsWhereItsMillimetresSay)
 {
     struct Case {
@@ -323,7 +323,7 @@ TEST(DotSizeRender, TextOnA203DotPageLandsWhereItsMillimetresSay)
             QPainter p(&oneToOne);
             p.setRenderHint(QPainter::Antialiasing);
             QFont font(TextTest::latinFont());
-            TextStringBuilder::setPixelSize(font, c.fontMM * 300 / 25.4 * s);
+            TextStringBuilder::setPixelSize(font, c.fontMM * dotsPerMM);
             p.setFont(font);
             p.setPen(Qt::black);
             p.drawText(QPointF(ink.left(), page.height() - 8), c.text);
