@@ -470,10 +470,10 @@ void SLBottomBarView::savePrintImages(std::function<void()> block)
     MenuHelper::shared().savePdfPrintImages(label ? label->isPrintHorizontal() : false,
                                             label ? label->masksToBoundsType() : 0, mirror, verMirror,
                                             [self, block] {
-                                                if (!self)
-                                                    return;
-                                                self->disMissLoading();
-                                                block();
+                                                // The spinner stays on into the hand-over: a print
+                                                // shows it to its end, the other roads end it there.
+                                                if (self)
+                                                    block();
                                             });
 }
 

@@ -605,7 +605,10 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
         isCover && fullW > 0 && fullH > 0 ? std::min(1.0, kCoverPixels / std::max(fullW, fullH)) : 1.0;
     const bool shrunk = coverScale < 1.0;
     // A page at the dots of a 300 dpi printer is the 300 dpi page itself:
-    // drawn 1:1, with no fraction of a dot to scale by.
+    // drawn 1:1, with no fraction of a dot to scale by. Other dots keep the
+    // 300 dpi layout under the scale: glyphs still rasterise at the dots and
+    // texts keep their width in millimetres, which fonts sized in dots do
+    // not; bars, modules and lines put themselves on whole dots.
     const bool oneToOne = atDots && std::abs(m_printDotSize.width() - widthPx) < 1
                           && std::abs(m_printDotSize.height() - heightPx) < 1;
     const double sx = oneToOne ? 1.0

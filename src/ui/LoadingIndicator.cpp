@@ -23,7 +23,10 @@ LoadingIndicator::LoadingIndicator(QWidget *parent)
 
 void LoadingIndicator::startAnimation()
 {
-    m_timer->start();
+    // Asked again while it turns (a print asks once a page): a restarted
+    // timer would never fire and the spinner would stand still.
+    if (!m_timer->isActive())
+        m_timer->start();
 }
 
 void LoadingIndicator::stopAnimation()

@@ -243,3 +243,104 @@ TEST(DotSizeRender, LongLabelDrawnInBandsIsItsPrintPageThresholded)
         }
     }
 }
+
+namespace {
+
+// The box of the dark pixels of an image.
+QRect inkBox(const QImage &image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isDark(image, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Pixels between ink and paper: the soft edge a resampled page would widen.
+int grayPixels(const QImage &image)
+{
+    int gray = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            gray += g > 10 && g < 245;
+        }
+    return gray;
+}
+
+} // namespace
+
+// A 203 dpi page (7.9 dots a millimetre) draws its texts through the scale
+// from the 300 dpi layout, and keeps it: the glyphs are still rasterised at
+// the printer's dots (about as sharp as the same text drawn 1:1 with its
+// font at the dots, much sharper than the 300 dpi page resampled), and each
+// text lands where its millimetres say, to the pixel either page can show.
+// Drawn 1:1 instead, with the font sized in dots, a large text does not
+// keep its width (8 mm "ITEM-00042": 362 dots against the 368.6 its
+// millimetres give, where the scaled page draws 368).
+TEST(DotSizeRender, TextOnA203DotPageLandsWhereItsMillimetresSay)
+{
+    struct Case {
+        double fontMM;
+        QString text;
+    };
+    const QList<Case> cases = {
+        {2, QStringLiteral("Customer 123 Long Road")},
+        {3, QStringLiteral("Customer 123 Long Road")},
+        {5, QStringLiteral("Rivertown 10042")},
+        {8, QStringLiteral("ITEM-00042")},
+    };
+    const double dotsPerMM = 7.9;
+    const double s = dotsPerMM / (300 / 25.4);
+    int widestOneToOneMiss = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fontMM << " mm \"" << c.text.toStdString() << "\"");
+        auto label = makeLabel(64, 20);
+        TextTest::addText(*label, 4, 3, 58, 14, c.text, c.fontMM);
+        const QImage at300 = label->printedImage();
+        const QSize dots(int(64 * dotsPerMM), int(20 * dotsPerMM));
+        label->setPrintDotSize(dots);
+        const QImage page = label->printedImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(page.size(), dots);
+        const QRect ink = inkBox(page), ink300 = inkBox(at300);
+        ASSERT_FALSE(ink.isNull());
+        // Where the millimetres put the text: the 300 dpi ink, scaled.
+        // (Both edges are whole pixels: a dot, and two thirds of one, apart at most.)
+        EXPECT_NEAR(ink.left(), ink300.left() * s, 1.5);
+        EXPECT_NEAR(ink.right() + 1, (ink300.right() + 1) * s, 1.5);
+        EXPECT_NEAR(ink.top(), ink300.top() * s, 1.5);
+        EXPECT_NEAR(ink.bottom() + 1, (ink300.bottom() + 1) * s, 1.5);
+
+        // The same text drawn 1:1 at the dots, its font scaled to them.
+        QImage oneToOne(page.size(), QImage::Format_RGB32);
+        oneToOne.fill(Qt::white);
+        {
+            QPainter p(&oneToOne);
+            p.setRenderHint(QPainter::Antialiasing);
+            QFont font(TextTest::latinFont());
+            TextStringBuilder::setPixelSize(font, c.fontMM * dotsPerMM);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(ink.left(), page.height() - 8), c.text);
+        }
+        const QRect ink1 = inkBox(oneToOne);
+        ASSERT_FALSE(ink1.isNull());
+        EXPECT_NEAR(ink.width(), ink1.width(), 8);
+        EXPECT_NEAR(ink.height(), ink1.height(), 2);
+        widestOneToOneMiss = std::max(widestOneToOneMiss, std::abs(ink1.width() - qRound(ink300.width() * s)));
+
+        // As sharp as the 1:1 drawing; a resampled page is a good deal softer.
+        const QImage resampled = at300.scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+        const int gray = grayPixels(page);
+        EXPECT_LE(gray, grayPixels(oneToOne) * 13 / 10) << gray;
+        EXPECT_LT(gray, grayPixels(resampled) * 17 / 20) << gray;
+    }
+    // Why the scale stays: drawn 1:1, some text misses its width by dots.
+    EXPECT_GT(widestOneToOneMiss, 1) << "texts drawn 1:1 now keep their width: the page could be drawn 1:1";
+}

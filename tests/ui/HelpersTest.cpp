@@ -120,6 +120,25 @@ TEST(Loading, ShowAndDismissKeepTheirOrder)
     EXPECT_TRUE(UiTest::waitFor([] { return Window::currentLoading() == nullptr; }));
 }
 
+// Work that asks for the spinner over and over (a print, once a page) keeps
+// it turning: asking again while it turns does not start it over.
+TEST(Loading, SpinnerAskedAgainWhileTurningKeepsTurning)
+{
+    LoadingIndicator spinner;
+    spinner.resize(spinner.sizeHint());
+    spinner.show();
+    spinner.startAnimation();
+    QTimer again;
+    again.setInterval(20);
+    QObject::connect(&again, &QTimer::timeout, &spinner, [&] { spinner.startAnimation(); });
+    again.start();
+    const QImage first = spinner.grab().toImage();
+    EXPECT_TRUE(UiTest::waitFor([&] { return spinner.grab().toImage() != first; }, 1000));
+    again.stop();
+    spinner.stopAnimation();
+    EXPECT_FALSE(spinner.isAnimating());
+}
+
 TEST(ViewOps, DescendantSearchStartsWithTheWidgetItself)
 {
     QWidget root;
