@@ -126,22 +126,39 @@ static void BM_RestoreCatalogue(benchmark::State &state)
 }
 BENCHMARK(BM_RestoreCatalogue)->Unit(benchmark::kMillisecond);
 
-// The start-up upload's texts, built on the GUI thread today: 10,000 stored
-// use periods (per period and per day) and 100,000 events in one list.
-static void BM_UsageUploadTexts(benchmark::State &state)
+namespace {
+
+// The start-up upload's case: 10,000 stored use periods and 100,000 events.
+QList<UserAnalysisTrackModel> usagePeriods()
 {
-    TestEnv::freshHome();
     QList<UserAnalysisTrackModel> periods;
     for (int i = 0; i < 10000; ++i)
         periods << UserAnalysisTrackModel{QStringLiteral("2024-%1-%2 09:00:00")
                                               .arg(1 + i / 1000 % 12, 2, 10, QLatin1Char('0'))
                                               .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
                                           QString::number(i), QStringLiteral("8")};
+    return periods;
+}
+
+QList<QVariantMap> usageEvents()
+{
     QList<QVariantMap> events;
     for (int i = 0; i < 100000; ++i)
         events << QVariantMap{{QStringLiteral("day"), QStringLiteral("2024-05-01 09:00:00")},
                               {QStringLiteral("count"), QStringLiteral("1")},
                               {QStringLiteral("timeZone"), QStringLiteral("8")}};
+    return events;
+}
+
+} // namespace
+
+// The start-up upload's texts (per period, per day, the events in one list),
+// built on a worker.
+static void BM_UsageUploadTexts(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    const QList<UserAnalysisTrackModel> periods = usagePeriods();
+    const QList<QVariantMap> events = usageEvents();
     for (auto _ : state) {
         const DeviceInfo info = UserAnalysisTool::deviceInfo(QStringLiteral("1"), periods);
         const QString list = UserAnalysisTool::listText(events);
@@ -149,3 +166,19 @@ static void BM_UsageUploadTexts(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UsageUploadTexts)->Unit(benchmark::kMillisecond);
+
+// What the GUI thread does for the same upload before the worker takes over:
+// the host's fields, the run's events taken, the archive's place named.
+static void BM_UsageUploadHandOff(benchmark::State &state)
+{
+    TestEnv::freshHome();
+    const QList<QVariantMap> events = usageEvents();
+    for (auto _ : state) {
+        const DeviceInfo host = UserAnalysisTool::hostInfo(QStringLiteral("1"));
+        const QList<QVariantMap> taken = events;
+        const QString archive =
+            CBArchiver::shared().getPathWithFileName(QLatin1StringView(UserAnalysisTool::kTrackArchive));
+        benchmark::DoNotOptimize(host.deviceName.size() + taken.size() + archive.size());
+    }
+}
+BENCHMARK(BM_UsageUploadHandOff)->Unit(benchmark::kMicrosecond);

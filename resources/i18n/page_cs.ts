@@ -36,10 +36,6 @@
         <translation>Ohraničení</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Otevřít obrázek…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Snímek obrazovky</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Rahmen</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Bild öffnen…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Bildschirmfoto</translation>
     </message>

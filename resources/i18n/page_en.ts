@@ -36,10 +36,6 @@
         <translation>Border</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Open Picture…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Screen Capture</translation>
     </message>

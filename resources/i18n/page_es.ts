@@ -36,10 +36,6 @@
         <translation>Borde</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Abrir imagen…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Captura de pantalla</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Bordure</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Ouvrir une image…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Capture d'écran</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Bordo</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Apri immagine…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Cattura schermo</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>枠線</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>画像を開く…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>スクリーンショット</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Obramowanie</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Otwórz obraz…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Zrzut ekranu</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Limite</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Abrir imagem…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Captura de ecrã</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Chenar</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Deschide imagine…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Captură de ecran</translation>
     </message>

@@ -36,10 +36,6 @@
         <translation>Рамка</translation>
     </message>
     <message>
-        <source>打开图片</source>
-        <translation>Открыть изображение…</translation>
-    </message>
-    <message>
         <source>截图</source>
         <translation>Снимок экрана</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QScreen>
 #include <QSet>
@@ -128,6 +129,7 @@ QVariantMap SizeRecordModel::fields() const
 
 UserAnalysisTool::UserAnalysisTool()
     : m_queue(std::make_unique<SerialQueue>(QStringLiteral("com.kovi.serialQueue")))
+    , m_textQueue(std::make_unique<SerialQueue>(QStringLiteral("com.kovi.uploadTexts")))
 {
     m_sizeRecordModel.deviceName = serialNumber();
 }
@@ -136,6 +138,7 @@ UserAnalysisTool::~UserAnalysisTool()
 {
     *m_alive = false;
     m_queue.reset(); // waits for a running report
+    m_textQueue.reset();
 }
 
 UserAnalysisTool &UserAnalysisTool::shared()
@@ -207,7 +210,11 @@ void UserAnalysisTool::setEndTimeTrack()
 
 QList<UserAnalysisTrackModel> UserAnalysisTool::readTrackArchive()
 {
-    const QString path = CBArchiver::shared().getPathWithFileName(QLatin1StringView(kTrackArchive));
+    return readTrackArchiveAt(CBArchiver::shared().getPathWithFileName(QLatin1StringView(kTrackArchive)));
+}
+
+QList<UserAnalysisTrackModel> UserAnalysisTool::readTrackArchiveAt(const QString &path)
+{
     QList<UserAnalysisTrackModel> records;
     const bool ok = CBArchiver::shared().readPayloadFromFile(path, kTrackKind, [&](QDataStream &s) {
         quint32 n = 0;
@@ -338,6 +345,13 @@ QList<UserAnalysisTrackModel> UserAnalysisTool::perDayRecords(const QList<UserAn
 
 DeviceInfo UserAnalysisTool::deviceInfo(const QString &versionId, const QList<UserAnalysisTrackModel> &periods)
 {
+    DeviceInfo info = hostInfo(versionId);
+    addUseTexts(info, periods);
+    return info;
+}
+
+DeviceInfo UserAnalysisTool::hostInfo(const QString &versionId)
+{
     DeviceInfo info;
     info.createTime = getCurrentFormatterTimes();
     info.deviceName = serialNumber();
@@ -346,6 +360,11 @@ DeviceInfo UserAnalysisTool::deviceInfo(const QString &versionId, const QList<Us
     info.timeZone = getTimeZone();
     info.type = modelIdentifier();
     info.versionId = versionId;
+    return info;
+}
+
+void UserAnalysisTool::addUseTexts(DeviceInfo &info, const QList<UserAnalysisTrackModel> &periods)
+{
     if (!periods.isEmpty()) {
         QList<QVariantMap> maps;
         maps.reserve(periods.size());
@@ -358,7 +377,6 @@ DeviceInfo UserAnalysisTool::deviceInfo(const QString &versionId, const QList<Us
         if (!days.isEmpty())
             info.startUpNum = info.useFrequencyNum = listText(days);
     }
-    return info;
 }
 
 // ---------------------------------------------------------------- uploads
@@ -374,6 +392,79 @@ void UserAnalysisTool::postWithJsonDict(const QVariantMap &fields, const QString
         });
 }
 
+namespace {
+
+// One id's "eventsReported" post: its records and their text.
+struct EventPost {
+    QString id;
+    QList<QVariantMap> records;
+    QString text;
+};
+
+// Any thread.
+QList<EventPost> eventPosts(const QList<QVariantMap> &all)
+{
+    QList<EventPost> posts;
+    QHash<QString, qsizetype> indexOfId;
+    for (const QVariantMap &e : all) {
+        const QString id = e.value(QStringLiteral("incidentId")).toString();
+        auto it = indexOfId.constFind(id);
+        if (it == indexOfId.cend()) {
+            it = indexOfId.insert(id, posts.size());
+            posts.append(EventPost{id, {}, {}});
+        }
+        posts[*it].records << e;
+    }
+    for (EventPost &post : posts) {
+        QList<QVariantMap> texts;
+        texts.reserve(post.records.size());
+        for (const QVariantMap &e : std::as_const(post.records)) {
+            QVariantMap r = e;
+            r.remove(QStringLiteral("incidentId")); // travels beside the records
+            texts << r;
+        }
+        post.text = UserAnalysisTool::listText(texts);
+    }
+    return posts;
+}
+
+void postEvents(const QString &versionId, const QList<EventPost> &posts,
+                const std::function<void(const QList<QVariantMap> &)> &accepted)
+{
+    for (const EventPost &post : posts) {
+        const QVariantMap fields{{QStringLiteral("incidentId"), post.id},
+                                 {QStringLiteral("versionId"), versionId},
+                                 {QStringLiteral("buriedPointNum"), post.text}};
+        UserAnalysisTool::postWithJsonDict(fields, QStringLiteral("/userAnalysis/eventsReported"),
+                                           [records = post.records, accepted](bool success) {
+                                               if (success && accepted)
+                                                   accepted(records);
+                                           });
+    }
+}
+
+// Runs `work` on the queue and hands its result to `done` on the main
+// thread, unless the recorder was reset meanwhile.
+template <typename Work, typename Done>
+void offMainThread(SerialQueue &queue, const std::shared_ptr<bool> &alive, Work work, Done done)
+{
+    queue.async([alive, work = std::move(work), done = std::move(done)] {
+        auto result = work();
+        MainQueue::async([alive, done, result = std::move(result)] {
+            if (*alive && UsageConsent::isAllowed())
+                done(result);
+        });
+    });
+}
+
+struct UploadTexts {
+    QList<EventPost> events;
+    QList<UserAnalysisTrackModel> periods;
+    DeviceInfo info;
+};
+
+} // namespace
+
 void UserAnalysisTool::uploadInfoWithVersionID(const QString &versionId, const EventSource &events)
 {
     if (!UsageConsent::isAllowed()) {
@@ -384,25 +475,42 @@ void UserAnalysisTool::uploadInfoWithVersionID(const QString &versionId, const E
     }
     if (!CloudSettings::isConfigured())
         return; // kept for a start that can send them
-    eventsReportedWithVersionId(versionId, events);
-    const QList<UserAnalysisTrackModel> periods = readTrackArchive();
-    const DeviceInfo info = deviceInfo(versionId, periods);
-    QTimer::singleShot(GJNetworkingConfig::scaledMilliseconds(5), QCoreApplication::instance(), [info, periods] {
-        if (!UsageConsent::isAllowed())
-            return;
-        postWithJsonDict(info.fields(), QStringLiteral("/userAnalysis/addDevice"), [periods](bool success) {
-            if (!success || periods.isEmpty())
-                return;
-            // Only what was sent goes: periods added since stay for the next start.
-            QList<UserAnalysisTrackModel> now = readTrackArchive();
-            if (now.size() >= periods.size() && now.mid(0, periods.size()) == periods)
-                now.remove(0, periods.size());
-            else
-                for (const UserAnalysisTrackModel &p : periods)
-                    now.removeOne(p);
-            writeTrackArchive(now);
+    // Only what the main thread must give is taken here; thousands of stored
+    // records make texts too long to build between two frames.
+    const QList<QVariantMap> all = events.events ? events.events() : QList<QVariantMap>{};
+    const DeviceInfo host = hostInfo(versionId);
+    const QString archive = CBArchiver::shared().getPathWithFileName(QLatin1StringView(kTrackArchive));
+    UserAnalysisTool &tool = shared();
+    offMainThread(
+        *tool.m_textQueue, tool.m_alive,
+        [all, host, archive] {
+            UploadTexts texts;
+            texts.events = eventPosts(all);
+            texts.periods = readTrackArchiveAt(archive);
+            texts.info = host;
+            addUseTexts(texts.info, texts.periods);
+            return texts;
+        },
+        [versionId, accepted = events.accepted](const UploadTexts &texts) {
+            postEvents(versionId, texts.events, accepted);
+            QTimer::singleShot(GJNetworkingConfig::scaledMilliseconds(5), QCoreApplication::instance(),
+                               [info = texts.info, periods = texts.periods] {
+                if (!UsageConsent::isAllowed())
+                    return;
+                postWithJsonDict(info.fields(), QStringLiteral("/userAnalysis/addDevice"), [periods](bool success) {
+                    if (!success || periods.isEmpty())
+                        return;
+                    // Only what was sent goes: periods added since stay for the next start.
+                    QList<UserAnalysisTrackModel> now = readTrackArchive();
+                    if (now.size() >= periods.size() && now.mid(0, periods.size()) == periods)
+                        now.remove(0, periods.size());
+                    else
+                        for (const UserAnalysisTrackModel &p : periods)
+                            now.removeOne(p);
+                    writeTrackArchive(now);
+                });
+            });
         });
-    });
 }
 
 void UserAnalysisTool::eventsReportedWithVersionId(const QString &versionId, const EventSource &events)
@@ -410,31 +518,12 @@ void UserAnalysisTool::eventsReportedWithVersionId(const QString &versionId, con
     if (!UsageConsent::isAllowed() || !events.events)
         return;
     const QList<QVariantMap> all = events.events();
-    QStringList ids;
-    QMap<QString, QList<QVariantMap>> byId;
-    for (const QVariantMap &e : all) {
-        const QString id = e.value(QStringLiteral("incidentId")).toString();
-        if (!byId.contains(id))
-            ids << id;
-        byId[id] << e;
-    }
-    for (const QString &id : ids) {
-        const QList<QVariantMap> records = byId.value(id);
-        QList<QVariantMap> texts;
-        for (const QVariantMap &e : records) {
-            QVariantMap r = e;
-            r.remove(QStringLiteral("incidentId")); // travels beside the records
-            texts << r;
-        }
-        const QVariantMap fields{{QStringLiteral("incidentId"), id},
-                                 {QStringLiteral("versionId"), versionId},
-                                 {QStringLiteral("buriedPointNum"), listText(texts)}};
-        auto accepted = events.accepted;
-        postWithJsonDict(fields, QStringLiteral("/userAnalysis/eventsReported"), [records, accepted](bool success) {
-            if (success && accepted)
-                accepted(records);
+    UserAnalysisTool &tool = shared();
+    offMainThread(
+        *tool.m_textQueue, tool.m_alive, [all] { return eventPosts(all); },
+        [versionId, accepted = events.accepted](const QList<EventPost> &posts) {
+            postEvents(versionId, posts, accepted);
         });
-    }
 }
 
 SizeRecordModel &UserAnalysisTool::sizeRecordModel() { return m_sizeRecordModel; }

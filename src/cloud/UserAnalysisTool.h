@@ -63,7 +63,8 @@ struct SizeRecordModel {
 // lookup of the update check is not statistics and runs either way. The
 // computer is named by the install's random key, never by hardware ids, and
 // a printer's MAC is never sent. Main thread only, except the device
-// report's USB exchange, which runs on a worker.
+// report's USB exchange and the building of the upload texts, which run on
+// workers.
 class UserAnalysisTool {
 public:
     static UserAnalysisTool &shared();
@@ -95,6 +96,10 @@ public:
     // day and time zone of the last of them; dates in first-seen order.
     static QList<UserAnalysisTrackModel> perDayRecords(const QList<UserAnalysisTrackModel> &periods);
     static DeviceInfo deviceInfo(const QString &versionId, const QList<UserAnalysisTrackModel> &periods);
+    // deviceInfo in its two halves: the host's fields (main thread: screen,
+    // stored key) and the use-period texts (any thread; long for many periods).
+    static DeviceInfo hostInfo(const QString &versionId);
+    static void addUseTexts(DeviceInfo &info, const QList<UserAnalysisTrackModel> &periods);
 
     // ---- the start-up upload ----
     // Events as EventTrackModel::encode gives them ("incidentId", "day",
@@ -106,9 +111,12 @@ public:
     };
     // With consent: the event upload, then 5 s later "addDevice"; a reply of
     // "success" removes exactly the periods that were sent. Without consent
-    // nothing is sent and stored usage records are removed.
+    // nothing is sent and stored usage records are removed. The stored
+    // periods are read and the texts built on a worker; the posts start on
+    // the main thread once they are ready.
     static void uploadInfoWithVersionID(const QString &versionId, const EventSource &events);
-    // One "eventsReported" POST per id, listing only that id's records.
+    // One "eventsReported" POST per id, listing only that id's records (the
+    // texts built on a worker, as above).
     static void eventsReportedWithVersionId(const QString &versionId, const EventSource &events);
 
     // ---- label-size and device-use records ----
@@ -161,10 +169,13 @@ public:
 private:
     UserAnalysisTool();
     void runReport(const std::shared_ptr<Product> &printer, std::function<void()> done);
+    static QList<UserAnalysisTrackModel> readTrackArchiveAt(const QString &path);
 
     SizeRecordModel m_sizeRecordModel;
     std::unique_ptr<SerialQueue> m_queue;
+    // Builds the upload texts; apart from the report, which may wait on a printer.
+    std::unique_ptr<SerialQueue> m_textQueue;
     bool m_reporting = false;
-    // Results of a report that ends after a reset go nowhere.
+    // Results of a report or of upload texts that end after a reset go nowhere.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class WdLabel;
 
 // What the right bar asks of an element panel: the page's canvas, a refresh
@@ -103,45 +100,4 @@ public:
 
 private:
     QPointer<Panel> m_panel;
-};
-
-// Stands in for a panel that is not built yet: the kind's title and, for
-// kinds made from default settings, an Add button that creates one; the
-// picture slot offers opening a picture file and a screen capture instead.
-class PlaceholderPanel : public QWidget, public ElementPanel {
-    Q_OBJECT
-public:
-    // settings: the kind's default-settings object (owned); null for none.
-    PlaceholderPanel(const QString &titleKey, std::unique_ptr<QObject> settings, bool picturePanel = false,
-                     QWidget *parent = nullptr);
-    ~PlaceholderPanel() override;
-
-    QWidget *view() const override { return const_cast<PlaceholderPanel *>(this); }
-    void setLabelEditor(QObject *editor) override { m_editor = editor; }
-    void showArrayProperty(WdLabel *label) override;
-    void setAddCallBack(AddBlock block) override { m_add = std::move(block); }
-    void setBrowseCallBack(BrowseBlock block) override { m_browse = std::move(block); }
-    void setCaptureCallBack(CaptureBlock block) override { m_capture = std::move(block); }
-
-    QObject *settings() const { return m_settings.get(); }
-    QObject *labelEditor() const { return m_editor; }
-    WdLabel *shownLabel() const;
-    int showCount() const { return m_showCount; }
-    QLabel *titleLabel() const { return m_title; }
-    QPushButton *addButton() const { return m_addButton; }
-    QPushButton *browseButton() const { return m_browseButton; }
-    QPushButton *captureButton() const { return m_captureButton; }
-
-private:
-    std::unique_ptr<QObject> m_settings;
-    QPointer<QObject> m_editor;
-    QPointer<QObject> m_shown;
-    int m_showCount = 0;
-    AddBlock m_add;
-    BrowseBlock m_browse;
-    CaptureBlock m_capture;
-    QLabel *m_title = nullptr;
-    QPushButton *m_addButton = nullptr;
-    QPushButton *m_browseButton = nullptr;
-    QPushButton *m_captureButton = nullptr;
 };

@@ -345,8 +345,11 @@ QString SLBottomBarView::copyCountText(const WdLabel *label)
 {
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
     const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
-    // One label reads in the singular.
-    return n == 1 ? DzLanguage::stringForKey("1 个标签") : QStringLiteral("%1 %2").arg(n).arg(DzLanguage::stringForKey("个标签"));
+    // One label reads in the singular; other counts take their language's form.
+    static const DzLanguage::CountKeys labelWord{QStringLiteral("个标签"), QStringLiteral("个标签#one"),
+                                                 QStringLiteral("个标签#few"), QStringLiteral("个标签#many")};
+    return n == 1 ? DzLanguage::stringForKey("1 个标签")
+                  : QStringLiteral("%1 %2").arg(n).arg(DzLanguage::stringForCount(n, labelWord));
 }
 
 void SLBottomBarView::refreshCopyCount()

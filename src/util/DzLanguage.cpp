@@ -362,6 +362,47 @@ QString DzLanguage::stringForKey(const QString &key, const QString &table)
     return lookUpOrMiss(key, table, true);
 }
 
+DzLanguage::PluralForm DzLanguage::pluralForm(const QString &folder, qint64 count)
+{
+    const qint64 n = count < 0 ? -count : count;
+    const qint64 last = n % 10;
+    const qint64 lastTwo = n % 100;
+    const bool twoToFour = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+    if (folder == QLatin1String("ru")) {
+        if (last == 1 && lastTwo != 11)
+            return PluralForm::One;
+        return twoToFour ? PluralForm::Few : PluralForm::Many;
+    }
+    if (folder == QLatin1String("pl")) {
+        if (n == 1)
+            return PluralForm::One;
+        return twoToFour ? PluralForm::Few : PluralForm::Many;
+    }
+    if (folder == QLatin1String("cs")) {
+        if (n == 1)
+            return PluralForm::One;
+        return n >= 2 && n <= 4 ? PluralForm::Few : PluralForm::Other;
+    }
+    return PluralForm::Other;
+}
+
+QString DzLanguage::stringForCount(qint64 count, const CountKeys &keys)
+{
+    shared();
+    QString folder;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        folder = g_folder;
+    }
+    switch (pluralForm(folder, count)) {
+    case PluralForm::One: return stringForKey(keys.one);
+    case PluralForm::Few: return stringForKey(keys.few);
+    case PluralForm::Many: return stringForKey(keys.many);
+    case PluralForm::Other: break;
+    }
+    return stringForKey(keys.other);
+}
+
 QString DzLanguageLookups::stringForOptionalKey(const QString &text)
 {
     return lookUpOrMiss(text, QStringLiteral("Localizable"), false);

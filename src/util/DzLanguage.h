@@ -27,6 +27,21 @@ public:
     static void setLanguage(const QString &code);
     // The one lookup of interface texts: `key`'s text in `table` (above).
     static QString stringForKey(const QString &key, const QString &table = QStringLiteral("Localizable"));
+    // A counted word's keys. Most languages have one form for every count
+    // but 1 (`other`); Russian, Polish and Czech also take `one`, `few` and
+    // `many` by their rules for whole counts. Every table holds all four.
+    struct CountKeys {
+        QString other;
+        QString one;
+        QString few;
+        QString many;
+    };
+    enum class PluralForm { One, Few, Many, Other };
+    // The form a whole count takes in a language folder: the one/few/many
+    // rules for "ru", "pl" and "cs"; Other for every other folder.
+    static PluralForm pluralForm(const QString &folder, qint64 count);
+    // The text of the form `count` takes in the loaded language.
+    static QString stringForCount(qint64 count, const CountKeys &keys);
     // The start-up choice: the stored "appLanguage" or the system's first
     // language picks the language and the unit (inches for English only), and
     // the raw text becomes MenuHelper's appLanguage.

@@ -45,6 +45,36 @@ TEST(BottomBarCount, OneLabelIsSingular)
     DzLanguage::setLanguage(before);
 }
 
+// Russian, Polish and Czech count with the form their number takes; other
+// languages keep one plural.
+TEST(BottomBarCount, CountsReadInTheirLanguagesPluralForm)
+{
+    const QString before = DzLanguage::shared().language();
+    const qint64 counts[] = {1, 2, 5, 11, 21, 22, 25, 112};
+    struct Row {
+        const char *language;
+        const char *words[std::size(counts)];
+    };
+    const Row rows[] = {
+        {"ru", {"этикетка", "этикетки", "этикеток", "этикеток", "этикетка", "этикетки", "этикеток", "этикеток"}},
+        {"pl", {"etykieta", "etykiety", "etykiet", "etykiet", "etykiet", "etykiety", "etykiet", "etykiet"}},
+        {"cs", {"štítek", "štítky", "štítků", "štítků", "štítků", "štítků", "štítků", "štítků"}},
+        {"de", {"Etikett", "Etiketten", "Etiketten", "Etiketten", "Etiketten", "Etiketten", "Etiketten", "Etiketten"}},
+    };
+    WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
+    auto label = WdLabel::initWithName(QStringLiteral("L"), QStringLiteral("S"), 40, 30, 0, 0, false);
+    for (const Row &row : rows) {
+        DzLanguage::setLanguage(QString::fromUtf8(row.language));
+        for (size_t i = 0; i < std::size(counts); ++i) {
+            label->setMaxPageNumber(int(counts[i]));
+            EXPECT_EQ(SLBottomBarView::copyCountText(label.get()),
+                      QStringLiteral("%1 %2").arg(counts[i]).arg(QString::fromUtf8(row.words[i])))
+                << row.language;
+        }
+    }
+    DzLanguage::setLanguage(before);
+}
+
 } // namespace
 
 TEST_F(BottomBarTest, CopyCountFollowsCopiesRecordsAndTheirNotices)

@@ -4,7 +4,6 @@
 #include "document/settings/SLRectangle.h"
 #include "document/settings/SLText.h"
 #include "context/WdConfigHelper.h"
-#include "document_window/ElementPanel.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
@@ -18,8 +17,8 @@
 #include <QStackedWidget>
 
 // The road's finished label: a text, a barcode and a shape placed from the
-// tool bar, the right bar open on the shape's placeholder panel.
-TEST(RightBarOnScreen, PlaceholderPanelToolBarAndPlacedElements)
+// tool bar, the right bar open on the shape's panel.
+TEST(RightBarOnScreen, ShapePanelToolBarAndPlacedElements)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     UiTest::prepareScreenshot();
@@ -45,8 +44,6 @@ TEST(RightBarOnScreen, PlaceholderPanelToolBarAndPlacedElements)
             add = text->addButton();
         else if (auto *frame = qobject_cast<PropertyPanelFrame *>(shown))
             add = frame->addButton();
-        else if (auto *panel = qobject_cast<PlaceholderPanel *>(shown))
-            add = panel->addButton();
         ASSERT_NE(add, nullptr);
         QTest::mouseClick(add, Qt::LeftButton);
     }

@@ -5,7 +5,6 @@
 #include "document/settings/SLText.h"
 #include "label/WdLabel.h"
 #include "document/WdPDF.h"
-#include "document_window/ElementPanel.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
@@ -90,8 +89,6 @@ protected:
         QWidget *shown = bar()->contentView()->currentWidget();
         if (auto *panel = qobject_cast<PropertyPanelFrame *>(shown))
             return panel->addButton();
-        if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
-            return placeholder->addButton();
         return nullptr;
     }
     // The element inserted last: it lies on top of the others.

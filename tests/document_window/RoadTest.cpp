@@ -34,7 +34,6 @@
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "elements/WdText.h"
-#include "document_window/ElementPanel.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLSideBarView.h"
@@ -424,8 +423,6 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
                 add = text->addButton();
             else if (auto *panel = qobject_cast<PropertyPanelFrame *>(shown))
                 add = panel->addButton();
-            else if (auto *placeholder = qobject_cast<PlaceholderPanel *>(shown))
-                add = placeholder->addButton();
             click(add);
         }
         ASSERT_EQ(liveCount(*label), 3);

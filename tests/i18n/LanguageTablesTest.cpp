@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 class LanguageTables : public ::testing::Test {
@@ -114,6 +116,36 @@ TEST_F(LanguageTables, ChineseHasNoMisses)
     DzLanguageLookups::setRecordingMisses(true);
     EXPECT_EQ(DzLanguage::stringForKey(QStringLiteral("删除行")), QStringLiteral("删除行"));
     EXPECT_TRUE(DzLanguageLookups::takeMisses().isEmpty());
+}
+
+TEST_F(LanguageTables, WholeCountsTakeTheirLanguagesPluralForm)
+{
+    using F = DzLanguage::PluralForm;
+    const qint64 counts[] = {1, 2, 5, 11, 21, 22, 25, 112};
+    struct Row {
+        const char *folder;
+        F forms[std::size(counts)];
+    };
+    const Row rows[] = {
+        {"ru", {F::One, F::Few, F::Many, F::Many, F::One, F::Few, F::Many, F::Many}},
+        {"pl", {F::One, F::Few, F::Many, F::Many, F::Many, F::Few, F::Many, F::Many}},
+        {"cs", {F::One, F::Few, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other}},
+        // One form for every count elsewhere, their single entry.
+        {"en", {F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other}},
+        {"de", {F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other}},
+        {"zh-Hans", {F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other, F::Other}},
+    };
+    for (const Row &row : rows) {
+        for (size_t i = 0; i < std::size(counts); ++i)
+            EXPECT_EQ(DzLanguage::pluralForm(QString::fromUtf8(row.folder), counts[i]), row.forms[i])
+                << row.folder << ": " << counts[i];
+    }
+    // The teens and hundreds around them.
+    EXPECT_EQ(DzLanguage::pluralForm(QStringLiteral("ru"), 111), F::Many);
+    EXPECT_EQ(DzLanguage::pluralForm(QStringLiteral("ru"), 101), F::One);
+    EXPECT_EQ(DzLanguage::pluralForm(QStringLiteral("pl"), 14), F::Many);
+    EXPECT_EQ(DzLanguage::pluralForm(QStringLiteral("pl"), 104), F::Few);
+    EXPECT_EQ(DzLanguage::pluralForm(QStringLiteral("cs"), 0), F::Other);
 }
 
 TEST_F(LanguageTables, AStoredLanguageOutsideTheTwelveReadsEnglish)

@@ -5,7 +5,9 @@
 
 #include "render/BorderArtworkDrawing.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,8 +49,12 @@ TEST_F(BorderPicker, ThirdGroupFirstMakesTabsOneToThreeAndOkInsertsTheChosenBord
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(qobject_cast<BorderLogoVC *>(picker->childAt(k))->group()->idField, k);
         ASSERT_EQ(third->contentDataArr().size(), 3);
-        // Showing a group chooses nothing, even when its grid takes the focus.
-        third->groupCollectionView()->setFocus();
+        // Showing a group chooses nothing, even when its grid takes the focus
+        // from the keyboard. The event is sent, not left to the window
+        // system, which may not hand the focus over offscreen.
+        QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(third->groupCollectionView(), &tabIn);
+        EXPECT_TRUE(third->groupCollectionView()->currentIndex().isValid());
         EXPECT_EQ(third->currentSelectedModel(), nullptr);
         EXPECT_FALSE(picker->doneBtn()->enable());
 

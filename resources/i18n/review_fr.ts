@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>个标签#one</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>个标签#few</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>个标签#many</source>
+        <translation>étiquettes</translation>
+    </message>
+</context>
+</TS>
