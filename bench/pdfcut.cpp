@@ -1,11 +1,10 @@
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "support/ProcessMemory.h"
+#include "support/pdf/PaintedPdf.h"
 #include "support/TestEnv.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -13,23 +12,11 @@ namespace {
 // `pages` A4 pages, each with a few printed lines in every label cell.
 std::shared_ptr<PdfDoc> sheetDocument(int pages)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&writer);
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
-                writer.newPage();
-            for (int c = 0; c < 3; ++c)
-                for (int r = 0; r < 7; ++r)
-                    p.fillRect(QRectF((85 + c * 780 + 150) * 0.24, (179 + r * 450 + 100) * 0.24, 90, 40), Qt::black);
-        }
-    }
-    return PdfDoc::openData(buffer.data()).document;
+    return paintedpdf::document(QPageSize(QPageSize::A4), pages, [](QPainter &p, int) {
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 7; ++r)
+                p.fillRect(QRectF((85 + c * 780 + 150) * 0.24, (179 + r * 450 + 100) * 0.24, 90, 40), Qt::black);
+    });
 }
 
 PDFFormatModel a4Sheet21()

@@ -4,13 +4,10 @@
 // and, along the top, five small squares giving in binary
 // page × 21 + row-major cell index + 1. Any picture of one cell, at any
 // scale, reads back that number.
-#include "pdfext/page/PdfDoc.h"
+#include "support/pdf/PaintedPdf.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QList>
-#include <QPainter>
-#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace codedsheets {
@@ -34,28 +31,16 @@ inline int codeOf(int page, int row, int column) { return page * 21 + row * 3 + 
 // Every page prints its first `printed[page]` cells, row by row.
 inline std::shared_ptr<PdfDoc> a4(const QList<int> &printed)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&writer);
-        for (int page = 0; page < printed.size(); ++page) {
-            if (page > 0)
-                writer.newPage();
-            for (int i = 0; i < printed[page]; ++i) {
-                const QRectF cell = cellRect(i % 3, i / 3);
-                p.fillRect(QRectF(cell.x() + 70, cell.y() + 34, 40, 40), Qt::black);
-                const int code = codeOf(page, i / 3, i % 3);
-                for (int b = 0; b < kBits; ++b)
-                    if (code & (1 << b))
-                        p.fillRect(QRectF(cell.x() + 10 + b * 34, cell.y() + 6, 20, 20), Qt::black);
-            }
+    auto opened = paintedpdf::open(QPageSize(QPageSize::A4), int(printed.size()), [&](QPainter &p, int page) {
+        for (int i = 0; i < printed[page]; ++i) {
+            const QRectF cell = cellRect(i % 3, i / 3);
+            p.fillRect(QRectF(cell.x() + 70, cell.y() + 34, 40, 40), Qt::black);
+            const int code = codeOf(page, i / 3, i % 3);
+            for (int b = 0; b < kBits; ++b)
+                if (code & (1 << b))
+                    p.fillRect(QRectF(cell.x() + 10 + b * 34, cell.y() + 6, 20, 20), Qt::black);
         }
-    }
-    auto opened = PdfDoc::openData(buffer.data());
+    });
     EXPECT_TRUE(opened.document) << opened.error.message().toStdString();
     return opened.document;
 }

@@ -6,14 +6,13 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "support/TestEnv.h"
+#include "support/pdf/PaintedPdf.h"
 #include "support/UiTest.h"
 #include "ui/PreNextBtn.h"
 #include "util/DzLanguage.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,21 +20,9 @@ namespace {
 
 std::shared_ptr<PdfDoc> pagesOf(const QSizeF &points, int count)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(points, QPageSize::Point));
-        QPainter p(&writer);
-        for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                writer.newPage();
-            p.fillRect(QRectF(20, 20, 40 + 10 * i, 30), Qt::black);
-        }
-    }
-    auto opened = PdfDoc::openData(buffer.data());
+    auto opened = paintedpdf::open(QPageSize(points, QPageSize::Point), count, [](QPainter &p, int i) {
+        p.fillRect(QRectF(20, 20, 40 + 10 * i, 30), Qt::black);
+    });
     EXPECT_TRUE(opened.document) << opened.error.message().toStdString();
     return opened.document;
 }

@@ -15,6 +15,7 @@
 #include "pdfimport/CropNotices.h"
 #include "panels/widgets/KVDirectionSegmentView.h"
 #include "support/TestEnv.h"
+#include "support/pdf/PaintedPdf.h"
 #include "support/UiTest.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/PreNextBtn.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,21 +50,8 @@ QImage upright(const QImage &image, int turns)
 
 std::shared_ptr<PdfDoc> pagesOf(const QSizeF &points, int count)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(points, QPageSize::Point));
-        QPainter p(&writer);
-        for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                writer.newPage();
-            p.fillRect(QRectF(20, 20, 60, 30), Qt::black);
-        }
-    }
-    return PdfDoc::openData(buffer.data()).document;
+    return paintedpdf::document(QPageSize(points, QPageSize::Point), count,
+                                [](QPainter &p, int) { p.fillRect(QRectF(20, 20, 60, 30), Qt::black); });
 }
 
 class CutLabelPreviews : public ::testing::Test {

@@ -16,43 +16,14 @@
 #include "ui/PreNextBtn.h"
 #include "util/DzLanguage.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A4 pages; every page has a black square in the first `printed` cells
-// (row by row) of the bundled 21-label A4 sheet.
-std::shared_ptr<PdfDoc> a4Sheets(const QList<int> &printed)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&writer);
-        const double scale = 72.0 / 300.0;
-        for (int page = 0; page < printed.size(); ++page) {
-            if (page > 0)
-                writer.newPage();
-            for (int i = 0; i < printed[page]; ++i) {
-                const QPointF c(85 + (i % 3) * 780 + 375, 179 + (i / 3) * 450 + 225);
-                p.fillRect(QRectF(c * scale - QPointF(20, 20), QSizeF(40, 40)), Qt::black);
-            }
-        }
-    }
-    auto opened = PdfDoc::openData(buffer.data());
-    EXPECT_TRUE(opened.document) << opened.error.message().toStdString();
-    return opened.document;
-}
 
 // Chooses the bundled 21-label A4 sheet and presses Next, which cuts.
 void chooseA4AndCut(PDFEditFormatVC *editor)
@@ -96,7 +67,7 @@ TEST_F(GridCutEditor, ImportHandsTheCutLabelsOverOnceAndClosesTheWindow)
     HandOver h;
     auto *editor = new PDFEditFormatVC;
     PDFWindowController window(editor);
-    window.openDocument(a4Sheets({21, 10}), recorder(h));
+    window.openDocument(codedsheets::a4({21, 10}), recorder(h));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -141,7 +112,7 @@ TEST_F(GridCutEditor, BackThenNextCutsAgainUnderNewNames)
     auto *editor = new PDFEditFormatVC;
     PDFWindowController window(editor);
     HandOver h;
-    window.openDocument(a4Sheets({3}), recorder(h));
+    window.openDocument(codedsheets::a4({3}), recorder(h));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -168,7 +139,7 @@ TEST_F(GridCutEditor, UnusableFormatOrEmptySheetIsRefusedWithAMessage)
 {
     HandOver h;
     PDFEditFormatVC editor;
-    editor.setRepresentedObject(a4Sheets({0}));
+    editor.setRepresentedObject(codedsheets::a4({0}));
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
 
@@ -195,7 +166,7 @@ TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
 {
     HandOver h;
     auto *editor = new PDFEditFormatVC;
-    editor->setRepresentedObject(a4Sheets({21, 21, 21, 21, 21, 21}));
+    editor->setRepresentedObject(codedsheets::a4({21, 21, 21, 21, 21, 21}));
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     chooseA4AndCut(editor);

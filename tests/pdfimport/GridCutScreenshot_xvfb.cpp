@@ -9,18 +9,17 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "support/TestEnv.h"
+#include "support/pdf/PaintedPdf.h"
 #include "support/UiTest.h"
 #include "ui/PreNextBtn.h"
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCursor>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,24 +29,12 @@ namespace {
 // the second sheet filled only in part.
 std::shared_ptr<PdfDoc> sheets()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&writer);
-        for (int page = 0; page < 2; ++page) {
-            if (page > 0)
-                writer.newPage();
-            for (int i = 0; i < (page == 0 ? 21 : 8); ++i) {
-                const QPointF c((85 + (i % 3) * 780 + 375) * 0.24, (179 + (i / 3) * 450 + 225) * 0.24);
-                p.fillRect(QRectF(c - QPointF(50, 14), QSizeF(100, 28)), QColor(page ? "#1565C0" : "#202020"));
-            }
+    return paintedpdf::document(QPageSize(QPageSize::A4), 2, [](QPainter &p, int page) {
+        for (int i = 0; i < (page == 0 ? 21 : 8); ++i) {
+            const QPointF c((85 + (i % 3) * 780 + 375) * 0.24, (179 + (i / 3) * 450 + 225) * 0.24);
+            p.fillRect(QRectF(c - QPointF(50, 14), QSizeF(100, 28)), QColor(page ? "#1565C0" : "#202020"));
         }
-    }
-    return PdfDoc::openData(buffer.data()).document;
+    });
 }
 
 } // namespace
