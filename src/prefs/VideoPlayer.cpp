@@ -218,6 +218,8 @@ void VideoMediaPlayer::startCopy(const QUrl &url)
         if (reply != m_copyReply)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status < 400)
+            return; // a redirect on the same host is followed
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (status != 200 || (length.isValid() && length.toLongLong() > kMaxCopyBytes)) {
             dropCopy();
