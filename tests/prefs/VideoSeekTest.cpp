@@ -189,3 +189,27 @@ TEST(VideoMediaPlayerCopy, CopyFollowsTheItem)
     player.seek(3000);
     EXPECT_TRUE(UiTest::waitFor([&] { return player.mediaPlayer()->position() >= 2900; }, 5000));
 }
+
+// The copy follows a redirect on the video's own host, and none to another
+// host (the stream itself still plays).
+TEST(VideoMediaPlayerCopy, RedirectsOnlyOnTheSameHost)
+{
+    VideoClipServer clip(TestEnv::dataPath(QStringLiteral("prefs/VideoClip.webm")));
+    ASSERT_TRUE(clip.ready());
+    const QString onLocalhost = clip.url().replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+    clip.redirect(QStringLiteral("/here.webm"), QStringLiteral("/clip.webm"));
+    clip.redirect(QStringLiteral("/elsewhere.webm"), onLocalhost);
+    struct Case {
+        const char *path;
+        bool copied;
+    } cases[] = {{"/here.webm", true}, {"/elsewhere.webm", false}};
+    for (const auto &c : cases) {
+        QWidget parent;
+        VideoMediaPlayer player(&parent);
+        player.setSource(QUrl(clip.url(QString::fromLatin1(c.path))));
+        player.pause();
+        ASSERT_TRUE(UiTest::waitFor([&] { return player.duration() > 0; }, 10000)) << c.path;
+        EXPECT_TRUE(UiTest::waitFor([&] { return player.isCopyComplete() || player.copyPath().isEmpty(); }, 5000));
+        EXPECT_EQ(player.isCopyComplete(), c.copied) << c.path;
+    }
+}
