@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMediaPlayer>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -82,7 +83,8 @@ TEST(VideoStreamSeek, WebmOverHttpDoesNotJumpAFileDoes)
 
 // The real window and player, the clip served over loopback HTTP: the user
 // plays, pauses, clicks the bar at three quarters and the video stands there
-// (time and picture), then plays on from there to the end. The private copy
+// (time and picture), then plays on from there to the end and replays it
+// from the start. The private copy
 // the player seeks in is gone once the window closes.
 TEST_F(VideoTutorialTest, UserSeeksAServedVideoAndPlaysOnFromThere)
 {
@@ -128,6 +130,13 @@ TEST_F(VideoTutorialTest, UserSeeksAServedVideoAndPlaysOnFromThere)
         QTest::mouseClick(vc->playBtn(), Qt::LeftButton);
         ASSERT_TRUE(UiTest::waitFor([&] { return vc->playEndView() != nullptr; }, 3000)) << real->position();
         EXPECT_TRUE(QFileInfo::exists(copy));
+        // Replay: from the start again, the bar at its left.
+        QTest::mouseClick(vc->rePlayBtn(), Qt::LeftButton);
+        EXPECT_EQ(vc->playEndView(), nullptr);
+        EXPECT_TRUE(UiTest::waitFor([&] {
+            const int edge = barLeftEdge(real->mediaPlayer());
+            return real->mediaPlayer()->playbackState() == QMediaPlayer::PlayingState && edge >= 0 && edge < 40;
+        }, 3000)) << barLeftEdge(real->mediaPlayer()) << " at " << real->position();
         vc->reject();
         vc.reset();
         EXPECT_FALSE(QFileInfo::exists(copy));
