@@ -4,9 +4,13 @@
 #include <QPointer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
 class QVideoSink;
 class QWidget;
 
@@ -43,9 +47,17 @@ signals:
 // The real player: Qt Multimedia handing its frames to a plain widget that
 // paints them, so the controls laid over the picture stay on top (a video
 // widget is a native window that covers its siblings).
+//
+// A streamed video cannot always jump (WebM over HTTP refuses it), so while
+// it plays the player also copies it into a private temporary file; seeks go
+// to that copy once it is whole. A seek asked before then waits, paused, for
+// the copy. The copy goes with the player, or with the next item.
 class VideoMediaPlayer : public VideoPlayer {
     Q_OBJECT
 public:
+    // No copy of a longer video; it streams, as it is.
+    static constexpr qint64 kMaxCopyBytes = 256LL * 1024 * 1024;
+
     explicit VideoMediaPlayer(QWidget *surfaceParent);
     ~VideoMediaPlayer() override;
 
@@ -59,11 +71,42 @@ public:
     QWidget *videoSurface() const override;
 
     QMediaPlayer *mediaPlayer() const { return m_player; }
+    // The private copy's path while there is one (also while it fills).
+    QString copyPath() const;
+    bool isCopyComplete() const { return m_copyComplete; }
+    bool isPlayingFromCopy() const { return m_onCopy; }
 
 private:
+    void startCopy(const QUrl &url);
+    void dropCopy();
+    void copyArrived();
+    void copyFinished();
+    void moveHeldSeekToCopy();
+    // Reopens the item from the copy at `ms`, playing or paused as now.
+    void moveToCopy(qint64 ms);
+    void resumeOnCopy();
+    void settleAt(qint64 ms);
+    bool seekPending() const { return m_heldSeek >= 0; }
+
     QMediaPlayer *m_player;
     QAudioOutput *m_audio;
     QVideoSink *m_sink;
+    QNetworkAccessManager *m_network;
     QPointer<QWidget> m_surface;
     QUrl m_source;
+    QPointer<QNetworkReply> m_copyReply;
+    std::unique_ptr<QTemporaryFile> m_copy;
+    qint64 m_copyLimit = 0;
+    bool m_copyComplete = false;
+    bool m_onCopy = false;
+    // A seek waiting for the copy, and what to do once it is there.
+    qint64 m_heldSeek = -1;
+    bool m_heldPlaying = false;
+    // The copy loads; then it goes to this position (-1: not moving).
+    qint64 m_resumeAt = -1;
+    bool m_resumePlaying = false;
+    bool m_copyLoaded = false;
+    // A seek on the copy until the backend stands there (-1: none).
+    qint64 m_settleAt = -1;
+    int m_settleTries = 0;
 };

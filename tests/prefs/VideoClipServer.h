@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -27,6 +28,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
     int requests() const { return m_requests; }
+    // Answers `path` with a redirect to `location`.
+    void redirect(const QString &path, const QString &location) { m_redirects.insert(path, location); }
 
 private:
     void serve(QTcpSocket *socket)
@@ -47,7 +50,14 @@ private:
             const QList<QByteArray> lines = head.split('\n');
             const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
             const bool isHead = requestLine.value(0) == "HEAD";
-            if (QUrl::fromEncoded(requestLine.value(1)).path() != QLatin1String("/clip.webm")) {
+            const QString path = QUrl::fromEncoded(requestLine.value(1)).path();
+            if (m_redirects.contains(path)) {
+                socket->write("HTTP/1.1 302 Found\r\nLocation: " + m_redirects.value(path).toUtf8()
+                              + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+                return;
+            }
+            if (path != QLatin1String("/clip.webm")) {
                 socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                 socket->disconnectFromHost();
                 return;
@@ -85,5 +95,6 @@ private:
 
     QTcpServer m_server;
     QByteArray m_body;
+    QMap<QString, QString> m_redirects;
     int m_requests = 0;
 };
