@@ -9,10 +9,10 @@
 #include "datasource/widgets/ImportExcelDataResultVC.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdText.h"
+#include "support/LoopTurns.h"
 #include "ui/PreNextBtn.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
 #include <QTimer>
@@ -86,17 +86,7 @@ TEST_F(BottomBarTest, AThousandRecordsPrintWhileTheWindowAnswersAndTheSpinnerTur
 
     sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
 
-    // A zero-time timer runs once per turn of the event loop: the gaps
-    // between its runs are how long the window could not answer.
-    QElapsedTimer clock;
-    qint64 lastTurn = 0, longestTurn = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestTurn = std::max(longestTurn, now - lastTurn);
-        lastTurn = now;
-    });
+    LoopTurns turns;
     // What the bar shows from the press to the last page, looked at every 25 ms.
     int looksWhilePrinting = 0, looksWithoutSpinner = 0, spinnerSteps = 0;
     QImage lastSpinner;
@@ -117,7 +107,6 @@ TEST_F(BottomBarTest, AThousandRecordsPrintWhileTheWindowAnswersAndTheSpinnerTur
         lastSpinner = shown;
     });
 
-    clock.start();
     turns.start();
     looks.start();
     press();
@@ -125,7 +114,7 @@ TEST_F(BottomBarTest, AThousandRecordsPrintWhileTheWindowAnswersAndTheSpinnerTur
         [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 240000);
     turns.stop();
     looks.stop();
-    const qint64 took = clock.elapsed();
+    const qint64 took = turns.elapsedMs();
     ASSERT_TRUE(done) << printer.pages().size() << " pages of " << kRecords << " after " << took << " ms";
     ASSERT_TRUE(sim::runUntil([&] { return bar->printButtonEnabled(); }, 3000));
 
@@ -138,7 +127,7 @@ TEST_F(BottomBarTest, AThousandRecordsPrintWhileTheWindowAnswersAndTheSpinnerTur
 
     // The window answered all along, and the spinner turned from the press
     // until the last page went out and went away at the end.
-    EXPECT_LE(longestTurn, kLongestTurnMs) << "the print took " << took << " ms";
+    EXPECT_LE(turns.longestMs(), kLongestTurnMs) << "the print took " << took << " ms";
     EXPECT_GT(looksWhilePrinting, 5) << "the print took " << took << " ms";
     EXPECT_EQ(looksWithoutSpinner, 0) << "of " << looksWhilePrinting;
     EXPECT_GE(spinnerSteps, 2) << "of " << looksWhilePrinting;

@@ -10,9 +10,9 @@
 #include "print/BleRoadTestFixture.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "support/RecordLabel.h"
+#include "support/LoopTurns.h"
 #include "ui/LoadingIndicator.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -59,23 +59,14 @@ TEST_F(ThousandRecordDialogPrint, EveryRecordPrintsWhileTheDialogAnswers)
     MenuHelper::shared().setConnectDevice(BLEHelper::shared().selectedDeviceObj());
     MenuHelper::shared().setIsConnectAnyDevice(true);
 
-    QElapsedTimer clock;
-    qint64 lastTurn = 0, longestTurn = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestTurn = std::max(longestTurn, now - lastTurn);
-        lastTurn = now;
-    });
-    clock.start();
+    LoopTurns turns;
     turns.start();
 
     PrintVC dialog;
     dialog.show();
     // The pages for the preview are written off the main thread.
     ASSERT_TRUE(UiTest::waitFor([&] { return dialog.readyPrint() && !dialog.previewFiles().isEmpty(); }, 120000));
-    const qint64 pagesWrittenMs = clock.elapsed();
+    const qint64 pagesWrittenMs = turns.elapsedMs();
 
     int looksWhileSending = 0, looksWithoutSpinner = 0;
     QTimer looks;
@@ -102,8 +93,8 @@ TEST_F(ThousandRecordDialogPrint, EveryRecordPrintsWhileTheDialogAnswers)
         EXPECT_EQ(BarcodeDecode::read(printer.pages().at(n - 1).image(), ZXing::BarcodeFormat::QRCode).text,
                   QStringLiteral("R%1").arg(n))
             << "page " << n;
-    EXPECT_LE(longestTurn, kLongestTurnMs) << "pages written after " << pagesWrittenMs << " ms, printed after "
-                                           << clock.elapsed() << " ms";
+    EXPECT_LE(turns.longestMs(), kLongestTurnMs) << "pages written after " << pagesWrittenMs << " ms, printed after "
+                                           << turns.elapsedMs() << " ms";
     EXPECT_GT(looksWhileSending, 0);
     EXPECT_EQ(looksWithoutSpinner, 0) << "of " << looksWhileSending;
     dialog.done(QDialog::Rejected);
