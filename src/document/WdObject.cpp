@@ -43,6 +43,14 @@ void WdObject::addObserverForKeyPath(const QString &key)
     m_observed.insert(key);
 }
 
+void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
+{
+    if (keys.contains(m_observed))
+        m_observed = keys;
+    else
+        m_observed.unite(keys);
+}
+
 void WdObject::removeObserverForKeyPath(const QString &key)
 {
     m_observed.remove(key);

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -101,7 +102,10 @@ const WdTableCellDict &WdTable::cellDt()
 
 QString WdTable::cellKey(int row, int col)
 {
-    return QStringLiteral("cell_%1_%2").arg(row).arg(col);
+    // Looked up for every cell on each structure edit: one allocation.
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "cell_%d_%d", row, col);
+    return QString::fromLatin1(text, n);
 }
 
 int WdTable::rowOfKey(const QString &key)
