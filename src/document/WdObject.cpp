@@ -45,9 +45,10 @@ void WdObject::addObserverForKeyPath(const QString &key)
 
 void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
 {
+    // A second set-up finds every key there already: nothing is copied.
     if (keys.contains(m_observed))
         m_observed = keys;
-    else
+    else if (!m_observed.contains(keys))
         m_observed.unite(keys);
 }
 
