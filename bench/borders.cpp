@@ -17,8 +17,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -49,6 +51,25 @@ bool visibleCellsShown(LogoGridView &grid)
         ++shown;
     }
     return shown > 0;
+}
+
+// Waits the way the program's own loop does: woken by each event rather than
+// by a fixed sleep. The loopback server answers on this thread, so a wait
+// that sleeps between rounds (QTest::qWaitFor sleeps 10 ms) adds its sleep to
+// every step of every TLS handshake and to every picture handed back.
+bool waitAwake(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // wakes the loop to look again
+    tick.start(1);
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 struct Cloud {
@@ -92,22 +113,26 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
     }
     double ms = 0;
     double listedMs = 0;
+    qsizetype requests = 0;
     for (auto _ : state) {
         ImageLoader::shared().clearMemoryCache();
+        cloud.server.clearRequests();
         BorderLogoVC tab;
         tab.show();
         QElapsedTimer clock;
         clock.start();
         tab.showBorders(borders);
         listedMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!QTest::qWaitFor([&] { return visibleCellsShown(*tab.groupCollectionView()); }, 10000)) {
+        if (!waitAwake([&] { return visibleCellsShown(*tab.groupCollectionView()); }, 10000)) {
             state.SkipWithError("the first cells did not show their pictures");
             break;
         }
         ms = double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000);
+        requests = cloud.server.requests().size();
     }
     state.counters["first_tiles_ms"] = ms;
+    state.counters["pictures_asked"] = double(requests);
     state.counters["listed_and_stored_ms"] = listedMs;
 }
 BENCHMARK(BM_BorderGroupOf1000FirstTiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

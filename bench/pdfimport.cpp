@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,30 +43,41 @@ void BM_MergeRoadToFirstRecord(benchmark::State &state)
     QStringList paths;
     for (int i = 0; i < 10; ++i)
         paths << writeWaybills(dir.filePath(QStringLiteral("part%1.pdf").arg(i)), 50);
+    double mergedMs = 0;
+    double shownMs = 0;
     for (auto _ : state) {
         KVTabVC tabs;
         tabs.resize(1200, 800);
         PDFStyleVC step;
         bool painted = false;
+        QElapsedTimer clock;
         step.setCreateLabelCallBack([&](const QString &name, double w, double h, qint64 shape, qint64 gap,
                                         bool horizontal, quint64 orientation, const std::shared_ptr<PdfDoc> &document,
                                         const QStringList &contents, const std::shared_ptr<KVPaperInfo> &paper) {
+            mergedMs = double(clock.nsecsElapsed()) / 1e6;
             if (document && document->pageCount() == 500
                 && tabs.showPdfByLabelName(name, w, h, shape, gap, horizontal, orientation, document, contents, paper)) {
                 benchmark::DoNotOptimize(tabs.currentHomeVC()->grab());
                 painted = true;
             }
+            shownMs = double(clock.nsecsElapsed()) / 1e6 - mergedMs;
         });
-        QElapsedTimer clock;
         clock.start();
         step.mergeAndCreate(paths);
+        // The loop sleeps until something happens, as the program's does: a
+        // loop that spins takes a core from the reader programs.
+        QTimer tick;
+        tick.start(5);
         while (step.isMerging() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (!painted) {
             state.SkipWithError("no label was made");
             break;
         }
     }
+    // The files read (through the reader program), then the tab made and painted.
+    state.counters["files_read_ms"] = mergedMs;
+    state.counters["tab_shown_ms"] = shownMs;
 }
 BENCHMARK(BM_MergeRoadToFirstRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,7 @@
 #include "document/WdContentObject.h"
 
+#include "document/ObservedKeys.h"
+
 #include "platform/NotificationCenter.h"
 
 WdContentObject::WdContentObject(QObject *parent)
@@ -48,8 +50,13 @@ void WdContentObject::initClassTypeAndAddObserver()
 {
     WdRectObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Content);
-    for (const char *key : {"content", "contentType", "selectedDataIndexs", "textDataFormat"})
-        addObserverForKeyPath(QString::fromLatin1(key));
+    addObserversForKeyPaths(ObservedKeys::content());
+}
+
+const QSet<QString> &ObservedKeys::content()
+{
+    static const QSet<QString> keys = joined(rect(), {"content", "contentType", "selectedDataIndexs", "textDataFormat"});
+    return keys;
 }
 
 void WdContentObject::observeValueForKeyPath(const QString &keyPath, QObject *object,

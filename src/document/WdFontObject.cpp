@@ -1,5 +1,7 @@
 #include "document/WdFontObject.h"
 
+#include "document/ObservedKeys.h"
+
 WdFontObject::WdFontObject(QObject *parent)
     : WdContentObject(parent)
 {
@@ -20,9 +22,14 @@ void WdFontObject::initClassTypeAndAddObserver()
 {
     WdContentObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Font);
-    for (const char *key : {"fontName", "fontHeight", "verAlignment", "horAlignment", "fontStyleIsBlod",
-                            "fontStyleIsUnderLine", "fontStyleIsitalics"})
-        addObserverForKeyPath(QString::fromLatin1(key));
+    addObserversForKeyPaths(ObservedKeys::font());
+}
+
+const QSet<QString> &ObservedKeys::font()
+{
+    static const QSet<QString> keys = joined(content(), {"fontName", "fontHeight", "verAlignment", "horAlignment",
+                                                         "fontStyleIsBlod", "fontStyleIsUnderLine", "fontStyleIsitalics"});
+    return keys;
 }
 
 void WdFontObject::observeValueForKeyPath(const QString &keyPath, QObject *object,

@@ -43,6 +43,15 @@ void WdObject::addObserverForKeyPath(const QString &key)
     m_observed.insert(key);
 }
 
+void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
+{
+    // A second set-up finds every key there already: nothing is copied.
+    if (keys.contains(m_observed))
+        m_observed = keys;
+    else if (!m_observed.contains(keys))
+        m_observed.unite(keys);
+}
+
 void WdObject::removeObserverForKeyPath(const QString &key)
 {
     m_observed.remove(key);

@@ -89,6 +89,10 @@ public:
     virtual void initClassTypeAndAddObserver();
     // Registering a key twice is harmless (a table cell's set-up may run twice).
     void addObserverForKeyPath(const QString &key);
+    // Registers many keys at once. A level passes the keys of every level up
+    // to its own: a fresh object then shares that one set instead of
+    // building its own (tables make hundreds of cells at a time).
+    void addObserversForKeyPaths(const QSet<QString> &keys);
     void removeObserverForKeyPath(const QString &key);
     bool isObservingKeyPath(const QString &key) const { return m_observed.contains(key); }
     // The change handler; `change` holds the new value under "new".

@@ -1,5 +1,7 @@
 #include "document/WdPrintedObject.h"
 
+#include "document/ObservedKeys.h"
+
 #include "platform/NumberText.h"
 
 #include <QDateTime>
@@ -12,10 +14,28 @@ void WdPrintedObject::run(const Block &block)
     }
 }
 
+namespace {
+
+// The local time of creation. Reading the local time zone is slow and a table
+// makes hundreds of cells in a few milliseconds: one text per millisecond.
+QString creationStamp()
+{
+    thread_local qint64 lastMs = -1;
+    thread_local QString last;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms != lastMs) {
+        last = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        lastMs = ms;
+    }
+    return last;
+}
+
+} // namespace
+
 WdPrintedObject::WdPrintedObject(QObject *parent)
     : WdObject(parent)
 {
-    setObjectId(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    setObjectId(creationStamp());
 }
 
 WdPrintedObject::~WdPrintedObject() = default;
@@ -79,6 +99,23 @@ void WdPrintedObject::initClassTypeAndAddObserver()
 {
     WdObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Printed);
-    for (const char *key : {"isCreated", "isSelected", "isLocked", "isGroupSingleSelected"})
-        addObserverForKeyPath(QString::fromLatin1(key));
+    addObserversForKeyPaths(ObservedKeys::printed());
 }
+
+namespace ObservedKeys {
+
+QSet<QString> joined(const QSet<QString> &base, std::initializer_list<const char *> own)
+{
+    QSet<QString> keys = base;
+    for (const char *key : own)
+        keys.insert(QString::fromLatin1(key));
+    return keys;
+}
+
+const QSet<QString> &printed()
+{
+    static const QSet<QString> keys = joined({}, {"isCreated", "isSelected", "isLocked", "isGroupSingleSelected"});
+    return keys;
+}
+
+} // namespace ObservedKeys

@@ -1,6 +1,7 @@
 #include "document/WdRectObject.h"
 
 #include "document/FrameBounds.h"
+#include "document/ObservedKeys.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -91,9 +92,14 @@ void WdRectObject::initClassTypeAndAddObserver()
 {
     WdPrintedObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Rect);
-    for (const char *key : {"rect", "tranRect", "orientation", "lineType", "endRotate", "tranRotate",
-                            "roteDashEndRect"})
-        addObserverForKeyPath(QString::fromLatin1(key));
+    addObserversForKeyPaths(ObservedKeys::rect());
+}
+
+const QSet<QString> &ObservedKeys::rect()
+{
+    static const QSet<QString> keys = joined(printed(), {"rect", "tranRect", "orientation", "lineType", "endRotate",
+                                                         "tranRotate", "roteDashEndRect"});
+    return keys;
 }
 
 void WdRectObject::copyPlacementTo(WdRectObject &copy) const

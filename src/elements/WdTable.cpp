@@ -7,9 +7,25 @@
 
 #include <QSet>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 
 namespace {
+
+// A number part of a key: plain digits read here, anything else as text
+// numbers read.
+int keyNumber(QStringView part)
+{
+    if (part.isEmpty() || part.size() > 9)
+        return String::intValue(part);
+    int n = 0;
+    for (const QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return String::intValue(part);
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
 
 // Row and column of a well-formed key "cell_<row>_<col>", or nullopt.
 // Parsed in place: the dictionary compares keys often.
@@ -21,7 +37,7 @@ std::optional<std::pair<int, int>> keyNumbers(QStringView key)
     const qsizetype sep = rest.indexOf(u'_');
     if (sep < 0 || rest.indexOf(u'_', sep + 1) >= 0)
         return std::nullopt;
-    return std::make_pair(String::intValue(rest.left(sep)), String::intValue(rest.mid(sep + 1)));
+    return std::make_pair(keyNumber(rest.left(sep)), keyNumber(rest.mid(sep + 1)));
 }
 
 QString fixed3(double v)
@@ -101,7 +117,10 @@ const WdTableCellDict &WdTable::cellDt()
 
 QString WdTable::cellKey(int row, int col)
 {
-    return QStringLiteral("cell_%1_%2").arg(row).arg(col);
+    // Looked up for every cell on each structure edit: one allocation.
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "cell_%d_%d", row, col);
+    return QString::fromLatin1(text, n);
 }
 
 int WdTable::rowOfKey(const QString &key)

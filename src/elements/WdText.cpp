@@ -12,6 +12,7 @@
 #include "elements/DataPlaceholder.h"
 #include "elements/DzFont.h"
 #include "document/LabelReads.h"
+#include "document/ObservedKeys.h"
 #include "elements/TextStyleHelper.h"
 #include "platform/NumberText.h"
 #include "context/MenuHelper.h"
@@ -31,6 +32,17 @@ const char *const kObservedKeys[] = {
     "fontNameFormat", "excelTextFormat",     "excelFontSizeFormat", "excelFontNameFormat", "paragraphStyle",
     "indentWidth",    "hideBlankLines",      "antiColor",           "dynamicLineSpace",
 };
+
+const QSet<QString> &observedTextKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> all = ObservedKeys::font();
+        for (const char *key : kObservedKeys)
+            all.insert(QString::fromLatin1(key));
+        return all;
+    }();
+    return keys;
+}
 
 const QString kNoContentMarker = QStringLiteral("_noContent_");
 
@@ -704,6 +716,5 @@ void WdText::initClassTypeAndAddObserver()
 {
     WdFontObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Text);
-    for (const char *key : kObservedKeys)
-        addObserverForKeyPath(QLatin1String(key));
+    addObserversForKeyPaths(observedTextKeys());
 }

@@ -221,6 +221,32 @@ TEST_F(CounterElementTest, CounterKeysAreObservedAfterAdoptionOnly)
     EXPECT_FALSE(c->isObservingKeyPath(u"isHidden"_qs));
 }
 
+TEST_F(CounterElementTest, ElementsSetUpOneAfterAnotherObserveOnlyTheirOwnKeys)
+{
+    // Texts share the keys they observe; a counter's own keys stay its own,
+    // whichever is set up first and whichever goes first.
+    auto before = std::make_shared<WdText>();
+    label->addChild(before);
+    auto counter = std::make_unique<WdCounter>();
+    counter->initClassTypeAndAddObserver();
+    auto after = std::make_shared<WdText>();
+    label->addChild(after);
+    after->initClassTypeAndAddObserver(); // set up twice, as table cells are
+    for (const auto &t : {before, after}) {
+        EXPECT_TRUE(t->isObservingKeyPath(u"lineSpace"_qs));
+        EXPECT_TRUE(t->isObservingKeyPath(u"rect"_qs));
+        EXPECT_FALSE(t->isObservingKeyPath(u"page"_qs));
+    }
+    EXPECT_TRUE(counter->isObservingKeyPath(u"page"_qs));
+    EXPECT_TRUE(counter->isObservingKeyPath(u"lineSpace"_qs));
+    auto gone = std::make_unique<WdText>();
+    gone->initClassTypeAndAddObserver();
+    gone.reset();
+    counter.reset();
+    EXPECT_TRUE(after->isObservingKeyPath(u"lineSpace"_qs));
+    EXPECT_TRUE(after->isObservingKeyPath(u"isSelected"_qs));
+}
+
 TEST_F(CounterElementTest, QuarterTurnedBoxIsStoredUnturnedAndReadBack)
 {
     auto c = std::make_shared<WdCounter>();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -144,6 +146,42 @@ TEST_F(PdfDocTest, MergedDocumentKeepsFileAndPageOrder)
     EXPECT_EQ(doc.pageLabels(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_TRUE(doc.page(6).isNull());
     EXPECT_TRUE(doc.render(6, QSize(10, 10)).isNull());
+}
+
+TEST_F(PdfDocTest, FilesOpenSideBySideAndStillMergeInTheirOrder)
+{
+    // The first files take longest, so they finish last.
+    QStringList paths;
+    for (int pages = 1; pages <= 6; ++pages)
+        paths << PdfFiles::save(QStringLiteral("f%1.pdf").arg(pages), PdfFiles::numberedPages(pages));
+    const QString bad = PdfFiles::save("bad.pdf", "no pdf");
+    paths.insert(2, bad);
+    std::atomic<int> open{0};
+    std::atomic<int> most{0};
+    const PdfDoc::Merged merged = PdfDoc::merge(paths, [&](const QString &path) {
+        const int now = ++open;
+        for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * (paths.size() - paths.indexOf(path))));
+        PdfDoc::Opened one = PdfDoc::open(path);
+        --open;
+        return one;
+    });
+    ASSERT_TRUE(merged.document);
+    ASSERT_EQ(merged.skipped.size(), 1);
+    EXPECT_EQ(merged.skipped[0].path, bad);
+    const PdfDoc &doc = *merged.document;
+    ASSERT_EQ(doc.pageCount(), 21);
+    // Page i of file n shows i: the files' pages follow in the given order.
+    QList<int> expected, sides;
+    for (int pages = 1; pages <= 6; ++pages)
+        for (int i = 1; i <= pages; ++i)
+            expected << i;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        sides << squareSide(doc, i) / 10;
+    EXPECT_EQ(sides, expected);
+    if (std::thread::hardware_concurrency() > 1)
+        EXPECT_GT(most.load(), 1);
 }
 
 TEST_F(PdfDocTest, MergeWithoutAnyPageIsRefused)

@@ -17,6 +17,7 @@
 #include "util/DzLanguage.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -35,6 +36,7 @@ constexpr int kTextLeft = 30;
 constexpr int kTextWidth = 180;
 constexpr double kRowUnit = 36;
 constexpr double kWidthUnit = 300;
+constexpr qsizetype kMeasuredTexts = 50000;
 
 QFont rowFont()
 {
@@ -255,7 +257,16 @@ double AddressBookCell::textWidth(const QString &t)
     if (t.isEmpty())
         return 0;
     static const QFontMetricsF fm(rowFont());
-    return fm.horizontalAdvance(t);
+    // Shaping is the cost of a search keystroke over thousands of rows: each
+    // text is measured once. Bounded, so that no list grows it without end.
+    static QHash<QString, double> measured;
+    if (const auto it = measured.constFind(t); it != measured.cend())
+        return *it;
+    if (measured.size() >= kMeasuredTexts)
+        measured.clear();
+    const double w = fm.horizontalAdvance(t);
+    measured.insert(t, w);
+    return w;
 }
 
 double AddressBookCell::rowHeight(double w) { return kRowUnit * std::max(1.0, w / kWidthUnit); }

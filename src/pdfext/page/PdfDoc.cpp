@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfDocument>
+#include <QMutex>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,6 +62,8 @@ struct Reporter {
 };
 
 constexpr qint64 kChunk = 4 * 1024 * 1024;
+// Files merged at the same time.
+constexpr int kOpenAtOnce = 4;
 
 // A side below one point cannot be drawn at one pixel a point.
 bool drawable(QSizeF size)
@@ -72,7 +79,12 @@ PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path, con
     auto loaded = std::make_shared<LoadedPdf>();
     loaded->buffer.setData(data);
     loaded->buffer.open(QIODevice::ReadOnly);
+    // The PDF library keeps one last error for the whole process: files
+    // merged side by side load one at a time, each reading its own error.
+    static QMutex loading;
+    QMutexLocker lock(&loading);
     loaded->document.load(&loaded->buffer);
+    lock.unlock();
     const QPdfDocument::Error error = loaded->document.error();
     if (error == QPdfDocument::Error::IncorrectPassword || error == QPdfDocument::Error::UnsupportedSecurityScheme)
         return {nullptr, failure(PdfError::Kind::Protected, path)};
@@ -150,11 +162,34 @@ PdfDoc::Merged PdfDoc::merge(const QStringList &paths)
 
 PdfDoc::Merged PdfDoc::merge(const QStringList &paths, const Opener &open)
 {
+    // The files do not depend on each other, and each waits mostly on the
+    // reader program starting: a few open at once, then join in order.
+    std::vector<Opened> opened(size_t(paths.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++)
+            opened[size_t(i)] = open(paths.at(i));
+    };
+    const int helpers = int(std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, kOpenAtOnce), paths.size())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(std::max(0, helpers)));
+    for (int i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // no thread to spare: the others take the files
+        }
+    }
+    work();
+    for (std::thread &t : threads)
+        t.join();
+
     Merged result;
     auto merged = std::make_shared<PdfDoc>();
     merged->m_merged = true;
-    for (const QString &path : paths) {
-        const Opened one = open(path);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        const Opened &one = opened[size_t(i)];
         if (!one.document) {
             result.skipped.append(one.error);
             continue;

@@ -48,7 +48,8 @@ public:
     // The pages of every file that opens, file after file in the given order.
     static Merged merge(const QStringList &paths);
     // The same, each file opened by `open` (files the user chose go through
-    // the reader program).
+    // the reader program). A few files open at once: `open` is called from
+    // several threads.
     using Opener = std::function<Opened(const QString &path)>;
     static Merged merge(const QStringList &paths, const Opener &open);
 

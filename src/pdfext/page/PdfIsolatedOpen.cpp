@@ -258,7 +258,7 @@ PdfDoc::Opened PdfIsolatedOpen::open(const QString &path, const PdfDoc::Progress
         if (!running && !answer.complete && more.isEmpty())
             return stop(errorOf(PdfError::Kind::Damaged, path));
     }
-    child.waitForFinished(1000);
+    // The answer is all the reader has to give: its own clean-up is not waited for.
     if (child.state() != QProcess::NotRunning) {
         child.kill();
         child.waitForFinished(5000);
