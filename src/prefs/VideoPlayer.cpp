@@ -1,5 +1,8 @@
 #include "prefs/VideoPlayer.h"
 
+#include "cloud/CloudSettings.h"
+#include "platform/Paths.h"
+
 #include <QAudioOutput>
 #include <QDir>
 #include <QMediaPlayer>
@@ -204,7 +207,11 @@ QString VideoMediaPlayer::copyPath() const
 
 void VideoMediaPlayer::startCopy(const QUrl &url)
 {
-    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tabrino-video-XXXXXX"));
+    // In the program's private folder, readable only by the user.
+    const QString folder = Paths::temporaryFolder();
+    if (!QDir().mkpath(folder))
+        return;
+    auto copy = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/video-XXXXXX"));
     if (!copy->open())
         return; // no copy: the video streams, as it is
     m_copy = std::move(copy);
@@ -212,6 +219,9 @@ void VideoMediaPlayer::startCopy(const QUrl &url)
     QNetworkRequest request(url);
     // Only where the video was: a redirect never leads to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setSslConfiguration(CloudSettings::sslConfiguration());
+    // A stalled server ends the copy, and with it any seek waiting for it.
+    request.setTransferTimeout(30000);
     m_copyReply = m_network->get(request);
     QNetworkReply *reply = m_copyReply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {

@@ -1,5 +1,6 @@
 #include "render/LabelBackgroundLoader.h"
 
+#include "cloud/CloudSettings.h"
 #include "platform/SerialQueue.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ void LabelBackgroundLoader::clear()
 
 void LabelBackgroundLoader::load(const QString &url, Completion completion)
 {
-    if (!MainQueue::isMainThread() || url.isEmpty())
+    // Only https, or plain http to this machine.
+    if (!MainQueue::isMainThread() || url.isEmpty() || !CloudSettings::isAcceptableUrl(QUrl(url)))
         return;
     const auto known = m_images.constFind(url);
     if (known != m_images.constEnd()) {
@@ -54,6 +56,8 @@ void LabelBackgroundLoader::load(const QString &url, Completion completion)
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
+    // The service's own certificate authority, when one is configured.
+    request.setSslConfiguration(CloudSettings::sslConfiguration());
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMaxPictureBytes)

@@ -1,4 +1,6 @@
 #include "render/LabelBackgroundLoader.h"
+#include "support/TestEnv.h"
+#include "support/cloud/FakeCloudServer.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +102,37 @@ TEST(LabelBackgroundLoader, FailureGivesNoPictureAndIsTriedAgain)
         EXPECT_TRUE(gotNull);
     }
     EXPECT_EQ(server.requests, 2);
+}
+
+TEST(LabelBackgroundLoader, TrustsTheServicesOwnAuthorityAndNothingElse)
+{
+    TestEnv::freshHome();
+    FakeCloudServer cloud;
+    cloud.configureClient();
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    picture.save(&buffer, "PNG");
+    FakeCloudServer::Reply reply;
+    reply.body = png;
+    reply.contentType = "image/png";
+    cloud.setReply(QStringLiteral("GET"), QStringLiteral("/size.png"), reply);
+    auto &loader = LabelBackgroundLoader::shared();
+    loader.clear();
+
+    QImage trusted;
+    loader.load(cloud.host() + QStringLiteral("/size.png"), [&](const QImage &image) { trusted = image; });
+    ASSERT_TRUE(waitFor([&] { return !trusted.isNull(); }));
+    EXPECT_EQ(trusted.size(), QSize(3, 2));
+
+    // A peer the authority did not sign gives no picture.
+    int answers = 0;
+    QImage untrusted;
+    loader.load(cloud.untrustedHost() + QStringLiteral("/size.png"), [&](const QImage &image) {
+        untrusted = image;
+        ++answers;
+    });
+    ASSERT_TRUE(waitFor([&] { return answers == 1; }));
+    EXPECT_TRUE(untrusted.isNull());
 }

@@ -126,11 +126,6 @@ PDFPaperView::PDFPaperView(QWidget *parent)
     m_imageView->setScaledContents(true);
 }
 
-void PDFPaperView::resizeEvent(QResizeEvent *event)
-{
-    SLBaseView::resizeEvent(event);
-}
-
 void PDFPaperView::setSizeRecord(const std::shared_ptr<LabelSizeList> &record)
 {
     m_record = record;

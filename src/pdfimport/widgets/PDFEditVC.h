@@ -65,7 +65,6 @@ public:
     void setSizeRecord(const std::shared_ptr<LabelSizeList> &record);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
