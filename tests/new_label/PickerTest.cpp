@@ -1,5 +1,7 @@
 #include "PickerFixture.h"
 
+#include "cloud/UserAnalysisTool.h"
+
 TEST_F(PickerTest, SizesArriveAndABlankLabelIsReadyWithoutAClick)
 {
     auto window = openPicker("D1");
@@ -14,8 +16,11 @@ TEST_F(PickerTest, SizesArriveAndABlankLabelIsReadyWithoutAClick)
     EXPECT_EQ(sizes.first().query.value("productId"), QString::number(product("D1")->productId()));
     std::optional<Call> call;
     window->setCreateLabelCallBack(recorder(call));
+    UserAnalysisTool::shared().sizeRecordModel().type = 1;
     QTest::mouseClick(window->nextBtn(), Qt::LeftButton);
     ASSERT_TRUE(call);
+    // The usage record's size type says a preset size was taken.
+    EXPECT_EQ(UserAnalysisTool::shared().sizeRecordModel().type, 0);
     EXPECT_EQ(call->name, "Shipping");
     EXPECT_EQ(call->sizeName, "1.97in*1.18in");
     EXPECT_EQ(call->w, 50.0);

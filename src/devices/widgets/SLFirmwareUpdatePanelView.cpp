@@ -1,6 +1,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 
 #include "cloud/CloudJson.h"
+#include "cloud/UserAnalysisTool.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/DzWeb.h"
 #include "cloud/GJEndpoints.h"
@@ -854,6 +855,8 @@ void SLFirmwareUpdatePanelView::updateFinsh()
     Window::disMissLoading();
     showCard(Card::Finished);
     setProgress(100);
+    // The usage report carries the new firmware version.
+    UserAnalysisTool::shared().reportDevice();
 }
 
 void SLFirmwareUpdatePanelView::updateFailedStep(const QString &messageKey)

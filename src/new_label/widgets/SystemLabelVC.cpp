@@ -3,6 +3,7 @@
 #include "platform/AppDelay.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "cloud/CloudSettings.h"
+#include "cloud/UserAnalysisTool.h"
 #include "cloud/LabelSizeList.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "cloud/TemplateRecord.h"
@@ -82,6 +83,8 @@ void SystemLabelVC::nextStepWithBlock(const CreateLabelCallBack &block)
     TemplateNetWorkTool &catalogue = TemplateNetWorkTool::shared();
     if (const auto &current = catalogue.currentLabelSize(); current && current->intervalheight != 0)
         catalogue.setCloudBlackGapHeight(current->intervalheight);
+    // The usage record counts from now on that a preset size was taken.
+    UserAnalysisTool::shared().sizeRecordModel().type = 0;
     if (!block || !m_labelSizeList || !m_templateRecord)
         return;
     const std::shared_ptr<Product> &device = MenuHelper::shared().connectDevice();
