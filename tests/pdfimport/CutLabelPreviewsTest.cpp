@@ -232,10 +232,11 @@ TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)
     const double k = left->frame().width() / page.width();
     ASSERT_TRUE(UiTest::waitFor([&] { return std::abs(left->selectionRect().height() - page.height() / 2 * k) < 0.01; }));
     EXPECT_NEAR(right->selectionRect().height(), page.height() / 2 * k, 0.01);
-    // An empty report keeps the rectangle the cut uses.
+    // An empty report keeps the rectangle, both the one shown and the one the cut uses.
     CropNotices::postClipBounds(QRectF());
     QTest::qWait(50);
     EXPECT_NEAR(editor->currentSelectionRect().height(), page.height() / 2, 0.01);
+    EXPECT_NEAR(left->selectionRect().height(), page.height() / 2 * k, 0.01);
 
     QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));

@@ -16,7 +16,9 @@ PDFClipMaskView::PDFClipMaskView(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     NotificationCenter::shared().addObserver(this, QString::fromLatin1(CropNotices::kClipBoundsChange),
                                              [this](const Notification &n) {
-                                                 if (const auto r = CropNotices::clipBounds(n))
+                                                 // An empty report keeps the last rectangle.
+                                                 const auto r = CropNotices::clipBounds(n);
+                                                 if (r && r->width() > 0 && r->height() > 0)
                                                      clipBoundsChanged(*r);
                                              });
 }

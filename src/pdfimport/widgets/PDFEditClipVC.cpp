@@ -27,12 +27,12 @@ PDFEditClipVC::PDFEditClipVC(QWidget *parent)
     NotificationCenter::shared().addObserver(this, QString::fromLatin1(CropNotices::kClipBoundsChange),
                                              [this](const Notification &n) {
                                                  const auto r = CropNotices::clipBounds(n);
-                                                 if (!r)
+                                                 // An empty report keeps the last rectangle, on
+                                                 // screen and for the cut alike.
+                                                 if (!r || r->width() <= 0 || r->height() <= 0)
                                                      return;
                                                  MenuHelper::shared().setSelectionImageRect(*r);
-                                                 // An empty report keeps the last rectangle.
-                                                 if (r->width() > 0 && r->height() > 0)
-                                                     m_selection = *r;
+                                                 m_selection = *r;
                                              });
 }
 
