@@ -8,69 +8,18 @@
 #include "materials/widgets/LogoCollectionItem.h"
 #include "materials/widgets/LogoGridView.h"
 #include "materials/widgets/SLLogCell.h"
+#include "PictureGrids.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <benchmark/benchmark.h>
-#include <functional>
 
 namespace {
-
-QByteArray pngBytes(int i)
-{
-    QImage image(48, 48, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setPixel(i % 48, (i / 48) % 48, qRgb(0, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool visibleCellsShown(LogoGridView &grid)
-{
-    if (!grid.isLaidOut())
-        return false;
-    const QRect seen = grid.viewport()->rect();
-    int shown = 0;
-    for (int row = 0; row < grid.gridModel()->rowCount(); ++row) {
-        if (!grid.cellRect(row).intersects(seen))
-            continue;
-        const LogoCollectionItem *item = grid.existingItem(row);
-        if (!item || item->thumbnail().isNull())
-            return false;
-        ++shown;
-    }
-    return shown > 0;
-}
-
-// Waits the way the program's own loop does: woken by each event rather than
-// by a fixed sleep. The loopback server answers on this thread, so a wait
-// that sleeps between rounds (QTest::qWaitFor sleeps 10 ms) adds its sleep to
-// every step of every TLS handshake and to every picture handed back.
-bool waitAwake(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick; // wakes the loop to look again
-    tick.start(1);
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 struct Cloud {
     Cloud()
@@ -100,7 +49,7 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
     QList<std::shared_ptr<BorderObj>> borders;
     for (int i = 0; i < 1000; ++i) {
         const QString path = QStringLiteral("/frames/%1.png").arg(i);
-        cloud.server.setReply("GET", path, {200, pngBytes(i), "image/png"});
+        cloud.server.setReply("GET", path, {200, picturegrids::dotPng(i, 48), "image/png"});
         QVariantList pieces;
         for (int location = 0; location < 8; ++location)
             pieces << QVariantMap{{"location", location}, {"cutPointX", "0"}, {"cutPointY", "0"},
@@ -123,7 +72,7 @@ static void BM_BorderGroupOf1000FirstTiles(benchmark::State &state)
         clock.start();
         tab.showBorders(borders);
         listedMs = double(clock.nsecsElapsed()) / 1e6;
-        if (!waitAwake([&] { return visibleCellsShown(*tab.groupCollectionView()); }, 10000)) {
+        if (!picturegrids::waitAwake([&] { return picturegrids::visibleThumbnailsShown(*tab.groupCollectionView()); }, 10000)) {
             state.SkipWithError("the first cells did not show their pictures");
             break;
         }
@@ -147,7 +96,7 @@ static void BM_ClipArtRowScrollRequests(benchmark::State &state)
     QList<std::shared_ptr<LogoModel>> items;
     for (int i = 0; i < 600; ++i) {
         const QString path = QStringLiteral("/tiles/%1.png").arg(i);
-        cloud.server.setReply("GET", path, {200, pngBytes(i), "image/png"});
+        cloud.server.setReply("GET", path, {200, picturegrids::dotPng(i, 48), "image/png"});
         auto m = std::make_shared<LogoModel>();
         m->setImageName(cloud.server.host() + path);
         items << m;

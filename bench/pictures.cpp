@@ -7,48 +7,14 @@
 #include "materials/widgets/LogoCollectionItem.h"
 #include "materials/widgets/LogoGridView.h"
 #include "materials/widgets/LogoVC.h"
+#include "PictureGrids.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
-
-namespace {
-
-QByteArray pngBytes(int i)
-{
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setPixel(i % 64, (i / 64) % 64, qRgb(0, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool visibleThumbnailsShown(LogoGridView &grid)
-{
-    if (!grid.isLaidOut())
-        return false;
-    const QRect seen = grid.viewport()->rect();
-    int shown = 0;
-    for (int row = 0; row < grid.gridModel()->rowCount(); ++row) {
-        if (!grid.cellRect(row).intersects(seen))
-            continue;
-        const LogoCollectionItem *item = grid.existingItem(row);
-        if (!item || item->thumbnail().isNull())
-            return false;
-        ++shown;
-    }
-    return shown > 0;
-}
-
-} // namespace
 
 // A cloud group of 999 pictures opened in a picker tab: time until every
 // cell in view shows its thumbnail (pictures new to the disk cache on the
@@ -65,7 +31,7 @@ static void BM_PictureGroupOf999FirstThumbnails(benchmark::State &state)
     QByteArray list = R"({"message":"success","data":[)";
     for (int i = 0; i < 999; ++i) {
         const QString path = QStringLiteral("/pictures/%1.png").arg(i);
-        server.setReply("GET", path, {200, pngBytes(i), "image/png"});
+        server.setReply("GET", path, {200, picturegrids::dotPng(i, 64), "image/png"});
         list += (i ? "," : "") + QStringLiteral(R"({"id":%1,"materialPhoto":"%2%3"})").arg(i).arg(server.host(), path).toUtf8();
     }
     server.setJson("GET", "/api-v1.0/tabrino/materialUpload/materialListByPC", list + "]}");
@@ -82,10 +48,10 @@ static void BM_PictureGroupOf999FirstThumbnails(benchmark::State &state)
         clock.start();
         tab.setGroup(group);
         qint64 listedNs = -1;
-        if (!QTest::qWaitFor([&] {
+        if (!picturegrids::waitAwake([&] {
                 if (listedNs < 0 && tab.contentDataArr().size() == 999)
                     listedNs = clock.nsecsElapsed();
-                return listedNs >= 0 && visibleThumbnailsShown(*tab.groupCollectionView());
+                return listedNs >= 0 && picturegrids::visibleThumbnailsShown(*tab.groupCollectionView());
             }, 10000)) {
             const std::string why = "the first thumbnails did not show: " + std::to_string(tab.contentDataArr().size())
                                     + " pictures, " + std::to_string(server.requests().size()) + " requests";
