@@ -255,7 +255,7 @@ TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double wi
         result.size = QSizeF(widest, top);
         result.layout = std::move(layout);
         return result;
-    });
+    }, formats.size());
 }
 
 QSizeF TextLayoutDrawing::sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize)
@@ -379,7 +379,7 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
             }
             out.layout->endLayout();
             return out;
-        });
+        }, S.runs().size());
     const QList<QTextLine> &lines = laid.lines;
     if (lines.isEmpty())
         return baselines;
