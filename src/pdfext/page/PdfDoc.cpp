@@ -209,6 +209,12 @@ PdfDoc::Merged PdfDoc::merge(const QStringList &paths, const Opener &open)
     return result;
 }
 
+void PdfDoc::setDrawer(const std::shared_ptr<PdfPage::Drawer> &drawer)
+{
+    for (PdfPage &page : m_pages)
+        page.setDrawer(drawer);
+}
+
 QString PdfDoc::pageLabel(int index) const
 {
     if (index < 0 || index >= pageCount())

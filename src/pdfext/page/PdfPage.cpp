@@ -31,6 +31,8 @@ QSizeF PdfPage::size() const
 
 QString PdfPage::label() const
 {
+    if (m_drawer)
+        return m_drawer->label(m_index);
     return m_document ? m_document->pageLabel(m_index) : QString();
 }
 
@@ -55,6 +57,8 @@ QImage PdfPage::render(QSize pixels, Background background, bool aliased) const
             return ready;
         }
     }
+    if (m_drawer)
+        return m_drawer->draw(m_index, pixels, background, aliased);
     QPdfDocumentRenderOptions options;
     QPdfDocumentRenderOptions::RenderFlags flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
     if (aliased)

@@ -10,14 +10,28 @@ class QPdfDocument;
 // One page of a PDF document. Every page picture of the program is drawn by
 // `render`: Qt Pdf with annotations, one pixel a point at scale 1. Qt Pdf
 // serialises its engine, so pages may be drawn from worker threads, one at a
-// time.
+// time. The pages of a file the user chose are drawn by its drawer (in the
+// reader program, `PdfIsolatedOpen`) rather than here.
 class PdfPage {
 public:
     // Largest side of any page picture, in pixels.
     static constexpr int kMaxSide = 12000;
 
+    enum class Background { White, Transparent };
+
+    // Draws the pages of one document somewhere else, and gives the labels
+    // read there; a null picture for a page it cannot draw. Called from any
+    // thread.
+    class Drawer {
+    public:
+        virtual ~Drawer() = default;
+        virtual QImage draw(int index, QSize pixels, Background background, bool aliased) = 0;
+        virtual QString label(int index) const = 0;
+    };
+
     PdfPage() = default;
     PdfPage(std::shared_ptr<QPdfDocument> document, int index);
+    void setDrawer(std::shared_ptr<Drawer> drawer) { m_drawer = std::move(drawer); }
 
     bool isNull() const { return !m_document; }
     // The page's index in its own document.
@@ -29,7 +43,6 @@ public:
     // The label the file gives the page; empty when it gives none.
     QString label() const;
 
-    enum class Background { White, Transparent };
     // The page drawn into exactly `pixels`: on opaque white (RGB32) or as
     // drawn (ARGB32, transparent where the page is empty); `aliased` turns
     // smoothing of text, lines and pictures off. Null when a side is outside
@@ -42,4 +55,5 @@ public:
 private:
     std::shared_ptr<QPdfDocument> m_document;
     int m_index = -1;
+    std::shared_ptr<Drawer> m_drawer;
 };

@@ -32,7 +32,11 @@ QByteArray build(const Document &document, qint64 offsetShift)
     if (!document.kids.isEmpty())
         kids = document.kids;
     QByteArray catalogue = "<< /Type /Catalog /Pages 2 0 R";
-    if (!document.labels.isEmpty()) {
+    // The labels tree, when it holds itself, is the last object.
+    const int labelsObject = 3 + 2 * pageCount;
+    if (document.selfHoldingLabels) {
+        catalogue += " /PageLabels " + QByteArray::number(labelsObject) + " 0 R";
+    } else if (!document.labels.isEmpty()) {
         catalogue += " /PageLabels << /Nums [";
         for (const LabelRange &r : document.labels) {
             catalogue += ' ' + QByteArray::number(r.start) + " <<";
@@ -59,9 +63,13 @@ QByteArray build(const Document &document, qint64 offsetShift)
             page += " /Rotate " + QByteArray::number(p.rotate);
         page += " /Contents " + QByteArray::number(4 + 2 * i) + " 0 R /Resources << >> >>";
         objects << page;
-        objects << "<< /Length " + QByteArray::number(p.content.size()) + " >>\nstream\n" + p.content +
-                       "\nendstream";
+        // qCompress puts the length before the zlib stream.
+        const QByteArray content = p.deflated ? qCompress(p.content, 9).mid(4) : p.content;
+        objects << "<< /Length " + QByteArray::number(content.size()) + (p.deflated ? " /Filter /FlateDecode" : "")
+                       + " >>\nstream\n" + content + "\nendstream";
     }
+    if (document.selfHoldingLabels)
+        objects << "<< /Kids [" + QByteArray::number(labelsObject) + " 0 R] >>";
 
     QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     QList<qint64> offsets;
