@@ -19,18 +19,6 @@ QString twoHexDigits(float f)
     return QStringLiteral("%1").arg(byteOf(f), 2, 16, QLatin1Char('0'));
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 QColor colorWithHex(const QString &hex)
@@ -44,7 +32,7 @@ QColor colorWithHex(const QString &hex, qreal alpha)
         return QColor();
     quint64 value = 0;
     for (qsizetype i = 1; i < hex.size(); ++i) {
-        const int d = hexDigit(hex[i]);
+        const int d = String::hexDigit(hex[i]);
         if (d < 0)
             break;
         // Only the low 24 bits matter, so dropping the high ones early is exact.
@@ -76,7 +64,7 @@ std::optional<QColor> colorWithHexAlpha(const QString &text)
         return std::nullopt;
     int bytes[4] = {0, 0, 0, 255};
     for (qsizetype i = 1; i < text.size(); i += 2) {
-        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+        const int high = String::hexDigit(text[i]), low = String::hexDigit(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i / 2] = high * 16 + low;
