@@ -228,6 +228,22 @@ protected:
         printerDevice->setReply("SSSGETVERSION", "2.0.0\r\n");
     }
 
+    // Offers `image`, opens the panel on a desktop printer, says yes and
+    // waits until the printer has left for its boot loader.
+    SLFirmwareUpdatePanelView *startDesktopTransfer(const QByteArray &image)
+    {
+        offer(QStringLiteral("2.0.0"), image);
+        plugDesktopPrinter();
+        SLFirmwareUpdatePanelView *view = openFromMenu();
+        if (!view || !waitForCard(SLFirmwareUpdatePanelView::Card::Confirmation))
+            return nullptr;
+        click("firmwareUpdate");
+        if (!QTest::qWaitFor([&] { return wroteStart(); }, 5000))
+            return nullptr;
+        becomeLoader();
+        return view;
+    }
+
     bool wroteStart() const
     {
         return printerDevice && printerDevice->writes().contains(QByteArray("SSSUPDATE\r\n"));

@@ -266,15 +266,9 @@ TEST_F(FirmwarePanel, BadDownloadsEndOnTheFailureCardBeforeThePrinterHearsAnythi
 
 TEST_F(FirmwarePanel, PrinterThatNeverReturnsEndsOnTheFailureCard)
 {
-    const QByteArray image = imageOf(5000);
-    offer(QStringLiteral("2.0.0"), image);
-    const auto printer = plugDesktopPrinter();
-    SLFirmwareUpdatePanelView *view = openFromMenu();
+    SLFirmwareUpdatePanelView *view = startDesktopTransfer(imageOf(5000));
     ASSERT_TRUE(view);
-    ASSERT_TRUE(waitForCard(Card::Confirmation));
-    click("firmwareUpdate");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wroteStart(); }, 5000));
-    becomeLoader();
+    const auto printer = MenuHelper::shared().connectDevice();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->step() == SLFirmwareUpdatePanelView::Step::WaitingForPrinter; }, 8000));
     usb.backend().removeDevice(kPlace); // gone, and it stays gone
     ASSERT_TRUE(waitForCard(Card::Failure, SLFirmwareUpdatePanelView::timings().returnWaitMs + 3000));
@@ -462,16 +456,10 @@ TEST_F(FirmwarePanel, PullingThePrinterWhileTheOfferWaitsMarksItDisconnected)
 TEST_F(FirmwarePanel, PullingTheLoaderMidTransferEndsOnTheFailureCard)
 {
     CMDTools::firmwareTimings().blockAnswerTimeoutMs = 60000;
-    const QByteArray image = imageOf(10000);
-    offer(QStringLiteral("2.0.0"), image);
-    const auto printer = plugDesktopPrinter();
     loader.answerFor = [](int block) { return block < 2 ? Loader::Answer::Accept : Loader::Answer::Silent; };
-    SLFirmwareUpdatePanelView *view = openFromMenu();
+    SLFirmwareUpdatePanelView *view = startDesktopTransfer(imageOf(10000));
     ASSERT_TRUE(view);
-    ASSERT_TRUE(waitForCard(Card::Confirmation));
-    click("firmwareUpdate");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wroteStart(); }, 5000));
-    becomeLoader();
+    const auto printer = MenuHelper::shared().connectDevice();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loader.blocks.size() == 3; }, 8000));
     EXPECT_EQ(view->card(), Card::Progress);
 

@@ -13,6 +13,7 @@
 #include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
 #include "platform/NotificationCenter.h"
+#include "render/ImageTransforms.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "support/cloud/FakeCloudServer.h"
@@ -444,12 +445,8 @@ TEST_F(EditorFrame, CutLabelsLieOnTheSizesBackgroundPicture)
     server.configureClient();
     QImage red(100, 150, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    red.save(&out, "PNG");
     FakeCloudServer::Reply picture;
-    picture.body = png;
+    picture.body = Image::getImageDataWithImageType(red, Image::kPNG, 72);
     picture.contentType = "image/png";
     server.setReply(QStringLiteral("GET"), QStringLiteral("/sizes/red.png"), picture);
     FakeCloudServer::Reply missing;

@@ -10,6 +10,7 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
+#include "render/ImageTransforms.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
@@ -18,7 +19,6 @@
 #include "util/DzLanguage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QPainter>
 #include <QCursor>
 #include <QGuiApplication>
@@ -131,12 +131,8 @@ TEST(PdfEditorScreens, DocumentWindowAndCutLabelsOnTheirPaper)
         p.fillRect(QRect(0, 0, 200, 18), QColor("#2F6FD0"));
         p.fillRect(QRect(0, 282, 200, 18), QColor("#2F6FD0"));
     }
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    roll.save(&out, "PNG");
     FakeCloudServer::Reply picture;
-    picture.body = png;
+    picture.body = Image::getImageDataWithImageType(roll, Image::kPNG, 72);
     picture.contentType = "image/png";
     server.setReply(QStringLiteral("GET"), QStringLiteral("/sizes/roll.png"), picture);
     const QString url = server.host() + QStringLiteral("/sizes/roll.png");
