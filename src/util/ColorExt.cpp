@@ -2,9 +2,24 @@
 
 #include "util/StringExt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Color {
+namespace {
+
+// A component in 0–1 as a byte, rounded half away from zero.
+long byteOf(float f)
+{
+    return std::clamp(std::lround(double(f) * 255.0), 0L, 255L);
+}
+
+QString twoHexDigits(float f)
+{
+    return QStringLiteral("%1").arg(byteOf(f), 2, 16, QLatin1Char('0'));
+}
+
+} // namespace
 
 QColor colorWithHex(const QString &hex)
 {
@@ -17,15 +32,8 @@ QColor colorWithHex(const QString &hex, qreal alpha)
         return QColor();
     quint64 value = 0;
     for (qsizetype i = 1; i < hex.size(); ++i) {
-        const char16_t u = hex[i].unicode();
-        int d;
-        if (u >= u'0' && u <= u'9')
-            d = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            d = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F')
-            d = u - u'A' + 10;
-        else
+        const int d = String::hexDigit(hex[i]);
+        if (d < 0)
             break;
         // Only the low 24 bits matter, so dropping the high ones early is exact.
         value = ((value << 4) | quint64(d)) & 0xFFFFFFull;
@@ -39,11 +47,29 @@ QColor colorWithHex(const QString &hex, qreal alpha)
 QString hexString(const QColor &color)
 {
     const QColor rgb = color.isValid() ? color.toRgb() : QColor(Qt::black);
-    auto part = [](float f) {
-        const long v = std::lround(double(f) * 255.0);
-        return QStringLiteral("%1").arg(std::clamp(v, 0L, 255L), 2, 16, QLatin1Char('0'));
-    };
-    return (QStringLiteral("#") + part(rgb.redF()) + part(rgb.greenF()) + part(rgb.blueF())).toLower();
+    return QStringLiteral("#") + twoHexDigits(rgb.redF()) + twoHexDigits(rgb.greenF()) + twoHexDigits(rgb.blueF());
+}
+
+QString hexStringWithAlpha(const QColor &color)
+{
+    const QString rgb = hexString(color);
+    if (!color.isValid() || byteOf(color.alphaF()) == 255)
+        return rgb;
+    return rgb + twoHexDigits(color.alphaF());
+}
+
+std::optional<QColor> colorWithHexAlpha(const QString &text)
+{
+    if ((text.size() != 7 && text.size() != 9) || text.front() != QLatin1Char('#'))
+        return std::nullopt;
+    int bytes[4] = {0, 0, 0, 255};
+    for (qsizetype i = 1; i < text.size(); i += 2) {
+        const int high = String::hexDigit(text[i]), low = String::hexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i / 2] = high * 16 + low;
+    }
+    return QColor(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 QColor getGradientColorWithBackgroundColor(const QColor &background, const QColor &foreground,

@@ -22,6 +22,9 @@ namespace String {
 
 // ---- identifiers, digests and hexadecimal text ----
 
+// The value of one hexadecimal digit (either case); -1 for any other character.
+int hexDigit(QChar c);
+
 // "yes" / "no".
 QString stringWithBool(bool value);
 // A new random UUID, upper case, 8-4-4-4-12.
