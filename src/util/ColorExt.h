@@ -43,7 +43,6 @@ QColor getGradientColorWithBackgroundColor(const QColor &background, const QColo
 float getGradientValueWithGradientColor(const QColor &gradientColor, const QColor &background,
                                         const QColor &foreground);
 
-
 // ---- colours of the PDF and note code ----
 
 // The user default holding the favourite colours, a list of hexStringWithAlpha texts.
@@ -55,7 +54,7 @@ QList<QColor> favoriteColors();
 // Found text is marked in yellow (the desktop offers no colour of its own).
 QColor searchHighlightColor();
 // Source-list and control colours; `graphite` picks the graphite variant of
-// the first three (a tint this desktop does not have, so off by default).
+// the first two (a tint this desktop does not have, so off by default).
 QColor keySourceListHighlightColor(bool graphite = false);
 QColor mainSourceListHighlightColor(bool graphite = false);
 QColor disabledSourceListHighlightColor();
