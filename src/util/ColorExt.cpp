@@ -1,6 +1,10 @@
 #include "util/ColorExt.h"
 
+#include "platform/UserDefaults.h"
 #include "util/StringExt.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +60,14 @@ QString hexStringWithAlpha(const QColor &color)
     if (!color.isValid() || byteOf(color.alphaF()) == 255)
         return rgb;
     return rgb + twoHexDigits(color.alphaF());
+}
+
+QString rgbString(const QColor &color)
+{
+    if (!color.isValid())
+        return {};
+    const QColor rgb = color.toRgb();
+    return QStringLiteral("(%1, %2, %3)").arg(byteOf(rgb.redF())).arg(byteOf(rgb.greenF())).arg(byteOf(rgb.blueF()));
 }
 
 std::optional<QColor> colorWithHexAlpha(const QString &text)
@@ -117,6 +129,97 @@ float getGradientValueWithGradientColor(const QColor &gradientColor, const QColo
         any = true;
     }
     return best;
+}
+
+QList<QColor> favoriteColors()
+{
+    QList<QColor> colors;
+    const QVariant stored = UserDefaults::standard().objectForKey(kFavoriteColorsKey);
+    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+        return colors;
+    for (const QVariant &entry : stored.toList()) {
+        const auto color = entry.typeId() == QMetaType::QString ? colorWithHexAlpha(entry.toString()) : std::nullopt;
+        colors << color.value_or(QColor());
+    }
+    return colors;
+}
+
+QColor searchHighlightColor()
+{
+    return QColor(Qt::yellow);
+}
+
+QColor keySourceListHighlightColor(bool graphite)
+{
+    return graphite ? QColor::fromRgbF(0.555f, 0.555f, 0.578f) : QColor::fromRgbF(0.251f, 0.487f, 0.78f);
+}
+
+QColor mainSourceListHighlightColor(bool graphite)
+{
+    return graphite ? QColor::fromRgbF(0.572f, 0.627f, 0.68f) : QColor::fromRgbF(0.556f, 0.615f, 0.748f);
+}
+
+QColor disabledSourceListHighlightColor()
+{
+    return QColor::fromRgbF(0.576f, 0.576f, 0.576f);
+}
+
+QColor mainSourceListBackgroundColor()
+{
+    return QColor::fromRgbF(0.839216f, 0.866667f, 0.898039f);
+}
+
+QColor pdfControlBackgroundColor()
+{
+    return QColor::fromRgbF(0.95f, 0.95f, 0.95f, 0.95f);
+}
+
+quint32 uint32HSBAValue(const QColor &color)
+{
+    if (!color.isValid())
+        return 0;
+    const QColor hsv = color.toHsv();
+    // Qt gives a grey the hue −1.
+    const float hue = std::max(0.0f, hsv.hsvHueF());
+    auto byte = [](float f) { return quint32(std::clamp(int(double(f) * 255.0), 0, 255)); };
+    return byte(hue) << 24 | byte(hsv.hsvSaturationF()) << 16 | byte(hsv.valueF()) << 8 | byte(hsv.alphaF());
+}
+
+int colorCompare(const QColor &a, const QColor &b)
+{
+    const quint32 x = uint32HSBAValue(a), y = uint32HSBAValue(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+double luminance(const QColor &color)
+{
+    if (!color.isValid())
+        return 0;
+    const QColor rgb = color.toRgb();
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+void drawSwatchInRoundedRect(QPainter &painter, const QColor &color, const QRectF &frame)
+{
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 3, 3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.fillRect(frame, color);
+    // Clipped too, so only the inner half of the line shows.
+    painter.strokePath(outline, QPen(QColor::fromRgbF(0, 0, 0, 0.3f), 2));
+    painter.restore();
+}
+
+QColor opaqueColor(const QColor &color)
+{
+    if (!color.isValid() || color.alphaF() >= 1.0f)
+        return color;
+    QColor opaque = color;
+    opaque.setAlphaF(1.0f);
+    return opaque;
 }
 
 } // namespace Color

@@ -168,6 +168,16 @@ QString changeTextFormatByIsUnderline(const QString &runs, bool underline);
 QString changeTextFormatByIsItalicize(const QString &runs, bool italic);
 QString changeFontSizeFormatBy(const QString &runs, const QString &fontName);
 
+// ---- text taken from PDF pages ----
+
+// Every run of whitespace and line breaks as one space, none at either end;
+// a word broken by a hyphen at a line end is joined ("exam-", line break,
+// "ple" → "example"; only the first whitespace after the hyphen counts).
+QString collapseWhitespaceAndNewlines(const QString &s);
+// Without private-use characters (U+E000–U+F8FF, planes 15 and 16) and
+// without surrogates that are not part of a pair.
+QString stringByRemovingAliens(const QString &s);
+
 // ---- measuring ----
 
 // Bounding size of the text wrapped in `maxSize.width()`, lines with the
