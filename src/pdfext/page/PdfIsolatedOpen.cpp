@@ -394,9 +394,12 @@ public:
 
     QString label(int index) const override { return m_labels.value(index); }
 
-    QImage draw(int index, QSize pixels, PdfPage::Background background, bool aliased) override
+    QImage draw(int index, QSize pixels, PdfPage::Background background, PdfPage::Aliasing aliasing) override
     {
-        const quint8 flags = quint8((background == PdfPage::Background::Transparent ? 1 : 0) | (aliased ? 2 : 0));
+        const quint8 flags = quint8((background == PdfPage::Background::Transparent ? 1 : 0)
+                                    | (aliasing == PdfPage::Aliasing::All        ? 2
+                                       : aliasing == PdfPage::Aliasing::Pictures ? 4
+                                                                                 : 0));
         {
             QMutexLocker lock(&m_lock);
             if (m_unreadable.contains(index) || m_startFailures >= kMaxStartFailures)
@@ -694,7 +697,9 @@ int PdfIsolatedOpen::runReader(int in, int out)
             QImage image = document ? document->page(index).render(pixels,
                                                                    transparent ? PdfPage::Background::Transparent
                                                                                : PdfPage::Background::White,
-                                                                   flags & 2)
+                                                                   flags & 2   ? PdfPage::Aliasing::All
+                                                                   : flags & 4 ? PdfPage::Aliasing::Pictures
+                                                                               : PdfPage::Aliasing::None)
                                     : QImage();
             const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
             if (!image.isNull() && image.format() != format)

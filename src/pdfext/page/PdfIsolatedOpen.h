@@ -49,7 +49,8 @@ public:
     // (numbers big-endian), each field checked by the side that reads it.
     // To the reader:
     //   'O' size(8) bytes                               open these bytes
-    //   'D' page(4) width(4) height(4) flags(1)         draw a page (flags: 1 transparent, 2 aliased)
+    //   'D' page(4) width(4) height(4) flags(1)         draw a page (flags: 1 transparent,
+    //                                                   2 nothing smoothed, 4 pictures not smoothed)
     //   'L'                                             the page labels
     // From the reader:
     //   'P' percent(1)                                  progress of an open, 0..100

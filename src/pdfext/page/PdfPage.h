@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class PdfFile;
 class QPdfDocument;
 
 // One page of a PDF document. Every page picture of the program is drawn by
@@ -18,6 +19,8 @@ public:
     static constexpr int kMaxSide = 12000;
 
     enum class Background { White, Transparent };
+    // What is drawn without smoothing.
+    enum class Aliasing { None, Pictures, All };
 
     // Draws the pages of one document somewhere else, and gives the labels
     // read there; a null picture for a page it cannot draw. Called from any
@@ -25,18 +28,23 @@ public:
     class Drawer {
     public:
         virtual ~Drawer() = default;
-        virtual QImage draw(int index, QSize pixels, Background background, bool aliased) = 0;
+        virtual QImage draw(int index, QSize pixels, Background background, Aliasing aliasing) = 0;
         virtual QString label(int index) const = 0;
     };
 
     PdfPage() = default;
-    PdfPage(std::shared_ptr<QPdfDocument> document, int index);
+    PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_ptr<PdfFile> file = {});
     void setDrawer(std::shared_ptr<Drawer> drawer) { m_drawer = std::move(drawer); }
 
     bool isNull() const { return !m_document; }
     // The page's index in its own document.
     int pageIndex() const { return m_index; }
     const std::shared_ptr<QPdfDocument> &document() const { return m_document; }
+    // The file the page was read from (its bytes and what libqpdf reads
+    // from them); null for pages made without one.
+    const std::shared_ptr<PdfFile> &file() const { return m_file; }
+    // The same page of the same document.
+    bool operator==(const PdfPage &other) const { return m_document == other.m_document && m_index == other.m_index; }
 
     // The displayed (crop) box in points, the page's rotation applied.
     QSizeF size() const;
@@ -47,7 +55,11 @@ public:
     // drawn (ARGB32, transparent where the page is empty); `aliased` turns
     // smoothing of text, lines and pictures off. Null when a side is outside
     // 1..kMaxSide or the page cannot be drawn.
-    QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const;
+    QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const
+    {
+        return render(pixels, background, aliased ? Aliasing::All : Aliasing::None);
+    }
+    QImage render(QSize pixels, Background background, Aliasing aliasing) const;
     // Draws the page now (on a worker) for the next render() of the window's
     // thread at this size, white and smooth; one such picture is kept.
     void drawAhead(QSize pixels) const;
@@ -55,5 +67,6 @@ public:
 private:
     std::shared_ptr<QPdfDocument> m_document;
     int m_index = -1;
+    std::shared_ptr<PdfFile> m_file;
     std::shared_ptr<Drawer> m_drawer;
 };
