@@ -45,9 +45,9 @@ public:
     std::optional<QString> documentText() const override;
     // A label that keeps records over the element limit (a file of hundreds
     // of megabytes) is written on a queue of its own from its records,
-    // taken here: the window never waits for its text. The callback comes
-    // on the main thread. Other labels as their file layer saves them.
-    void saveInfoToPath(const QString &path, SaveCallBack endCallBack) override;
+    // taken here: the window never waits for its text. Other labels are
+    // written at once.
+    bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack) override;
     // Reads a label file; null when it cannot be read, is not a label file
     // or has a version this program does not read (the reason in `error`).
     static std::unique_ptr<WdLabel> initWithPath(const QString &path, QString *error = nullptr);

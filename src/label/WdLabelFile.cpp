@@ -34,16 +34,14 @@ std::optional<QString> WdLabel::documentText() const
     return infoText();
 }
 
-void WdLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
+bool WdLabel::writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack)
 {
-    if (hasPdfPages() || hasDocumentWriter() || leftOutElementCount() <= 0 || !leftOutElementsKept()) {
-        WdFileLabel::saveInfoToPath(path, std::move(endCallBack));
-        return;
-    }
+    if (hasDocumentWriter() || leftOutElementCount() <= 0 || !leftOutElementsKept())
+        return false;
     if (!m_largeSaveQueue)
         m_largeSaveQueue = std::make_shared<SerialQueue>(QStringLiteral("com.tabrino.largeSaveQueue"));
     auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*this, true));
-    m_largeSaveQueue->async([taken, path, endCallBack = std::move(endCallBack)] {
+    m_largeSaveQueue->async([taken, path, endCallBack] {
         QString error;
         const bool ok = AtomicFile::write(path, LabelFileWriter::documentText(*taken).toUtf8(), &error);
         MainQueue::async([endCallBack, ok, error] {
@@ -51,6 +49,7 @@ void WdLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
                 endCallBack(ok, error);
         });
     });
+    return true;
 }
 
 std::unique_ptr<WdLabel> WdLabel::initWithPath(const QString &path, QString *error)
