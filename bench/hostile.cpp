@@ -13,9 +13,9 @@
 #include "render/TextStringBuilder.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QXmlStreamReader>
 #include <thread>
 #include <optional>
@@ -225,10 +225,15 @@ static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
     for (auto _ : state) {
         MainThreadSteps steps;
         clock.restart();
+        // Waits in a blocking event loop, as the program does: the window's
+        // thread is idle, not in one long turn.
         std::shared_ptr<LabelFileReader::ParsedFile> parsed;
-        std::thread worker([&] { parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path)); });
-        while (!parsed)
-            QTest::qWait(1);
+        QEventLoop parsing;
+        std::thread worker([&] {
+            parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path));
+            QMetaObject::invokeMethod(&parsing, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        parsing.exec();
         worker.join();
         QString reason;
         auto page = std::make_unique<HomePageVC>();
@@ -243,9 +248,17 @@ static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
         QCoreApplication::processEvents();
         openMs = double(clock.elapsed());
         bool kept = false;
-        QObject::connect(page.get(), &HomePageVC::rescueKept, [&] { kept = true; });
+        QEventLoop keeping;
+        QObject::connect(page.get(), &HomePageVC::rescueKept, [&] {
+            kept = true;
+            keeping.quit();
+        });
+        const auto waitForRescue = [&] {
+            if (!kept)
+                keeping.exec();
+        };
         page->keepRescueText();
-        QTest::qWaitFor([&] { return kept; }, 600000);
+        waitForRescue();
         rescueMs = double(clock.elapsed());
 
         WdLabel *label = page->editLabel();
@@ -254,7 +267,7 @@ static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
         kept = false;
         element->setValueWithUndo(!element->isLocked(), QStringLiteral("isLocked"));
         page->keepRescueText();
-        QTest::qWaitFor([&] { return kept; }, 600000);
+        waitForRescue();
         editMs = double(clock.elapsed());
         longest = steps.longestMs();
         page.reset();
