@@ -107,8 +107,12 @@ TEST(SelectionHandles, WithoutColoursThePaintersOwnAreUsed)
         drawHandleCircle(painter, QPointF(50, 50), 20);
         EXPECT_EQ(painter.pen().widthF(), 1.0) << "the painter is left as it was";
     }
+    // Radius 17.5, the line 5 wide across it: 15..20 out.
     EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(50 + 35, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50 + 13, 50), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(50 + 17, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 50 - 18), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50 + 22, 50), QColor(Qt::white));
 }
 
 TEST(SelectionHandles, DarkAppearanceIsTheDarkPalette)
