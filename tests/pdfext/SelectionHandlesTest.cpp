@@ -18,6 +18,14 @@ struct PaletteScope {
         QApplication::setPalette(saved);
         Color::makeHighlightColors();
     }
+    // Sets the application's highlight colour and makes the colours from it.
+    void highlight(QColor color)
+    {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Highlight, color);
+        QApplication::setPalette(palette);
+        Color::makeHighlightColors();
+    }
 };
 
 bool same(QColor a, QColor b)
@@ -31,10 +39,7 @@ bool same(QColor a, QColor b)
 TEST(SelectionHandles, HighlightColoursFollowTheApplicationPalette)
 {
     PaletteScope scope;
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
-    QApplication::setPalette(palette);
-    Color::makeHighlightColors();
+    scope.highlight(QColor(0, 100, 200));
     ASSERT_TRUE(Color::selectionHighlightColor(true));
     EXPECT_EQ(Color::selectionHighlightColor(true)->rgb(), QColor(0, 100, 200).rgb());
     // The interior lets what lies under it show through.
@@ -42,6 +47,7 @@ TEST(SelectionHandles, HighlightColoursFollowTheApplicationPalette)
     EXPECT_NE(Color::selectionHighlightColor(false)->rgb(), Color::selectionHighlightColor(true)->rgb());
 
     // A new application palette remakes them without being asked.
+    QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Highlight, QColor(200, 30, 30));
     QApplication::setPalette(palette);
     EXPECT_EQ(Color::selectionHighlightColor(true)->rgb(), QColor(200, 30, 30).rgb());
@@ -58,10 +64,7 @@ TEST(SelectionHandles, EightHandlesInDrawingOrder)
 TEST(SelectionHandles, SizeFourDrawsCirclesSevenAcrossWithOneUnitLines)
 {
     PaletteScope scope;
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
-    QApplication::setPalette(palette);
-    Color::makeHighlightColors();
+    scope.highlight(QColor(0, 0, 255));
     const QColor outline = *Color::selectionHighlightColor(true);
     const QColor interior = *Color::selectionHighlightInteriorColor(true);
 
