@@ -413,6 +413,24 @@ bool evaluateCollection(const QVariant &value, qint64 index, const SKTemplateTag
 QVariant attributeValue(const SKAttributeTemplate &attributeTemplate, const QVariant &object, qint64 index,
                         Evaluation &evaluation, bool &ok);
 
+// A collection or condition tag whose key path gave `value`, its
+// sub-templates evaluated by `evaluate` (plain or styled); false past the
+// nesting limit.
+template <class Evaluate>
+bool evaluateBlock(const SKTemplateTag &tag, const QVariant &value, const QVariant &object, qint64 index,
+                   const Evaluation &evaluation, Evaluate evaluate)
+{
+    if (const auto *plain = dynamic_cast<const SKCollectionTemplateTag *>(&tag))
+        return evaluateCollection(value, index, plain->itemTemplate(), plain->separatorTemplate(), evaluate);
+    if (const auto *rich = dynamic_cast<const SKRichCollectionTemplateTag *>(&tag))
+        return evaluateCollection(value, index, rich->itemTemplate(), rich->separatorTemplate(), evaluate);
+    if (const auto *condition = dynamic_cast<const SKConditionTemplateTag *>(&tag)) {
+        const auto branch = chosenBranch(*condition, value, object, index, evaluation);
+        return !branch || evaluate(condition->objectInSubtemplatesAtIndex(*branch), object, index);
+    }
+    return true;
+}
+
 bool appendPlain(const SKTemplateTagArray &tags, const QVariant &object, qint64 index, QString &out,
                  Evaluation &evaluation)
 {
@@ -438,18 +456,8 @@ bool appendPlain(const SKTemplateTagArray &tags, const QVariant &object, qint64 
         if (tag->type() == SKTemplateTag::Value) {
             if (value.isValid())
                 out += TemplateValue::templateStringValue(value);
-        } else if (tag->type() == SKTemplateTag::Collection) {
-            if (const auto *plain = dynamic_cast<const SKCollectionTemplateTag *>(tag.get())) {
-                if (!evaluateCollection(value, index, plain->itemTemplate(), plain->separatorTemplate(), evaluate))
-                    return false;
-            } else if (const auto *rich = dynamic_cast<const SKRichCollectionTemplateTag *>(tag.get())) {
-                if (!evaluateCollection(value, index, rich->itemTemplate(), rich->separatorTemplate(), evaluate))
-                    return false;
-            }
-        } else if (const auto *condition = dynamic_cast<const SKConditionTemplateTag *>(tag.get())) {
-            const auto branch = chosenBranch(*condition, value, object, index, evaluation);
-            if (branch && !evaluate(condition->objectInSubtemplatesAtIndex(*branch), object, index))
-                return false;
+        } else if (!evaluateBlock(*tag, value, object, index, evaluation, evaluate)) {
+            return false;
         }
     }
     return true;
@@ -513,18 +521,8 @@ bool appendRich(const SKTemplateTagArray &tags, const QVariant &object, qint64 i
                 }
             }
             out.append(TemplateValue::templateAttributedStringValueWithAttributes(value, attributes));
-        } else if (tag->type() == SKTemplateTag::Collection) {
-            if (const auto *rich = dynamic_cast<const SKRichCollectionTemplateTag *>(tag.get())) {
-                if (!evaluateCollection(value, index, rich->itemTemplate(), rich->separatorTemplate(), evaluate))
-                    return false;
-            } else if (const auto *plain = dynamic_cast<const SKCollectionTemplateTag *>(tag.get())) {
-                if (!evaluateCollection(value, index, plain->itemTemplate(), plain->separatorTemplate(), evaluate))
-                    return false;
-            }
-        } else if (const auto *condition = dynamic_cast<const SKConditionTemplateTag *>(tag.get())) {
-            const auto branch = chosenBranch(*condition, value, object, index, evaluation);
-            if (branch && !evaluate(condition->objectInSubtemplatesAtIndex(*branch), object, index))
-                return false;
+        } else if (!evaluateBlock(*tag, value, object, index, evaluation, evaluate)) {
+            return false;
         }
     }
     return true;

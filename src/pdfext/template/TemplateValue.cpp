@@ -2,6 +2,7 @@
 
 #include "pdfext/page/PdfSelection.h"
 #include "platform/NumberText.h"
+#include "util/VariantNumber.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QVariantHash>
-#include <cmath>
 
 namespace TemplateValue {
 
@@ -21,28 +21,7 @@ bool isNull(const QVariant &v)
     return v.metaType() == QMetaType::fromType<std::nullptr_t>();
 }
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
+using VariantNumber::isNumber;
 
 bool isString(const QVariant &v)
 {
@@ -301,9 +280,7 @@ QVariant scalarKey(const QVariant &receiver, QStringView key)
     if (key == u"stringValue")
         return numberText(receiver);
     if (key == u"intValue" || key == u"integerValue")
-        return QVariant(receiver.metaType().id() == QMetaType::Double || receiver.metaType().id() == QMetaType::Float
-                            ? qint64(std::trunc(receiver.toDouble()))
-                            : receiver.toLongLong());
+        return VariantNumber::integerValue(receiver);
     if (key == u"doubleValue")
         return receiver.toDouble();
     if (key == u"boolValue")
