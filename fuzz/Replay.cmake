@@ -21,3 +21,4 @@ target_compile_definitions(fuzz_replay_pdf PRIVATE TABRINO_PDF_READER="$<TARGET_
 tabrino_fuzz_replay(printer_replies printer_replies_fuzz.cpp)
 tabrino_fuzz_replay(cloud_json cloud_json_fuzz.cpp)
 tabrino_fuzz_replay(archive archive_fuzz.cpp)
+tabrino_fuzz_replay(template template_fuzz.cpp)
