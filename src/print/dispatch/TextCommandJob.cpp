@@ -57,7 +57,12 @@ void TextCommandJob::setPackers(Packers packers)
 int TextCommandJob::density(const QString &darkness)
 {
     const int value = String::intValue(darkness);
-    return value == 0 ? 11 : value;
+    return value == 0 ? kDefaultDensity : value;
+}
+
+int TextCommandJob::density(const Settings &settings)
+{
+    return settings.chosenDensity ? *settings.chosenDensity : density(settings.darkness);
 }
 
 QByteArray TextCommandJob::gapLine(qint64 gapType)
@@ -121,7 +126,7 @@ QByteArray TextCommandJob::jobAround(const QByteArray &bitmap, QSize page, int p
         job += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
                     + " mm");
     }
-    job += line("DENSITY " + number(density(settings.darkness)));
+    job += line("DENSITY " + number(density(settings)));
     job += gapLine(settings.gapType);
     job += line("OFFSET 0 mm");
     job += line("DIRECTION 0,0");
