@@ -33,6 +33,7 @@
 #include "support/sim/SimJobParser.h"
 #include "ui/COLUIHelper.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
         // What a scanner reads off the printed label.
         EXPECT_EQ(BarcodeDecode::read(printed.image(), ZXing::BarcodeFormat::Code39).text, QStringLiteral("TAB106"));
         const bool warned = server.logTail(400).contains(
-            QStringLiteral("[Job %1] the job names no resolution: the description's 203 dpi is used").arg(job->id));
+            QStringLiteral("[Job %1] the job names no resolution: 203 dpi, the default of the printer description, is used").arg(job->id));
         EXPECT_EQ(warned, c.fallsBack) << server.logTail(400).toStdString();
     }
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();

@@ -338,9 +338,10 @@ TEST(LabelFilter, ProgramWritesTheJobOrOnlyTheReason)
     EXPECT_EQ(code4, 0) << err4.toStdString();
     EXPECT_TRUE(err4.contains("INFO: Option Darkness=99 is not one of its choices"));
     // The job's log says which resolution printed.
-    EXPECT_TRUE(err4.contains("WARNING: the job's resolution is not one of the printer's: the description's 203 dpi is used"))
+    EXPECT_TRUE(err4.contains("WARNING: the resolution the job names is not one the printer has: 203 dpi, the default of the printer "
+                            "description, is used"))
         << err4.toStdString();
-    EXPECT_TRUE(err.contains("WARNING: the job names no resolution: the description's 203 dpi is used"))
+    EXPECT_TRUE(err.contains("WARNING: the job names no resolution: 203 dpi, the default of the printer description, is used"))
         << err.toStdString();
     // The installed description's defaults: 100 x 150 mm, darkness 11, gaps.
     const Decoded d = decode(out4);

@@ -305,13 +305,14 @@ void applyJobOptions(Settings &settings, const QByteArray &optionText)
     if (!pageSize.isEmpty())
         setOption(settings, QStringLiteral("PageSize"), pageSize, true);
     // The page is drawn at the printer's dots: a job that does not say which
-    // ones prints at the description's, and its log says so.
+    // ones prints at the description's, and its log says so (in words the
+    // server's log keeps as they are: no quotes).
     const char *resolution = cupsGetOption("Resolution", count, options);
     if (!resolution)
-        settings.warnings << QStringLiteral("the job names no resolution: the description's %1 dpi is used")
+        settings.warnings << QStringLiteral("the job names no resolution: %1 dpi, the default of the printer description, is used")
                                  .arg(settings.dpi);
     else if (settings.ignored.contains(QStringLiteral("Resolution=") + QString::fromUtf8(resolution)))
-        settings.warnings << QStringLiteral("the job's resolution is not one of the printer's: the description's %1 dpi is used")
+        settings.warnings << QStringLiteral("the resolution the job names is not one the printer has: %1 dpi, the default of the printer description, is used")
                                  .arg(settings.dpi);
     cupsFreeOptions(count, options);
 }
