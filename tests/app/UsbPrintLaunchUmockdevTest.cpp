@@ -6,6 +6,7 @@
 // server's USB backend gives that printer. One press of the bottom bar's
 // Print sends the label to that queue, at the printer's own dots.
 #include "support/usb/UmockdevChild.h"
+#include "UsbLaunchSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -73,22 +74,13 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
     ASSERT_NE(dynamic_cast<LibusbBackend *>(UsbBackend::shared().get()), nullptr);
 
     // No cloud host: the shipped catalogue only.
-    TestEnv::freshHome();
-    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-    AppDelay::setTimeScale(0.01);
-    GJNetworkingConfig::reset();
-    MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
-    MenuHelper::shared().setConnectDevice(nullptr);
-    TemplateNetWorkTool::resetShared();
-    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
-    UsbModelLookup::setDelays(0, 0);
+    launchtest::prepare();
     QStringList alerts;
     COLUIHelper::setPresenter([&](const QString &, const QString &m, const QString &) { alerts << m; });
     COLUIHelper::setAsker([&](const QString &, const QString &m, const QStringList &) {
         alerts << m;
         return -1;
     });
-    LaunchServices::install(std::make_unique<AppLaunchServices>());
 
     auto app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
@@ -177,18 +169,9 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
     EXPECT_TRUE(UiTest::waitFor([&] { return !d1->deviceIsConnected(); }, 10000));
 
     d1->setProductDpi(300);
-    app.reset();
+    launchtest::finish(app);
     COLUIHelper::setPresenter({});
     COLUIHelper::setAsker({});
-    LaunchServices::install(nullptr);
-    MenuHelper::shared().setConnectDevice(nullptr);
-    MenuHelper::shared().setMainWindow(nullptr);
-    TemplateNetWorkTool::setSelectedDeviceProvider({});
-    TemplateNetWorkTool::resetShared();
-    GJNetworkingConfig::reset();
-    CloudSecretStore::setShared(nullptr);
-    UsbModelLookup::setDelays(1000, 2000);
-    AppDelay::setTimeScale(1);
     UsbBackend::shared()->setHotplugHandler(nullptr);
     UsbBackend::setShared(nullptr);
     g_object_unref(bed);
