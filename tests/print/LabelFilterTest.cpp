@@ -524,6 +524,9 @@ TEST(LabelFilter, PageSizeWithAndWithoutMediaKeepsTheAspect)
          "SIZE 102 mm,51 mm", {1200, 600}, {0, 0, 1200, 600}},
         {"300 dpi picture at 203 dpi", inkJpeg({1200, 600}, 300), "Resolution=203dpi PageSize=Custom.288x144",
          "SIZE 100 mm,50 mm", {802, 401}, {0, 0, 802, 401}},
+        // 4000 x 2000 pixels at 72 dpi, 1.4 m wide: the description's page.
+        {"picture too large at its resolution", inkJpeg({4000, 2000}, 72), "Resolution=300dpi", "SIZE 102 mm,152 mm",
+         {1200, 1800}, {0, 600, 1200, 600}},
         {"wide picture on a tall page", inkJpeg({1200, 300}, 300), "Resolution=300dpi PageSize=w288h432",
          "SIZE 102 mm,152 mm", {1200, 1800}, {0, 750, 1200, 300}},
     };

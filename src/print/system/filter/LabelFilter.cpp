@@ -460,12 +460,13 @@ DrawnPage pictureAsPage(const QByteArray &document, const char *format, const Se
     }
     out.points = settings.pagePoints;
     if (!settings.pageNamed) {
-        // The picture's own size, where it states its resolution.
+        // The picture's own size, where it states its resolution and that
+        // size is one the printers take (photographs often state 72 dpi
+        // whatever they show); otherwise the description's page.
         if (const std::optional<double> dpi = statedResolution(document)) {
-            out.points = QSizeF(size.width() * 72.0 / *dpi, size.height() * 72.0 / *dpi);
-            out.error = rangeError(out.points, QStringLiteral("the picture"));
-            if (!out.error.isEmpty())
-                return out;
+            const QSizeF own(size.width() * 72.0 / *dpi, size.height() * 72.0 / *dpi);
+            if (rangeError(own, QString()).isEmpty())
+                out.points = own;
         }
     }
     const QImage picture = reader.read();

@@ -30,7 +30,9 @@ inline constexpr int kMaxCopies = 9999;
 struct Settings {
     QSizeF pagePoints{288, 432}; // the description's default page, 100 x 150 mm
     // The job names its page; otherwise each page takes the document's own
-    // size, and `pagePoints` only where the document has none.
+    // size, and `pagePoints` only where the document has none the printers
+    // take (a picture that states no resolution, or one of a size out of
+    // their range). A PDF page out of their range is refused.
     bool pageNamed = false;
     int dpi = 203;
     qint64 gapType = 0;          // TextCommandJob's kinds: 0 gap, 1 continuous, 3 black line
