@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 // The PDF page view over letter pages of text and bars.
@@ -43,6 +44,10 @@ void BM_ScrollTwoHundredPages(benchmark::State &state)
     view.resize(800, 1000);
     view.setDocument(document);
     view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || view.pageCount() == 0) {
+        state.SkipWithError("the view was not shown");
+        return;
+    }
     QSet<int> inSight;
     int drawn = 0;
     bool strayPage = false;
@@ -87,6 +92,10 @@ void BM_SelectionDragStep(benchmark::State &state)
     view.setScaleFactor(1.5);
     view.setDocument(document);
     view.show();
+    if (!QTest::qWaitForWindowExposed(&view) || view.pageCount() == 0) {
+        state.SkipWithError("the view was not shown");
+        return;
+    }
     settle(view);
     QWidget *port = view.viewport();
     auto send = [&](QEvent::Type type, QPointF pagePoint, Qt::MouseButton button, Qt::MouseButtons buttons) {
