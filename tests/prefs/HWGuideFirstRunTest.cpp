@@ -12,8 +12,8 @@
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
-#include "ui/Popover.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         EXPECT_EQ(guide.shownType(), -1);
         ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 0; }));
         EXPECT_EQ(visibleCovers(window), 1);
-        EXPECT_TRUE(guide.popover()->isVisible());
+        EXPECT_TRUE(guide.bubble()->isVisible());
         SLGuideVC *card = guide.guideVC();
         EXPECT_EQ(card->pageControls().size(), 5);
         for (int type = 1; type <= 4; ++type) {
@@ -79,9 +79,8 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         QTest::mouseClick(card->closeBtn(), Qt::LeftButton);
         QTest::qWait(20);
         EXPECT_EQ(guide.shownType(), -1);
-        EXPECT_FALSE(guide.popover()->isVisible());
-        // Nothing is left over the start page: its tiles take the clicks again.
-        ASSERT_TRUE(UiTest::waitFor([&] { return app->guideBlocker() == nullptr; }));
+        EXPECT_FALSE(guide.bubble()->isVisible());
+        // Nothing is left over the start page: its tiles take the clicks.
         QWidget *open = window->findChild<QWidget *>(QStringLiteral("openButton"));
         const QPoint inOpen = open->mapTo(window, open->rect().center());
         QWidget *hit = window->childAt(inOpen);
@@ -113,7 +112,6 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
     std::unique_ptr<AppDelegate> again = launch();
     QTest::qWait(200);
     EXPECT_EQ(guide.shownType(), -1);
-    EXPECT_FALSE(guide.popover()->isVisible());
+    EXPECT_FALSE(guide.bubble()->isVisible());
     EXPECT_EQ(visibleCovers(again->newaLabelwindow()), 0);
-    EXPECT_EQ(again->guideBlocker(), nullptr);
 }
