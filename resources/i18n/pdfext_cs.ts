@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Počet stránek souboru PDF: %1; otevřít lze nejvýše %2.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Strana %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Die PDF-Datei hat %1 Seiten; höchstens %2 Seiten können geöffnet werden.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Seite %1</translation>
+    </message>
 </context>
 </TS>

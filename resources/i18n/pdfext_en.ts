@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>The PDF file has %1 pages; at most %2 pages can be opened.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>El archivo PDF tiene %1 páginas; se pueden abrir como máximo %2.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 </TS>

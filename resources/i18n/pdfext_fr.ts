@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Le fichier PDF comporte %1 pages ; %2 pages au maximum peuvent être ouvertes.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Il file PDF ha %1 pagine; è possibile aprirne al massimo %2.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Pagina %1</translation>
+    </message>
 </context>
 </TS>

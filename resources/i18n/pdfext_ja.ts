@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>この PDF ファイルは %1 ページあります。開けるのは %2 ページまでです。</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>%1ページ</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Liczba stron pliku PDF: %1; można otworzyć najwyżej %2.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Strona %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>O ficheiro PDF tem %1 páginas; podem ser abertas no máximo %2 páginas.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 </TS>

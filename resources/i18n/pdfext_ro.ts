@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>Fișierul PDF are %1 pagini; se pot deschide cel mult %2 pagini.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Pagina %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>В PDF-файле страниц: %1; можно открыть не более %2.</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>Страница %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>PDF文件有%1页，最多可打开%2页。</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>第%1页</translation>
+    </message>
 </context>
 </TS>
