@@ -87,7 +87,7 @@ void SystemLabelView::setUpView()
     m_noDataView->hide();
 
     // Header: printer, label type, unit.
-    const int unitW = MenuHelper::isCNLanguage() ? 93 : 123;
+    const int unitW = std::max(MenuHelper::isCNLanguage() ? 93 : 123, LabelUnitView::neededWidth());
     const int gap = (W - 48 - 591 - unitW) / 2;
     const int x1 = 24, x2 = x1 + 295 + gap, x3 = x2 + 295 + gap;
     NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("打印机")), 12, QStringLiteral("printerCaption"))->move(x1, 24);
