@@ -42,7 +42,9 @@ public:
     AttributeClass attributeClass() const { return m_class; }
 
     // From a link value over `range`: nothing when the value is neither text
-    // nor an address, or its text holds no tag but literal text.
+    // nor an address, or its text holds no tag but literal text. A link in
+    // Qt's text is an anchor's href, an address, so the template made gives
+    // back an address (Url) whether the href was stored as text or as a QUrl.
     static std::optional<SKAttributeTemplate> fromLinkValue(const QVariant &value, TextRange range);
 
 private:
