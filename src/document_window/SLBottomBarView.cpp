@@ -446,6 +446,11 @@ void SLBottomBarView::detailPrint()
     const auto printer = m_leftView ? m_leftView->selectedDeviceObj() : nullptr;
     if (!printer || !printer->deviceIsConnected()) {
         stopBeforeDispatcher();
+        // Nothing to print on: say how to get a printer.
+        COLUIHelper::col_showAlertForWindow(
+            window(), QString(),
+            DzLanguage::stringForKey("未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。"),
+            DzLanguage::stringForKey("确定"));
         return;
     }
     const bool hasQueue = MenuHelper::shared().checkIsInstallDriver();

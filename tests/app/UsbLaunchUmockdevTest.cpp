@@ -4,6 +4,7 @@
 // uevent), makes it the connected printer with its label sizes and manual
 // fetched, and sees it go (a "remove" uevent).
 #include "support/usb/UmockdevChild.h"
+#include "UsbLaunchSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/CloudSecretStore.h"
@@ -45,19 +46,10 @@ TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
     UsbBackend::setShared(nullptr);
     ASSERT_NE(dynamic_cast<LibusbBackend *>(UsbBackend::shared().get()), nullptr);
 
-    TestEnv::freshHome();
-    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-    AppDelay::setTimeScale(0.01);
-    GJNetworkingConfig::reset();
+    launchtest::prepare();
     GJNetworkingConfig::setTimeScale(0.02);
-    MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
-    MenuHelper::shared().setConnectDevice(nullptr);
-    TemplateNetWorkTool::resetShared();
-    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
     FakeCloudServer server;
     server.configureClient();
-    UsbModelLookup::setDelays(0, 0);
-    LaunchServices::install(std::make_unique<AppLaunchServices>());
 
     auto app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
@@ -88,16 +80,7 @@ TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
         return printer && !printer->deviceIsConnected();
     }, 10000));
 
-    app.reset();
-    LaunchServices::install(nullptr);
-    MenuHelper::shared().setConnectDevice(nullptr);
-    MenuHelper::shared().setMainWindow(nullptr);
-    TemplateNetWorkTool::setSelectedDeviceProvider({});
-    TemplateNetWorkTool::resetShared();
-    GJNetworkingConfig::reset();
-    CloudSecretStore::setShared(nullptr);
-    UsbModelLookup::setDelays(1000, 2000);
-    AppDelay::setTimeScale(1);
+    launchtest::finish(app);
     UsbBackend::shared()->setHotplugHandler(nullptr);
     UsbBackend::setShared(nullptr);
     g_object_unref(bed);

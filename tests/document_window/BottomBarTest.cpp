@@ -399,11 +399,17 @@ TEST_F(BottomBarTest, J27LooksTheRollUpByItsRfid)
     EXPECT_FALSE(bar->isLoading());
 }
 
-// No connected printer: the press stops at once and leaves the button usable.
-TEST_F(BottomBarTest, WithoutAPrinterThePressStopsQuietly)
+// No connected printer: the press stops at once, says in full how to
+// connect one, and leaves the button usable.
+TEST_F(BottomBarTest, WithoutAPrinterThePressSaysHowToConnectOne)
 {
+    QStringList told;
+    COLUIHelper::setPresenter([&](const QString &, const QString &message, const QString &) { told << message; });
     press();
-    sim::runFor(200);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !told.isEmpty(); }, 5000));
+    COLUIHelper::setPresenter({});
+    EXPECT_EQ(told, QStringList{DzLanguage::stringForKey(
+                        "未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。")});
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(bar->printButtonEnabled());
     EXPECT_FALSE(bar->isLoading());

@@ -1,6 +1,7 @@
 #include "pdfext/foundation/UrlFiles.h"
 
 #include "pdfext/foundation/CharacterSet.h"
+#include "pdfext/foundation/PdfStringExt.h"
 #include "pdfext/foundation/UrlExt.h"
 
 #include <QClipboard>
@@ -49,15 +50,6 @@ QString percentEncoded(const QString &text)
     return out;
 }
 
-QString expandTilde(const QString &path)
-{
-    if (path == QLatin1String("~"))
-        return QDir::homePath();
-    if (path.startsWith(QLatin1String("~/")))
-        return QDir::homePath() + path.mid(1);
-    return path;
-}
-
 } // namespace
 
 std::optional<QUrl> urlFromText(const QString &text)
@@ -80,10 +72,12 @@ std::optional<QUrl> urlFromText(const QString &text)
     }
     // Paths relative to wherever the program happens to run name nothing
     // the user meant.
-    const QString path = expandTilde(text);
-    if (!QDir::isAbsolutePath(path) || !existsAt(path))
+    if (!text.startsWith(QLatin1Char('/')) && text != QLatin1String("~") && !text.startsWith(QLatin1String("~/")))
         return std::nullopt;
-    return QUrl::fromLocalFile(QDir::cleanPath(path));
+    const std::optional<QUrl> file = String::url(text);
+    if (!file || !existsAt(file->toLocalFile()))
+        return std::nullopt;
+    return file;
 }
 
 QList<QUrl> readURLs(const QMimeData *data)

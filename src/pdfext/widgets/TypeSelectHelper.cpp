@@ -1,5 +1,7 @@
 #include "pdfext/widgets/TypeSelectHelper.h"
 
+#include "pdfext/foundation/PdfStringExt.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -216,16 +218,10 @@ bool SKTypeSelectHelper::matches(const QString &text) const
     case PrefixMatch:
         return text.startsWith(m_searchString, Qt::CaseInsensitive);
     case WordStartMatch:
-        for (qsizetype from = 0;;) {
-            const qsizetype at = text.indexOf(m_searchString, from, Qt::CaseInsensitive);
-            if (at < 0)
-                return false;
-            if (at == 0 || !text.at(at - 1).isLetterOrNumber())
-                return true;
-            from = at + 1;
-        }
+        return String::containsStringStartingAtWord(text, m_searchString, String::SearchOption::CaseInsensitive,
+                                                    TextRange{0, text.size()});
     case WholeTextMatch:
-        return text.compare(m_searchString, Qt::CaseInsensitive) == 0;
+        return String::isCaseInsensitiveEqual(text, m_searchString);
     }
     return false;
 }
