@@ -514,6 +514,13 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
                 self->showArrayProperty();
             self->reloadSaveStatus();
         });
+        // The bottom bar's page navigator and label count follow the records.
+        m_label->didChangedMaxPageHandler(
+            [self] {
+                if (self)
+                    self->m_bottom->reloadLabelInfo();
+            },
+            {});
     }
     Q_UNUSED(previous);
     reloadLabelInfo();

@@ -344,7 +344,8 @@ void SLBottomBarView::windowDidResize()
 QString SLBottomBarView::copyCountText(const WdLabel *label)
 {
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
-    const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
+    // Every record prints its copies, on a sheet label too (one cell each).
+    const qint64 n = label ? qint64(std::max(1, label->maxPageNumber())) * copies : copies;
     // One label reads in the singular; other counts take their language's form.
     static const DzLanguage::CountKeys labelWord{QStringLiteral("个标签"), QStringLiteral("个标签#one"),
                                                  QStringLiteral("个标签#few"), QStringLiteral("个标签#many")};

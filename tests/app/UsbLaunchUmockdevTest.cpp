@@ -5,6 +5,7 @@
 // fetched, and sees it go (a "remove" uevent).
 #include "support/usb/UmockdevChild.h"
 #include "UsbLaunchSupport.h"
+#include "UsbPlugSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/CloudSecretStore.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char *kChildVariable = "TABRINO_USB_LAUNCH_BED";
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
 
 QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
 
@@ -57,24 +57,16 @@ TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
     ASSERT_TRUE(UiTest::waitFor([] { return UsbMonitoringTool::shareInstance().isListening(); }, 10000));
     server.clearRequests();
 
-    GError *error = nullptr;
-    ASSERT_TRUE(umockdev_testbed_add_from_file(
-        bed, TestEnv::dataPath(QStringLiteral("usb/label-printer.umockdev")).toLocal8Bit().constData(), &error))
-        << (error ? error->message : "");
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "add");
     // The catalogue's D1 takes the printer (its ids, any model text).
-    ASSERT_TRUE(UiTest::waitFor([] {
-        const auto &printer = MenuHelper::shared().connectDevice();
-        return printer && printer->deviceIsConnected() && printer->locationID() == 0x01100000u;
-    }, 10000));
+    ASSERT_TRUE(launchtest::plugRecordedPrinter(bed));
     EXPECT_EQ(MenuHelper::shared().connectDevice()->productName(), QStringLiteral("D1"));
     EXPECT_EQ(MenuHelper::shared().connectDevice()->modeName(), QStringLiteral("Label Printer"));
     ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
     EXPECT_EQ(server.requestsTo(api("/operateVideo/productManual")).first().query.value(QStringLiteral("productId")),
               QString::number(MenuHelper::shared().connectDevice()->productId()));
 
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "remove");
-    umockdev_testbed_remove_device(bed, kPrinterSysPath);
+    umockdev_testbed_uevent(bed, launchtest::kPrinterSysPath, "remove");
+    umockdev_testbed_remove_device(bed, launchtest::kPrinterSysPath);
     EXPECT_TRUE(UiTest::waitFor([] {
         const auto &printer = MenuHelper::shared().connectDevice();
         return printer && !printer->deviceIsConnected();

@@ -7,6 +7,7 @@
 // Print sends the label to that queue, at the printer's own dots.
 #include "support/usb/UmockdevChild.h"
 #include "UsbLaunchSupport.h"
+#include "UsbPlugSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "app/widgets/KVTabVC.h"
@@ -43,7 +44,6 @@
 namespace {
 
 constexpr const char *kChildVariable = "TABRINO_USB_PRINT_BED";
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
 
 } // namespace
 
@@ -102,15 +102,7 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
     code->setContent(QStringLiteral("TAB106"));
     WdConfigHelper::setDefaultCopies(QStringLiteral("2"));
 
-    GError *error = nullptr;
-    ASSERT_TRUE(umockdev_testbed_add_from_file(
-        bed, TestEnv::dataPath(QStringLiteral("usb/label-printer.umockdev")).toLocal8Bit().constData(), &error))
-        << (error ? error->message : "");
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "add");
-    ASSERT_TRUE(UiTest::waitFor([] {
-        const auto &printer = MenuHelper::shared().connectDevice();
-        return printer && printer->deviceIsConnected() && printer->locationID() == 0x01100000u;
-    }, 10000));
+    ASSERT_TRUE(launchtest::plugRecordedPrinter(bed));
     const std::shared_ptr<Product> d1 = MenuHelper::shared().connectDevice();
     EXPECT_EQ(d1->productName(), QStringLiteral("D1"));
     SLBottomBarView *bar = page->bottomToolView();
@@ -164,8 +156,8 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
     }
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
 
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "remove");
-    umockdev_testbed_remove_device(bed, kPrinterSysPath);
+    umockdev_testbed_uevent(bed, launchtest::kPrinterSysPath, "remove");
+    umockdev_testbed_remove_device(bed, launchtest::kPrinterSysPath);
     EXPECT_TRUE(UiTest::waitFor([&] { return !d1->deviceIsConnected(); }, 10000));
 
     d1->setProductDpi(300);
