@@ -1,5 +1,7 @@
 #include "pdfext/foundation/ValueTransformers.h"
 
+#include "pdfext/foundation/NoteTypes.h"
+
 #include "util/VariantNumber.h"
 
 #include <QHash>
@@ -41,20 +43,18 @@ ValueTransformer radioTransformer(qint64 target)
 
 QString typeImageName(const QVariant &type)
 {
-    // The note types are the notes' own type texts: the PDF subtype names,
-    // with "Note" for anchored notes and "Markup" for plain markup.
     static const QHash<QString, QString> names = {
-        {QStringLiteral("FreeText"), QStringLiteral("TextNote")},
-        {QStringLiteral("Note"), QStringLiteral("AnchoredNote")},
-        {QStringLiteral("Text"), QStringLiteral("AnchoredNote")},
-        {QStringLiteral("Circle"), QStringLiteral("CircleNote")},
-        {QStringLiteral("Square"), QStringLiteral("SquareNote")},
-        {QStringLiteral("Highlight"), QStringLiteral("HighlightNote")},
-        {QStringLiteral("Markup"), QStringLiteral("HighlightNote")},
-        {QStringLiteral("Underline"), QStringLiteral("UnderlineNote")},
-        {QStringLiteral("StrikeOut"), QStringLiteral("StrikeOutNote")},
-        {QStringLiteral("Line"), QStringLiteral("LineNote")},
-        {QStringLiteral("Ink"), QStringLiteral("InkNote")},
+        {NoteType::kFreeText, QStringLiteral("TextNote")},
+        {NoteType::kAnchored, QStringLiteral("AnchoredNote")},
+        {NoteType::kText, QStringLiteral("AnchoredNote")},
+        {NoteType::kCircle, QStringLiteral("CircleNote")},
+        {NoteType::kSquare, QStringLiteral("SquareNote")},
+        {NoteType::kHighlight, QStringLiteral("HighlightNote")},
+        {NoteType::kMarkup, QStringLiteral("HighlightNote")},
+        {NoteType::kUnderline, QStringLiteral("UnderlineNote")},
+        {NoteType::kStrikeOut, QStringLiteral("StrikeOutNote")},
+        {NoteType::kLine, QStringLiteral("LineNote")},
+        {NoteType::kInk, QStringLiteral("InkNote")},
     };
     if (type.typeId() != QMetaType::QString)
         return {};
