@@ -1,4 +1,5 @@
-// Every named picture drawn in code, twice its size, on a grey backdrop,
+// Every named picture drawn in code, three times its size (the tall ones
+// fitted to their cell), on a grey backdrop,
 // with the laser spots in their seven colours: a sheet for review.
 #include "support/UiTest.h"
 
@@ -33,7 +34,7 @@ protected:
                 break;
             }
             const QIcon icon = Image::named(names[i]);
-            const QSize size = icon.availableSizes().value(0) * 2;
+            const QSize size = (icon.availableSizes().value(0) * 3).boundedTo(QSize(kCell - 4, kRow - 18));
             icon.paint(&p, QRect(QPoint(cell.x() + (kCell - size.width()) / 2, cell.y() + 4), size));
             p.setPen(Qt::black);
             p.drawText(QRect(cell.x(), cell.bottom() - 12, kCell, 12), Qt::AlignCenter, names[i]);
@@ -57,9 +58,9 @@ TEST(NamedImagesScreens, EveryPictureOnAGreyBackdrop)
     const QImage shot = UiTest::grabScreen(QStringLiteral("named_pictures_sheet.png"));
     ASSERT_FALSE(shot.isNull());
     const QPoint origin = sheet.mapToGlobal(QPoint(0, 0));
-    // The backdrop between the pictures, and the first note picture's black line
-    // arrow (the eighth picture, "LineNote": its shaft at y 10–11 from below).
+    // The backdrop between the pictures, and the black shaft of the line
+    // note's arrow (the eighth picture, "LineNote": y 10–11 from below).
     EXPECT_EQ(shot.pixelColor(origin + QPoint(kCell - 3, 50)), kBackdrop);
-    const QPoint line = origin + QPoint(7 * kCell + (kCell - 42) / 2 + 2 * 8, 4 + 2 * (19 - 10) - 1);
+    const QPoint line = origin + QPoint(7 * kCell + (kCell - 63) / 2 + 3 * 8, 4 + 3 * (19 - 10) - 1);
     EXPECT_EQ(shot.pixelColor(line), QColor(Qt::black));
 }

@@ -240,7 +240,10 @@ TEST(NamedImages, CursorsCarryTheirHotSpots)
         EXPECT_EQ(c.cursor.pixmap().size(), c.size);
     }
     // The arrow's tip is where a note cursor points.
-    EXPECT_TRUE(isBlack(Cursor::lineNoteCursor().pixmap().toImage().pixel(3, 8)));
+    // The arrow stands upright in the upper left: its tip up, its tail down.
+    const QImage line = Cursor::lineNoteCursor().pixmap().toImage();
+    EXPECT_TRUE(isBlack(line.pixel(3, 8)));
+    EXPECT_EQ(qAlpha(line.pixel(3, 20)), 0);
     EXPECT_EQ(&Cursor::zoomInCursor(), &Cursor::zoomInCursor());
 
     const QCursor &empty = Cursor::emptyCursor();

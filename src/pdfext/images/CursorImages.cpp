@@ -1,5 +1,6 @@
 #include "pdfext/images/FigureKit.h"
 #include "pdfext/images/NamedImages.h"
+#include "pdfext/images/Shadow.h"
 
 #include <QPainterPathStroker>
 
@@ -13,7 +14,7 @@ using namespace Figure;
 void whiteBackdrop(QPainter &p, const QPainterPath &shape, double blur)
 {
     p.save();
-    shadow(p, shape, 0, 0.33333, blur, -1);
+    Shadow::drawWithWhite(p, shape, 0, 0.33333, blur, -1);
     fill(p, shape, Qt::white);
     p.restore();
 }
@@ -74,7 +75,7 @@ void cameraCursor(QPainter &p)
 void handBarCursor(QPainter &p, bool open)
 {
     p.save();
-    shadow(p, rect({2, 14, 28, 4}), 0, 0.33333, 1, -1);
+    Shadow::drawWithWhite(p, rect({2, 14, 28, 4}), 0, 0.33333, 1, -1);
     fill(p, rect({2, 14, 28, 4}));
     p.restore();
     drawSystemPicture(p, open ? SystemPicture::OpenHand : SystemPicture::ClosedHand, {0, 0, 32, 32});

@@ -1,14 +1,12 @@
 #include "pdfext/images/FigureKit.h"
 
 #include "pdfext/images/NamedImages.h"
-#include "pdfext/images/Shadow.h"
 #include "util/PathExt.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
-#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QtMath>
 #include <algorithm>
@@ -61,12 +59,10 @@ public:
         painter->drawPixmap(rect.topLeft(), drawn);
     }
 
+    // A vector picture fills whatever it is given, keeping its proportions.
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const QSize own = m_size.toSize();
-        if (own.width() <= size.width() && own.height() <= size.height())
-            return own;
-        return own.scaled(size, Qt::KeepAspectRatio);
+        return m_size.toSize().scaled(size, Qt::KeepAspectRatio);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_size.toSize()}; }
@@ -142,11 +138,6 @@ void fillCopy(QPainter &p, const QPainterPath &path, const QColor &color)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillPath(path, color);
     p.restore();
-}
-
-void shadow(QPainter &p, const QPainterPath &shape, double white, double alpha, double blur, double yOffset)
-{
-    Shadow::drawWithWhite(p, shape, white, alpha, blur, yOffset);
 }
 
 QPainterPath line(QPointF from, QPointF to)

@@ -30,8 +30,6 @@ void fill(QPainter &p, const QPainterPath &path, const QColor &color = black());
 // Fills replacing what lies under the shape (copy compositing), as the
 // lighter insides of black shapes and the add badge are made.
 void fillCopy(QPainter &p, const QPainterPath &path, const QColor &color);
-// The soft shadow the shape casts, drawn before the shape itself.
-void shadow(QPainter &p, const QPainterPath &shape, double white, double alpha, double blur, double yOffset);
 
 QPainterPath line(QPointF from, QPointF to);
 QPainterPath polygon(std::initializer_list<QPointF> points);

@@ -1,5 +1,6 @@
 #include "pdfext/images/FigureKit.h"
 #include "pdfext/images/NamedImages.h"
+#include "pdfext/images/Shadow.h"
 
 #include <QPainterPathStroker>
 
@@ -99,7 +100,7 @@ void drawPlusBadge(QPainter &p, double x, double y)
     fill(p, plus, grey(1));
     QPainterPathStroker outline;
     outline.setWidth(1);
-    shadow(p, outline.createStroke(plus), 0, 0.5, 1, 0);
+    Shadow::drawWithWhite(p, outline.createStroke(plus), 0, 0.5, 1, 0);
     stroke(p, plus, QColor::fromRgbF(0.257f, 0.351f, 0.553f));
     p.restore();
 }

@@ -54,11 +54,10 @@ void drawSystemPicture(QPainter &p, SystemPicture picture, const QRectF &r)
 {
     const QSizeF box = systemPictureSize(picture);
     p.save();
+    // The box's top left at the top of `r`, y growing downwards: the designs
+    // below read as on paper.
     p.translate(r.left(), r.top() + r.height());
     p.scale(r.width() / box.width(), -r.height() / box.height());
-    // Back to a downward box: the designs below read as on paper.
-    p.translate(0, box.height());
-    p.scale(1, -1);
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
     case SystemPicture::FontPanel: {
@@ -103,9 +102,10 @@ void drawSystemPicture(QPainter &p, SystemPicture picture, const QRectF &r)
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(QColor(0xb0, 0xb0, 0xb0));
         p.drawRoundedRect(QRectF(3, 9, 26, 14), 3, 3);
-        p.setBrush(Qt::black);
+        // Three empty slots, so that its silhouette still reads as a tool bar.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
         for (int i = 0; i < 3; ++i)
-            p.drawRect(QRectF(7 + i * 7, 13, 4, 6));
+            p.fillRect(QRectF(7 + i * 7, 13, 4, 6), Qt::black);
         break;
     }
     case SystemPicture::ClippingText:

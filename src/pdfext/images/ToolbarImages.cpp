@@ -1,5 +1,6 @@
 #include "pdfext/images/FigureKit.h"
 #include "pdfext/images/NamedImages.h"
+#include "pdfext/images/Shadow.h"
 
 #include <QLinearGradient>
 
@@ -443,7 +444,7 @@ void makeColoredToolbarImages()
     });
     add("NewSeparator", big, [](QPainter &p) {
         const QPainterPath bar = rect({2, 14, 28, 4});
-        shadow(p, bar, 0, 0.5, 2, -1);
+        Shadow::drawWithWhite(p, bar, 0, 0.5, 2, -1);
         fill(p, bar, grey(0.35));
         fill(p, rect({3, 15, 26, 3}), grey(0.45));
         const auto gradient = [&](const QPainterPath &area, bool upwards, bool leftToRight) {
