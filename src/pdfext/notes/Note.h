@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QTransform>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
@@ -108,6 +109,8 @@ public:
     void setObjectValue(const QVariant &value);
     // The page's index; nothing without a page.
     std::optional<int> pageIndex() const;
+    // The page's address in the program's own scheme; none without a page.
+    std::optional<QUrl> vareURL() const;
 
     // ---- border (setters act only on an editable note) ----
     int borderStyle() const { return m_border ? m_border->style : 0; }
@@ -177,6 +180,9 @@ protected:
     virtual void writeProperties(QVariantMap &properties) const;
     // The kind's FDF entries after the base's.
     virtual void appendFdfEntries(QString &) const {}
+    // The key and "[r g b]" of the colour in device RGB; nothing for no
+    // colour or a transparent one.
+    static void appendFdfColor(QString &out, QLatin1String key, const std::optional<QColor> &color);
     // The border of the kind's defaults (width, dash pattern and style keys).
     static NoteBorder borderFromDefaults(const QString &widthKey, const QString &dashKey, const QString &styleKey);
     // The pen that strokes the note's line: its colour and width, round
@@ -184,6 +190,9 @@ protected:
     QPen strokePen() const;
 
 private:
+    // A new note of the kind the type names; nothing for other types.
+    static std::unique_ptr<Note> makeKind(const QString &type, const QRectF &bounds);
+
     QString m_type;
     QRectF m_bounds;
     QString m_contents;
