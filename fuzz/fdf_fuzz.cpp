@@ -4,7 +4,6 @@
 // is not negative.
 #include "pdfext/notes/FdfReader.h"
 #include "pdfext/notes/NoteKeys.h"
-#include "pdfext/notes/NoteKindKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "FuzzApp.h"
 

@@ -3,7 +3,6 @@
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/notes/FdfReader.h"
 #include "pdfext/notes/NoteKeys.h"
-#include "pdfext/notes/NoteKindKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "platform/UserDefaults.h"
 

@@ -4,7 +4,6 @@
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/notes/LinksWidgets.h"
 #include "pdfext/notes/NoteKeys.h"
-#include "pdfext/notes/NoteKindKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "pdfext/notes/PdfNotes.h"
 #include "pdfext/page/PdfDoc.h"

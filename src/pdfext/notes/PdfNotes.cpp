@@ -3,7 +3,6 @@
 #include "pdfext/notes/AnnotationDictionary.h"
 #include "pdfext/notes/LinksWidgets.h"
 #include "pdfext/notes/NoteKeys.h"
-#include "pdfext/notes/NoteKindKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "platform/AtomicFile.h"
 

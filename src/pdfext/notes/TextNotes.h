@@ -1,11 +1,11 @@
 #pragma once
 
 #include "pdfext/notes/Note.h"
-#include "pdfext/notes/NoteKindKeys.h"
 #include "pdfext/notes/NoteText.h"
 #include "pdfext/page/PdfPage.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QTextDocumentFragment>
 
 // A text note: an icon on the page.
@@ -43,6 +43,9 @@ private:
 // notes are. Written to FDF as a text note.
 class AnchoredNote : public TextNote {
 public:
+    // The size of a new anchored note.
+    static constexpr QSizeF kNoteSize{16.0, 16.0};
+
     // A new anchored note with the colour of "SKAnchoredNoteColor" (none
     // when absent), the icon of "SKAnchoredNoteIconType" and its text child.
     static std::unique_ptr<AnchoredNote> initVareNoteWithBounds(const QRectF &bounds);
