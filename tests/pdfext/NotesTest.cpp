@@ -7,6 +7,7 @@
 #include "pdfext/notes/NoteKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "pdfext/notes/NotesExport.h"
+#include "pdfext/notes/PdfNotes.h"
 #include "pdfext/notes/ShapeNotes.h"
 #include "pdfext/notes/TextNotes.h"
 #include "pdfext/page/PageText.h"
@@ -286,6 +287,68 @@ TEST_F(NotesTest, ExportReadsBackIntoEqualNotes)
         ASSERT_TRUE(back) << i;
         EXPECT_EQ(json(back->properties()), json(notes[size_t(i)]->properties())) << i;
     }
+}
+
+// A file's link, text note and highlight read into notes; with a new
+// square they are written back, read again into equal notes, and the
+// square is drawn with the page.
+TEST_F(NotesTest, PdfFileRoundTrip)
+{
+    MiniPdf::Document doc;
+    MiniPdf::Page first;
+    first.entries = "/Annots ["
+                    "<< /Type /Annot /Subtype /Link /Rect [10 10 60 30] /Dest [3 0 R /XYZ 0 792 0] >>"
+                    "<< /Type /Annot /Subtype /Text /Rect [400 700 420 720] /Name /Comment /Contents (Hi) >>"
+                    "<< /Type /Annot /Subtype /Highlight /Rect [50 600 150 620] /C [1 1 0]"
+                    " /QuadPoints [50 620 150 620 50 600 150 600] >>]";
+    doc.pages << first << MiniPdf::Page();
+    const QByteArray pdf = MiniPdf::write(doc);
+    const auto opened = PdfDoc::openData(pdf);
+    ASSERT_TRUE(opened.document);
+
+    const auto read = PdfNotes::notesFromPDFData(pdf);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 3);
+    std::vector<std::unique_ptr<Note>> notes;
+    for (const QVariantMap &map : *read) {
+        if (map.value(NoteKey::kType) == QLatin1String("Link"))
+            continue;
+        auto note = Note::withProperties(map);
+        ASSERT_TRUE(note) << map.value(NoteKey::kType).toString().toStdString();
+        note->setPage(opened.document->page(map.value(NoteKey::kPageIndex).toInt()));
+        notes.push_back(std::move(note));
+    }
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<AnchoredNote *>(notes[0].get()));
+    EXPECT_TRUE(dynamic_cast<MarkupNote *>(notes[1].get()));
+    auto square = SquareNote::initVareNoteWithBounds(QRectF(100, 200, 200, 150));
+    square->setColor(QColor(0, 0, 255));
+    square->setBorder(NoteBorder{6, NoteBorder::Solid, {}});
+    square->setPage(opened.document->page(1));
+    notes.push_back(std::move(square));
+
+    QStringList bodies;
+    for (const auto &note : notes)
+        bodies << note->fdfString();
+    const auto written = PdfNotes::PDFDataWithNotes(pdf, bodies);
+    ASSERT_TRUE(written);
+    const auto again = PdfNotes::notesFromPDFData(*written);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->size(), 4);
+    EXPECT_EQ(again->first().value(NoteKey::kType), "Link");
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const auto back = Note::withProperties((*again)[qsizetype(i) + 1]);
+        ASSERT_TRUE(back) << i;
+        EXPECT_EQ(json(back->properties()), json(notes[i]->properties())) << i;
+    }
+
+    const auto reopened = PdfDoc::openData(*written);
+    ASSERT_TRUE(reopened.document);
+    const QImage page = reopened.document->page(1).render(QSize(612, 792));
+    const QColor edge = page.pixelColor(102, 792 - 275); // the left side, page space x 100..106
+    EXPECT_LT(edge.red(), 60);
+    EXPECT_GT(edge.blue(), 200);
+    EXPECT_EQ(page.pixelColor(200, 792 - 275), QColor(Qt::white));
 }
 
 } // namespace
