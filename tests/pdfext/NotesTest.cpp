@@ -3,6 +3,7 @@
 
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/notes/FdfReader.h"
+#include "pdfext/notes/LineNote.h"
 #include "pdfext/notes/MarkupNote.h"
 #include "pdfext/notes/NoteKeys.h"
 #include "pdfext/notes/NoteValues.h"
@@ -269,6 +270,11 @@ TEST_F(NotesTest, ExportReadsBackIntoEqualNotes)
     square->setInteriorColor(QColor(Qt::blue));
     square->setModificationDate(QDateTime(QDate(2024, 3, 5), QTime(14, 30), QTimeZone(3600)));
     notes.push_back(std::move(square));
+    auto line = LineNote::initVareNoteWithBounds(QRectF(100, 100, 50, 40));
+    line->setStartLineStyle(LineNote::Circle);
+    line->setEndLineStyle(LineNote::ClosedArrow);
+    line->setBorder(NoteBorder{3, NoteBorder::Solid, {}});
+    notes.push_back(std::move(line));
 
     // FDF notes name their page.
     const PdfPage page = textPage({{700, "x"}});

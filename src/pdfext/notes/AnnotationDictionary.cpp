@@ -85,6 +85,18 @@ QVariantList points(Handle array, const QPointF &origin)
     return list;
 }
 
+// The numbers of a dash array in order; entries that are no number are
+// left out.
+QVariant dashPattern(Handle array)
+{
+    QList<qreal> pattern;
+    const int n = count(array);
+    for (int i = 0; i < n; ++i)
+        if (const auto v = number(array.getArrayItem(i)))
+            pattern << *v;
+    return NoteValue::fromNumbers(pattern);
+}
+
 std::optional<QColor> color(Handle h)
 {
     const auto c = numbers(h, 3);
@@ -235,14 +247,8 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
             if (style.isName())
                 d.insert(NoteKey::kBorderStyle, Fdf::borderStyleFromName(name(style)));
             Handle dash = bs.getKey("/D");
-            if (dash.isArray()) {
-                QList<qreal> pattern;
-                const int n = count(dash);
-                for (int i = 0; i < n; ++i)
-                    if (const auto v = number(dash.getArrayItem(i)))
-                        pattern << *v;
-                d.insert(NoteKey::kDashPattern, NoteValue::fromNumbers(pattern));
-            }
+            if (dash.isArray())
+                d.insert(NoteKey::kDashPattern, dashPattern(dash));
         }
     } else if (border.isArray()) {
         const int n = count(border);
@@ -251,12 +257,7 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
             d.insert(NoteKey::kLineWidth, *w);
             Handle dash = n >= 4 ? border.getArrayItem(3) : Handle();
             if (dash.isArray()) {
-                QList<qreal> pattern;
-                const int m = count(dash);
-                for (int i = 0; i < m; ++i)
-                    if (const auto v = number(dash.getArrayItem(i)))
-                        pattern << *v;
-                d.insert(NoteKey::kDashPattern, NoteValue::fromNumbers(pattern));
+                d.insert(NoteKey::kDashPattern, dashPattern(dash));
                 d.insert(NoteKey::kBorderStyle, 1);
             } else {
                 d.insert(NoteKey::kBorderStyle, 0);
