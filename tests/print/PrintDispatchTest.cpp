@@ -306,19 +306,29 @@ TEST(PrintImageWrite, MirrorsTurnsAndPageSize)
     EXPECT_FALSE(PrintImageFiles::write(QImage(), QStringLiteral("q.jpg"), s));
 }
 
+namespace {
+
+// A gray page of pseudo-random levels.
+QImage noisyGrayPage(QSize size, quint32 seed)
+{
+    QImage img(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            img.scanLine(y)[x] = uchar(seed >> 24);
+        }
+    return img;
+}
+
+} // namespace
+
 // A page raster turned and mirrored as its page image would be is that
 // image thresholded: every one of the 32 combinations of the steps, on
 // pages whose sides are not whole bytes.
 TEST(PrintImageWrite, TurnedRastersAreTheTurnedPagesThresholded)
 {
     for (const QSize size : {QSize(37, 21), QSize(40, 16), QSize(9, 1), QSize(1, 12)}) {
-        QImage img(size, QImage::Format_Grayscale8);
-        quint32 seed = 12345;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                seed = seed * 1103515245u + 12345u;
-                img.scanLine(y)[x] = uchar(seed >> 24);
-            }
+        const QImage img = noisyGrayPage(size, 12345);
         const int allBytes = (size.width() + 7) / 8;
         QByteArray all(allBytes * size.height(), Qt::Uninitialized);
         ASSERT_TRUE(LLOpenCVWrapper::desktopRowsInto(img, 0, size.height(), reinterpret_cast<uchar *>(all.data()),
@@ -347,13 +357,7 @@ TEST(PrintImageWrite, RasterPictureKeepsThePrintedDots)
     PrintImageFiles::WriteSettings s;
     s.dotsPerMM = 8;
     for (const QSize size : {QSize(37, 21), QSize(40, 16), QSize(9, 1)}) {
-        QImage img(size, QImage::Format_Grayscale8);
-        quint32 seed = 777;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                seed = seed * 1103515245u + 12345u;
-                img.scanLine(y)[x] = uchar(seed >> 24);
-            }
+        const QImage img = noisyGrayPage(size, 777);
         const PageRaster raster = PageRaster::of(img);
         ASSERT_TRUE(raster.isValid());
         const QImage picture = PrintImageFiles::picture(raster);
