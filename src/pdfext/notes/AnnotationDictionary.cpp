@@ -8,6 +8,8 @@
 #include "platform/UserDefaults.h"
 #include "util/FontExt.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
 #include <qpdf/QUtil.hh>
 
 #include <QColor>
@@ -37,16 +39,6 @@ QByteArray name(Handle h)
     return QByteArray::fromStdString(h.getName()).mid(1);
 }
 
-thread_local Budget *budget = nullptr;
-
-// An array's size, taken from the read's budget.
-int count(Handle array)
-{
-    const int n = array.getArrayNItems();
-    budget->take(n);
-    return n;
-}
-
 std::optional<double> number(Handle h)
 {
     if (!h.isNumber())
@@ -56,9 +48,9 @@ std::optional<double> number(Handle h)
 }
 
 // The numbers of an array of exactly `n` numbers.
-std::optional<QList<double>> numbers(Handle array, int n)
+std::optional<QList<double>> numbers(Budget &budget, Handle array, int n)
 {
-    if (!array.isArray() || count(array) != n)
+    if (!array.isArray() || budget.count(array) != n)
         return {};
     QList<double> values;
     for (int i = 0; i < n; ++i) {
@@ -72,10 +64,10 @@ std::optional<QList<double>> numbers(Handle array, int n)
 
 // Consecutive (x, y) pairs less the origin; a pair holding no number is
 // left out.
-QVariantList points(Handle array, const QPointF &origin)
+QVariantList points(Budget &budget, Handle array, const QPointF &origin)
 {
     QVariantList list;
-    const int n = count(array);
+    const int n = budget.count(array);
     for (int i = 0; i + 1 < n; i += 2) {
         const auto x = number(array.getArrayItem(i));
         const auto y = number(array.getArrayItem(i + 1));
@@ -87,19 +79,19 @@ QVariantList points(Handle array, const QPointF &origin)
 
 // The numbers of a dash array in order; entries that are no number are
 // left out.
-QVariant dashPattern(Handle array)
+QVariant dashPattern(Budget &budget, Handle array)
 {
     QList<qreal> pattern;
-    const int n = count(array);
+    const int n = budget.count(array);
     for (int i = 0; i < n; ++i)
         if (const auto v = number(array.getArrayItem(i)))
             pattern << *v;
     return NoteValue::fromNumbers(pattern);
 }
 
-std::optional<QColor> color(Handle h)
+std::optional<QColor> color(Budget &budget, Handle h)
 {
-    const auto c = numbers(h, 3);
+    const auto c = numbers(budget, h, 3);
     if (!c)
         return {};
     const auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
@@ -144,6 +136,18 @@ QString decodedName(const QString &s)
 }
 
 } // namespace
+
+void collectWarnings(QPDF &reader, QStringList *warnings)
+{
+    constexpr qsizetype kMaxWarnings = 100;
+    if (!warnings)
+        return;
+    for (const QPDFExc &w : reader.getWarnings()) {
+        if (warnings->size() >= kMaxWarnings)
+            break;
+        *warnings << QString::fromUtf8(w.what());
+    }
+}
 
 bool isNoteKind(const QString &type)
 {
@@ -191,9 +195,8 @@ std::optional<QFont> fontFromDefaultAppearance(const QString &da)
     return font;
 }
 
-std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budget &readBudget)
+std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budget &budget)
 {
-    budget = &readBudget;
     if (!annotation.isDictionary())
         return {};
     QVariantMap d;
@@ -216,7 +219,7 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
     Handle rect = annotation.getKey("/Rect");
     if (!rect.isArray())
         return {};
-    if (const auto r = numbers(rect, 4)) {
+    if (const auto r = numbers(budget, rect, 4)) {
         // Corners in any order: notes keep sizes that are not negative.
         const QRectF bounds = QRectF(QPointF((*r)[0], (*r)[1]), QPointF((*r)[2], (*r)[3])).normalized();
         if (std::isfinite(bounds.width()) && std::isfinite(bounds.height())) {
@@ -248,16 +251,16 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
                 d.insert(NoteKey::kBorderStyle, Fdf::borderStyleFromName(name(style)));
             Handle dash = bs.getKey("/D");
             if (dash.isArray())
-                d.insert(NoteKey::kDashPattern, dashPattern(dash));
+                d.insert(NoteKey::kDashPattern, dashPattern(budget, dash));
         }
     } else if (border.isArray()) {
-        const int n = count(border);
+        const int n = budget.count(border);
         const auto w = n >= 3 ? number(border.getArrayItem(2)) : std::nullopt;
         if (w && *w > 0) {
             d.insert(NoteKey::kLineWidth, *w);
             Handle dash = n >= 4 ? border.getArrayItem(3) : Handle();
             if (dash.isArray()) {
-                d.insert(NoteKey::kDashPattern, dashPattern(dash));
+                d.insert(NoteKey::kDashPattern, dashPattern(budget, dash));
                 d.insert(NoteKey::kBorderStyle, 1);
             } else {
                 d.insert(NoteKey::kBorderStyle, 0);
@@ -268,9 +271,9 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
         d.insert(NoteKey::kBorderStyle, 0);
     }
 
-    if (const auto c = color(annotation.getKey("/C")))
+    if (const auto c = color(budget, annotation.getKey("/C")))
         d.insert(NoteKey::kColor, NoteValue::fromColor(*c));
-    if (const auto c = color(annotation.getKey("/IC")))
+    if (const auto c = color(budget, annotation.getKey("/IC")))
         d.insert(NoteKey::kInteriorColor, NoteValue::fromColor(*c));
     if (const auto m = date(annotation.getKey("/M")))
         d.insert(NoteKey::kModificationDate, NoteValue::fromDate(*m));
@@ -287,7 +290,7 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
     Handle le = annotation.getKey("/LE");
     if (le.isArray()) {
         int start = 0, end = 0;
-        if (count(le) == 2) {
+        if (budget.count(le) == 2) {
             Handle s = le.getArrayItem(0), e = le.getArrayItem(1);
             start = s.isName() ? Fdf::lineEndingFromName(name(s)) : 0;
             end = e.isName() ? Fdf::lineEndingFromName(name(e)) : 0;
@@ -295,26 +298,26 @@ std::optional<QVariantMap> read(QPDFObjectHandle annotation, Source source, Budg
         d.insert(NoteKey::kStartLineStyle, start);
         d.insert(NoteKey::kEndLineStyle, end);
     }
-    if (const auto l = numbers(annotation.getKey("/L"), 4)) {
+    if (const auto l = numbers(budget, annotation.getKey("/L"), 4)) {
         d.insert(NoteKey::kStartPoint, NoteValue::fromPoint(QPointF((*l)[0], (*l)[1]) - origin));
         d.insert(NoteKey::kEndPoint, NoteValue::fromPoint(QPointF((*l)[2], (*l)[3]) - origin));
     }
 
     Handle quads = annotation.getKey("/QuadPoints");
-    if (quads.isArray() && count(quads) % 8 == 0)
-        d.insert(NoteKey::kQuadrilateralPoints, points(quads, origin));
+    if (quads.isArray() && budget.count(quads) % 8 == 0)
+        d.insert(NoteKey::kQuadrilateralPoints, points(budget, quads, origin));
 
     Handle ink = annotation.getKey("/InkList");
     if (ink.isArray()) {
-        const int n = count(ink);
+        const int n = budget.count(ink);
         // Each path's points joined by straight lines.
         QList<QPainterPath> paths;
         for (int i = 0; i < n; ++i) {
             Handle path = ink.getArrayItem(i);
-            if (!path.isArray() || count(path) % 2 != 0)
+            if (!path.isArray() || budget.count(path) % 2 != 0)
                 continue;
             QPainterPath p;
-            for (const QVariant &point : points(path, origin)) {
+            for (const QVariant &point : points(budget, path, origin)) {
                 const QVariantList xy = point.toList();
                 const QPointF at(xy.value(0).toDouble(), xy.value(1).toDouble());
                 if (p.elementCount() == 0)

@@ -5,12 +5,15 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <QFont>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 #include <stdexcept>
 
 // Reading one annotation dictionary of libqpdf into a note property map,
 // for the FDF reader and the reader of a PDF file's annotations.
+class QPDF;
+
 namespace AnnotationDictionary {
 
 // Thrown when an input goes past the readers' bounds; the whole read then
@@ -35,7 +38,18 @@ struct Budget {
         if (n < 0 || entries < 0)
             throw TooLarge();
     }
+    // An array's size, taken.
+    int count(QPDFObjectHandle array)
+    {
+        const int n = array.getArrayNItems();
+        take(n);
+        return n;
+    }
 };
+
+// The first hundred of the reader's warnings appended to `warnings` (a
+// broken file can give one per byte); nothing without a list.
+void collectWarnings(QPDF &reader, QStringList *warnings);
 
 enum class Source {
     FDF, // a note must carry its page as an integer "Page"; note kinds only

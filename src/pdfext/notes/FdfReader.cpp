@@ -3,7 +3,6 @@
 #include "pdfext/notes/AnnotationDictionary.h"
 
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFExc.hh>
 
 #include <QStringList>
 #include <exception>
@@ -42,15 +41,7 @@ std::optional<QList<QVariantMap>> noteDictionariesFromFDFData(const QByteArray &
         // Unreadable, or past the bounds: nothing is read.
         notes.reset();
     }
-    if (warnings) {
-        // A broken file can give one warning per byte: the first are enough.
-        constexpr qsizetype kMaxWarnings = 100;
-        for (const QPDFExc &w : reader.getWarnings()) {
-            if (warnings->size() >= kMaxWarnings)
-                break;
-            *warnings << QString::fromUtf8(w.what());
-        }
-    }
+    AnnotationDictionary::collectWarnings(reader, warnings);
     return notes;
 }
 

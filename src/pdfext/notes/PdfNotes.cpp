@@ -8,7 +8,6 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -29,7 +28,6 @@ using AnnotationDictionary::Budget;
 
 // How far up a field's parents an inherited entry is looked for.
 constexpr int kMaxFieldDepth = 32;
-constexpr qsizetype kMaxWarnings = 100;
 constexpr qsizetype kMaxPDFBytes = 256 << 20;
 
 std::unique_ptr<QPDF> open(const QByteArray &pdf, const QString &password)
@@ -41,17 +39,6 @@ std::unique_ptr<QPDF> open(const QByteArray &pdf, const QString &password)
     const QByteArray pw = password.toUtf8();
     reader->processMemoryFile("PDF", pdf.constData(), size_t(pdf.size()), pw.isEmpty() ? nullptr : pw.constData());
     return reader;
-}
-
-void collectWarnings(QPDF &reader, QStringList *warnings)
-{
-    if (!warnings)
-        return;
-    for (const QPDFExc &w : reader.getWarnings()) {
-        if (warnings->size() >= kMaxWarnings)
-            break;
-        *warnings << QString::fromUtf8(w.what());
-    }
 }
 
 QString text(Handle h)
@@ -254,7 +241,7 @@ std::optional<QList<QVariantMap>> notesFromPDFData(const QByteArray &pdf, const 
         notes.reset();
     }
     if (reader)
-        collectWarnings(*reader, warnings);
+        AnnotationDictionary::collectWarnings(*reader, warnings);
     return notes;
 }
 
