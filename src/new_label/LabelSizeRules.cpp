@@ -36,20 +36,12 @@ double read(const QString &text)
     return double(String::toFloat(text));
 }
 
-std::optional<QString> filterTyping(const QString &text, bool isMm, bool isGerman)
+std::optional<QString> filterTyping(const QString &text)
 {
-    const QChar separator = isGerman ? QLatin1Char(',') : QLatin1Char('.');
-    QString kept;
-    bool changed = false;
-    for (const QChar c : text) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == separator)
-            kept.append(c);
-        else
-            changed = true;
-    }
-    if (!changed)
+    const QString kept = String::typedDecimal(text);
+    if (kept == text)
         return std::nullopt;
-    return format(read(kept), isMm, isGerman);
+    return kept;
 }
 
 QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman)

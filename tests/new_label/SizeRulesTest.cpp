@@ -5,17 +5,18 @@
 
 using namespace LabelSizeRules;
 
-TEST(SizeRules, TypingKeepsDigitsAndTheLanguagesSeparator)
+TEST(SizeRules, TypingKeepsDigitsAndEitherSeparatorAsTyped)
 {
-    struct Case { const char *typed; bool mm; bool de; const char *expected; };
+    // Either separator in any language; nothing is reformatted while typing,
+    // so "1." stays on its way to "1.5" (a German "1." once became "1,00").
+    struct Case { const char *typed; const char *expected; };
     const Case cases[] = {
-        {"12", true, false, nullptr},      {"12.5", true, false, nullptr}, {"12a", true, false, "12.0"},
-        {"a", true, false, "0.0"},         {"a12", true, false, "12.0"},   {"1-2", false, false, "12.00"},
-        {"12,5", true, false, "125.0"},    {"12,5", true, true, nullptr},  {"12.5", true, true, "125,0"},
-        {"0,2x", false, true, "0,20"},     {"", true, false, nullptr},
+        {"12", nullptr}, {"12.5", nullptr}, {"12,5", nullptr}, {"1.", nullptr}, {"1,", nullptr},
+        {"12a", "12"},   {"a", ""},         {"a12", "12"},     {"1-2", "12"},   {"1.5.", "1.5"},
+        {"1,5.2", "1,52"}, {"", nullptr},
     };
     for (const Case &c : cases) {
-        const std::optional<QString> got = filterTyping(QString::fromUtf8(c.typed), c.mm, c.de);
+        const std::optional<QString> got = filterTyping(QString::fromUtf8(c.typed));
         if (!c.expected)
             EXPECT_FALSE(got.has_value()) << c.typed;
         else
