@@ -157,6 +157,56 @@ TEST_F(QrPanel, SymbologyChoiceSetsSymbologyAndKindAsOneStep)
     }
 }
 
+TEST_F(QrPanel, EverySymbologyWithDateContentEncodesTheDateItShows)
+{
+    // Switching to Han Xin, PDF 417 or Data Matrix makes the code a date;
+    // the panel showed a date form the code did not hold, and the code drew
+    // the error cross until the same form was chosen again.
+    const struct {
+        int row;
+        qint64 encodingType;
+        std::optional<ZXing::BarcodeFormat> format; // zxing-cpp reads no Han Xin
+    } cases[] = {{1, 2, ZXing::BarcodeFormat::PDF417}, {2, 1, std::nullopt}, {3, 3, ZXing::BarcodeFormat::DataMatrix}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        const auto q = addCode(0, 0);
+        select({q});
+        choose(panel->encodingCell()->menu(), c.row);
+        endEvent();
+        ASSERT_EQ(q->qrCodeType(), 7);
+        EXPECT_FALSE(q->dateFormat().value_or(QString()).isEmpty());
+        const QString shown = panel->dateCell()->menuTitle();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(q->drawContent(), shown);
+        const QImage image = DzBarcode::QRCodeWithString(q->drawContent(), 600, 600, q->encodingType());
+        ASSERT_FALSE(image.isNull());
+        if (c.format) {
+            const auto r = CodeImageDecode::decode(image, *c.format);
+            EXPECT_TRUE(r.valid);
+            EXPECT_EQ(QString::fromUtf8(r.bytes), shown);
+        }
+        // One step, the pattern with it.
+        ASSERT_EQ(history().undoStepCount(), 1);
+        history().undo();
+        EXPECT_EQ(q->encodingType(), 0);
+        EXPECT_TRUE(q->dateFormat().value_or(QString()).isEmpty());
+    }
+    // The time kind and a new code made from the settings hold their forms too.
+    const auto t = addCode(2, 7);
+    select({t});
+    choose(panel->titleCell()->otherKindMenu(), 1); // time
+    endEvent();
+    ASSERT_EQ(t->qrCodeType(), 6);
+    EXPECT_FALSE(t->timeFormat().value_or(QString()).isEmpty());
+    EXPECT_EQ(t->drawContent(), panel->timeCell()->shownTime());
+    SLQRCode settings;
+    settings.setEncodingType(3);
+    settings.setQrCodeType(7);
+    const auto fresh = std::dynamic_pointer_cast<WdQRCode>(label->createChild(0x80, &settings));
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->drawContent().isEmpty());
+}
+
 TEST_F(QrPanel, FixedDataAndSerialKindsEmptyTheirDataInTheSameStep)
 {
     const struct {
