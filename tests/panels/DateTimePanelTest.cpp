@@ -217,6 +217,34 @@ TEST_F(DateTimePanel, APickedTimeIsOneUndoStepForItsThreeParts)
     EXPECT_EQ(defaults().hourOffset(), 9);
 }
 
+TEST_F(DateTimePanel, SettingTheDateAndTimeStartsAtTheMomentOfTheSwitch)
+{
+    // The fixed date and time once started at the moment the program (or
+    // the panel) started, however long ago that was.
+    const qint64 later = *WdTimeCalendar::momentOf(2031, 5, 6, 7, 8, 9);
+    WdTimeCalendar::setClockForTesting([later] { return later; });
+    a->setDisplayDateAndTimeChange(false);
+    const qint64 dayBefore = a->dateOffset();
+    const int hourBefore = int(a->hourOffset());
+    select({a});
+    click(options().timeChangeCell()->mySwitch());
+    WdTimeCalendar::setClockForTesting({});
+    EXPECT_TRUE(a->displayDateAndTimeChange());
+    const WdTimeCalendar::LocalTime day = WdTimeCalendar::dayOf(a->dateOffset());
+    EXPECT_EQ(QDate(int(day.year), day.month, day.day), QDate(2031, 5, 6));
+    EXPECT_EQ(QTime(int(a->hourOffset()), int(a->minuteOffset()), int(a->secondOffset())), QTime(7, 8, 9));
+    EXPECT_EQ(defaults().hourOffset(), 7);
+    // The pickers show the moment the element now holds.
+    EXPECT_TRUE(options().timeChangeCell()->showDatemenuView()->titleText().contains(QStringLiteral("2031"))
+                || options().timeChangeCell()->showDatemenuView()->titleText().contains(QStringLiteral("31")));
+    EXPECT_TRUE(options().timeChangeCell()->showTimeMenuView()->titleText().contains(QStringLiteral("08")));
+    ASSERT_EQ(endAction(), 1);
+    history().undo();
+    EXPECT_FALSE(a->displayDateAndTimeChange());
+    EXPECT_EQ(a->dateOffset(), dayBefore);
+    EXPECT_EQ(a->hourOffset(), hourBefore);
+}
+
 TEST_F(DateTimePanel, SwitchingOnePartOffKeepsTheOtherShown)
 {
     const struct {
