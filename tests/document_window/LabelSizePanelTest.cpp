@@ -241,7 +241,9 @@ TEST_F(LabelSizePanel, TypedTextsAreFilteredClampedAndConverted)
         {"en", false, true, "1", nullptr, inch, "1.00"},
         // 40 in is past what any printer takes: the millimetre limit holds.
         {"en", false, false, "40", nullptr, 999, "40.00"},
-        {"de", true, true, "12.", "12,0", 12, "12,0"},
+        // Either separator while typing; the field writes its own when left.
+        {"de", true, true, "12.", nullptr, 12, "12,0"},
+        {"de", true, true, "12.5", nullptr, 12.5, "12,5"},
         {"de", true, true, "12,5", nullptr, 12.5, "12,5"},
         {"de", false, true, "1,5", nullptr, 1.5 * inch, "1,50"},
     };
@@ -271,7 +273,7 @@ TEST_F(LabelSizePanel, APastedForeignCharacterIsRemovedWhereverItIs)
     field->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("a12"));
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "12.0");
+    EXPECT_EQ(field->text(), "12");
     EXPECT_EQ(panel()->currentLabelMMWidth(), 12);
 }
 
