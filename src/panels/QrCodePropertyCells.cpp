@@ -366,6 +366,9 @@ void QrContentCell::fill(const QString &key, const QString &text, const WdObject
         f->box->setPlainText(text);
         m_filling = false;
     }
+    // Box and code agree again: a later undo or redo back to the text the
+    // box last reported is not taken for the user's typing.
+    f->reported = text;
     keep(key);
 }
 

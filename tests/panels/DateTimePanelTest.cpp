@@ -32,6 +32,7 @@
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -288,6 +289,34 @@ TEST_F(DateTimePanel, SwitchingOnePartOffKeepsTheOtherShown)
     EXPECT_FALSE(defaults().displayDate());
     EXPECT_TRUE(defaults().displayTime());
     EXPECT_TRUE(options().getDisplayTimeStatus());
+}
+
+TEST_F(DateTimePanel, TypingAPrefixIsOneStepAndTheFieldFollowsUndo)
+{
+    a->setDisplayPrefix(true);
+    a->setPrefix(QStringLiteral("No."));
+    select({a});
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QLineEdit *field = options().prefixCell()->contentTextView();
+    ASSERT_EQ(field->text(), QStringLiteral("No."));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral(" 7"));
+    EXPECT_EQ(a->prefix(), QStringLiteral("No. 7"));
+    // One edit of the field, one step; it once took a step per keystroke.
+    ASSERT_EQ(endAction(), 1);
+    history().undo();
+    EXPECT_EQ(a->prefix(), QStringLiteral("No."));
+    // The field shows what the element holds now, focus and all.
+    EXPECT_TRUE(UiTest::waitFor([&] { return field->text() == QStringLiteral("No."); }));
+    history().redo();
+    EXPECT_TRUE(UiTest::waitFor([&] { return field->text() == QStringLiteral("No. 7"); }));
+    // A new visit to the field is a new step.
+    options().suffixCell()->contentTextView()->setFocus();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("!"));
+    EXPECT_EQ(endAction(), 1);
 }
 
 TEST_F(DateTimePanel, PrefixSuffixAndOwnPatternReachElementsAndTemplate)

@@ -630,6 +630,27 @@ TEST_F(QrPanel, FilledCodesDecodeToTheirPayload)
     EXPECT_EQ(vcard, card->drawContent());
 }
 
+TEST_F(QrPanel, TypingInABoxIsOneStepAndTheBoxFollowsUndo)
+{
+    const auto a = addCode(0, 5);
+    a->setWebContent(QStringLiteral("a.example"));
+    select({a});
+    PropertyTextView *box = panel->webCell()->box(QStringLiteral("webContent"));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("/xyz"));
+    endEvent();
+    EXPECT_EQ(a->webContent(), QStringLiteral("a.example/xyz"));
+    ASSERT_EQ(history().undoStepCount(), 1);
+    history().undo();
+    EXPECT_EQ(a->webContent(), QStringLiteral("a.example"));
+    refresh(); // as the page does after every change of the label
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("a.example"));
+    history().redo();
+    refresh();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("a.example/xyz"));
+}
+
 TEST_F(QrPanel, ARefillSparesOnlyTheBoxBeingTypedIntoForTheSameCode)
 {
     const auto a = addCode(0, 5), b = addCode(0, 5);

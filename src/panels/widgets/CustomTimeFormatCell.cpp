@@ -158,7 +158,7 @@ void CustomTimeFormatCell::setupObjPropertyWithEditLabel(WdLabel *label)
     if (reloadHeightCllBack)
         reloadHeightCllBack(0);
     m_filling = true;
-    if (t->custtomFormat())
+    if (t->custtomFormat() && m_textView->toPlainText() != *t->custtomFormat())
         m_textView->setPlainText(*t->custtomFormat());
     else if (t->displayCustomTimeFormat())
         m_textView->clear();

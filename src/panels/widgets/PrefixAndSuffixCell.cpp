@@ -155,7 +155,9 @@ void PrefixAndSuffixCell::setupObjPropertyWithEditLabel(WdLabel *label)
         return;
     }
     m_switch->setChecked(on);
-    if (on)
+    // Rewritten only when the element holds something else (an undo): the
+    // refill after each keystroke leaves the caret where it is.
+    if (on && m_contentTextView->text() != text.value_or(QString()))
         m_contentTextView->setText(text.value_or(QString()));
     setIsExpand(on);
     if (reloadHeightCllBack)
