@@ -74,10 +74,15 @@ TEST_F(Prefs, SaveFromTheMenuWritesThePrintDefaultsAndTellsTheBottomBarOnce)
     openFromMenu(MainMenu::Preferences, [](PreferencesVC *vc) {
         EXPECT_EQ(vc->selectedIndex(), 0);
         EXPECT_EQ(vc->currentPage()->objectName(), "printerSettingView");
+        // As painted: the app's style sheet once made every title white.
+        for (int row : {0, 1})
+            vc->titleCell(row)->titleNamelabel()->ensurePolished();
         EXPECT_EQ(vc->titleCell(0)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::selectedColor());
+        EXPECT_TRUE(vc->titleCell(0)->titleNamelabel()->font().bold());
         EXPECT_EQ(vc->titleCell(1)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::restColor());
+        EXPECT_FALSE(vc->titleCell(1)->titleNamelabel()->font().bold());
         EXPECT_EQ(vc->width(), qRound(PreferencesVC::sideMenuWidth() + 525));
 
         // One copy: minus is grey and one-by-one cannot be switched yet.

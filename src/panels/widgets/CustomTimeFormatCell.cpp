@@ -20,7 +20,7 @@ CustomTimeTextView::CustomTimeTextView(QWidget *parent)
     f.setPointSizeF(12);
     setFont(f);
     setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 3px; }")
-                      .arg(Theme::Well.name(), Theme::Black.name()));
+                      .arg(Theme::Control.name(), Theme::Text.name()));
     setViewportMargins(3, 3, 0, 0);
     setTabChangesFocus(true);
     setAccessibleName(placeholder());
