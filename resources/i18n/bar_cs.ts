@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Příště nezobrazovat</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Vlastní štítek</translation>
+    </message>
 </context>
 </TS>

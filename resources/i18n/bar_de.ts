@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Eigenes Etikett</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Don't show again</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Custom Label</translation>
+    </message>
 </context>
 </TS>

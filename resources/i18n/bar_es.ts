@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>No volver a mostrar</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Etiqueta personalizada</translation>
+    </message>
 </context>
 </TS>

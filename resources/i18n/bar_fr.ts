@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Ne plus afficher</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Étiquette personnalisée</translation>
+    </message>
 </context>
 </TS>

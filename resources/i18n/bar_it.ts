@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Non mostrare più</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Etichetta personalizzata</translation>
+    </message>
 </context>
 </TS>

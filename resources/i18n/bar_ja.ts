@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>今後表示しない</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>カスタムラベル</translation>
+    </message>
 </context>
 </TS>

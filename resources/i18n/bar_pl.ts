@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Etykieta niestandardowa</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Nu mai afișa</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Etichetă personalizată</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,9 @@
         <source>不再显示</source>
         <translation>Больше не показывать</translation>
     </message>
+    <message>
+        <source>自定义标签</source>
+        <translation>Своя этикетка</translation>
+    </message>
 </context>
 </TS>

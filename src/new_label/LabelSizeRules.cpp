@@ -182,7 +182,8 @@ QString infoSizeText(double widthMM, double heightMM, bool isMm)
 {
     if (isMm)
         return QString::asprintf("%.1fmm * %.1fmm", widthMM, heightMM);
-    return QString::asprintf("%.2finch * %.2finch", MenuHelper::InchesFromMM(widthMM),
+    // "in", the unit's sign in every language, as the size fields show it.
+    return QString::asprintf("%.2fin * %.2fin", MenuHelper::InchesFromMM(widthMM),
                              MenuHelper::InchesFromMM(heightMM));
 }
 

@@ -460,7 +460,7 @@ TEST_F(LabelSizePanel, InfoBarLinesAndThumbnailForTheSizes)
     };
     const Case cases[] = {
         {50, 30, false, true, nullptr, nullptr, nullptr, "50.0mm * 30.0mm", QRect(13, 13, 36, 22)},
-        {50, 30, false, false, nullptr, nullptr, nullptr, "1.97inch * 1.18inch", QRect(13, 13, 36, 22)},
+        {50, 30, false, false, nullptr, nullptr, nullptr, "1.97in * 1.18in", QRect(13, 13, 36, 22)},
         {100, 40, false, true, nullptr, nullptr, nullptr, "100.0mm * 40.0mm", QRect(17, 17, 36, 14)},
         {40, 100, false, true, nullptr, nullptr, nullptr, "40.0mm * 100.0mm", QRect(6, 6, 14, 36)},
         // Printing horizontally the label is drawn turned.

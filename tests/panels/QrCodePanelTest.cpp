@@ -112,7 +112,7 @@ TEST_F(QrPanel, AfterLoadingThreeRowsShowTheTextKindOfQr)
     EXPECT_EQ(panel->rowHeight(1), 67.5);
     EXPECT_EQ(panel->rowHeight(2), 270);
     EXPECT_TRUE(panel->isRowShown(2));
-    EXPECT_EQ(panel->encodingCell()->menu()->titleText(), QStringLiteral("QrCode"));
+    EXPECT_EQ(panel->encodingCell()->menu()->titleText(), QStringLiteral("QR Code"));
     EXPECT_EQ(panel->titleCell()->shownMenu()->titleText(), QStringLiteral("文本"));
     EXPECT_EQ(panel->shownContentCell(), panel->textCell());
 

@@ -408,7 +408,7 @@ protected:
         });
         tabs->createDefaultLabel();
         tabs->currentHomeVC()->editLabel()->setNeedSave(true);
-        const QString restartQuestion = tr("设置该程序语言，更改后，需要重启该应用程序");
+        const QString restartQuestion = tr("新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。");
         COLUIHelper::setAsker([=, this](const QString &, const QString &message, const QStringList &buttons) {
             questions << message;
             if (message == restartQuestion) {

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTimer>
 
 namespace {
@@ -293,11 +294,25 @@ void WdDeviceListView::layoutSubView()
     const int h = height();
     m_picture->setGeometry(6, 6, 36, 36);
     m_noPrinter->setGeometry(6 + 36 + 7, 0, qMax(0, width() - 49 - 30), h);
-    // The bar's width is the window's: a narrow window shows the hint's
-    // start, and the whole hint as a tip.
+    // The hint reads whole: in the largest size (21 px down to 12) that
+    // holds it on one line, else on two lines of 12 px; only a window too
+    // narrow even for that shows its start, and the whole hint as a tip.
     const QString hint = DzLanguage::stringForKey("请安装驱动/连接打印机...");
-    const bool fits = m_noPrinter->fontMetrics().horizontalAdvance(hint) <= m_noPrinter->width();
-    m_noPrinter->setText(fits ? hint : m_noPrinter->fontMetrics().elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
+    QFont f = m_noPrinter->font();
+    int px = 21;
+    for (; px > 12; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(hint) <= m_noPrinter->width())
+            break;
+    }
+    f.setPixelSize(px);
+    m_noPrinter->setFont(f);
+    const QFontMetrics metrics(f);
+    const bool oneLine = metrics.horizontalAdvance(hint) <= m_noPrinter->width();
+    const QRect twoLines = metrics.boundingRect(QRect(0, 0, m_noPrinter->width(), h), Qt::TextWordWrap, hint);
+    const bool fits = oneLine || (twoLines.height() <= h && twoLines.width() <= m_noPrinter->width());
+    m_noPrinter->setWordWrap(!oneLine && fits);
+    m_noPrinter->setText(fits ? hint : metrics.elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
     m_noPrinter->setToolTip(fits ? QString() : hint);
     const int left = 6 + 36 + 6;
     const int textH = m_name->fontMetrics().height();

@@ -173,7 +173,8 @@ void RightSideBarCell::setUpView()
     else if (MenuHelper::isItalianoLanguage() || MenuHelper::isPortugueseLanguage() || MenuHelper::isDEOrSPLanguage())
         autoSize = 9.0;
     m_autoLabel = whiteText(DzLanguage::stringForKey("自动适应"), autoSize, this);
-    m_autoLabel->move(222 - 36 - 6 - m_autoLabel->width(), 72 + (24 - m_autoLabel->height()) / 2);
+    // Between the size list and the switch, whatever the language.
+    fitInto(m_autoLabel, QRect(12 + 101 + 4, 72, 222 - 36 - 6 - (12 + 101 + 4), 24));
     m_autoSizeSwitch->setAccessibleName(m_autoLabel->text());
 
     m_stretchH = new StretchTextMenuView(0, this);

@@ -4,8 +4,11 @@
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace RowParts {
 
@@ -20,6 +23,24 @@ QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
     l->setPalette(pal);
     l->adjustSize();
     return l;
+}
+
+void fitInto(QLabel *label, const QRect &room)
+{
+    QFont f = label->font();
+    const QString text = label->text();
+    double size = f.pointSizeF();
+    for (; size > 7; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room.width())
+            break;
+    }
+    f.setPointSizeF(std::max(size, 7.0));
+    label->setFont(f);
+    const bool oneLine = QFontMetrics(f).horizontalAdvance(text) <= room.width();
+    label->setWordWrap(!oneLine);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(room);
 }
 
 QPixmap arrowPixmap(bool open)
