@@ -40,6 +40,12 @@
 // Before timing, the codes of the first and last record are read back from
 // the printer's 1-bit raster; the print button's road reads them back from
 // the pages the simulated printer received.
+//
+// Targets (direct road): at most 0.5 ms of processor time a label at 300 dpi
+// on one thread of a quiet machine ("cpu ms/label"); 8 threads at least 6
+// times one thread on 8 idle cores ("x one thread"); memory flat with the
+// record count ("RSS MB at 10%" against "RSS MB at end", 1,000 against
+// 10,000 records).
 namespace {
 
 double threadCpuMs()

@@ -26,6 +26,9 @@ pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET GLOBAL lzo2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET GLOBAL libusb-1.0)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
+# PDF structure the page library does not give: boxes, catalogue, trailer,
+# permissions, outlines, and one-page copies.
+pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET GLOBAL libqpdf)
 # Vector loading animations.
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
 

@@ -18,6 +18,8 @@ packages=(
   libopencv-core-dev libopencv-imgproc-dev liblzo2-dev zlib1g-dev libminizip-dev
   libxml2-dev libqrencode-dev libusb-1.0-0-dev libzxing-dev libzint-dev
   libicu-dev libcups2-dev qt6-image-formats-plugins librlottie-dev
+  # page boxes, catalogue facts and one-page copies of PDF files
+  libqpdf-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils python3
   # the install test reads the MIME database it builds

@@ -15,5 +15,45 @@
         <source>PDF文件有%1页，最多可打开%2页。</source>
         <translation>PDF文件有%1页，最多可打开%2页。</translation>
     </message>
+    <message>
+        <source>第%1页</source>
+        <translation>第%1页</translation>
+    </message>
+    <message>
+        <source>文本注释</source>
+        <translation>文本注释</translation>
+    </message>
+    <message>
+        <source>锚定注释</source>
+        <translation>锚定注释</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>方框</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>手绘</source>
+        <translation>手绘</translation>
+    </message>
 </context>
 </TS>

@@ -98,10 +98,40 @@ std::optional<QString> MemorySecretStore::heldSecret(const QString &key) const
     return it == m_secrets.cend() ? std::nullopt : std::optional<QString>(*it);
 }
 
+void MemorySecretStore::readItem(const QString &service, const QString &account, ItemCallBack callBack)
+{
+    const auto it = m_items.constFind({service, account});
+    const bool found = it != m_items.cend();
+    later([callBack = std::move(callBack), found, value = found ? std::optional<QString>(*it) : std::nullopt] {
+        if (callBack)
+            callBack(found ? ItemStatus::Found : ItemStatus::Missing, value);
+    });
+}
+
+void MemorySecretStore::writeItem(const QString &service, const QString &account, const QString &value,
+                                  std::function<void(bool)> callBack)
+{
+    m_items.insert({service, account}, value);
+    later([callBack = std::move(callBack)] {
+        if (callBack)
+            callBack(true);
+    });
+}
+
+void MemorySecretStore::removeItem(const QString &service, const QString &account, std::function<void(bool)> callBack)
+{
+    m_items.remove({service, account});
+    later([callBack = std::move(callBack)] {
+        if (callBack)
+            callBack(true);
+    });
+}
+
 void MemorySecretStore::clear()
 {
     m_values.clear();
     m_secrets.clear();
+    m_items.clear();
 }
 
 void KeychainSecretStore::readPassword(const QString &account, ReadCallBack callBack)
@@ -202,6 +232,59 @@ void KeychainSecretStore::removeSecret(const QString &key, std::function<void()>
     QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *) {
         if (callBack)
             callBack();
+    });
+    job->start();
+}
+
+void KeychainSecretStore::readItem(const QString &service, const QString &account, ItemCallBack callBack)
+{
+    auto *job = new QKeychain::ReadPasswordJob(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(account);
+    QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *j) {
+        if (!callBack)
+            return;
+        auto *read = static_cast<QKeychain::ReadPasswordJob *>(j);
+        switch (read->error()) {
+        case QKeychain::NoError:
+            callBack(ItemStatus::Found, read->textData());
+            break;
+        case QKeychain::EntryNotFound:
+            callBack(ItemStatus::Missing, std::nullopt);
+            break;
+        default:
+            callBack(ItemStatus::Failed, std::nullopt);
+            break;
+        }
+    });
+    job->start();
+}
+
+void KeychainSecretStore::writeItem(const QString &service, const QString &account, const QString &value,
+                                    std::function<void(bool)> callBack)
+{
+    auto *job = new QKeychain::WritePasswordJob(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(account);
+    job->setTextData(value);
+    QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *j) {
+        if (callBack)
+            callBack(j->error() == QKeychain::NoError);
+    });
+    job->start();
+}
+
+void KeychainSecretStore::removeItem(const QString &service, const QString &account, std::function<void(bool)> callBack)
+{
+    auto *job = new QKeychain::DeletePasswordJob(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(account);
+    QObject::connect(job, &QKeychain::Job::finished, [callBack](QKeychain::Job *j) {
+        if (callBack)
+            callBack(j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound);
     });
     job->start();
 }

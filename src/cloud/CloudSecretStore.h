@@ -30,6 +30,18 @@ public:
                              std::function<void(bool inKeychain)> callBack) = 0;
     virtual void removeSecret(const QString &key, std::function<void()> callBack) = 0;
 
+    // Items under a service and an account of the caller's choosing, as the
+    // keychain holds them: no prompt, no copy for the run, every outcome
+    // told. A read answers Missing only when the keychain says there is no
+    // such item; no keychain, or any other trouble, is Failed.
+    enum class ItemStatus { Found, Missing, Failed };
+    using ItemCallBack = std::function<void(ItemStatus, std::optional<QString> value)>;
+    virtual void readItem(const QString &service, const QString &account, ItemCallBack callBack) = 0;
+    virtual void writeItem(const QString &service, const QString &account, const QString &value,
+                           std::function<void(bool ok)> callBack) = 0;
+    // Removing a missing item is no failure.
+    virtual void removeItem(const QString &service, const QString &account, std::function<void(bool ok)> callBack) = 0;
+
     static CloudSecretStore &shared();
     // Replaces the shared store (tests; null restores the keychain store).
     static void setShared(std::unique_ptr<CloudSecretStore> store);
@@ -49,6 +61,10 @@ public:
     void writeSecret(const QString &key, const QString &value,
                      std::function<void(bool inKeychain)> callBack) override;
     void removeSecret(const QString &key, std::function<void()> callBack) override;
+    void readItem(const QString &service, const QString &account, ItemCallBack callBack) override;
+    void writeItem(const QString &service, const QString &account, const QString &value,
+                   std::function<void(bool ok)> callBack) override;
+    void removeItem(const QString &service, const QString &account, std::function<void(bool ok)> callBack) override;
     void clear();
     // What is held under a key, at once (tests).
     std::optional<QString> heldSecret(const QString &key) const;
@@ -56,6 +72,7 @@ public:
 private:
     QHash<QString, QString> m_values;
     QHash<QString, QString> m_secrets;
+    QHash<std::pair<QString, QString>, QString> m_items;
 };
 
 // The system keychain (qtkeychain, no plain-text fallback).
@@ -68,6 +85,10 @@ public:
     void writeSecret(const QString &key, const QString &value,
                      std::function<void(bool inKeychain)> callBack) override;
     void removeSecret(const QString &key, std::function<void()> callBack) override;
+    void readItem(const QString &service, const QString &account, ItemCallBack callBack) override;
+    void writeItem(const QString &service, const QString &account, const QString &value,
+                   std::function<void(bool ok)> callBack) override;
+    void removeItem(const QString &service, const QString &account, std::function<void(bool ok)> callBack) override;
 
 private:
     // Passwords asked for, and items kept, while no keychain service answers.

@@ -10,6 +10,7 @@
 
 class WdLabel;
 struct PageRaster;
+struct PageTurn;
 
 // The page images of one rendering. Made on the main thread from the live
 // label; pageImage() is then called on the rendering queue, page after page,
@@ -26,11 +27,12 @@ public:
     // and its pages stay as they are.
     virtual bool drawAtDots(QSize) { return false; }
     // The page straight as the desktop printers' raster, drawn at the dots
-    // asked for above; false when the source has no such road (the raster is
-    // then taken from pageImage).
-    virtual bool pageRaster(int pageNumber, PageRaster &out)
+    // asked for above and turned by `turn`; false when the source has no
+    // such road (the raster is then taken from pageImage).
+    virtual bool pageRaster(int pageNumber, const PageTurn &turn, PageRaster &out)
     {
         (void)pageNumber;
+        (void)turn;
         (void)out;
         return false;
     }

@@ -3,8 +3,13 @@
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <qrencode.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -16,6 +21,70 @@ constexpr qsizetype kMaxPayload = 8192;
 int clampSide(int v)
 {
     return std::clamp(v, 0, DzMultiFormatWriter::kMaxSide);
+}
+
+// Light modules kept around a symbol when it is enlarged to a requested size.
+constexpr int kQrQuietZone = 4;
+
+// The one QR mode the whole payload fits: digits, the 45-character
+// alphanumeric set, or bytes. One segment, as the symbol always had.
+QRencodeMode qrModeFor(const QByteArray &bytes)
+{
+    bool digits = true;
+    for (const char ch : bytes) {
+        const auto c = uchar(ch);
+        if (c >= '0' && c <= '9')
+            continue;
+        digits = false;
+        if ((c >= 'A' && c <= 'Z') || std::strchr(" $%*+-./:", c) != nullptr)
+            continue;
+        return QR_MODE_8;
+    }
+    return digits ? QR_MODE_NUM : QR_MODE_AN;
+}
+
+struct QRinputDeleter {
+    void operator()(QRinput *i) const { QRinput_free(i); }
+};
+struct QRcodeDeleter {
+    void operator()(QRcode *c) const { QRcode_free(c); }
+};
+
+// The QR symbol of `bytes` at level L in the smallest version, through
+// libqrencode (about three times faster than the general encoder), each
+// module `scale` pixels: the symbol without its quiet zone.
+std::optional<ZXing::BitMatrix> qrSymbol(const QByteArray &bytes, int width, int height, QString *error)
+{
+    std::unique_ptr<QRinput, QRinputDeleter> input(QRinput_new2(0, QR_ECLEVEL_L));
+    if (!input || QRinput_append(input.get(), qrModeFor(bytes), int(bytes.size()),
+                                 reinterpret_cast<const unsigned char *>(bytes.constData()))
+                      != 0) {
+        if (error)
+            *error = QStringLiteral("Encoding failed");
+        return std::nullopt;
+    }
+    errno = 0;
+    std::unique_ptr<QRcode, QRcodeDeleter> code(QRcode_encodeInput(input.get()));
+    if (!code || code->width <= 0) {
+        if (error)
+            *error = errno == ERANGE ? QStringLiteral("Data too big") : QStringLiteral("Encoding failed");
+        return std::nullopt;
+    }
+    const int n = code->width;
+    // The largest whole module size that leaves the quiet zone inside the
+    // requested size; one pixel a module when it is smaller than the symbol.
+    const int fullW = std::max(width, n + 2 * kQrQuietZone);
+    const int fullH = std::max(height, n + 2 * kQrQuietZone);
+    const int scale = std::max(1, std::min((fullW - 2 * kQrQuietZone) / n, (fullH - 2 * kQrQuietZone) / n));
+    ZXing::BitMatrix out(n * scale, n * scale);
+    const unsigned char *module = code->data;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x, ++module) {
+            if (*module & 1)
+                out.setRegion(x * scale, y * scale, scale, scale);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -46,17 +115,16 @@ std::optional<ZXing::BitMatrix> DzMultiFormatWriter::encodeQRCode(const QString 
             *error = text.isEmpty() ? QStringLiteral("Empty content") : QStringLiteral("Data too big");
         return std::nullopt;
     }
-    std::wstring payload;
-    payload.reserve(size_t(text.size()));
-    for (QChar c : text) {
-        // One character per payload byte; anything else is not a byte.
-        if (c.unicode() > 0xFF) {
-            if (error)
-                *error = QStringLiteral("Content is not a byte string");
-            return std::nullopt;
-        }
-        payload.push_back(wchar_t(c.unicode()));
+    // One character per payload byte; anything else is not a byte.
+    const bool bytesOnly = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!bytesOnly) {
+        if (error)
+            *error = QStringLiteral("Content is not a byte string");
+        return std::nullopt;
     }
+    if (format == ZXing::BarcodeFormat::QRCode)
+        return qrSymbol(text.toLatin1(), clampSide(width), clampSide(height), error);
+    const std::wstring payload = text.toStdWString();
     try {
         ZXing::BitMatrix m = ZXing::MultiFormatWriter(format).encode(payload, clampSide(width),
                                                                      clampSide(height));

@@ -10,9 +10,10 @@ class DzMultiFormatWriter {
 public:
     // encodingType 0 QR Code, 2 PDF417, 3 Data Matrix; anything else (Han Xin
     // included) gives absent, as does a text the symbology cannot hold. Each
-    // character of `text` must be one byte (0 to 255) of the payload. The
-    // encoder's defaults apply (QR level L, PDF417 level 2). When `error` is
-    // given it receives the encoder's reason on failure.
+    // character of `text` must be one byte (0 to 255) of the payload. QR
+    // symbols are level L in their smallest version, the payload in one mode;
+    // PDF417 is level 2. When `error` is given it receives the encoder's
+    // reason on failure.
     static std::optional<ZXing::BitMatrix> encodeQRCode(const QString &text, int width, int height,
                                                         QString *error, qint64 encodingType);
 

@@ -13,6 +13,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/AtBitmapHelper.h"
+#include "render/BandText.h"
 #include "render/ElementDrawing.h"
 #include "render/InterfaceImage.h"
 #include "render/LabelBackgroundLoader.h"
@@ -394,16 +395,29 @@ constexpr int kDrawBandRows = 1024;
 
 } // namespace
 
-PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
+PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs, const PageTurn &turn)
 {
     std::lock_guard lock(drawLabelLock());
     if (thresholdCpuMs)
         *thresholdCpuMs = 0;
+    // A page to be turned keeps every column until it is turned.
+    const bool turning = turn.any();
+    const auto rowBytesOf = [turning](int width) { return turning ? (width + 7) / 8 : width / 8; };
+    // The raster of a page drawn whole.
+    const auto ofImage = [&](const QImage &page) {
+        if (!turning)
+            return PageRaster::of(page);
+        QByteArray all(qsizetype(rowBytesOf(page.width())) * page.height(), Qt::Uninitialized);
+        if (!LLOpenCVWrapper::desktopRowsInto(page, 0, page.height(), reinterpret_cast<uchar *>(all.data()),
+                                              rowBytesOf(page.width())))
+            return PageRaster{turn.turnedSize(page.size()), {}};
+        return PageRaster::turned(page.size(), all, turn);
+    };
     const bool round = masksToBoundsType() == 2 || masksToBoundsType() == 3;
     if (m_printDotSize.isEmpty() || round) {
         const QImage page = printedImage();
         const double start = threadCpuMs();
-        PageRaster raster = PageRaster::of(page);
+        PageRaster raster = ofImage(page);
         if (thresholdCpuMs)
             *thresholdCpuMs = threadCpuMs() - start;
         return raster;
@@ -412,13 +426,18 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
     // thresholded straight after: a long label never holds its whole page.
     const QSize dots = m_printDotSize;
     const int bandRows = std::max(1, std::min(dots.height(), kDrawBandRows));
-    PageRaster raster;
-    raster.page = dots;
-    const int rowBytes = raster.rowBytes();
+    const int rowBytes = rowBytesOf(dots.width());
     bool ok = rowBytes > 0;
-    if (ok)
-        raster.rows = QByteArray(qsizetype(rowBytes) * dots.height(), Qt::Uninitialized);
-    auto *out = reinterpret_cast<uchar *>(raster.rows.data());
+    if (!m_rasterPage)
+        m_rasterPage = std::make_unique<RasterPage>();
+    // The rows are written into the copy's own buffer, which the raster then
+    // shares: a print loop that lets each raster go before the next record
+    // uses the same rows page after page.
+    QByteArray &kept = m_rasterPage->rows;
+    const qsizetype keptSize = ok ? qsizetype(rowBytes) * dots.height() : 0;
+    if (!kept.isDetached() || kept.size() != keptSize)
+        kept = QByteArray(keptSize, Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(kept.data());
     QByteArray paperBits;
     double thresholdMs = 0;
     for (int bandTop = 0; ok && bandTop < dots.height(); bandTop += bandRows) {
@@ -436,7 +455,7 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
         const double start = thresholdCpuMs ? threadCpuMs() : 0;
         if (!m_bandDrawn || band.size() != QSize(dots.width(), rowsHere)) {
             // The page was not drawn the banded way: threshold it whole.
-            const PageRaster whole = PageRaster::of(band);
+            const PageRaster whole = ofImage(band);
             if (thresholdCpuMs)
                 thresholdMs += threadCpuMs() - start;
             if (thresholdCpuMs)
@@ -451,7 +470,8 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
                 QImage paperRow(dots.width(), 1, QImage::Format_RGB32);
                 paperRow.fill(m_rasterPage ? m_rasterPage->paper : qRgb(255, 255, 255));
                 paperBits = QByteArray(rowBytes, Qt::Uninitialized);
-                ok = LLOpenCVWrapper::desktopRowsInto(paperRow, 0, 1, reinterpret_cast<uchar *>(paperBits.data()));
+                ok = LLOpenCVWrapper::desktopRowsInto(paperRow, 0, 1, reinterpret_cast<uchar *>(paperBits.data()),
+                                                      rowBytes);
             }
             for (int y = 0; ok && y < rowsHere; ++y) {
                 if (y == top)
@@ -462,7 +482,7 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
         }
         for (int y = top; ok && y < bottom; y += kRasterBandRows) {
             const int rows = std::min(kRasterBandRows, bottom - y);
-            ok = LLOpenCVWrapper::desktopRowsInto(band, y, rows, out + qsizetype(bandTop + y) * rowBytes);
+            ok = LLOpenCVWrapper::desktopRowsInto(band, y, rows, out + qsizetype(bandTop + y) * rowBytes, rowBytes);
         }
         if (thresholdCpuMs)
             thresholdMs += threadCpuMs() - start;
@@ -470,7 +490,15 @@ PageRaster WdDrawLabel::printedRaster(double *thresholdCpuMs)
     if (thresholdCpuMs)
         *thresholdCpuMs = thresholdMs;
     if (!ok)
-        return PageRaster{dots, {}};
+        return PageRaster{turn.turnedSize(dots), {}};
+    if (turning) {
+        PageRaster raster = PageRaster::turned(dots, kept, turn, std::move(m_rasterPage->turnedRows));
+        m_rasterPage->turnedRows = raster.rows;
+        return raster;
+    }
+    PageRaster raster;
+    raster.page = dots;
+    raster.rows = kept;
     return raster;
 }
 
@@ -678,6 +706,10 @@ QImage WdDrawLabel::renderImage(double widthMM, double heightMM, bool isPrinting
     {
         QPainter painter(&image);
         AtBitmapHelper *surface = atBitmapHelper();
+        // Text onto a gray band goes through a 32-bit strip (BandText).
+        std::optional<BandText::Pass> textPass;
+        if (intoRaster && image.format() == QImage::Format_Grayscale8)
+            textPass.emplace(image, QRect(0, passTop, image.width(), passBottom - passTop), m_rasterPage->textStrip);
         if (intoRaster) {
             painter.setClipRect(QRect(0, passTop, image.width(), passBottom - passTop));
             // The band's first row is that row of the page.

@@ -107,8 +107,10 @@ public:
     // thresholded right after drawing, so a long label never holds its whole
     // page; rows no element reaches are paper without being read. Any other
     // page (round labels, no dot size) is thresholded from printedImage().
-    // `thresholdCpuMs` gets the processor time of the threshold step.
-    PageRaster printedRaster(double *thresholdCpuMs = nullptr);
+    // `thresholdCpuMs` gets the processor time of the threshold step. With a
+    // `turn`, the raster is of the page turned and mirrored that way (the
+    // page's dots are those before the turn).
+    PageRaster printedRaster(double *thresholdCpuMs = nullptr, const PageTurn &turn = {});
     // The document cover, at most kCoverPixels on its longest side; leaves
     // the preview flag alone.
     QImage coverImage();
@@ -229,6 +231,12 @@ private:
         QRgb paper = 0;
         int drawnTop = 0; // rows [drawnTop, drawnBottom) may hold ink
         int drawnBottom = 0;
+        // The rows of the last raster (and of the last turned one), used
+        // again for the next one when its caller has let it go.
+        QByteArray rows;
+        QByteArray turnedRows;
+        // The 32-bit strip text on a gray band is drawn through.
+        QImage textStrip;
     };
     std::unique_ptr<RasterPage> m_rasterPage;
     bool m_rasterPass = false;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <mutex>
 
 namespace PdfCut {
@@ -183,7 +184,13 @@ QImage cropPage(const QImage &page, const QRectF &selection, double displayedWid
     return Image::clipImage88(page, rect, 1.0);
 }
 
-Result cropCut(const PdfDoc &document, const QRectF &selection, double displayedWidth, const CancelFlag &cancel)
+namespace {
+
+// Every page drawn at the crop cut's size, made into its picture by `cut`
+// and written, in page order. A page that gives no picture ends the cut or,
+// with `skipUndrawable`, is left out and named in the result.
+Result cutEveryPage(const PdfDoc &document, const CancelFlag &cancel, bool skipUndrawable,
+                    const std::function<QImage(const QImage &page)> &cut)
 {
     Result result;
     const int pages = document.pageCount();
@@ -197,17 +204,33 @@ Result cropCut(const PdfDoc &document, const QRectF &selection, double displayed
             result.cancelled = true;
             return result;
         }
-        const QImage page = document.render(p, cropPageSize(document.pagePointSize(p)));
-        const QImage cut = cropPage(page, selection, displayedWidth);
+        const QImage picture = cut(document.render(p, cropPageSize(document.pagePointSize(p))));
+        if (picture.isNull() && skipUndrawable) {
+            result.skippedPages << p + 1;
+            continue;
+        }
         const QString name = cropName(stamp, p + 1);
-        if (cut.isNull() || !writePicture(cut, name, result)) {
+        if (picture.isNull() || !writePicture(picture, name, result)) {
             result.failed = true;
             return result;
         }
         result.names << name;
-        result.pictureSize = cut.size();
+        result.pictureSize = picture.size();
     }
     return result;
+}
+
+} // namespace
+
+Result cropCut(const PdfDoc &document, const QRectF &selection, double displayedWidth, const CancelFlag &cancel)
+{
+    return cutEveryPage(document, cancel, false,
+                        [&](const QImage &page) { return cropPage(page, selection, displayedWidth); });
+}
+
+Result pageCut(const PdfDoc &document, const CancelFlag &cancel)
+{
+    return cutEveryPage(document, cancel, true, [](const QImage &page) { return page; });
 }
 
 QSizeF defaultLabelSize(const QSizeF &chosen, const QSize &cut)

@@ -3,6 +3,7 @@
 #include "pdfimport/PDFFormatModel.h"
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -57,6 +58,7 @@ struct Result {
     qint64 bytesWritten = 0;
     bool cancelled = false;
     bool failed = false; // a page could not be drawn or a file written
+    QList<int> skippedPages; // pages (from 1) left out because they could not be drawn
 };
 
 // Every page cut into cells, column by column, each column top to bottom.
@@ -76,6 +78,9 @@ bool cropKeepsWholePage(const QRectF &selection, const QSize &pagePicture);
 QImage cropPage(const QImage &page, const QRectF &selection, double displayedWidth);
 Result cropCut(const PdfDoc &document, const QRectF &selection, double displayedWidth,
                const CancelFlag &cancel = {});
+// Every page whole, at the crop cut's size, named as the crop cut names
+// them; a page that cannot be drawn is left out and listed in skippedPages.
+Result pageCut(const PdfDoc &document, const CancelFlag &cancel = {});
 // The label size in mm after a crop cut: a chosen width or height stays;
 // one not chosen (0) becomes 100 × 150 mm in the orientation of the cut.
 QSizeF defaultLabelSize(const QSizeF &chosen, const QSize &cut);

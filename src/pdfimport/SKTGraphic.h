@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+class QWidget;
 
 // A drawable graphic with bounds, fill and stroke and four corner handles,
 // moved and resized inside a content area with a margin. Coordinates are those
@@ -100,6 +101,9 @@ public:
 
     bool canMakeNaturalSize() const { return m_bounds.width() != m_bounds.height(); }
     void makeNaturalSize();
+    // A plain graphic has no text to edit: no editing view, nothing to end.
+    virtual QWidget *newEditingViewWithSuperviewBounds(const QRectF &) { return nullptr; }
+    virtual void finalizeEditingView(QWidget *) {}
 
     // Keys whose changes an undo manager records.
     static QStringList keysForValuesToObserveForUndo();

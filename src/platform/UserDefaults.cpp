@@ -92,18 +92,92 @@ void UserDefaults::setObject(const QVariant &value, const QString &key)
         removeObjectForKey(key);
         return;
     }
-    QMutexLocker lock(&m_mutex);
-    loadLocked();
-    m_values.insert(key, value);
-    saveLocked();
+    bool changed;
+    {
+        QMutexLocker lock(&m_mutex);
+        loadLocked();
+        const auto it = m_values.constFind(key);
+        changed = it == m_values.constEnd() || *it != value;
+        m_values.insert(key, value);
+        saveLocked();
+    }
+    // Observers run outside the lock: they usually read the store again.
+    if (changed)
+        postChange(key);
 }
 
 void UserDefaults::removeObjectForKey(const QString &key)
 {
+    bool changed;
+    {
+        QMutexLocker lock(&m_mutex);
+        loadLocked();
+        changed = m_values.remove(key) > 0;
+        if (changed)
+            saveLocked();
+    }
+    if (changed)
+        postChange(key);
+}
+
+QString UserDefaults::changeNotification(const QString &key)
+{
+    return QStringLiteral("values.") + key;
+}
+
+void UserDefaults::postChange(const QString &key)
+{
+    NotificationCenter::shared().post(changeNotification(key), nullptr, {{QStringLiteral("key"), key}});
+}
+
+NotificationCenter::Token UserDefaults::addObserver(QObject *owner, const QString &key,
+                                                    NotificationCenter::Handler handler)
+{
+    return NotificationCenter::shared().addObserver(owner, changeNotification(key), std::move(handler));
+}
+
+void UserDefaults::addObserver(QObject *owner, const QStringList &keys, const NotificationCenter::Handler &handler)
+{
+    for (const QString &key : keys)
+        addObserver(owner, key, handler);
+}
+
+void UserDefaults::removeObserver(QObject *owner, const QString &key)
+{
+    NotificationCenter::shared().removeObserver(owner, changeNotification(key));
+}
+
+void UserDefaults::removeObserver(QObject *owner, const QStringList &keys)
+{
+    for (const QString &key : keys)
+        removeObserver(owner, key);
+}
+
+void UserDefaults::setInitialValues(const QVariantMap &values)
+{
     QMutexLocker lock(&m_mutex);
-    loadLocked();
-    if (m_values.remove(key) > 0)
-        saveLocked();
+    m_initialValues = values;
+}
+
+QVariantMap UserDefaults::initialValues() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_initialValues;
+}
+
+void UserDefaults::revertToInitialValue(const QString &key)
+{
+    const QVariant initial = initialValues().value(key);
+    if (initial.isValid())
+        setObject(initial, key);
+    else
+        removeObjectForKey(key);
+}
+
+void UserDefaults::revertToInitialValues(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        revertToInitialValue(key);
 }
 
 QVariantMap UserDefaults::dictionaryRepresentation() const

@@ -7,6 +7,7 @@
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
+#include "printer/usb/UsbMonitor.h"
 #include "util/StringExt.h"
 
 #include <QLoggingCategory>
@@ -144,6 +145,10 @@ void UsbMonitoringTool::ListenUsbConnectEvent()
         m_backend = backend;
         backend->setHotplugHandler(
             [self](const std::shared_ptr<UsbDevice> &, const UsbDeviceInfo &info, bool arrived) {
+                // The USB monitor's devices are told of their removal also
+                // while a firmware update holds the watcher's own events.
+                if (!arrived)
+                    UsbMonitor::sharedUsbMonitorManager().deviceRemoved(info.locationID);
                 if (!self || MenuHelper::shared().isUpdateing())
                     return;
                 if (arrived)

@@ -17,7 +17,8 @@ class Product;
 // device; it learns the model name from the printer's IEEE-1284 id through
 // the app context. Events come from the USB backend's hot plug, on the main
 // thread; the listening is installed once, events are ignored while a
-// firmware update runs, and rescan() catches up afterwards.
+// firmware update runs, and rescan() catches up afterwards. Removals go to
+// the USB monitor first, during an update too, for the devices it opened.
 class UsbMonitoringTool : public QObject {
     Q_OBJECT
 public:

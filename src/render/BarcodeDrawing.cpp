@@ -3,6 +3,7 @@
 #include "elements/BarcodeString.h"
 #include "elements/CodeImageCache.h"
 #include "platform/NumberText.h"
+#include "render/BandText.h"
 #include "render/TextStringBuilder.h"
 #include "render/WholeDots.h"
 
@@ -187,6 +188,8 @@ void BarcodeDrawing::drawBarcodeArray(const QStringList &array, double x, double
         m_painter.resetTransform();
         m_painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    // Bars on whole dots are filled together: they never overlap.
+    QList<QRect> dots;
     qsizetype i = 0;
     while (i < n) {
         if (String::intValue(array.at(i)) <= 0) {
@@ -199,12 +202,17 @@ void BarcodeDrawing::drawBarcodeArray(const QStringList &array, double x, double
             ++j;
         const double bottom = (digit ? digitBottom : guardBottom) + m / 2;
         const QRectF bar(x + double(i) * m, y, double(j - i) * m, bottom - y);
-        if (snapped)
-            m_painter.fillRect(WholeDots::onDevice(toDevice, bar), m_color);
-        else
+        if (snapped) {
+            const QRect onDots = WholeDots::onDevice(toDevice, bar);
+            if (!onDots.isEmpty())
+                dots.append(onDots);
+        } else {
             m_painter.drawRect(bar);
+        }
         i = j;
     }
+    if (!dots.isEmpty())
+        m_painter.drawRects(dots.constData(), int(dots.size()));
     m_painter.restore();
 }
 
@@ -304,21 +312,26 @@ void BarcodeDrawing::drawCodeText(const QString &text, const QString &fontName, 
     m_painter.setFont(font);
     m_painter.setPen(m_color);
     const double width = box.width() / k;
-    const double baseline = QFontMetricsF(font).ascent();
+    const QFontMetricsF metrics(font);
+    const double baseline = metrics.ascent();
+    const double lineHeight = metrics.ascent() + metrics.descent();
     if (horAlignment == 3 && chars.size() > 1) {
         const double gap = (width - total) / double(chars.size() - 1);
-        double pen = 0;
-        for (qsizetype i = 0; i < chars.size(); ++i) {
-            m_painter.drawText(QPointF(pen, baseline), chars.at(i));
-            pen += advances.at(i) + gap;
-        }
+        BandText::draw(m_painter, QRectF(0, 0, width, lineHeight), [&](QPainter &p) {
+            double pen = 0;
+            for (qsizetype i = 0; i < chars.size(); ++i) {
+                p.drawText(QPointF(pen, baseline), chars.at(i));
+                pen += advances.at(i) + gap;
+            }
+        });
     } else {
         double left = 0;
         if (horAlignment == 1)
             left = width - total;
         else if (horAlignment == 2 || horAlignment == 3)
             left = (width - total) / 2;
-        m_painter.drawText(QPointF(left, baseline), text);
+        BandText::draw(m_painter, QRectF(left, 0, total, lineHeight),
+                       [&](QPainter &p) { p.drawText(QPointF(left, baseline), text); });
     }
     m_painter.restore();
 }

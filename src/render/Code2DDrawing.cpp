@@ -62,23 +62,44 @@ void fillModules(QPainter &painter, const QImage &image, const QRectF &target, c
     const QList<QRgb> table = image.colorTable();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // The colour index of a pixel read straight from the row.
+    const QImage::Format format = image.format();
+    const auto indexAt = [format](const uchar *line, int x) -> int {
+        switch (format) {
+        case QImage::Format_Mono:
+            return (line[x >> 3] >> (7 - (x & 7))) & 1;
+        case QImage::Format_MonoLSB:
+            return (line[x >> 3] >> (x & 7)) & 1;
+        default:
+            return line[x];
+        }
+    };
+    // The runs of each opaque colour, filled together (runs never overlap).
+    QList<QList<QRect>> runs(table.size());
     for (int y = 0; y < ih; ++y) {
         const double top = target.top() + y * mh;
+        const uchar *line = image.constScanLine(y);
         int x = 0;
         while (x < iw) {
-            const int index = image.pixelIndex(x, y);
+            const int index = indexAt(line, x);
             int end = x + 1;
-            while (end < iw && image.pixelIndex(end, y) == index)
+            while (end < iw && indexAt(line, end) == index)
                 ++end;
-            const QRgb c = table.value(index);
-            if (qAlpha(c) == 255) {
+            if (index < table.size() && qAlpha(table.at(index)) == 255) {
                 const QRectF run(target.left() + x * mw, top, (end - x) * mw, mh);
                 const QRect onDots = WholeDots::onDevice(toDevice, run);
                 if (!onDots.isEmpty())
-                    painter.fillRect(onDots, QColor(c));
+                    runs[index].append(onDots);
             }
             x = end;
         }
+    }
+    painter.setPen(Qt::NoPen);
+    for (qsizetype index = 0; index < runs.size(); ++index) {
+        if (runs.at(index).isEmpty())
+            continue;
+        painter.setBrush(QColor(table.at(index)));
+        painter.drawRects(runs.at(index).constData(), int(runs.at(index).size()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "elements/WdQRCode.h"
 #include "elements/WdRectangle.h"
 #include "printer/ConsumableInfo.h"
+#include "render/BandText.h"
 #include "printer/J917btUsbTool.h"
 #include "render/AtBitmapHelper.h"
 #include "render/BarcodeDrawing.h"
@@ -128,6 +129,7 @@ void CodeShapeElementDrawings::drawBarcode(ElementDrawContext &ctx)
         if (valid) {
             ctx.painter.save();
             ctx.painter.setClipRect(QRectF(ctx.x, ctx.y, ctx.w, ctx.h), Qt::IntersectClip);
+            const BandText::Clip bandClip(ctx.painter, QRectF(ctx.x, ctx.y, ctx.w, ctx.h));
             BarcodeDrawing bars(ctx.painter, ctx.dpiScale, rollColor.value_or(QColor(Qt::black)));
             bars.setWholeDots(printPage(ctx));
             drawn = bars.drawBarcodeWithText(

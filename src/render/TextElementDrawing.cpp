@@ -4,6 +4,7 @@
 #include "elements/WdCounter.h"
 #include "elements/WdText.h"
 #include "render/AtBitmapHelper.h"
+#include "render/BandText.h"
 #include "render/ElementDrawing.h"
 #include "document/LabelReads.h"
 #include "render/TextLayoutDrawing.h"
@@ -37,6 +38,8 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     auto *text = qobject_cast<WdText *>(&ctx.element);
     if (!text)
         return;
+    // Measured, drawn and split into lines from one layout.
+    const TextLayoutDrawing::Memo layouts;
     if (const auto *counter = qobject_cast<const WdCounter *>(text); counter && counter->isHidden())
         return;
     if (text->selectedRange().length != 0)
@@ -154,6 +157,7 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
 
     ctx.painter.save();
     ctx.painter.setClipRect(whole, Qt::IntersectClip);
+    const BandText::Clip bandClip(ctx.painter, whole);
     ctx.painter.scale(k, k);
     const AttributedText drawn = TextLayoutDrawing::drawText(surface, args);
     if (args.isEdit && !ctx.imageMode && !ctx.isOutlineView && !ctx.thumbnail && TextEditSession::hasViewFactory())

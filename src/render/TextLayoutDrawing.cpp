@@ -2,6 +2,7 @@
 
 #include "elements/DzFont.h"
 #include "elements/TextStyleHelper.h"
+#include "render/BandText.h"
 #include "render/TextStringBuilder.h"
 #include "util/ColorExt.h"
 #include "util/BoundedTextLayout.h"
@@ -203,10 +204,74 @@ bool TextLayoutDrawing::splitsAWord(const QString &text, const TextLayoutResult 
     return false;
 }
 
+struct TextLayoutDrawing::Memo::Entry {
+    AttributedText text;
+    double width = 0;
+    TextLayoutResult whole;
+};
+
+namespace {
+
+thread_local TextLayoutDrawing::Memo *t_memo = nullptr;
+
+// The lines a layout stopping at `maxHeight` keeps of a whole one: up to the
+// first line past the first that ends below it.
+TextLayoutResult cutAt(const TextLayoutResult &whole, double maxHeight)
+{
+    TextLayoutResult out;
+    out.layout = whole.layout;
+    double widest = 0;
+    double bottom = 0;
+    for (const TextLayoutResult::Line &line : whole.lines) {
+        out.lines.append(line);
+        widest = std::max(widest, line.indent + line.width);
+        bottom = line.top + line.height();
+        if (out.lines.size() > 1 && bottom > maxHeight)
+            break;
+    }
+    out.size = QSizeF(widest, bottom);
+    return out;
+}
+
+} // namespace
+
+TextLayoutDrawing::Memo::Memo() : m_entries(new std::vector<Entry>), m_outer(t_memo)
+{
+    t_memo = this;
+}
+
+TextLayoutDrawing::Memo::~Memo()
+{
+    t_memo = m_outer;
+    delete m_entries;
+}
+
 TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double width, double maxHeight)
 {
     if (text.isEmpty())
         return {};
+    if (t_memo) {
+        for (const Memo::Entry &entry : *t_memo->m_entries)
+            if (entry.width == width && entry.text == text)
+                return cutAt(entry.whole, maxHeight);
+    }
+    // Whether the last pass laid out the whole text.
+    bool whole = false;
+    TextLayoutResult result = layOutOnce(text, width, maxHeight, &whole);
+    if (t_memo && whole) {
+        // A few texts are enough: an element lays out one text at a time.
+        constexpr size_t kEntries = 4;
+        auto &entries = *t_memo->m_entries;
+        if (entries.size() == kEntries)
+            entries.erase(entries.begin());
+        entries.push_back({text, width, result});
+    }
+    return result;
+}
+
+TextLayoutResult TextLayoutDrawing::layOutOnce(const AttributedText &text, double width, double maxHeight,
+                                               bool *whole)
+{
     const bool limited = width > 0 && width < kLayoutLimit;
     const double boxWidth = limited ? width : kLayoutLimit;
     const AttributedText::Paragraph &p = text.paragraph();
@@ -254,6 +319,7 @@ TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double wi
             if (!result.lines.isEmpty())
                 top += p.lineSpacing;
             info.x = indent + offset;
+            info.indent = indent;
             info.top = top;
             line.setPosition(QPointF(info.x, info.top));
             top += info.height();
@@ -269,6 +335,7 @@ TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double wi
         layout->endLayout();
         result.size = QSizeF(widest, top);
         result.layout = std::move(layout);
+        *whole = !pass.stopped && t.whole();
         return result;
     });
 }
@@ -294,8 +361,18 @@ void TextLayoutDrawing::drawInRect(QPainter &painter, const AttributedText &text
     const TextLayoutResult laid = layOut(text, rect.width(), below);
     if (!laid.layout)
         return;
+    // Where the lines' glyphs lie, about.
+    const auto linesBounds = [&](qsizetype count) {
+        QRectF bounds;
+        for (qsizetype i = 0; i < count; ++i) {
+            const auto &line = laid.lines.at(i);
+            bounds |= QRectF(line.x, line.top, line.width, line.height());
+        }
+        return bounds.translated(rect.topLeft());
+    };
     if (!truncate) {
-        laid.layout->draw(&painter, rect.topLeft());
+        BandText::draw(painter, linesBounds(laid.lines.size()),
+                       [&](QPainter &p) { laid.layout->draw(&p, rect.topLeft()); });
         return;
     }
     qsizetype shown = 0;
@@ -305,6 +382,16 @@ void TextLayoutDrawing::drawInRect(QPainter &painter, const AttributedText &text
             break;
         ++shown;
     }
+    // An elided last line may reach across the whole box.
+    QRectF bounds = linesBounds(shown);
+    if (shown < laid.lines.size())
+        bounds |= QRectF(rect.left(), bounds.top(), rect.width(), bounds.height());
+    BandText::draw(painter, bounds, [&](QPainter &p) { drawShownLines(p, text, rect, laid, shown); });
+}
+
+void TextLayoutDrawing::drawShownLines(QPainter &painter, const AttributedText &text, const QRectF &rect,
+                                       const TextLayoutResult &laid, qsizetype shown)
+{
     for (qsizetype i = 0; i < shown; ++i) {
         const bool elide = i == shown - 1 && shown < laid.lines.size();
         if (!elide) {
@@ -419,7 +506,8 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
         else if (verAlignment == 0)
             ly += (H - t) * 0.5;
         const QPointF baseline(lx, ly + d);
-        line.draw(&painter, baseline - QPointF(0, line.ascent()));
+        const QPointF origin = baseline - QPointF(0, line.ascent());
+        BandText::draw(painter, line.naturalTextRect().translated(origin), [&](QPainter &p) { line.draw(&p, origin); });
         baselines.append(baseline);
         const double a = s < 0 ? 2 * line.descent() * k : 2 * line.descent();
         o += d + a + s;
@@ -461,7 +549,9 @@ AttributedText TextLayoutDrawing::drawText(TextDrawSurface &surface, const TextD
 AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const TextDrawArgs &a, bool isDrawBarCode)
 {
     const QString shown = a.verDisplay ? verticalText(a.text) : a.text;
-    const QString key = cacheKey(shown, a, surface.isDrawOutlineView);
+    // Only sizes found by the search and edited texts go through the cache.
+    const bool keyed = (a.isAutoSize && !isDrawBarCode) || a.isEdit;
+    const QString key = keyed ? cacheKey(shown, a, surface.isDrawOutlineView) : QString();
     const QColor color = Color::colorWithHex(a.fontColor);
     const double dpiScale = surface.dpiScale > 0 ? surface.dpiScale : 100.0 / 25.4;
 
@@ -534,6 +624,9 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         TextFontCache::shared().insert(key, A);
     if (a.isEdit)
         TextFontCache::shared().remove(key);
+    // The colour goes on before the text is measured: the measure, the
+    // drawing and the lines are then of one text (a colour moves no glyph).
+    setForeground(A, color);
 
     // Vertical placement.
     // Exact up to the box height; beyond it, only "taller than the box" counts.
@@ -549,7 +642,6 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         hd = m;
     }
 
-    setForeground(A, color);
     AttributedText T = a.hideBlankLines ? hideBlankLines(A) : A;
     if (T.isEmpty() || !surface.painter)
         return T;

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <limits>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class QPainter;
@@ -96,6 +97,7 @@ public:
         double descent = 0;
         double leading = 0;
         double width = 0;  // natural width
+        double indent = 0; // the line's indent (part of x)
         double height() const { return ascent + descent + leading; }
     };
     QList<Line> lines;
@@ -108,6 +110,23 @@ public:
 // (in a rectangle, with truncation, line by line, stretched).
 class TextLayoutDrawing {
 public:
+    // While one lasts, the calling thread keeps each text it lays out whole
+    // and answers the same text at the same width from it: a text element
+    // is measured, drawn and split into lines from one layout.
+    class Memo {
+    public:
+        Memo();
+        ~Memo();
+        Memo(const Memo &) = delete;
+        Memo &operator=(const Memo &) = delete;
+
+    private:
+        friend class TextLayoutDrawing;
+        struct Entry;
+        std::vector<Entry> *m_entries;
+        Memo *m_outer;
+    };
+
     // The entry of text-like elements and table cells. Answers the styled
     // text drawn (empty for an empty text).
     static AttributedText drawText(TextDrawSurface &surface, const TextDrawArgs &args);
@@ -153,4 +172,11 @@ public:
     static AttributedText hideBlankLines(const AttributedText &text);
     static AttributedText substring(const AttributedText &text, TextRange range);
     static void append(AttributedText &to, const AttributedText &from);
+
+private:
+    // One layout; `whole` tells whether it reached the end of the text.
+    static TextLayoutResult layOutOnce(const AttributedText &text, double width, double maxHeight, bool *whole);
+    // The first `shown` lines of a truncated text, the last elided when more follows.
+    static void drawShownLines(QPainter &painter, const AttributedText &text, const QRectF &rect,
+                               const TextLayoutResult &laid, qsizetype shown);
 };

@@ -1,10 +1,29 @@
 #include "util/ColorExt.h"
 
+#include "platform/UserDefaults.h"
 #include "util/StringExt.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Color {
+namespace {
+
+// A component in 0–1 as a byte, rounded half away from zero.
+long byteOf(float f)
+{
+    return std::clamp(std::lround(double(f) * 255.0), 0L, 255L);
+}
+
+QString twoHexDigits(float f)
+{
+    return QStringLiteral("%1").arg(byteOf(f), 2, 16, QLatin1Char('0'));
+}
+
+} // namespace
 
 QColor colorWithHex(const QString &hex)
 {
@@ -17,15 +36,8 @@ QColor colorWithHex(const QString &hex, qreal alpha)
         return QColor();
     quint64 value = 0;
     for (qsizetype i = 1; i < hex.size(); ++i) {
-        const char16_t u = hex[i].unicode();
-        int d;
-        if (u >= u'0' && u <= u'9')
-            d = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            d = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F')
-            d = u - u'A' + 10;
-        else
+        const int d = String::hexDigit(hex[i]);
+        if (d < 0)
             break;
         // Only the low 24 bits matter, so dropping the high ones early is exact.
         value = ((value << 4) | quint64(d)) & 0xFFFFFFull;
@@ -39,11 +51,37 @@ QColor colorWithHex(const QString &hex, qreal alpha)
 QString hexString(const QColor &color)
 {
     const QColor rgb = color.isValid() ? color.toRgb() : QColor(Qt::black);
-    auto part = [](float f) {
-        const long v = std::lround(double(f) * 255.0);
-        return QStringLiteral("%1").arg(std::clamp(v, 0L, 255L), 2, 16, QLatin1Char('0'));
-    };
-    return (QStringLiteral("#") + part(rgb.redF()) + part(rgb.greenF()) + part(rgb.blueF())).toLower();
+    return QStringLiteral("#") + twoHexDigits(rgb.redF()) + twoHexDigits(rgb.greenF()) + twoHexDigits(rgb.blueF());
+}
+
+QString hexStringWithAlpha(const QColor &color)
+{
+    const QString rgb = hexString(color);
+    if (!color.isValid() || byteOf(color.alphaF()) == 255)
+        return rgb;
+    return rgb + twoHexDigits(color.alphaF());
+}
+
+QString rgbString(const QColor &color)
+{
+    if (!color.isValid())
+        return {};
+    const QColor rgb = color.toRgb();
+    return QStringLiteral("(%1, %2, %3)").arg(byteOf(rgb.redF())).arg(byteOf(rgb.greenF())).arg(byteOf(rgb.blueF()));
+}
+
+std::optional<QColor> colorWithHexAlpha(const QString &text)
+{
+    if ((text.size() != 7 && text.size() != 9) || text.front() != QLatin1Char('#'))
+        return std::nullopt;
+    int bytes[4] = {0, 0, 0, 255};
+    for (qsizetype i = 1; i < text.size(); i += 2) {
+        const int high = String::hexDigit(text[i]), low = String::hexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[i / 2] = high * 16 + low;
+    }
+    return QColor(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 QColor getGradientColorWithBackgroundColor(const QColor &background, const QColor &foreground,
@@ -91,6 +129,97 @@ float getGradientValueWithGradientColor(const QColor &gradientColor, const QColo
         any = true;
     }
     return best;
+}
+
+QList<QColor> favoriteColors()
+{
+    QList<QColor> colors;
+    const QVariant stored = UserDefaults::standard().objectForKey(kFavoriteColorsKey);
+    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+        return colors;
+    for (const QVariant &entry : stored.toList()) {
+        const auto color = entry.typeId() == QMetaType::QString ? colorWithHexAlpha(entry.toString()) : std::nullopt;
+        colors << color.value_or(QColor());
+    }
+    return colors;
+}
+
+QColor searchHighlightColor()
+{
+    return QColor(Qt::yellow);
+}
+
+QColor keySourceListHighlightColor(bool graphite)
+{
+    return graphite ? QColor::fromRgbF(0.555f, 0.555f, 0.578f) : QColor::fromRgbF(0.251f, 0.487f, 0.78f);
+}
+
+QColor mainSourceListHighlightColor(bool graphite)
+{
+    return graphite ? QColor::fromRgbF(0.572f, 0.627f, 0.68f) : QColor::fromRgbF(0.556f, 0.615f, 0.748f);
+}
+
+QColor disabledSourceListHighlightColor()
+{
+    return QColor::fromRgbF(0.576f, 0.576f, 0.576f);
+}
+
+QColor mainSourceListBackgroundColor()
+{
+    return QColor::fromRgbF(0.839216f, 0.866667f, 0.898039f);
+}
+
+QColor pdfControlBackgroundColor()
+{
+    return QColor::fromRgbF(0.95f, 0.95f, 0.95f, 0.95f);
+}
+
+quint32 uint32HSBAValue(const QColor &color)
+{
+    if (!color.isValid())
+        return 0;
+    const QColor hsv = color.toHsv();
+    // Qt gives a grey the hue −1.
+    const float hue = std::max(0.0f, hsv.hsvHueF());
+    auto byte = [](float f) { return quint32(std::clamp(int(double(f) * 255.0), 0, 255)); };
+    return byte(hue) << 24 | byte(hsv.hsvSaturationF()) << 16 | byte(hsv.valueF()) << 8 | byte(hsv.alphaF());
+}
+
+int colorCompare(const QColor &a, const QColor &b)
+{
+    const quint32 x = uint32HSBAValue(a), y = uint32HSBAValue(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+double luminance(const QColor &color)
+{
+    if (!color.isValid())
+        return 0;
+    const QColor rgb = color.toRgb();
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+void drawSwatchInRoundedRect(QPainter &painter, const QColor &color, const QRectF &frame)
+{
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 3, 3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.fillRect(frame, color);
+    // Clipped too, so only the inner half of the line shows.
+    painter.strokePath(outline, QPen(QColor::fromRgbF(0, 0, 0, 0.3f), 2));
+    painter.restore();
+}
+
+QColor opaqueColor(const QColor &color)
+{
+    if (!color.isValid() || color.alphaF() >= 1.0f)
+        return color;
+    QColor opaque = color;
+    opaque.setAlphaF(1.0f);
+    return opaque;
 }
 
 } // namespace Color

@@ -15,18 +15,6 @@
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // Leading hexadecimal digits as an unsigned 64-bit number, saturating.
 quint64 readHex(QStringView s, bool *anyDigit = nullptr)
 {
@@ -34,7 +22,7 @@ quint64 readHex(QStringView s, bool *anyDigit = nullptr)
     bool any = false;
     bool saturated = false;
     for (QChar c : s) {
-        const int d = hexDigit(c);
+        const int d = String::hexDigit(c);
         if (d < 0)
             break;
         any = true;
@@ -63,6 +51,18 @@ String::CellLookup g_lookup;
 } // namespace
 
 namespace String {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
 
 QString stringWithBool(bool value)
 {

@@ -22,6 +22,9 @@ namespace String {
 
 // ---- identifiers, digests and hexadecimal text ----
 
+// The value of one hexadecimal digit (either case); -1 for any other character.
+int hexDigit(QChar c);
+
 // "yes" / "no".
 QString stringWithBool(bool value);
 // A new random UUID, upper case, 8-4-4-4-12.
@@ -169,6 +172,16 @@ QString changeTextFormatByIsBold(const QString &runs, bool bold);
 QString changeTextFormatByIsUnderline(const QString &runs, bool underline);
 QString changeTextFormatByIsItalicize(const QString &runs, bool italic);
 QString changeFontSizeFormatBy(const QString &runs, const QString &fontName);
+
+// ---- text taken from PDF pages ----
+
+// Every run of whitespace and line breaks as one space, none at either end;
+// a word broken by a hyphen at a line end is joined ("exam-", line break,
+// "ple" → "example"; only the first whitespace after the hyphen counts).
+QString collapseWhitespaceAndNewlines(const QString &s);
+// Without private-use characters (U+E000–U+F8FF, planes 15 and 16) and
+// without surrogates that are not part of a pair.
+QString stringByRemovingAliens(const QString &s);
 
 // ---- measuring ----
 

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,6 +150,41 @@ TEST_F(DesktopNotices, OneNoticePerPortComingAndGoingInTheInterfaceLanguage)
         for (const auto &notice : n)
             EXPECT_GE(notice.closedAtMs - notice.shownAtMs, FirmwareUpdateHelper::kNoticeTimeoutMs - 100);
     }
+}
+
+// The launch's own step starts the program's serial link watching: an
+// adapter (a pseudo-terminal) that appears after the start gives one notice,
+// and pulling it one more, with no firmware panel ever opened.
+TEST_F(DesktopNotices, AnAdapterPluggedAfterTheLaunchGivesOneNotice)
+{
+    offerService();
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    QStringList present;
+    SerialPortManager &system = SerialPortManager::shared();
+    system.setPollInterval(20);
+    system.setPortLister([&] { return present; });
+    const auto restore = qScopeGuard([&] {
+        system.setPortLister({});
+        system.setPollInterval(1000);
+    });
+    AppLaunchServices::installDesktopNotices(bus.address); // what main() does at the launch
+
+    sim::SimSerialPrinter adapter;
+    ASSERT_TRUE(adapter.isValid()) << "no pseudo-terminal pair";
+    const QString name = SerialPortManager::portName(adapter.slavePath());
+    present = {adapter.slavePath()};
+    ASSERT_TRUE(sim::runUntil([&] { return !service.notices.isEmpty(); }, 3000));
+    sim::runFor(150);
+    ASSERT_EQ(service.notices.size(), 1);
+    EXPECT_EQ(service.notices[0].title, QStringLiteral("Serial Port Connected"));
+    EXPECT_EQ(service.notices[0].text, QStringLiteral("Serial Port %1 was connected to this computer.").arg(name));
+
+    present.clear();
+    ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 2; }, 3000));
+    sim::runFor(150);
+    ASSERT_EQ(service.notices.size(), 2);
+    EXPECT_EQ(service.notices[1].title, QStringLiteral("Serial Port Disconnected"));
+    EXPECT_EQ(service.notices[1].text, QStringLiteral("Serial Port %1 was disconnected from this computer.").arg(name));
 }
 
 TEST_F(DesktopNotices, WithoutAServiceOrBusNothingIsShownAndNothingWaits)

@@ -2,7 +2,8 @@
 
 // The firmware panel against real parts: the loopback cloud server serving
 // the lookup and the image, a desktop printer on the fake USB bus that turns
-// into its boot loader, and a main window the panel lies over.
+// into its boot loader, the program's USB watcher listening to that bus,
+// and a main window the panel lies over.
 #include "app/widgets/MainMenu.h"
 #include "cloud/CloudSecretStore.h"
 #include "cloud/GJNetworkingConfig.h"
@@ -11,6 +12,7 @@
 #include "devices/widgets/SLFirmwareUpdatePanelView.h"
 #include "printer/CMDTools.h"
 #include "printer/Product.h"
+#include "printer/UsbMonitoringTool.h"
 #include "printer/usb/DeviceObject.h"
 #include "printer/usb/UsbMonitor.h"
 #include "platform/SerialQueue.h"
@@ -122,6 +124,20 @@ protected:
         c.blockAnswerTimeoutMs = 500;
         c.statusPollMs = 20;
         c.restartDelayMs = 20;
+        watchBus();
+    }
+
+    // The watcher hears the fake bus as it hears the real one and passes
+    // removals on to the USB monitor. It names no device here: the tests
+    // make the connected printer themselves.
+    void watchBus()
+    {
+        UsbMonitoringTool &watcher = UsbMonitoringTool::shareInstance();
+        savedWatcher = watcher.services();
+        watcher.services().productsArray = [] { return QList<std::shared_ptr<Product>>(); };
+        watcher.services().deviceModel = [](quint32, std::function<void(const QString &)>) {};
+        watcher.services().preparePrint = [] {};
+        watcher.ListenUsbConnectEvent();
     }
 
     void TearDown() override
@@ -136,6 +152,7 @@ protected:
         UsbMonitor::sharedUsbMonitorManager().setIsUpdate(false);
         SLFirmwareUpdatePanelView::timings() = {};
         SLFirmwareUpdatePanelView::restartWatcher() = savedRestart;
+        UsbMonitoringTool::shareInstance().services() = savedWatcher;
         COLUIHelper::setPresenter({});
         MenuHelper::shared().setIsUpdateing(false);
         MenuHelper::shared().setConnectDevice(nullptr);
@@ -211,6 +228,22 @@ protected:
         printerDevice->setReply("SSSGETVERSION", "2.0.0\r\n");
     }
 
+    // Offers `image`, opens the panel on a desktop printer, says yes and
+    // waits until the printer has left for its boot loader.
+    SLFirmwareUpdatePanelView *startDesktopTransfer(const QByteArray &image)
+    {
+        offer(QStringLiteral("2.0.0"), image);
+        plugDesktopPrinter();
+        SLFirmwareUpdatePanelView *view = openFromMenu();
+        if (!view || !waitForCard(SLFirmwareUpdatePanelView::Card::Confirmation))
+            return nullptr;
+        click("firmwareUpdate");
+        if (!QTest::qWaitFor([&] { return wroteStart(); }, 5000))
+            return nullptr;
+        becomeLoader();
+        return view;
+    }
+
     bool wroteStart() const
     {
         return printerDevice && printerDevice->writes().contains(QByteArray("SSSUPDATE\r\n"));
@@ -273,6 +306,7 @@ protected:
     qint64 valueAtMs = 0; // when the bar last changed its value
     int watcherRestarts = 0;
     std::function<void()> savedRestart;
+    UsbMonitoringTool::Services savedWatcher;
 };
 
 } // namespace firmware_panel

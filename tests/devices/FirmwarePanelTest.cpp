@@ -266,15 +266,9 @@ TEST_F(FirmwarePanel, BadDownloadsEndOnTheFailureCardBeforeThePrinterHearsAnythi
 
 TEST_F(FirmwarePanel, PrinterThatNeverReturnsEndsOnTheFailureCard)
 {
-    const QByteArray image = imageOf(5000);
-    offer(QStringLiteral("2.0.0"), image);
-    const auto printer = plugDesktopPrinter();
-    SLFirmwareUpdatePanelView *view = openFromMenu();
+    SLFirmwareUpdatePanelView *view = startDesktopTransfer(imageOf(5000));
     ASSERT_TRUE(view);
-    ASSERT_TRUE(waitForCard(Card::Confirmation));
-    click("firmwareUpdate");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wroteStart(); }, 5000));
-    becomeLoader();
+    const auto printer = MenuHelper::shared().connectDevice();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->step() == SLFirmwareUpdatePanelView::Step::WaitingForPrinter; }, 8000));
     usb.backend().removeDevice(kPlace); // gone, and it stays gone
     ASSERT_TRUE(waitForCard(Card::Failure, SLFirmwareUpdatePanelView::timings().returnWaitMs + 3000));
@@ -413,4 +407,70 @@ TEST_F(FirmwarePanel, ProceduresFollowTheFamilyRules)
     printer->setInstructionType(QStringLiteral("1"));
     MenuHelper::shared().setConnectDevice(printer);
     EXPECT_FALSE(probe.isSmallLabelPrinter());
+}
+
+// The printer pulled while the panel offers its update: the watcher passes
+// the removal on, the panel forgets the device and "Update" then explains
+// what to do. Devices the panel does not use change nothing.
+TEST_F(FirmwarePanel, PullingThePrinterWhileTheOfferWaitsMarksItDisconnected)
+{
+    offer(QStringLiteral("2.0.0"), imageOf(10000));
+    const auto printer = plugDesktopPrinter();
+    const std::shared_ptr<DeviceObject> held = printer->usbObject();
+    ASSERT_TRUE(held && held->isOpen());
+    SLFirmwareUpdatePanelView *view = openFromMenu();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitForCard(Card::Confirmation));
+    EXPECT_EQ(view->usbObject(), held);
+
+    // Another device comes and goes elsewhere on the bus, and a removal is
+    // told for a place nobody opened.
+    usb.backend().addDevice(0x1234, 0x0001, 0x01200000, QStringLiteral("Keyboard"));
+    usb.backend().removeDevice(0x01200000);
+    UsbMonitor::sharedUsbMonitorManager().deviceRemoved(0x01300000);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(printer->deviceIsConnected());
+    EXPECT_EQ(view->usbObject(), held);
+    EXPECT_TRUE(held->isOpen());
+
+    usb.backend().removeDevice(kPlace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printer->deviceIsConnected(); }));
+    EXPECT_FALSE(view->usbObject());
+    EXPECT_EQ(view->card(), Card::Confirmation);
+    // The record of the device that went is closed (on the USB worker).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held->isOpen(); }));
+
+    alerts.clear();
+    click("firmwareUpdate");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() == nullptr && !alerts.isEmpty(); }));
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Update failed. Restart the printer. / Unplug the power cable, plug it "
+                                                 "in again and restart the printer.")});
+    EXPECT_FALSE(printer->version().has_value());
+    // The flag goes down once the closed panel let its device go.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !MenuHelper::shared().isUpdateing(); }));
+}
+
+// Pulled while blocks go out, with a boot loader that would wait a minute
+// for an answer: the failure card comes at once, not after the time-out.
+TEST_F(FirmwarePanel, PullingTheLoaderMidTransferEndsOnTheFailureCard)
+{
+    CMDTools::firmwareTimings().blockAnswerTimeoutMs = 60000;
+    loader.answerFor = [](int block) { return block < 2 ? Loader::Answer::Accept : Loader::Answer::Silent; };
+    SLFirmwareUpdatePanelView *view = startDesktopTransfer(imageOf(10000));
+    ASSERT_TRUE(view);
+    const auto printer = MenuHelper::shared().connectDevice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.blocks.size() == 3; }, 8000));
+    EXPECT_EQ(view->card(), Card::Progress);
+
+    usb.backend().removeDevice(kPlace);
+    // Well inside the minute the silent block would otherwise wait.
+    ASSERT_TRUE(waitForCard(Card::Failure, 20000));
+    EXPECT_EQ(view->cardMessageKey(), QStringLiteral("更新失败，请重启打印机"));
+    EXPECT_EQ(cards, (QList<Card>{Card::Confirmation, Card::Progress, Card::Failure}));
+    EXPECT_FALSE(printer->deviceIsConnected());
+    EXPECT_FALSE(printer->version().has_value());
+    EXPECT_FALSE(MenuHelper::shared().isUpdateing());
+    EXPECT_FALSE(UsbMonitor::sharedUsbMonitorManager().isUpdate());
+    EXPECT_TRUE(alerts.isEmpty());
 }

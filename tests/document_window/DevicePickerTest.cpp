@@ -5,7 +5,11 @@
 #include "print/PrintJobTestSupport.h"
 #include "render/BarcodeDecodeSupport.h"
 
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
 #include "cloud/TemplateNetWorkTool.h"
+#include "cloud/UsageConsent.h"
+#include "cloud/UserAnalysisTool.h"
 #include "elements/WdQRCode.h"
 #include "platform/SerialQueue.h"
 #include "devices/widgets/BLECell.h"
@@ -15,6 +19,7 @@
 #include "devices/widgets/WdDeviceListView.h"
 #include "printer/UsbMonitoringTool.h"
 #include "support/TestEnv.h"
+#include "support/cloud/FakeCloudServer.h"
 #include "support/usb/FakeUsbBackend.h"
 #include "ui/PreNextBtn.h"
 #include "util/DzLanguage.h"
@@ -170,6 +175,76 @@ TEST_F(DevicePickerTest, ChoosingADisconnectedRowMakesItThePrinterWithoutLinking
     QTest::keyClick(picker->cells().at(1), Qt::Key_Escape);
     EXPECT_FALSE(picker->isShowSelectView());
     EXPECT_EQ(changes.size(), 2);
+}
+
+// Choosing a printer asks it for its identity and reports it to the
+// loopback cloud, with the user's consent only; a selection that leaves no
+// row chosen reports the printer in use.
+TEST_F(DevicePickerTest, ChoosingAPrinterReportsItOnlyWithConsent)
+{
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    GJNetworkingConfig::reset();
+    GJNetworkingConfig::setTimeScale(0.02);
+    FakeCloudServer server;
+    server.configureClient();
+    const QString reportPath = QStringLiteral("/api-v1.0/tabrino/userAnalysis/reportDevice");
+    server.setJson(QStringLiteral("POST"), reportPath, R"({"message":"success"})");
+    FakeUsbScope usb;
+    auto device = usb.backend().addDevice();
+    device->setInterfaces({FakeUsbDevice::bulkPrinterInterface(0, 64, 0x05, 0x81)});
+    device->setReply("SSSGETVERSION", "SSSGETVERSION:V1.2.3\r\n");
+    device->setReply("SSSGETSN", "SSSGETSN:K2E35750A1\r\n");
+    const auto a = printerModel(QStringLiteral("A"), true);
+    a->setVid(QStringLiteral("2E3C"));
+    a->setPid(QStringLiteral("5750"));
+    const auto b = printerModel(QStringLiteral("B"));
+
+    struct Case {
+        const char *name;
+        bool consent;
+        int row; // -1: the selection ends with no row
+        int reports;
+    };
+    for (const Case c : {Case{"no consent", false, 0, 0}, Case{"consent", true, 0, 1},
+                         Case{"no row, no consent", false, -1, 0}, Case{"no row, consent", true, -1, 1}}) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        device->clearTransfers();
+        UserAnalysisTool::resetShared();
+        UsageConsent::setAllowed(c.consent);
+        a->setVersion(std::nullopt);
+        a->setSn(std::nullopt);
+        usbReports({a, b}, b);
+        open();
+        if (c.row >= 0)
+            QTest::mouseClick(picker->cells().at(c.row), Qt::LeftButton);
+        else {
+            MenuHelper::shared().setConnectDevice(a);
+            picker->chooseRow(-1);
+        }
+        EXPECT_FALSE(picker->isShowSelectView());
+        EXPECT_EQ(MenuHelper::shared().connectDevice(), a);
+        // The printer's answers are read on the report's worker; the post follows.
+        UserAnalysisTool::shared().waitForReport();
+        ASSERT_TRUE(sim::runUntil([&] { return server.requestsTo(reportPath).size() >= c.reports; }, 5000));
+        sim::runFor(50);
+        const auto posts = server.requestsTo(reportPath);
+        ASSERT_EQ(posts.size(), c.reports);
+        if (c.reports) {
+            QMap<QString, QString> parts;
+            for (const auto &part : posts.first().parts)
+                parts.insert(part.name, QString::fromUtf8(part.body));
+            EXPECT_EQ(parts.value(QStringLiteral("sn")), QStringLiteral("K2E35750A1"));
+            EXPECT_EQ(parts.value(QStringLiteral("firmwareVersion")), QStringLiteral("1.2.3"));
+        } else {
+            // Without consent the printer is not even asked.
+            EXPECT_EQ(device->writeCount(), 0);
+        }
+    }
+    UserAnalysisTool::resetShared();
+    UsageConsent::setAllowed(false);
+    GJNetworkingConfig::reset();
+    CloudSecretStore::setShared(nullptr);
 }
 
 TEST_F(DevicePickerTest, FixedOffsetNoticesFollowTheSelectedModel)

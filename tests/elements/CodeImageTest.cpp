@@ -204,6 +204,37 @@ TEST(CodeImage, QrCodeIsCroppedToWholeModules)
     EXPECT_EQ(read.ecLevel, u"L");
 }
 
+// A QR symbol holds its whole payload in one mode (digits, the alphanumeric
+// set, else bytes) in the smallest version that fits it at level L, and
+// reads back as its payload: 41 digits or 25 alphanumerics still fit
+// version 1 (21 modules), the 42nd digit takes version 2 (25 modules).
+TEST(CodeImage, QrSymbolIsTheSmallestVersionOfItsMode)
+{
+    const struct {
+        QString payload;
+        int modules;
+    } cases[] = {
+        {QString(41, u'7'), 21},
+        {QString(42, u'7'), 25},
+        {u"HELLO WORLD 123 $%*+-./:"_qs, 21},
+        {u"hello world"_qs, 21},
+        {u"https://example.com/o/000042"_qs, 25},
+        {u"标签 é"_qs, 21},
+    };
+    for (const auto &c : cases) {
+        const QImage img = DzBarcode::QRCodeWithString(c.payload, 0, 0, 0);
+        ASSERT_FALSE(img.isNull()) << c.payload.toStdString();
+        EXPECT_EQ(img.width(), c.modules) << c.payload.toStdString();
+        const auto read = CodeImageDecode::decode(img.scaled(img.size() * 4), BarcodeFormat::QRCode);
+        ASSERT_TRUE(read.valid) << c.payload.toStdString();
+        EXPECT_EQ(read.bytes, c.payload.toUtf8());
+        EXPECT_EQ(read.ecLevel, u"L");
+    }
+    // The most a symbol holds: 7,089 digits at level L.
+    EXPECT_FALSE(DzBarcode::QRCodeWithString(QString(7089, u'1'), 0, 0, 0).isNull());
+    EXPECT_TRUE(DzBarcode::QRCodeWithString(QString(7090, u'1'), 0, 0, 0).isNull());
+}
+
 TEST(CodeImage, TwoDimensionalPayloadIsTheUtf8FormWithoutEci)
 {
     const QString text = u"é 标签 Tabrino"_qs;

@@ -1,6 +1,7 @@
 #include "PdfFiles.h"
 
 #include "platform/Paths.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 #include <QPainter>
@@ -47,6 +48,24 @@ QByteArray numberedPages(int count, QSizeF size)
         doc.pages << page;
     }
     return MiniPdf::write(doc);
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(TestEnv::dataPath(QStringLiteral("pdfext/") + QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QRect darkArea(const QImage &image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 128 && qGray(p) < 128)
+                area |= QRect(x, y, 1, 1);
+        }
+    return area;
 }
 
 } // namespace PdfFiles

@@ -2,6 +2,7 @@
 
 #include "support/pdf/MiniPdf.h"
 
+#include <QImage>
 #include <QList>
 #include <QPageSize>
 #include <QRectF>
@@ -23,5 +24,10 @@ QString save(const QString &name, const QByteArray &bytes);
 // A hand-written file of `count` pages of `size`, each with one square whose
 // side in points is the page number (so pages can be told apart).
 QByteArray numberedPages(int count, QSizeF size = QSizeF(300, 300));
+// The bytes of a checked-in file of tests/data/pdfext/.
+QByteArray fixture(const char *name);
+// The rectangle holding a picture's dark, opaque pixels (top-down); empty
+// when it has none.
+QRect darkArea(const QImage &image);
 
 } // namespace PdfFiles

@@ -6,6 +6,7 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "support/TestEnv.h"
+#include "support/pdf/MiniPdf.h"
 #include "support/pdf/PaintedPdf.h"
 #include "support/UiTest.h"
 #include "ui/PreNextBtn.h"
@@ -102,4 +103,64 @@ TEST(CropEditor, UntickedPagesStayOut)
     ASSERT_EQ(h.contents.size(), 2);
     EXPECT_TRUE(h.contents[0].endsWith(QLatin1String(":1")));
     EXPECT_TRUE(h.contents[1].endsWith(QLatin1String(":3")));
+}
+
+// The synchronous whole-page cut: every page at 2480 on its longer side,
+// appended to the names already there, written where the import reads them;
+// nothing of the editor's cut steps (no labels, no panel) follows.
+TEST(CropEditor, PageCropWritesEveryPageWholeOnTheCallingThread)
+{
+    TestEnv::freshHome();
+    const auto doc = paintedpdf::document(QPageSize(QSizeF(200, 400), QPageSize::Point), 3, [](QPainter &p, int i) {
+        p.fillRect(QRectF(20 + 60 * i, 100, 40, 40), Qt::black);
+    });
+    ASSERT_TRUE(doc);
+    PDFEditClipVC editor;
+    editor.setRepresentedObject(doc);
+    editor.dataArr() << QStringLiteral("earlier");
+    const SKThumbnailList pages = editor.thumbnails();
+
+    const PdfCut::Result result = editor.pageCrop();
+    EXPECT_FALSE(result.failed);
+    EXPECT_TRUE(result.skippedPages.isEmpty());
+    ASSERT_EQ(result.names.size(), 3);
+    EXPECT_EQ(editor.dataArr(), QStringList{QStringLiteral("earlier")} + result.names);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(result.names[i].startsWith(QStringLiteral("PDF TEMP IMAGE INDEX")));
+        EXPECT_TRUE(result.names[i].endsWith(QStringLiteral(":%1").arg(i + 1)));
+        const QImage picture(PdfCut::pathForName(result.names[i]));
+        ASSERT_EQ(picture.size(), QSize(1240, 2480));
+        // The whole page at 6.2 pixels a point: this page's square, no other.
+        for (int j = 0; j < 3; ++j) {
+            const QPoint centre = QPointF((40 + 60 * j) * 6.2, 120 * 6.2).toPoint();
+            EXPECT_EQ(qGray(picture.pixel(centre)) < 64, i == j) << "square " << j;
+        }
+    }
+    EXPECT_FALSE(editor.isCliped());
+    EXPECT_FALSE(editor.propertyView());
+    EXPECT_EQ(editor.thumbnails(), pages);
+}
+
+// A page that opens but cannot be drawn at the cut's size is left out and
+// named; the pages around it are cut.
+TEST(CropEditor, PageCropLeavesOutAPageThatCannotBeDrawn)
+{
+    TestEnv::freshHome();
+    MiniPdf::Document file;
+    file.pages = {MiniPdf::Page{}, MiniPdf::Page{QSizeF(5000, 1)}, MiniPdf::Page{}};
+    const auto opened = PdfDoc::openData(MiniPdf::write(file));
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    PDFEditClipVC editor;
+    editor.setRepresentedObject(opened.document);
+
+    const PdfCut::Result result = editor.pageCrop();
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.skippedPages, QList<int>{2});
+    ASSERT_EQ(result.names.size(), 2);
+    EXPECT_TRUE(result.names[0].endsWith(QStringLiteral(":1")));
+    EXPECT_TRUE(result.names[1].endsWith(QStringLiteral(":3")));
+    EXPECT_EQ(editor.dataArr(), result.names);
+    for (const QString &name : result.names)
+        EXPECT_EQ(QImage(PdfCut::pathForName(name)).size(), QSize(1916, 2480));
 }

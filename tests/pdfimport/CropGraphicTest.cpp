@@ -1,10 +1,12 @@
 // The crop rectangle's geometry: moving and resizing inside a content area,
 // its drawing bounds, hit squares and property form, and the text graphic.
 #include "pdfimport/SKTRectangle.h"
-#include "pdfimport/SKTText.h"
+#include "pdfimport/widgets/SKTText.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,7 +191,7 @@ TEST(CropText, BoundsKeepTheirHeightAndDrawOneOutside)
     SKTText text;
     text.setBounds(QRectF(10, 20, 120, 7));
     text.contents()->setPlainText(QStringLiteral("A line long enough to wrap inside the bounds' width twice over."));
-    // Editing does not grow the bounds to the text.
+    // Not within the change itself: the height follows the text after the current event.
     expectRect(text.bounds(), QRectF(10, 20, 120, 7), "as set");
     expectRect(text.drawingBounds(), QRectF(9, 19, 122, 9), "outset by 1");
     EXPECT_FALSE(text.isDrawingStroke());
@@ -200,4 +202,64 @@ TEST(CropText, BoundsKeepTheirHeightAndDrawOneOutside)
     text.makeNaturalSize();
     EXPECT_EQ(text.bounds().topLeft(), QPointF(10, 20));
     EXPECT_EQ(text.bounds().height(), natural.height());
+}
+
+// Edited in its text view: the view lies over the bounds with all text
+// selected and goes where the bounds go; typing that wraps onto more lines
+// makes the graphic as tall as its text once the key's event is over, and the
+// view grows with it. A finalized view edits the text no more.
+TEST(CropText, AnEditThatGrowsTheTextReLaysItOut)
+{
+    QWidget superview;
+    superview.resize(400, 300);
+    SKTText text;
+    text.setBounds(QRectF(10, 20, 120, 5));
+    text.contents()->setPlainText(QStringLiteral("Short"));
+    text.setHeightToMatchContents();
+    const double oneLine = text.bounds().height();
+    ASSERT_GT(oneLine, 5);
+
+    QTextEdit *view = text.newEditingViewWithSuperviewBounds(QRectF(superview.rect()));
+    ASSERT_TRUE(view);
+    view->setParent(&superview);
+    superview.show();
+    view->show();
+    EXPECT_EQ(view->geometry(), text.bounds().toAlignedRect());
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("Short"));
+    EXPECT_EQ(view->maximumHeight(), 280);
+    EXPECT_EQ(view->minimumWidth(), 120);
+    EXPECT_EQ(view->maximumWidth(), 120);
+    EXPECT_TRUE(view->isUndoRedoEnabled());
+    text.setBounds(QRectF(30, 40, 120, oneLine));
+    EXPECT_EQ(view->pos(), QPoint(30, 40));
+
+    QSignalSpy drawn(&text, &SKTText::drawingBoundsChanged);
+    const QString typed = QStringLiteral("A good deal more text, enough to wrap over several lines of the box");
+    QTest::keyClicks(view, typed);
+    EXPECT_EQ(text.contents()->toPlainText(), typed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.bounds().height() > 2 * oneLine; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text.bounds().height(), text.naturalSize().height());
+    EXPECT_EQ(text.bounds().topLeft(), QPointF(30, 40));
+    EXPECT_EQ(text.bounds().width(), 120);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.last().at(0).toRectF(), text.drawingBounds());
+    // The view took the text's height in place; the graphic did not move it.
+    EXPECT_EQ(view->geometry(), QRect(30, 40, 120, int(std::ceil(text.bounds().height()))));
+
+    text.finalizeEditingView(view);
+    EXPECT_NE(view->document(), text.contents());
+    EXPECT_FALSE(text.editingView());
+    QTest::keyClicks(view, QStringLiteral("x"));
+    EXPECT_EQ(text.contents()->toPlainText(), typed);
+    text.setBounds(QRectF(0, 0, 120, 10));
+    EXPECT_EQ(view->pos(), QPoint(30, 40));
+}
+
+TEST(CropGraphic, APlainGraphicHasNoEditingView)
+{
+    SKTRectangle rectangle;
+    QWidget superview;
+    EXPECT_EQ(rectangle.newEditingViewWithSuperviewBounds(QRectF(0, 0, 100, 100)), nullptr);
+    rectangle.finalizeEditingView(&superview); // nothing to end
 }

@@ -1,15 +1,22 @@
 // The PDF editor frame and its page thumbnails, driven like a user on real
 // PDF files made here.
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/ImageLoader.h"
 #include "context/MenuHelper.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/SKThumbnail.h"
+#include "pdfimport/widgets/PDFDocumentViewController.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "pdfimport/widgets/PDFWindowController.h"
+#include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
 #include "platform/NotificationCenter.h"
+#include "render/ImageTransforms.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
+#include "support/cloud/FakeCloudServer.h"
 #include "support/pdf/MiniPdf.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
@@ -425,6 +432,117 @@ TEST_F(EditorFrame, CutLabelsShowTheirTickAndNeverTheCropMask)
     editor.updateOverviewItemSize();
     showOverview(editor);
     EXPECT_EQ(editor.overviewView()->minItemSize(), QSizeF(271, 452.5));
+}
+
+// A cut label of a size with a background picture lies on that picture in
+// the overview, loaded from the (loopback) cloud; a picture that cannot be
+// had, or whose address is neither https nor local, leaves plain paper.
+TEST_F(EditorFrame, CutLabelsLieOnTheSizesBackgroundPicture)
+{
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    GJNetworkingConfig::reset();
+    FakeCloudServer server;
+    server.configureClient();
+    QImage red(100, 150, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    FakeCloudServer::Reply picture;
+    picture.body = Image::getImageDataWithImageType(red, Image::kPNG, 72);
+    picture.contentType = "image/png";
+    server.setReply(QStringLiteral("GET"), QStringLiteral("/sizes/red.png"), picture);
+    FakeCloudServer::Reply missing;
+    missing.status = 404;
+    missing.body = "no such picture";
+    server.setReply(QStringLiteral("GET"), QStringLiteral("/sizes/missing.png"), missing);
+
+    struct Case {
+        const char *name;
+        QString url;
+        bool served;
+    };
+    const Case cases[] = {
+        {"served", server.host() + QStringLiteral("/sizes/red.png"), true},
+        {"not found", server.host() + QStringLiteral("/sizes/missing.png"), false},
+        {"plain http elsewhere", QStringLiteral("http://pictures.example/red.png"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        auto cut = std::make_shared<SKThumbnail>(QImage(), QStringLiteral("1"), 0);
+        cut->setIsAutoCliped(true);
+        cut->setIsManualCliped(true);
+        cut->setPaperW(100);
+        cut->setPaperH(150);
+        cut->setDirectionType(1);
+        cut->setSizeUrl(c.url);
+        cut->setUseBackgroundImage(true);
+        SKOverviewView overview;
+        overview.resize(300, 500);
+        overview.setItemSize(QSizeF(271, 452.5));
+        overview.setThumbnails({cut});
+        overview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+        const QRectF area = ThumbnailLayout::imageRect({271, 452.5}, 100, 150, 1);
+        // In the paper's left margin, beside the label's picture.
+        const QPoint probe = overview.itemRect(0).topLeft() + QPointF(area.x() + 5, area.center().y()).toPoint();
+        const auto paperAtProbe = [&] { return overview.viewport()->grab().toImage().pixelColor(probe); };
+        // The first drawing asks for the picture; it is drawn when it comes.
+        EXPECT_EQ(paperAtProbe(), QColor(Qt::white));
+        bool loaded = false;
+        ImageLoader::shared().loadImage(c.url, nullptr, [&](const QImage &) { loaded = true; });
+        ASSERT_TRUE(UiTest::waitFor([&] { return loaded; }, 10000));
+        if (c.served)
+            EXPECT_TRUE(UiTest::waitFor([&] { return paperAtProbe() == QColor(Qt::red); }, 5000));
+        else
+            EXPECT_EQ(paperAtProbe(), QColor(Qt::white));
+        EXPECT_EQ(server.requestsTo(QStringLiteral("/sizes/red.png")).size(), c.served ? 1 : 0);
+    }
+    GJNetworkingConfig::reset();
+    CloudSecretStore::setShared(nullptr);
+}
+
+// A window showing one PDF takes the size of the page its view shows: the
+// first page at first, another once the view turns to it. The page is drawn
+// off the window's thread and shown.
+TEST_F(EditorFrame, DocumentWindowTakesTheSizeOfItsCurrentPage)
+{
+    MiniPdf::Document file;
+    file.pages = {MiniPdf::Page{QSizeF(300, 420), 0, MiniPdf::square(20, 20, 60, 420), {}},
+                  MiniPdf::Page{QSizeF(500, 250), 0, MiniPdf::square(400, 150, 60, 250), {}}};
+    const auto opened = PdfDoc::openData(MiniPdf::write(file));
+    ASSERT_TRUE(opened.document);
+    auto *content = new PDFDocumentViewController;
+    PDFWindowController window(content);
+    EXPECT_EQ(window.contentViewController(), content);
+    EXPECT_TRUE(content->currentPageSize().isEmpty()) << "no document yet";
+    window.adjustSizeToFitContent();
+
+    content->setRepresentedObject(opened.document);
+    EXPECT_EQ(content->document(), opened.document);
+    ASSERT_TRUE(content->pdfView());
+    EXPECT_EQ(content->pdfView()->document(), opened.document);
+    EXPECT_EQ(content->pdfView()->currentPage(), 0);
+    EXPECT_EQ(content->currentPageSize(), QSizeF(300, 420));
+    window.adjustSizeToFitContent();
+    EXPECT_EQ(window.size(), QSize(300, 420));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto dark = [](QColor c) { return c.lightness() < 60; };
+    ASSERT_TRUE(UiTest::waitFor([&] { return !content->pdfView()->picture().isNull(); }, 10000));
+    QImage shot = content->pdfView()->grab().toImage();
+    EXPECT_TRUE(dark(shot.pixelColor(50, 50)));
+    EXPECT_EQ(shot.pixelColor(200, 300), QColor(Qt::white));
+
+    content->pdfView()->goToPage(1);
+    EXPECT_EQ(content->currentPageSize(), QSizeF(500, 250));
+    window.adjustSizeToFitContent();
+    EXPECT_EQ(window.size(), QSize(500, 250));
+    ASSERT_TRUE(UiTest::waitFor([&] {
+        QCoreApplication::processEvents();
+        return dark(content->pdfView()->grab().toImage().pixelColor(430, 180));
+    }, 10000));
+    // Outside the document's pages the view stays where it is.
+    content->pdfView()->goToPage(2);
+    EXPECT_EQ(content->pdfView()->currentPage(), 1);
 }
 
 TEST_F(EditorFrame, ClosingWhilePicturesAreMadeCancelsThem)

@@ -1,10 +1,17 @@
 // The PDF editor window on a real X server: the first and last page, and the
 // overview of a twelve-page file whose pages carry their own labels.
+#include "cloud/CloudSecretStore.h"
+#include "cloud/GJNetworkingConfig.h"
+#include "cloud/ImageLoader.h"
 #include "context/MenuHelper.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfimport/widgets/PDFDocumentViewController.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "pdfimport/widgets/PDFWindowController.h"
+#include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
+#include "render/ImageTransforms.h"
+#include "support/cloud/FakeCloudServer.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "support/pdf/MiniPdf.h"
@@ -12,6 +19,7 @@
 #include "util/DzLanguage.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -85,6 +93,84 @@ TEST(PdfEditorScreens, RangePaneAndLabelledOverview)
         EXPECT_NE(window.windowTitle(), QStringLiteral("PDF编辑"));
         window.done(QDialog::Rejected);
     }
+}
+
+// One PDF in a window of its page's size, and cut labels in an overview
+// lying on their size's background picture (served by the loopback cloud).
+TEST(PdfEditorScreens, DocumentWindowAndCutLabelsOnTheirPaper)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TestEnv::freshHome();
+    Theme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QCursor::setPos(1590, 990);
+    MenuHelper::shared().setClipMainImageRect(QRectF());
+    const auto doc = twelvePages();
+    auto *content = new PDFDocumentViewController;
+    PDFWindowController window(content);
+    content->setRepresentedObject(doc);
+    window.adjustSizeToFitContent();
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !content->pdfView()->picture().isNull(); }, 10000));
+    const QImage page = UiTest::grabScreen("pdf-document-window.png");
+    EXPECT_EQ(window.size(), QSize(283, 425));
+    const QRect inside(window.mapToGlobal(QPoint(20, 20)), QSize(240, 380));
+    EXPECT_GT(UiTest::countPixels(page, inside, [](QColor c) { return c.lightness() < 80; }), 50);
+    window.close();
+
+    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
+    GJNetworkingConfig::reset();
+    FakeCloudServer server;
+    server.configureClient();
+    // A label roll's picture: cream paper with a blue edge.
+    QImage roll(200, 300, QImage::Format_RGB32);
+    roll.fill(QColor("#FFF3D6"));
+    {
+        QPainter p(&roll);
+        p.fillRect(QRect(0, 0, 200, 18), QColor("#2F6FD0"));
+        p.fillRect(QRect(0, 282, 200, 18), QColor("#2F6FD0"));
+    }
+    FakeCloudServer::Reply picture;
+    picture.body = Image::getImageDataWithImageType(roll, Image::kPNG, 72);
+    picture.contentType = "image/png";
+    server.setReply(QStringLiteral("GET"), QStringLiteral("/sizes/roll.png"), picture);
+    const QString url = server.host() + QStringLiteral("/sizes/roll.png");
+
+    SKThumbnailList cuts;
+    for (int i = 0; i < 4; ++i) {
+        const QImage label = doc->render(i, QSize(190, 285));
+        auto t = std::make_shared<SKThumbnail>(label, QString::number(i + 1), quint64(i));
+        t->setIsAutoCliped(true);
+        t->setIsManualCliped(true);
+        t->setIsSelected(i != 2);
+        t->setPaperW(100);
+        t->setPaperH(150);
+        t->setDirectionType(1);
+        t->setSizeUrl(url);
+        t->setUseBackgroundImage(true);
+        cuts << t;
+    }
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background: #3F3F47;"));
+    host.resize(600, 420);
+    host.move(40, 40);
+    auto *overview = new SKOverviewView(&host);
+    overview->setGeometry(host.rect());
+    overview->setItemSize(SKThumbnailView::sizeForImageSize({111, 111 * 100.0 / 150 + 66}));
+    overview->setThumbnails(cuts);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    bool loaded = false;
+    ImageLoader::shared().loadImage(url, nullptr, [&](const QImage &) { loaded = true; });
+    ASSERT_TRUE(UiTest::waitFor([&] { return loaded; }, 10000));
+    const QRect first = overview->itemRect(0).translated(overview->viewport()->mapToGlobal(QPoint(0, 0)));
+    const QImage shot = UiTest::grabScreenWhen("pdf-overview-cut-labels-on-paper.png", [&](const QImage &image) {
+        return UiTest::countPixels(image, first, [](QColor c) { return c == QColor("#2F6FD0"); }) > 100;
+    });
+    EXPECT_GT(UiTest::countPixels(shot, first, [](QColor c) { return c == QColor("#FFF3D6"); }), 300);
+    GJNetworkingConfig::reset();
+    CloudSecretStore::setShared(nullptr);
 }
 
 } // namespace

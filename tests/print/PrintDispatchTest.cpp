@@ -8,6 +8,8 @@
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "render/raster/LLOpenCVWrapper.h"
+#include "render/raster/PageRaster.h"
 #include "context/SystemPrintHooks.h"
 #include "support/TestEnv.h"
 #include "support/sim/SimBleCentral.h"
@@ -301,6 +303,38 @@ TEST(PrintImageWrite, MirrorsTurnsAndPageSize)
     EXPECT_DOUBLE_EQ(size->height(), 72.0);
     EXPECT_EQ(QImageReader(PrintImageFiles::path(QStringLiteral("p.jpg"))).format(), QByteArray("jpeg"));
     EXPECT_FALSE(PrintImageFiles::write(QImage(), QStringLiteral("q.jpg"), s));
+}
+
+// A page raster turned and mirrored as its page image would be is that
+// image thresholded: every one of the 32 combinations of the steps, on
+// pages whose sides are not whole bytes.
+TEST(PrintImageWrite, TurnedRastersAreTheTurnedPagesThresholded)
+{
+    for (const QSize size : {QSize(37, 21), QSize(40, 16), QSize(9, 1), QSize(1, 12)}) {
+        QImage img(size, QImage::Format_Grayscale8);
+        quint32 seed = 12345;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                img.scanLine(y)[x] = uchar(seed >> 24);
+            }
+        const int allBytes = (size.width() + 7) / 8;
+        QByteArray all(allBytes * size.height(), Qt::Uninitialized);
+        ASSERT_TRUE(LLOpenCVWrapper::desktopRowsInto(img, 0, size.height(), reinterpret_cast<uchar *>(all.data()),
+                                                     allBytes));
+        for (int steps = 0; steps < 32; ++steps) {
+            PrintImageFiles::WriteSettings s;
+            s.isVerMirror = steps & 1;
+            s.isMirror = steps & 2;
+            s.labelHorizontal = steps & 4;
+            s.coatingMirror = steps & 8;
+            s.isRotate180 = steps & 16;
+            const PageRaster expected = PageRaster::of(PrintImageFiles::transformed(img, s));
+            const PageRaster turned = PageRaster::turned(size, all, PrintImageFiles::turn(s));
+            EXPECT_EQ(turned.page, expected.page) << steps;
+            EXPECT_EQ(turned.rows, expected.rows) << size.width() << "x" << size.height() << " steps " << steps;
+        }
+    }
 }
 
 // Transparent parts of a page print as paper, whatever the picture's format;

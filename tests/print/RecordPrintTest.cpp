@@ -227,6 +227,49 @@ TEST_F(RecordPrintTest, RecordsPrintFromTheKeptRastersWithOrWithoutPageFiles)
     EXPECT_EQ(label->currentPageNumber(), 3);
 }
 
+// A label printed across (a quarter turn), also mirrored, keeps its pages as
+// rasters drawn on the band and turned as the page image is: every record
+// prints as the threshold of its turned (and mirrored) print page.
+TEST_F(RecordPrintTest, TurnedAndMirroredRecordsPrintAsTheirTurnedPages)
+{
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    MenuHelper::shared().setConnectDevice(BLEHelper::shared().selectedDeviceObj());
+    label->setIsPrintHorizontal(true);
+    MenuHelper::shared().setPageFilesWanted(false);
+    for (const bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "turned");
+        const QSize dots = MenuHelper::shared().printRoadDotSize();
+        ASSERT_FALSE(dots.isEmpty());
+        const PrintImageFiles::WriteSettings settings = PrintImageFiles::currentWriteSettings(mirror, false, 0);
+        ASSERT_TRUE(settings.labelHorizontal);
+        QList<PageRaster> expected;
+        {
+            auto copy = label->copyForRendering();
+            copy->setPrintDotSize(dots);
+            for (int n = 1; n <= kRecords; ++n) {
+                copy->jumpToPage(n, {});
+                expected << PageRaster::of(PrintImageFiles::transformed(copy->printedImage(), settings));
+            }
+        }
+        printer.clearRecords();
+        bool rendered = false;
+        MenuHelper::shared().savePdfPrintImages(false, 0, mirror, false, [&] { rendered = true; });
+        ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 20000));
+        MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), mirror, false);
+        ASSERT_TRUE(sim::runUntil(
+            [&] { return printer.pages().size() == kRecords && !BLEHelper::shared().isPrinting(); }, 20000));
+        for (int n = 0; n < kRecords; ++n) {
+            const sim::SimPage &page = printer.pages().at(n);
+            EXPECT_EQ(page.widthBytes, expected.at(n).rowBytes()) << "page " << n + 1;
+            EXPECT_EQ(page.rows, expected.at(n).rows) << "page " << n + 1;
+        }
+        if (!mirror)
+            EXPECT_EQ(BarcodeDecode::read(printer.pages().at(0).image(), ZXing::BarcodeFormat::QRCode).text,
+                      recordText(1));
+        EXPECT_TRUE(alerts.isEmpty());
+    }
+}
+
 // A page file written anew after the rendering (a sheet row, say) is what
 // prints then, not the page kept from the rendering.
 TEST_F(RecordPrintTest, APageFileWrittenAfterTheRenderingPrintsInsteadOfTheKeptPage)

@@ -244,6 +244,55 @@ TEST(DotSizeRender, LongLabelDrawnInBandsIsItsPrintPageThresholded)
     }
 }
 
+// Texts of every kind drawn on the raster pass's gray band give, byte for
+// byte, the threshold of the print page (a 32-bit picture) drawn the usual
+// way: sizes, weights, slants and underlines, frames and fills in colour,
+// a turned text, texts over each other and over a code, a text running out
+// of its box, a gray text on gray and one that reaches past the label's
+// edge; at both resolutions and for two records in the same buffer.
+TEST(DotSizeRender, TextsOnTheGrayBandAreThePrintPageThresholded)
+{
+    for (const double dotsPerMM : {7.9, 300 / 25.4}) {
+        auto label = makeLabel(64, 40);
+        placeCode(*label, {"QR", true, 0, QStringLiteral("under text"), ZXing::BarcodeFormat::QRCode, 14, 14});
+        QList<std::shared_ptr<WdText>> texts;
+        texts << TextTest::addText(*label, 2, 2, 60, 4, QStringLiteral("Customer 123 Long Road"), 2);
+        texts << TextTest::addText(*label, 2, 6, 60, 7, QStringLiteral("Rivertown 10042"), 5);
+        texts.last()->setFontStyleIsBlod(true);
+        texts << TextTest::addText(*label, 2, 13, 40, 12, QStringLiteral("Slanted, underlined and wrapped onto lines"), 3);
+        texts.last()->setFontStyleIsitalics(true);
+        texts.last()->setFontStyleIsUnderLine(true);
+        texts << TextTest::addText(*label, 8, 8, 30, 8, QStringLiteral("Over the code"), 4);
+        texts << TextTest::addText(*label, 30, 24, 20, 6, QStringLiteral("Framed"), 3);
+        texts.last()->setBorderDisplay(true);
+        texts.last()->setBorderHeight(0.4);
+        texts.last()->setBorderColor(QStringLiteral("#d02020"));
+        texts << TextTest::addText(*label, 30, 31, 30, 6, QStringLiteral("Gray on gray"), 3);
+        texts.last()->setTextColor(QStringLiteral("#6a6a6a"));
+        texts.last()->setBgColor(QStringLiteral("#9a9a9a"));
+        texts.last()->setBgAlpha(1);
+        texts << TextTest::addText(*label, 52, 2, 10, 30, QStringLiteral("Turned"), 4);
+        texts.last()->setOrientation(90);
+        texts << TextTest::addText(*label, 2, 26, 12, 4, QStringLiteral("Much longer than its box"), 3);
+        texts << TextTest::addText(*label, 2, 36, 40, 8, QStringLiteral("Past the edge"), 5);
+        const QSize dots(int(64 * dotsPerMM), int(40 * dotsPerMM));
+        label->setPrintDotSize(dots);
+        for (int record = 0; record < 2; ++record) {
+            if (record == 1) {
+                for (const auto &t : texts)
+                    t->setContent(t->content().value_or(QString()) + QStringLiteral(" 2"));
+            }
+            const PageRaster raster = label->printedRaster();
+            const PageRaster expected = PageRaster::of(label->printedImage());
+            ASSERT_TRUE(raster.isValid()) << dotsPerMM;
+            int differing = 0;
+            for (qsizetype i = 0; i < raster.rows.size(); ++i)
+                differing += raster.rows.at(i) != expected.rows.at(i);
+            EXPECT_EQ(differing, 0) << dotsPerMM << " record " << record;
+        }
+    }
+}
+
 namespace {
 
 // The box of the dark pixels of an image.

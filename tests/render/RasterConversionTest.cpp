@@ -140,6 +140,34 @@ TEST(RasterThreshold, GraySplitsBetween126And127)
     }
 }
 
+// Every pixel of rows of every width lands in its own bit, whichever wide
+// path (eight, sixteen or thirty-two pixels at a time) packs it: random
+// grays around the split, against a pixel-by-pixel reading.
+TEST(RasterThreshold, EveryPixelLandsInItsBitAtEveryWidth)
+{
+    quint32 seed = 99;
+    for (int w = 1; w <= 140; ++w) {
+        QImage img(w, 3, QImage::Format_Grayscale8);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                img.scanLine(y)[x] = uchar(100 + (seed >> 24) % 56); // 100..155
+            }
+        const int desktop = w / 8, small = (w + 7) / 8;
+        QByteArray white(desktop * 3, 0), black(small * 3, 0);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uchar g = img.constScanLine(y)[x];
+                if (x < desktop * 8 && g >= 127)
+                    white[y * desktop + x / 8] = char(uchar(white[y * desktop + x / 8]) | (0x80 >> (x % 8)));
+                if (g <= 126)
+                    black[y * small + x / 8] = char(uchar(black[y * small + x / 8]) | (0x80 >> (x % 8)));
+            }
+        EXPECT_EQ(LLOpenCVWrapper::getForTSPLPrintWith(img), desktop ? white : QByteArray()) << w;
+        EXPECT_EQ(LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(img), black) << w;
+    }
+}
+
 TEST(RasterThreshold, ColourToGrayMatchesOpenCVLuma)
 {
     // Every colour path must agree with OpenCV's RGB-to-gray rounding, so the

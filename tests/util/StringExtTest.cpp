@@ -220,3 +220,47 @@ TEST(StringExt, AntiHexColour)
               QStringLiteral("#000000"));
     EXPECT_FALSE(String::getAntiHexColorByBG(QStringLiteral("#123456"), QStringLiteral("#000000"), QStringLiteral("#ffffff")));
 }
+
+TEST(StringExt, PdfTextWhitespaceCollapses)
+{
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"  a \n\t b  ", "a b"},
+        {"ab", "ab"},
+        {"co-\noperate", "cooperate"},
+        {"co- operate", "co- operate"},
+        {"abc-\n", "abc"},
+        // Only the first whitespace after the hyphen counts.
+        {"co- \noperate", "co- operate"},
+        {QStringLiteral("a\u2028b\u00A0c"), "a b c"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(String::collapseWhitespaceAndNewlines(c.in), c.out) << c.in.toStdString();
+    // Nothing to collapse: the same text, not a copy.
+    const QString word = QString::fromLatin1("word");
+    EXPECT_TRUE(String::collapseWhitespaceAndNewlines(word).isSharedWith(word));
+}
+
+TEST(StringExt, PrivateUseCharactersAndLoneSurrogatesAreRemoved)
+{
+    const QString plane1 = QString::fromUcs4(U"\U0001F600");
+    const QString plane15 = QString::fromUcs4(U"\U000F0001");
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {QStringLiteral("a\uE000b\uF8FFc"), "abc"},
+        {QStringLiteral("a\uF900"), QStringLiteral("a\uF900")},
+        {"x" + plane1 + "y", "x" + plane1 + "y"},
+        {"x" + plane15 + "y", "xy"},
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "ab"},
+        {QStringLiteral("a") + QChar(0xDC00), "a"},
+        {QStringLiteral("a") + QChar(0xD800), "a"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(String::stringByRemovingAliens(c.in), c.out) << c.in.toStdString();
+    const QString plain = QString::fromLatin1("plain");
+    EXPECT_TRUE(String::stringByRemovingAliens(plain).isSharedWith(plain));
+}

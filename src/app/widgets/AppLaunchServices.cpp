@@ -86,6 +86,9 @@ void AppLaunchServices::installDesktopNotices(const QString &busAddress)
         }
         (*notifier)->notify(title, text, ms);
     });
+    // The serial link watches the ports from the launch on, so an adapter
+    // plugged in or pulled is told without the firmware panel ever opening.
+    FirmwareUpdateHelper::shared();
 }
 
 void AppLaunchServices::uploadInfo(const QString &versionId)

@@ -32,8 +32,9 @@ public:
     void setEndTimeTrack() override;
 
     // Serial ports coming and going are told as desktop notices on the bus
-    // at `busAddress` (the user's session bus when empty). The bus is first
-    // reached at the first notice, never during the launch.
+    // at `busAddress` (the user's session bus when empty), and the serial
+    // link starts watching the ports. The bus is first reached at the first
+    // notice, never during the launch.
     static void installDesktopNotices(const QString &busAddress = {});
 
 private:

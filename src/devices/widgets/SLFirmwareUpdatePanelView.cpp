@@ -7,6 +7,7 @@
 #include "cloud/GJEndpoints.h"
 #include "cloud/WdVersionHelper.h"
 #include "context/MenuHelper.h"
+#include "devices/FamilyFirmwareTool.h"
 #include "devices/FirmwareList.h"
 #include "devices/Printer0476UpdateTool.h"
 #include "devices/X377PrinterUpdateTool.h"
@@ -381,6 +382,8 @@ void SLFirmwareUpdatePanelView::openUsbTransport()
     // second time would find its interface claimed.
     if (const auto held = p->usbObject(); held && held->isOpen() && held->hasInterface()) {
         m_usbObject = held;
+        // The panel hears when this device leaves the bus.
+        UsbMonitor::sharedUsbMonitorManager().setDelegate(this);
         m_transportReady = true;
         if (m_updateButton)
             m_updateButton->setEnabled(true);
@@ -534,6 +537,21 @@ void SLFirmwareUpdatePanelView::usbDidRemove(const std::shared_ptr<DeviceObject>
         return;
     m_usbObject.reset();
     p->setDeviceIsConnected(false);
+    // Pulled while the image was going to it: nothing can answer any more,
+    // so the user is not kept waiting for the answers' time-outs. (Leaving
+    // for its boot loader, or restarting after the image, is expected.)
+    if (m_step == Step::Transferring && imageGoingOut())
+        transferFailed();
+}
+
+bool SLFirmwareUpdatePanelView::imageGoingOut() const
+{
+    using Desktop = DesktopPrinterUpdateTool::State;
+    if (m_procedure == Procedure::Desktop && m_desktopTool)
+        return m_desktopTool->state() == Desktop::SendingBlock || m_desktopTool->state() == Desktop::FinalBlock;
+    if ((m_procedure == Procedure::X377 || m_procedure == Procedure::Family0476) && m_familyTool)
+        return m_familyTool->state() == FamilyFirmwareTool::State::Writing;
+    return false;
 }
 
 // ---------------------------------------------------------------- user steps

@@ -141,6 +141,8 @@ private:
     void openUsbTransport();
     void alertAndClose(const QString &titleKey, const QString &messageKey);
     bool isRunning() const;
+    // The transfer is writing the image to the printer's device now.
+    bool imageGoingOut() const;
 
     Card m_card = Card::None;
     Step m_step = Step::Idle;

@@ -4,6 +4,7 @@
 #include "ui/ClearButton.h"
 
 #include "cloud/TemplateNetWorkTool.h"
+#include "cloud/UserAnalysisTool.h"
 #include "context/MenuHelper.h"
 #include "devices/widgets/SLBottomBarCell.h"
 #include "platform/NotificationCenter.h"
@@ -287,6 +288,9 @@ void WdDeviceListView::chooseRow(int row)
                                           {{QStringLiteral("productName"), nameOf(chosen)}});
     }
     clickDismiss();
+    // With the user's consent only (the report checks it), and only for a
+    // connected printer whose identity is not known yet.
+    UserAnalysisTool::shared().reportDevice();
 }
 
 void WdDeviceListView::layoutSubView()

@@ -51,7 +51,8 @@ public:
     void reloadConnectStatus();
     void clickDeviceBtn();
     void clickDismiss();
-    // Chooses row `row` as a click on it does (-1: none).
+    // Chooses row `row` as a click on it does (-1: none), closes the list
+    // and asks for the usage report of the app context's printer.
     void chooseRow(int row);
     void layoutSubView();
 

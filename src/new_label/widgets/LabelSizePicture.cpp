@@ -33,7 +33,23 @@ void paint(QPainter &painter, const QRectF &rect, const LabelSizeList &size, dou
 
 QImage picture(const LabelSizeList &size, QWidget *owner)
 {
-    const QString url = size.sizeUrl.value_or(QString());
+    return picture(size.sizeUrl.value_or(QString()), owner);
+}
+
+void drawAsPaper(QPainter &painter, const QRectF &paper, QImage picture)
+{
+    if (picture.isNull() || paper.isEmpty())
+        return;
+    if ((picture.width() > picture.height()) != (paper.width() > paper.height()))
+        picture = picture.transformed(QTransform().rotate(90));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(paper, picture);
+    painter.restore();
+}
+
+QImage picture(const QString &url, QWidget *owner)
+{
     if (url.isEmpty())
         return {};
     const QImage cached = ImageLoader::shared().cachedImage(url);

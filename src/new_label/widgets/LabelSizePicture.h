@@ -19,6 +19,11 @@ void paint(QPainter &painter, const QRectF &rect, const LabelSizeList &size, dou
 // The loaded background picture of `size`, asking for it when it is not
 // there yet (`owner` is repainted when it arrives); null meanwhile.
 QImage picture(const LabelSizeList &size, QWidget *owner);
+// The same for a picture's address.
+QImage picture(const QString &url, QWidget *owner);
+// The picture as the paper of a label in `paper`: stretched over it, turned
+// a quarter when it stands the other way.
+void drawAsPaper(QPainter &painter, const QRectF &paper, QImage picture);
 
 } // namespace LabelSizePicture
 

@@ -29,10 +29,9 @@ void blurPass(std::vector<float> &v, int w, int h, const std::vector<float> &ker
     v.swap(out);
 }
 
-} // namespace
-
-QImage image(const QPainterPath &shape, const QRectF &area, double pixelsPerPoint, double white, double alpha,
-             double blurRadius, QPointF offset)
+// The shadow in red, green, blue (0–1) at `alpha`.
+QImage shadowImage(const QPainterPath &shape, const QRectF &area, double pixelsPerPoint, const double rgb[3],
+                   double alpha, double blurRadius, QPointF offset)
 {
     const QSize pixels(int(std::ceil(area.width() * pixelsPerPoint)), int(std::ceil(area.height() * pixelsPerPoint)));
     if (pixels.isEmpty())
@@ -65,17 +64,57 @@ QImage image(const QPainterPath &shape, const QRectF &area, double pixelsPerPoin
         blurPass(v, w, h, kernel, true);
         blurPass(v, w, h, kernel, false);
     }
-    const int grey = std::clamp(int(std::lround(white * 255)), 0, 255);
+    int level[3];
+    for (int i = 0; i < 3; ++i)
+        level[i] = std::clamp(int(std::lround(rgb[i] * 255)), 0, 255);
     QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const int a = std::clamp(int(std::lround(v[size_t(y) * w + x] * alpha * 255)), 0, 255);
-            const int c = grey * a / 255;
-            line[x] = qRgba(c, c, c, a);
+            line[x] = qRgba(level[0] * a / 255, level[1] * a / 255, level[2] * a / 255, a);
         }
     }
     return out;
+}
+
+void drawShadow(QPainter &painter, const QPainterPath &shape, const double rgb[3], double alpha, double blurRadius,
+                QPointF offset)
+{
+    if (shape.isEmpty())
+        return;
+    // The blur reaches three deviations (1.5 radii) past the shape.
+    const double reach = 1.5 * std::max(0.0, blurRadius) + 1;
+    const QRectF area = shape.boundingRect().translated(offset).adjusted(-reach, -reach, reach, reach);
+    const QTransform t = painter.deviceTransform();
+    const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    painter.drawImage(area, shadowImage(shape, area, scale > 0 ? scale : 1, rgb, alpha, blurRadius, offset));
+}
+
+} // namespace
+
+QImage image(const QPainterPath &shape, const QRectF &area, double pixelsPerPoint, double white, double alpha,
+             double blurRadius, QPointF offset)
+{
+    const double rgb[3] = {white, white, white};
+    return shadowImage(shape, area, pixelsPerPoint, rgb, alpha, blurRadius, offset);
+}
+
+void drawWithColor(QPainter &painter, const QPainterPath &shape, const QColor &color, double blurRadius,
+                   QPointF offset)
+{
+    if (!color.isValid())
+        return;
+    const QColor c = color.toRgb();
+    const double rgb[3] = {c.redF(), c.greenF(), c.blueF()};
+    drawShadow(painter, shape, rgb, c.alphaF(), blurRadius, offset);
+}
+
+void drawWithWhite(QPainter &painter, const QPainterPath &shape, double white, double alpha, double blurRadius,
+                   double yOffset)
+{
+    const double rgb[3] = {white, white, white};
+    drawShadow(painter, shape, rgb, alpha, blurRadius, QPointF(0, yOffset));
 }
 
 } // namespace Shadow

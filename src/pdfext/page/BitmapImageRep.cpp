@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace BitmapImageRep {
 namespace {
@@ -150,6 +151,13 @@ QRect foregroundRect(const QImage &image)
         }
     }
     return QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+void clear(QImage &image)
+{
+    if (image.isNull())
+        return;
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
 }
 
 } // namespace BitmapImageRep

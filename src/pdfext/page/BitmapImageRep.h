@@ -11,5 +11,8 @@ namespace BitmapImageRep {
 // Lone specks are ignored; a two-pixel frame is searched last. Empty when
 // there is no content or the picture is under 5 pixels on a side.
 QRect foregroundRect(const QImage &image);
+// Sets every byte of the picture's data (bytes per line × lines, the
+// padding at the ends of lines too) to 0; nothing for a null picture.
+void clear(QImage &image);
 
 } // namespace BitmapImageRep

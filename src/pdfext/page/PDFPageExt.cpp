@@ -2,8 +2,12 @@
 
 #include "pdfext/images/Shadow.h"
 #include "pdfext/page/BitmapImageRep.h"
+#include "pdfext/page/PageBoxes.h"
+#include "pdfext/page/PageCache.h"
 #include "platform/UserDefaults.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -53,13 +57,29 @@ ThumbnailGeometry thumbnailGeometry(QSizeF box, double size, double shadowBlurRa
     return g;
 }
 
-QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadius,
-                         const QList<std::shared_ptr<Highlight>> &highlights)
+namespace {
+
+// Images inside the page are drawn without smoothing when the user default
+// "SKInterpolationQuality" (the interpolation less one) asks for none;
+// unset, they are smoothed as always.
+PdfPage::Aliasing pictureAliasing()
+{
+    const QString key = QStringLiteral("SKInterpolationQuality");
+    if (!UserDefaults::standard().hasKey(key))
+        return PdfPage::Aliasing::None;
+    return UserDefaults::standard().integerForKey(key) + 1 == 1 ? PdfPage::Aliasing::Pictures : PdfPage::Aliasing::None;
+}
+
+// `drawn` shows the box (nothing is drawn of a box without area); `page` is
+// the page the highlights are told of.
+QImage thumbnail(const BoxDrawing &drawn, const PdfPage &page, double size, double shadowBlurRadius,
+                 const QList<std::shared_ptr<Highlight>> &highlights)
 {
     if (page.isNull())
         return {};
-    const QSizeF box = page.size();
+    const QSizeF box = drawn.size;
     const double r = usable(shadowBlurRadius) ? shadowBlurRadius : 0;
+    const PdfPage::Aliasing aliasing = pictureAliasing();
     // Bounded: a size from a broken label or a huge page must not allocate
     // without limit.
     const double longest = size > 0 ? size : std::max(box.width(), box.height()) + 2 * r;
@@ -71,7 +91,12 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
     const QRect pageRect = g.page.toRect();
     QImage out;
     if (r == 0) {
-        out = page.render(g.image);
+        if (drawn.page.isNull()) {
+            out = QImage(g.image, QImage::Format_RGB32);
+            out.fill(Qt::white);
+        } else {
+            out = drawn.page.render(g.image, PdfPage::Background::White, aliasing);
+        }
         if (out.isNull())
             return {};
     } else {
@@ -83,9 +108,9 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
         QPainter painter(&out);
         painter.drawImage(all, Shadow::image(paper, all, 1, 0, 0.5, r, QPointF(0, std::ceil(0.75 * r))));
         painter.fillRect(g.page, Qt::white);
-        const QImage drawn = page.render(pageRect.size(), PdfPage::Background::Transparent);
-        if (!drawn.isNull())
-            painter.drawImage(g.page.topLeft(), drawn);
+        const QImage picture = drawn.page.render(pageRect.size(), PdfPage::Background::Transparent, aliasing);
+        if (!picture.isNull())
+            painter.drawImage(g.page.topLeft(), picture);
     }
     if (!highlights.isEmpty() && box.width() > 0 && box.height() > 0) {
         QPainter painter(&out);
@@ -101,6 +126,45 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
         }
     }
     return out;
+}
+
+} // namespace
+
+QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadius,
+                         const QList<std::shared_ptr<Highlight>> &highlights)
+{
+    return thumbnailWithSize(page, size, PdfBox::Crop, shadowBlurRadius, highlights);
+}
+
+QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box, double shadowBlurRadius,
+                         const QList<std::shared_ptr<Highlight>> &highlights)
+{
+    return thumbnail(drawingForBox(page, box), page, size, shadowBlurRadius, highlights);
+}
+
+QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box)
+{
+    return thumbnailWithSize(page, size, box, std::round(size / 32));
+}
+
+QByteArray pictureFormat()
+{
+    static const bool tiff = QImageWriter::supportedImageFormats().contains("tiff");
+    return tiff ? QByteArrayLiteral("tiff") : QByteArrayLiteral("png");
+}
+
+ThumbnailAttachment thumbnailAttachmentWithSize(const PdfPage &page, double size)
+{
+    const QImage image = thumbnailWithSize(page, size, PdfBox::Crop);
+    if (image.isNull())
+        return {};
+    ThumbnailAttachment attachment;
+    attachment.fileName = QStringLiteral("page_%1.%2").arg(page.pageIndex() + 1).arg(QLatin1String(pictureFormat()));
+    QBuffer buffer(&attachment.data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, pictureFormat().constData()))
+        return {};
+    return attachment;
 }
 
 QImage thumbnailWithSize(const PdfPage &page, double size)
@@ -128,10 +192,37 @@ QImage newBitmapImageRepForBox(const PdfPage &page)
     return page.render(pixels, PdfPage::Background::Transparent, true);
 }
 
+namespace {
+
+// `r` grown by the margins, then kept inside `bounds` (an empty rectangle
+// stays where it is; QRectF::intersected would drop it).
+QRectF grownInside(const QRectF &r, double mw, double mh, const QRectF &bounds)
+{
+    const double left = r.left() - mw, right = r.right() + mw;
+    const double top = r.top() - mh, bottom = r.bottom() + mh;
+    if (right < left || bottom < top)
+        return {};
+    const QPointF low(std::max(left, bounds.left()), std::max(top, bounds.top()));
+    const QPointF high(std::min(right, bounds.right()), std::min(bottom, bounds.bottom()));
+    if (high.x() < low.x() || high.y() < low.y())
+        return {};
+    return QRectF(low, high);
+}
+
+double marginWidth()
+{
+    return UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginWidth"));
+}
+
+double marginHeight()
+{
+    return UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginHeight"));
+}
+
+} // namespace
+
 QRectF foregroundBox(const PdfPage &page)
 {
-    const double mw = UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginWidth"));
-    const double mh = UserDefaults::standard().doubleForKey(QStringLiteral("SKAutoCropBoxMarginHeight"));
     const QSizeF box = page.size();
     const QImage bitmap = newBitmapImageRepForBox(page);
     QRectF r(QPointF(0, 0), box);
@@ -145,17 +236,56 @@ QRectF foregroundBox(const PdfPage &page)
             r = QRectF(found.x() * sx, found.y() * sy, found.width() * sx, found.height() * sy);
         }
     }
-    // Grown by the margins, then kept inside the box (an empty rectangle stays
-    // where it is; QRectF::intersected would drop it).
-    const double left = r.left() - mw, right = r.right() + mw;
-    const double top = r.top() - mh, bottom = r.bottom() + mh;
-    if (right < left || bottom < top)
+    return grownInside(r, marginWidth(), marginHeight(), QRectF(QPointF(0, 0), box));
+}
+
+QImage newBitmapImageRepForBox(const PdfPage &page, PdfBox box)
+{
+    const BoxDrawing drawing = drawingForBox(page, box);
+    const QSizeF shown = drawing.size;
+    if (drawing.page.isNull() || !usable(shown.width()) || !usable(shown.height()))
         return {};
-    const QPointF topLeft(std::max(left, 0.0), std::max(top, 0.0));
-    const QPointF bottomRight(std::min(right, box.width()), std::min(bottom, box.height()));
-    if (bottomRight.x() < topLeft.x() || bottomRight.y() < topLeft.y())
+    const double scale = std::min(1.0, kBitmapMaxSide / std::max(shown.width(), shown.height()));
+    const QImage picture = drawing.page.render(QSize(int(shown.width() * scale), int(shown.height() * scale)),
+                                               PdfPage::Background::Transparent, PdfPage::Aliasing::All);
+    const int rotation = intrinsicRotation(page);
+    if (picture.isNull() || rotation == 0)
+        return picture;
+    return picture.transformed(QTransform().rotate(-rotation));
+}
+
+QRectF foregroundBoxInPageSpace(const PdfPage &page)
+{
+    if (page.isNull())
         return {};
-    return QRectF(topLeft, bottomRight);
+    return cached<QRectF>(page, &PdfFile::PageState::foregroundBox, [&] {
+        const QRectF media = boundsForBox(page, PdfBox::Media);
+        const QImage bitmap = newBitmapImageRepForBox(page, PdfBox::Media);
+        QRectF r = media;
+        if (!bitmap.isNull()) {
+            const QRect found = BitmapImageRep::foregroundRect(bitmap);
+            if (found.isEmpty()) {
+                r = QRectF(std::round(media.center().x()), std::round(media.center().y()), 0, 0);
+            } else {
+                // Pixel rows run down, page space up; the picture may be
+                // scaled down from a huge box.
+                const double sx = media.width() / bitmap.width(), sy = media.height() / bitmap.height();
+                r = QRectF(media.x() + found.x() * sx, media.y() + (bitmap.height() - found.bottom() - 1) * sy,
+                           found.width() * sx, found.height() * sy);
+            }
+        }
+        return grownInside(r, marginWidth(), marginHeight(), media);
+    });
+}
+
+void noteAnnotationChange(const PdfPage &page, const QRectF &bounds)
+{
+    if (page.isNull() || !page.file())
+        return;
+    page.file()->withPageState(page.pageIndex(), [&](PdfFile::PageState &s) {
+        if (s.foregroundBox && !s.foregroundBox->contains(bounds))
+            s.foregroundBox.reset();
+    });
 }
 
 QTransform affineTransformForBox(const QRectF &box, int rotation)
@@ -180,6 +310,11 @@ QTransform affineTransformForBox(const QRectF &box, int rotation)
         break;
     }
     return t;
+}
+
+QTransform affineTransformForBox(const PdfPage &page, PdfBox box)
+{
+    return affineTransformForBox(boundsForBox(page, box), intrinsicRotation(page));
 }
 
 } // namespace PDFPage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdfext/page/PdfFile.h"
 #include "pdfext/page/PdfPage.h"
 
 #include <QImage>
@@ -41,6 +42,28 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
                          const QList<std::shared_ptr<Highlight>> &highlights = {});
 // The same with a shadow of radius size / 32, rounded.
 QImage thumbnailWithSize(const PdfPage &page, double size);
+// The same for any box of the page (the functions above show the crop
+// box). Images inside the page are drawn without smoothing when the user
+// default "SKInterpolationQuality" is 0 (the interpolation less one: none).
+QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box, double shadowBlurRadius,
+                         const QList<std::shared_ptr<Highlight>> &highlights = {});
+QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box);
+
+// "tiff" where Qt can write TIFF, else "png".
+QByteArray pictureFormat();
+// A thumbnail as a file to attach: "page_3.tiff" (1-based page number; ".png"
+// without TIFF) holding the crop box at `size` with its shadow.
+struct ThumbnailAttachment {
+    QString fileName;
+    QByteArray data;
+};
+ThumbnailAttachment thumbnailAttachmentWithSize(const PdfPage &page, double size);
+inline ThumbnailAttachment thumbnailAttachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 0); }
+inline ThumbnailAttachment thumbnail512Attachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 512); }
+inline ThumbnailAttachment thumbnail256Attachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 256); }
+inline ThumbnailAttachment thumbnail128Attachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 128); }
+inline ThumbnailAttachment thumbnail64Attachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 64); }
+inline ThumbnailAttachment thumbnail32Attachment(const PdfPage &page) { return thumbnailAttachmentWithSize(page, 32); }
 
 // The page on white, `pixelWidth` wide (at most PdfPage::kMaxSide) and as
 // high as its proportion asks.
@@ -55,8 +78,22 @@ QImage newBitmapImageRepForBox(const PdfPage &page);
 // without content gives an empty rectangle at its rounded centre.
 QRectF foregroundBox(const PdfPage &page);
 
+// A box of the page unturned, one pixel a point, transparent where empty,
+// drawn without smoothing, its top row the top of the box; scaled to fit
+// when larger than 4096 points on a side.
+QImage newBitmapImageRepForBox(const PdfPage &page, PdfBox box);
+// The part of the media box that holds content, in page space, grown by the
+// margin defaults and kept inside the media box; a page without content
+// gives an empty rectangle at the rounded centre of the media box. Computed
+// once per page: setting its crop box forgets it.
+QRectF foregroundBoxInPageSpace(const PdfPage &page);
+// A note added to or removed from the page at `bounds` (page space) forgets
+// the foreground box unless it lies inside it.
+void noteAnnotationChange(const PdfPage &page, const QRectF &bounds);
+
 // Page space (bottom-up) to the space of a box turned by the page's
 // rotation (degrees): the box lands in the positive quadrant.
 QTransform affineTransformForBox(const QRectF &box, int rotation);
+QTransform affineTransformForBox(const PdfPage &page, PdfBox box);
 
 } // namespace PDFPage

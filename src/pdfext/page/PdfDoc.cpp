@@ -1,5 +1,8 @@
 #include "pdfext/page/PdfDoc.h"
 
+#include "pdfext/page/PageText.h"
+#include "pdfext/page/PdfFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -75,10 +78,18 @@ bool drawable(QSizeF size)
 
 PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path, const Progress &progress)
 {
+    return load(data, path, progress, {});
+}
+
+PdfDoc::Opened PdfDoc::load(const QByteArray &data, const QString &path, const Progress &progress,
+                            const QString &password)
+{
     Reporter report{progress};
     auto loaded = std::make_shared<LoadedPdf>();
     loaded->buffer.setData(data);
     loaded->buffer.open(QIODevice::ReadOnly);
+    if (!password.isEmpty())
+        loaded->document.setPassword(password);
     // The PDF library keeps one last error for the whole process: files
     // merged side by side load one at a time, each reading its own error.
     static QMutex loading;
@@ -96,11 +107,12 @@ PdfDoc::Opened PdfDoc::openData(const QByteArray &data, const QString &path, con
         return {nullptr, failure(PdfError::Kind::TooManyPages, path, count)};
     std::shared_ptr<QPdfDocument> document(loaded, &loaded->document);
     auto doc = std::make_shared<PdfDoc>();
+    doc->m_file = std::make_shared<PdfFile>(data, path, count, password);
     doc->m_pages.reserve(count);
     for (int i = 0; i < count; ++i) {
         if (!drawable(document->pagePointSize(i)))
             return {nullptr, failure(PdfError::Kind::Damaged, path)};
-        doc->m_pages.append(PdfPage(document, i));
+        doc->m_pages.append(PdfPage(document, i, doc->m_file));
         report(90 + int(qint64(i + 1) * 10 / count));
     }
     return {std::move(doc), {}};
@@ -209,14 +221,48 @@ PdfDoc::Merged PdfDoc::merge(const QStringList &paths, const Opener &open)
     return result;
 }
 
+std::shared_ptr<PdfDoc> PdfDoc::openLocked(const QByteArray &data, const QString &path)
+{
+    Opened opened = openData(data, path);
+    if (opened.document)
+        return opened.document;
+    if (opened.error.kind != PdfError::Kind::Protected)
+        return nullptr;
+    auto doc = std::make_shared<PdfDoc>();
+    doc->m_file = std::make_shared<PdfFile>(data, path, 0);
+    doc->m_file->setLocked();
+    return doc;
+}
+
+bool PdfDoc::isLocked() const
+{
+    return m_file && m_file->isLocked();
+}
+
+bool PdfDoc::unlockWithPassword(const QString &password)
+{
+    if (!m_file)
+        return false;
+    const PdfPermission before = m_file->permission();
+    if (before == PdfPermission::Locked) {
+        Opened opened = load(m_file->bytes(), m_file->path(), {}, password);
+        if (!opened.document)
+            return false;
+        m_pages = std::move(opened.document->m_pages);
+        m_file = std::move(opened.document->m_file);
+    } else if (!m_file->takePassword(password)) {
+        return false;
+    }
+    if (m_file->permission() > before && m_unlocked)
+        m_unlocked(password);
+    return true;
+}
+
 QString PdfDoc::pageLabel(int index) const
 {
     if (index < 0 || index >= pageCount())
         return {};
-    if (m_merged || usesSequentialPageNumbering())
-        return sequentialLabel(index);
-    const QString own = m_pages[index].label();
-    return own.isEmpty() ? sequentialLabel(index) : own;
+    return m_merged ? sequentialLabel(index) : PDFPage::displayLabel(m_pages[index]);
 }
 
 QStringList PdfDoc::pageLabels() const

@@ -75,7 +75,28 @@ public:
     static bool usesSequentialPageNumbering();
     static void setUsesSequentialPageNumbering(bool on);
 
+    // The file of a document read from one file; null for a merged one,
+    // which has no catalogue, trailer or outline of its own.
+    const std::shared_ptr<PdfFile> &file() const { return m_file; }
+
+    // A document whose file needs a password: locked, without pages, until
+    // unlockWithPassword opens it. A file that needs none opens as with
+    // openData; a file that is no PDF gives nothing.
+    static std::shared_ptr<PdfDoc> openLocked(const QByteArray &data, const QString &path = {});
+    bool isLocked() const;
+    // Opens a locked document with the password (its pages appear), or
+    // gives an open one the owner's permissions. False when the password
+    // opens nothing; the document stays as it was. When the document's
+    // permission rose, the unlock handler is told. Call it before the
+    // document is shared with other threads.
+    bool unlockWithPassword(const QString &password);
+    void setUnlockHandler(std::function<void(const QString &password)> handler) { m_unlocked = std::move(handler); }
+
 private:
     QList<PdfPage> m_pages;
     bool m_merged = false;
+    std::shared_ptr<PdfFile> m_file;
+    std::function<void(const QString &password)> m_unlocked;
+
+    static Opened load(const QByteArray &data, const QString &path, const Progress &progress, const QString &password);
 };

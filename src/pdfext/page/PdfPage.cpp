@@ -18,9 +18,9 @@ Ahead g_ahead;
 
 } // namespace
 
-PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index)
+PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_ptr<PdfFile> file)
     : m_document(index >= 0 && document && index < document->pageCount() ? std::move(document) : nullptr),
-      m_index(m_document ? index : -1)
+      m_index(m_document ? index : -1), m_file(m_document ? std::move(file) : nullptr)
 {
 }
 
@@ -41,12 +41,12 @@ void PdfPage::drawAhead(QSize pixels) const
     g_ahead = {m_document, m_index, std::move(image)};
 }
 
-QImage PdfPage::render(QSize pixels, Background background, bool aliased) const
+QImage PdfPage::render(QSize pixels, Background background, Aliasing aliasing) const
 {
     if (!m_document || pixels.width() < 1 || pixels.height() < 1 || pixels.width() > kMaxSide ||
         pixels.height() > kMaxSide)
         return {};
-    if (background == Background::White && !aliased) {
+    if (background == Background::White && aliasing == Aliasing::None) {
         QMutexLocker lock(&g_aheadLock);
         if (!g_ahead.image.isNull() && g_ahead.index == m_index && g_ahead.image.size() == pixels
             && g_ahead.document.lock() == m_document) {
@@ -57,10 +57,10 @@ QImage PdfPage::render(QSize pixels, Background background, bool aliased) const
     }
     QPdfDocumentRenderOptions options;
     QPdfDocumentRenderOptions::RenderFlags flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
-    if (aliased)
-        flags |= QPdfDocumentRenderOptions::RenderFlag::TextAliased |
-                 QPdfDocumentRenderOptions::RenderFlag::ImageAliased |
-                 QPdfDocumentRenderOptions::RenderFlag::PathAliased;
+    if (aliasing != Aliasing::None)
+        flags |= QPdfDocumentRenderOptions::RenderFlag::ImageAliased;
+    if (aliasing == Aliasing::All)
+        flags |= QPdfDocumentRenderOptions::RenderFlag::TextAliased | QPdfDocumentRenderOptions::RenderFlag::PathAliased;
     options.setRenderFlags(flags);
     QImage drawn = m_document->render(m_index, pixels, options);
     if (drawn.isNull() || drawn.size() != pixels)

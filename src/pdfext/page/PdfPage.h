@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class PdfFile;
 class QPdfDocument;
 
 // One page of a PDF document. Every page picture of the program is drawn by
@@ -17,12 +18,17 @@ public:
     static constexpr int kMaxSide = 12000;
 
     PdfPage() = default;
-    PdfPage(std::shared_ptr<QPdfDocument> document, int index);
+    PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_ptr<PdfFile> file = {});
 
     bool isNull() const { return !m_document; }
     // The page's index in its own document.
     int pageIndex() const { return m_index; }
     const std::shared_ptr<QPdfDocument> &document() const { return m_document; }
+    // The file the page was read from (its bytes and what libqpdf reads
+    // from them); null for pages made without one.
+    const std::shared_ptr<PdfFile> &file() const { return m_file; }
+    // The same page of the same document.
+    bool operator==(const PdfPage &other) const { return m_document == other.m_document && m_index == other.m_index; }
 
     // The displayed (crop) box in points, the page's rotation applied.
     QSizeF size() const;
@@ -30,11 +36,17 @@ public:
     QString label() const;
 
     enum class Background { White, Transparent };
+    // What is drawn without smoothing.
+    enum class Aliasing { None, Pictures, All };
     // The page drawn into exactly `pixels`: on opaque white (RGB32) or as
     // drawn (ARGB32, transparent where the page is empty); `aliased` turns
     // smoothing of text, lines and pictures off. Null when a side is outside
     // 1..kMaxSide or the page cannot be drawn.
-    QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const;
+    QImage render(QSize pixels, Background background = Background::White, bool aliased = false) const
+    {
+        return render(pixels, background, aliased ? Aliasing::All : Aliasing::None);
+    }
+    QImage render(QSize pixels, Background background, Aliasing aliasing) const;
     // Draws the page now (on a worker) for the next render() of the window's
     // thread at this size, white and smooth; one such picture is kept.
     void drawAhead(QSize pixels) const;
@@ -42,4 +54,5 @@ public:
 private:
     std::shared_ptr<QPdfDocument> m_document;
     int m_index = -1;
+    std::shared_ptr<PdfFile> m_file;
 };

@@ -1,5 +1,7 @@
 #include "pdfext/runtime/UrlExt.h"
 
+#include <QFileInfo>
+
 namespace Url {
 
 std::optional<QUrl> fileURLWithPath(const QString &path)
@@ -17,6 +19,22 @@ std::optional<QUrl> URLWithString(const QString &text)
     if (!url.isValid())
         return std::nullopt;
     return url;
+}
+
+QString uniqueFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return path;
+    const QString folder = info.path() + QLatin1Char('/');
+    const QString base = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = folder + base + QStringLiteral("-%1").arg(n) + extension;
+        const QFileInfo free(candidate);
+        if (!free.exists() && !free.isSymLink())
+            return candidate;
+    }
 }
 
 } // namespace Url

@@ -12,4 +12,12 @@ std::optional<QUrl> fileURLWithPath(const QString &path);
 // An address parsed strictly; nothing for a null or malformed text.
 std::optional<QUrl> URLWithString(const QString &text);
 
+// The program's own address scheme for pages of its documents; four
+// letters, so that it takes the place of "file" in a file address.
+inline constexpr const char *kReaderScheme = "tabr";
+
+// `path` when nothing is there, else the first free "name-1.ext",
+// "name-2.ext", ... beside it.
+QString uniqueFilePath(const QString &path);
+
 } // namespace Url

@@ -7,7 +7,11 @@
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "platform/NotificationCenter.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcCropEditor, "tabrino.pdfimport.crop", QtWarningMsg)
 
 PDFEditClipVC::PDFEditClipVC(QWidget *parent)
     : PDFCutEditorVC(parent)
@@ -102,6 +106,20 @@ void PDFEditClipVC::cropAll()
     startCut([selection, shownWidth](const PdfDoc &doc, const PdfCut::CancelFlag &cancel) {
         return PdfCut::cropCut(doc, selection, shownWidth, cancel);
     });
+}
+
+PdfCut::Result PDFEditClipVC::pageCrop()
+{
+    if (!document()) {
+        PdfCut::Result none;
+        none.failed = true;
+        return none;
+    }
+    PdfCut::Result result = PdfCut::pageCut(*document());
+    dataArr() += result.names;
+    if (!result.skippedPages.isEmpty())
+        qCWarning(lcCropEditor) << "pages left out, they cannot be drawn:" << result.skippedPages;
+    return result;
 }
 
 QWidget *PDFEditClipVC::firstStepView() const

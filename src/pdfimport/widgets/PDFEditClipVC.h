@@ -21,6 +21,11 @@ public:
 
     // The crop view's "下一步": cuts every page with the current rectangle.
     void cropAll();
+    // Every page whole into the import folder, here on the calling thread,
+    // its name appended to dataArr; no overlay, thumbnails or panel. Pages
+    // that cannot be drawn are left out and listed in the result. (The
+    // editor's own cut is cropAll.)
+    PdfCut::Result pageCrop();
     // In the crop view, one point outside the drawn rectangle; the whole
     // shown page until the user draws.
     QRectF currentSelectionRect() const;

@@ -144,14 +144,11 @@ void PDFPaperView::paintEvent(QPaintEvent *event)
     if (!m_record || !m_record->useBackgroundImage)
         return;
     // Asked for once; this view repaints when it arrives.
-    QImage picture = LabelSizePicture::picture(*m_record, this);
+    const QImage picture = LabelSizePicture::picture(*m_record, this);
     if (picture.isNull())
         return;
-    if ((picture.width() > picture.height()) != (width() > height()))
-        picture = picture.transformed(QTransform().rotate(90));
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(rect()), picture);
+    LabelSizePicture::drawAsPaper(p, QRectF(rect()), picture);
 }
 
 // ---- PDFEditVC ----

@@ -1,9 +1,11 @@
 #include "pdfimport/widgets/PDFWindowController.h"
 
+#include "pdfimport/widgets/PDFDocumentViewController.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "util/DzLanguage.h"
 
 #include <QShowEvent>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,16 +16,37 @@ PDFWindowController::PDFWindowController(PDFEditVC *editor, QWidget *parent)
     : QDialog(parent)
     , m_editor(editor)
 {
+    setContent(editor);
+    setFixedSize(PDFEditVC::kViewSize);
+    g_current = this;
+}
+
+PDFWindowController::PDFWindowController(PDFDocumentViewController *content, QWidget *parent)
+    : QDialog(parent)
+{
+    setContent(content);
+}
+
+void PDFWindowController::setContent(QWidget *content)
+{
     setObjectName(QStringLiteral("PDFWindowController"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (editor) {
-        editor->setParent(this);
-        layout->addWidget(editor);
+    m_content = content;
+    if (content) {
+        content->setParent(this);
+        layout->addWidget(content);
     }
-    setFixedSize(PDFEditVC::kViewSize);
-    g_current = this;
+}
+
+void PDFWindowController::adjustSizeToFitContent()
+{
+    const auto *document = qobject_cast<PDFDocumentViewController *>(m_content.data());
+    const QSizeF page = document ? document->currentPageSize() : QSizeF();
+    if (page.isEmpty())
+        return;
+    resize(qCeil(page.width()), qCeil(page.height()));
 }
 
 PDFWindowController::~PDFWindowController()
@@ -44,7 +67,8 @@ void PDFWindowController::openDocument(const std::shared_ptr<PdfDoc> &document,
 void PDFWindowController::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("PDF编辑")));
+    if (m_editor)
+        setWindowTitle(DzLanguage::stringForKey(QStringLiteral("PDF编辑")));
 }
 
 void PDFWindowController::done(int result)

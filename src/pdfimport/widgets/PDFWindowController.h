@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <functional>
 
+class PDFDocumentViewController;
 class PDFEditVC;
 
 // The window of a PDF editor, opened modally by the style step. Closing it,
-// by any road, stops the editor's pictures.
+// by any road, stops the editor's pictures. It can also hold one PDF shown
+// at its page size (no road of the program opens that one).
 class PDFWindowController : public QDialog {
     Q_OBJECT
 public:
@@ -17,9 +19,15 @@ public:
     using EditorFactory = std::function<PDFEditVC *()>;
 
     explicit PDFWindowController(PDFEditVC *editor, QWidget *parent = nullptr);
+    explicit PDFWindowController(PDFDocumentViewController *content, QWidget *parent = nullptr);
     ~PDFWindowController() override;
 
     PDFEditVC *editor() const { return m_editor; }
+    // The window's content: the editor or the document view.
+    QWidget *contentViewController() const { return m_content; }
+    // Makes the window's content as large as the content's current page
+    // (the document view's); an editor keeps its own size.
+    void adjustSizeToFitContent();
     // Sets up the editor on the document and the create-label road.
     void openDocument(const std::shared_ptr<PdfDoc> &document, const PdfCreateLabelCallBack &createLabel);
 
@@ -35,5 +43,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setContent(QWidget *content);
+
     QPointer<PDFEditVC> m_editor;
+    QPointer<QWidget> m_content;
 };

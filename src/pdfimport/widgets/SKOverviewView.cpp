@@ -1,6 +1,7 @@
 #include "pdfimport/widgets/SKOverviewView.h"
 
 #include "context/MenuHelper.h"
+#include "new_label/widgets/LabelSizePicture.h"
 #include "pdfimport/CropNotices.h"
 #include "pdfimport/widgets/PDFClipMaskView.h"
 #include "platform/NotificationCenter.h"
@@ -115,7 +116,8 @@ void drawFitted(QPainter &painter, const QImage &image, const QRectF &area)
 
 } // namespace
 
-void SKThumbnailView::draw(QPainter &painter, const QRectF &rect, SKThumbnail &thumbnail, const QRectF &cropSelection)
+void SKThumbnailView::draw(QPainter &painter, const QRectF &rect, SKThumbnail &thumbnail, const QRectF &cropSelection,
+                          QWidget *owner)
 {
     const QSizeF bounds = rect.size();
     painter.save();
@@ -124,19 +126,17 @@ void SKThumbnailView::draw(QPainter &painter, const QRectF &rect, SKThumbnail &t
 
     // Asking for the picture is what makes a dirty one.
     const QImage picture = thumbnail.image();
-    if (thumbnail.useBackgroundImage() && thumbnail.backgroundColor().isEmpty()) {
-        // The background picture of a cloud size is not drawn here; the
-        // paper below stands for it.
-    } else if (!thumbnail.backgroundColor().isEmpty()) {
+    // The paper: the size's background picture once it is loaded (asked for
+    // here, like every label-size picture), else its colour; a cut label
+    // without either, or whose picture fails, lies on plain white paper.
+    const QImage paper = thumbnail.useBackgroundImage() ? LabelSizePicture::picture(thumbnail.sizeUrl(), owner) : QImage();
+    if (!paper.isNull())
+        LabelSizePicture::drawAsPaper(painter, area, paper);
+    else if (!thumbnail.backgroundColor().isEmpty())
         drawRoundRectangle(painter, area.x(), area.y(), area.width(), area.height(), 3, thumbnail.backgroundColor());
-    }
-    if (thumbnail.isAutoCliped()) {
-        if (thumbnail.backgroundColor().isEmpty())
-            drawRoundRectangle(painter, area.x(), area.y(), area.width(), area.height(), 3, QStringLiteral("#FFFFFF"));
-        drawFitted(painter, picture, area.adjusted(10, 10, -10, -10));
-    } else {
-        drawFitted(painter, picture, area);
-    }
+    else if (thumbnail.isAutoCliped())
+        drawRoundRectangle(painter, area.x(), area.y(), area.width(), area.height(), 3, QStringLiteral("#FFFFFF"));
+    drawFitted(painter, picture, thumbnail.isAutoCliped() ? area.adjusted(10, 10, -10, -10) : area);
 
     // Pages not yet cut show where the crop panel's rectangle falls (once a
     // crop panel has placed its page picture).
@@ -183,7 +183,8 @@ void SKThumbnailItem::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (!thumbnail)
         return;
     const QRectF rect(option.rect.topLeft(), m_itemSize);
-    SKThumbnailView::draw(*painter, rect, *thumbnail, m_cropSelection);
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    SKThumbnailView::draw(*painter, rect, *thumbnail, m_cropSelection, view ? view->viewport() : nullptr);
 }
 
 QSize SKThumbnailItem::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -36,8 +36,10 @@ public:
     static QRectF textRect(QSizeF bounds, const QFont &font);
     // Draws the item into `rect`; the thumbnail's picture is asked for here,
     // so a dirty one is made only when it is drawn. `cropSelection` is the
-    // crop panel's rectangle (empty before any).
-    static void draw(QPainter &painter, const QRectF &rect, SKThumbnail &thumbnail, const QRectF &cropSelection);
+    // crop panel's rectangle (empty before any). A label size's background
+    // picture is loaded on first use; `owner` is repainted when it comes.
+    static void draw(QPainter &painter, const QRectF &rect, SKThumbnail &thumbnail, const QRectF &cropSelection,
+                     QWidget *owner = nullptr);
     // A rounded rectangle filled and outlined in the colour ("#RRGGBB").
     static void drawRoundRectangle(QPainter &painter, double x, double y, double width, double height,
                                    double radius, const QString &bgColor);

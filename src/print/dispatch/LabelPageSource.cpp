@@ -30,13 +30,13 @@ public:
         return true;
     }
 
-    bool pageRaster(int pageNumber, PageRaster &out) override
+    bool pageRaster(int pageNumber, const PageTurn &turn, PageRaster &out) override
     {
         if (const auto &pager = PrintDispatchHooks::shared().recordPager)
             pager(*m_copy, pageNumber);
         else
             m_copy->jumpToPage(pageNumber, {});
-        out = m_copy->printedRaster();
+        out = m_copy->printedRaster(nullptr, turn);
         return true;
     }
 

@@ -56,11 +56,6 @@ bool keepPage(quint64 generation, const QString &name, const PageRaster &raster,
     return true;
 }
 
-bool turnsOrMirrors(const PrintImageFiles::WriteSettings &s)
-{
-    return s.isMirror || s.isVerMirror || s.labelHorizontal || s.coatingMirror || s.isRotate180;
-}
-
 } // namespace
 
 bool MenuHelper::printsFromStoredPages() const
@@ -171,11 +166,13 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
             std::optional<QSizeF> size;
-            if (keepPages && !writeFiles && !turnsOrMirrors(settings)) {
-                // Drawn straight to the printer's raster: no picture at all.
+            if (keepPages && !writeFiles) {
+                // Drawn straight to the printer's raster, turned as the
+                // printer takes it: no picture at all.
+                const PageTurn turn = PrintImageFiles::turn(settings);
                 PageRaster raster;
-                if (!source->pageRaster(page, raster))
-                    raster = PageRaster::of(source->pageImage(page));
+                if (!source->pageRaster(page, turn, raster))
+                    raster = PageRaster::of(PrintImageFiles::transformed(source->pageImage(page), settings));
                 if (keepPage(generation, name, raster, inBlocks))
                     size = QSizeF(raster.page.width() * 72.0 / (settings.dotsPerMM * 25.4),
                                   raster.page.height() * 72.0 / (settings.dotsPerMM * 25.4));

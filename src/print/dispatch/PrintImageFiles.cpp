@@ -6,6 +6,7 @@
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
+#include "render/raster/PageRaster.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -95,6 +96,17 @@ QImage transformed(QImage image, const WriteSettings &s)
     if (s.isRotate180)
         out = out.transformed(QTransform().rotate(-180));
     return out;
+}
+
+PageTurn turn(const WriteSettings &s)
+{
+    PageTurn t;
+    t.mirrorVertical = s.isVerMirror;
+    t.mirrorHorizontal = s.isMirror;
+    t.quarterTurn = s.labelHorizontal;
+    t.mirrorAfterTurn = s.coatingMirror;
+    t.halfTurn = s.isRotate180;
+    return t;
 }
 
 std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSettings &s)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+struct PageTurn;
+
 // The print image files in the private temporary folder: their names by
 // mirror variant, the turning and mirroring of a page image before it is
 // written, and the PDF that joins several of them.
@@ -41,6 +43,8 @@ WriteSettings currentWriteSettings(bool isMirror, bool isVerMirror, qint64 masks
 
 // The image after the mirror and turn steps.
 QImage transformed(QImage image, const WriteSettings &settings);
+// The same steps for a page raster.
+PageTurn turn(const WriteSettings &settings);
 // Transforms and writes the image atomically under `fileName`; the page
 // size in points, or nothing when it could not be written.
 std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSettings &settings);

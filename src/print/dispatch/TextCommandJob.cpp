@@ -9,6 +9,8 @@
 #include "render/raster/LLOpenCVWrapper.h"
 #include "render/raster/PageRaster.h"
 
+#include <atomic>
+#include <initializer_list>
 #include <mutex>
 
 namespace {
@@ -25,15 +27,32 @@ TextCommandJob::Packers &packersSlot()
     return p;
 }
 
-TextCommandJob::Packers currentPackers()
+// Whether a test put packers of its own in: the print loop then needs no lock.
+std::atomic<bool> &ownPackers()
 {
-    std::lock_guard lock(packersMutex());
-    TextCommandJob::Packers p = packersSlot();
-    if (!p.blocks)
-        p.blocks = [](const QByteArray &d) { return Data::minilzoPackageData(d); };
-    if (!p.stream)
-        p.stream = [](const QByteArray &d) { return Data::ll_minilzoEnCode(d); };
-    return p;
+    static std::atomic<bool> set{false};
+    return set;
+}
+
+// The packed rows: the LZO packers' bytes in the calling thread's buffer
+// (valid until it packs again), or a test packer's bytes kept in `holder`.
+std::optional<QByteArrayView> packedRows(const QByteArray &rows, bool inBlocks, QByteArray &holder)
+{
+    if (ownPackers().load(std::memory_order_acquire)) {
+        std::function<std::optional<QByteArray>(const QByteArray &)> packer;
+        {
+            std::lock_guard lock(packersMutex());
+            packer = inBlocks ? packersSlot().blocks : packersSlot().stream;
+        }
+        if (packer) {
+            std::optional<QByteArray> packed = packer(rows);
+            if (!packed)
+                return std::nullopt;
+            holder = std::move(*packed);
+            return QByteArrayView(holder);
+        }
+    }
+    return inBlocks ? Data::packedBlocksView(rows) : Data::packedStreamView(rows);
 }
 
 QByteArray line(const QByteArray &text)
@@ -51,6 +70,7 @@ QByteArray number(qint64 v)
 void TextCommandJob::setPackers(Packers packers)
 {
     std::lock_guard lock(packersMutex());
+    ownPackers().store(packers.blocks || packers.stream, std::memory_order_release);
     packersSlot() = std::move(packers);
 }
 
@@ -84,52 +104,79 @@ std::optional<QByteArray> TextCommandJob::bitmapData(const QImage &image, bool p
     return bitmapData(PageRaster::of(image), packaging);
 }
 
+namespace {
+
+// The BITMAP header (through the packing mode and, for a stream, its length).
+QByteArray bitmapHead(const PageRaster &raster, bool packaging, qsizetype packedBytes)
+{
+    QByteArray head = "BITMAP 0,0," + number(raster.rowBytes()) + ',' + number(raster.page.height()) + ',';
+    if (packaging)
+        head += "4,";
+    else
+        head += "3," + number(packedBytes) + ',';
+    return head;
+}
+
+// The lines before the BITMAP block.
+QByteArray jobHead(QSize page, const TextCommandJob::Settings &settings)
+{
+    QByteArray head;
+    if (settings.productDpi < 300) {
+        head += line("SIZE " + number(qint64(page.width()) / 8) + " mm," + number(qint64(page.height()) / 8)
+                     + " mm");
+    } else {
+        head += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
+                     + " mm");
+    }
+    head += line("DENSITY " + number(TextCommandJob::density(settings.darkness)));
+    head += TextCommandJob::gapLine(settings.gapType);
+    head += line("OFFSET 0 mm");
+    head += line("DIRECTION 0,0");
+    head += line("CLS");
+    return head;
+}
+
+// The end of the BITMAP block and the PRINT line.
+QByteArray jobTail(int printCount)
+{
+    return "\r\n" + line("PRINT 1," + number(printCount));
+}
+
+// One exact allocation for the pieces joined.
+QByteArray joined(std::initializer_list<QByteArrayView> pieces)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArrayView piece : pieces)
+        out.append(piece);
+    return out;
+}
+
+bool rasterFits(const PageRaster &raster)
+{
+    // An image the converter refused comes back empty: that is no raster.
+    return raster.rows.size() == qsizetype(raster.rowBytes()) * raster.page.height();
+}
+
+} // namespace
+
 std::optional<QByteArray> TextCommandJob::bitmapData(const PageRaster &raster, bool packaging)
 {
-    const qint64 rowBytes = raster.rowBytes();
-    const qint64 rows = raster.page.height();
-    // An image the converter refused comes back empty: that is no raster.
-    if (raster.rows.size() != rowBytes * rows)
+    if (!rasterFits(raster))
         return std::nullopt;
-
-    const Packers packers = currentPackers();
-    QByteArray out = "BITMAP 0,0," + number(rowBytes) + ',' + number(rows) + ',';
-    if (packaging) {
-        const std::optional<QByteArray> packed = packers.blocks(raster.rows);
-        if (!packed)
-            return std::nullopt;
-        out += "4,";
-        out += *packed;
-    } else {
-        const std::optional<QByteArray> packed = packers.stream(raster.rows);
-        if (!packed)
-            return std::nullopt;
-        out += "3," + number(packed->size()) + ',';
-        out += *packed;
-    }
-    return out;
+    QByteArray holder;
+    const std::optional<QByteArrayView> packed = packedRows(raster.rows, packaging, holder);
+    if (!packed)
+        return std::nullopt;
+    return joined({bitmapHead(raster, packaging, packed->size()), *packed});
 }
 
 QByteArray TextCommandJob::jobAround(const QByteArray &bitmap, QSize page, int printCount, const Settings &settings)
 {
-    QByteArray job;
-    job.reserve(bitmap.size() + 160);
-    if (settings.productDpi < 300) {
-        job += line("SIZE " + number(qint64(page.width()) / 8) + " mm," + number(qint64(page.height()) / 8)
-                    + " mm");
-    } else {
-        job += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
-                    + " mm");
-    }
-    job += line("DENSITY " + number(density(settings.darkness)));
-    job += gapLine(settings.gapType);
-    job += line("OFFSET 0 mm");
-    job += line("DIRECTION 0,0");
-    job += line("CLS");
-    job += bitmap;
-    job += "\r\n";
-    job += line("PRINT 1," + number(printCount));
-    return job;
+    return joined({jobHead(page, settings), bitmap, jobTail(printCount)});
 }
 
 std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCount, const Settings &settings)
@@ -139,10 +186,16 @@ std::optional<QByteArray> TextCommandJob::build(const QImage &image, int printCo
 
 std::optional<QByteArray> TextCommandJob::build(const PageRaster &raster, int printCount, const Settings &settings)
 {
-    const std::optional<QByteArray> bitmap = bitmapData(raster, packsInBlocks(settings));
-    if (!bitmap)
+    if (!rasterFits(raster))
         return std::nullopt;
-    return jobAround(*bitmap, raster.page, printCount, settings);
+    // The packed rows go straight from the thread's buffer into the job.
+    const bool packaging = packsInBlocks(settings);
+    QByteArray holder;
+    const std::optional<QByteArrayView> packed = packedRows(raster.rows, packaging, holder);
+    if (!packed)
+        return std::nullopt;
+    return joined({jobHead(raster.page, settings), bitmapHead(raster, packaging, packed->size()), *packed,
+                   jobTail(printCount)});
 }
 
 TextCommandJob::Settings TextCommandJob::currentSettings()

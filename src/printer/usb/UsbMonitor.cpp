@@ -201,6 +201,32 @@ void UsbMonitor::deviceAdded(const std::shared_ptr<UsbDevice> &usbDevice)
     record->setDev(nullptr);
 }
 
+void UsbMonitor::deviceRemoved(quint32 locationID)
+{
+    std::shared_ptr<DeviceObject> record;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = std::find_if(m_arrayDevices.begin(), m_arrayDevices.end(),
+                                     [&](const auto &d) { return d->locationID() == locationID; });
+        if (it != m_arrayDevices.end()) {
+            record = *it;
+            m_arrayDevices.erase(it);
+        }
+    }
+    // A set-up since the printer's device was opened may have listed others.
+    if (!record) {
+        const auto &printer = MenuHelper::shared().connectDevice();
+        const auto held = printer ? printer->usbObject() : nullptr;
+        if (held && held->locationID() == locationID)
+            record = held;
+    }
+    if (!record)
+        return;
+    queue().async([record] { sharedUsbMonitorManager().closeDeviceObject(record); });
+    if (UsbMonitorDelegate *receiver = delegate())
+        receiver->usbDidRemove(record);
+}
+
 IOReturn UsbMonitor::FindUSBInterface(const std::shared_ptr<DeviceObject> &device)
 {
     if (!device)

@@ -21,7 +21,8 @@ public:
 
 // Opens USB printers by vendor and product id and moves bytes over their bulk
 // pipes. Set-up looks at the devices attached now, opens the matching ones,
-// hands each to the delegate and returns; it never waits for a device.
+// hands each to the delegate and returns; it never waits for a device. The
+// delegate also hears of opened devices that leave the bus.
 //
 // Every transfer has a finite time-out and runs on the one USB worker thread;
 // the synchronous operations block their caller until the transfer ended,
@@ -46,6 +47,12 @@ public:
     // 0x2E3C/0x5750 and product name "Label Printer ".
     void connect(qint64 vendorId, qint64 productId,
                  std::function<void(const std::shared_ptr<DeviceObject> &)> connectBlock);
+    // A device left the bus (told by the USB watcher, also during a firmware
+    // update): the record opened at that location id, listed or held by the
+    // connected printer, leaves the list, is closed on the USB worker behind
+    // any transfer still running, and goes to the delegate's usbDidRemove.
+    // A location without a record changes nothing.
+    void deviceRemoved(quint32 locationID);
     // Set-up no longer runs a loop, so there is nothing to stop.
     static void stop() {}
 

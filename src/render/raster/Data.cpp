@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -45,11 +46,30 @@ qsizetype compressInto(const uint8_t *in, qsizetype len, uint8_t *out, void *wor
     return qsizetype(outLen);
 }
 
-struct WorkArea {
-    std::unique_ptr<unsigned char[]> bytes{new (std::nothrow) unsigned char[LZO1X_1_MEM_COMPRESS]};
-    explicit operator bool() const { return bool(bytes); }
-    void *get() const { return bytes.get(); }
+// The buffers of the packing, kept by each thread that packs: a print run
+// packs page after page without asking the heap for (and giving back) the
+// LZO work area and a worst-case output every page.
+struct PackBuffers {
+    std::unique_ptr<unsigned char[]> work;
+    std::vector<uint8_t> out;
 };
+
+// Output kept by a thread between packings; a larger one (a very long label)
+// is let go at the next packing that needs less.
+constexpr size_t kKeptOutput = size_t(1) << 20;
+
+// The thread's buffers with room for `outBytes` of output.
+PackBuffers &threadBuffers(size_t outBytes)
+{
+    thread_local PackBuffers buffers;
+    if (!buffers.work)
+        buffers.work.reset(new unsigned char[LZO1X_1_MEM_COMPRESS]);
+    if (buffers.out.size() > kKeptOutput && outBytes <= kKeptOutput)
+        std::vector<uint8_t>().swap(buffers.out);
+    if (buffers.out.size() < outBytes)
+        buffers.out.resize(outBytes);
+    return buffers;
+}
 
 void putLE32(uint8_t *p, quint32 v)
 {
@@ -59,23 +79,20 @@ void putLE32(uint8_t *p, quint32 v)
     p[3] = uint8_t(v >> 24);
 }
 
-std::optional<QByteArray> packBlocks(const QByteArray &data)
+std::optional<QByteArrayView> packBlocks(QByteArrayView data)
 {
     if (!lzoReady())
         return std::nullopt;
-    const WorkArea work;
-    if (!work)
-        return std::nullopt;
     const qsizetype n = data.size();
     const qsizetype blocks = (n + kBlock - 1) / kBlock;
-    // Room for every block's worst case; trimmed at the end.
-    QByteArray out(blocks * (4 + compressBound(kBlock)) + 4, Qt::Uninitialized);
-    auto *dst = reinterpret_cast<uint8_t *>(out.data());
-    const auto *src = reinterpret_cast<const uint8_t *>(data.constData());
+    // Room for every block's worst case.
+    PackBuffers &buffers = threadBuffers(size_t(blocks * (4 + compressBound(kBlock)) + 4));
+    uint8_t *dst = buffers.out.data();
+    const auto *src = reinterpret_cast<const uint8_t *>(data.data());
     qsizetype pos = 0;
     for (qsizetype off = 0; off < n; off += kBlock) {
         const qsizetype len = std::min(kBlock, n - off);
-        const qsizetype c = compressInto(src + off, len, dst + pos + 4, work.get());
+        const qsizetype c = compressInto(src + off, len, dst + pos + 4, buffers.work.get());
         if (c < 0)
             return std::nullopt;
         putLE32(dst + pos, quint32(c));
@@ -83,48 +100,60 @@ std::optional<QByteArray> packBlocks(const QByteArray &data)
     }
     putLE32(dst + pos, 0);
     pos += 4;
-    out.truncate(pos);
-    return out;
+    return QByteArrayView(buffers.out.data(), pos);
 }
 
-std::optional<QByteArray> compressWhole(const QByteArray &data)
+std::optional<QByteArrayView> compressWhole(QByteArrayView data)
 {
     if (!lzoReady())
         return std::nullopt;
-    const WorkArea work;
-    if (!work)
-        return std::nullopt;
-    QByteArray out(compressBound(data.size()), Qt::Uninitialized);
-    const qsizetype c = compressInto(reinterpret_cast<const uint8_t *>(data.constData()), data.size(),
-                                     reinterpret_cast<uint8_t *>(out.data()), work.get());
+    PackBuffers &buffers = threadBuffers(size_t(compressBound(data.size())));
+    const qsizetype c = compressInto(reinterpret_cast<const uint8_t *>(data.data()), data.size(),
+                                     buffers.out.data(), buffers.work.get());
     if (c < 0)
         return std::nullopt;
-    out.truncate(c);
-    return out;
+    return QByteArrayView(buffers.out.data(), c);
+}
+
+template<class Pack>
+std::optional<QByteArrayView> guardedPack(Pack pack, QByteArrayView data, const char *what)
+{
+    try {
+        return pack(data);
+    } catch (const std::bad_alloc &) {
+        qWarning("%s: out of memory", what);
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 namespace Data {
 
+std::optional<QByteArrayView> packedBlocksView(QByteArrayView data)
+{
+    return guardedPack(packBlocks, data, "raster packing");
+}
+
+std::optional<QByteArrayView> packedStreamView(QByteArrayView data)
+{
+    return guardedPack(compressWhole, data, "raster compression");
+}
+
 std::optional<QByteArray> minilzoPackageData(const QByteArray &data)
 {
-    try {
-        return packBlocks(data);
-    } catch (const std::bad_alloc &) {
-        qWarning("raster packing: out of memory");
+    const std::optional<QByteArrayView> packed = packedBlocksView(data);
+    if (!packed)
         return std::nullopt;
-    }
+    return packed->toByteArray();
 }
 
 std::optional<QByteArray> ll_minilzoEnCode(const QByteArray &data)
 {
-    try {
-        return compressWhole(data);
-    } catch (const std::bad_alloc &) {
-        qWarning("raster compression: out of memory");
+    const std::optional<QByteArrayView> packed = packedStreamView(data);
+    if (!packed)
         return std::nullopt;
-    }
+    return packed->toByteArray();
 }
 
 std::optional<QByteArray> ll_minilzoDeCode(const QByteArray &data, qsizetype limit)

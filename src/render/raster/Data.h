@@ -12,11 +12,18 @@ namespace Data {
 // 4096 bytes, each written as its LZO1X-1 compressed length (4 bytes, little
 // endian) and the compressed bytes, then four zero bytes. Empty input gives
 // just the zero bytes. nullopt when a block fails to compress: a broken
-// raster is never handed on. Thread-safe (a work area per call).
+// raster is never handed on. Thread-safe.
 std::optional<QByteArray> minilzoPackageData(const QByteArray &data);
 
 // The bare LZO1X-1 stream of the whole input (bitmap mode "3"); nullopt on failure.
 std::optional<QByteArray> ll_minilzoEnCode(const QByteArray &data);
+
+// The same two packings into a buffer the calling thread keeps (with its LZO
+// work area) from one packing to the next: the view is valid until the
+// thread packs again. For the print loop, which copies the bytes into its
+// job at once.
+std::optional<QByteArrayView> packedBlocksView(QByteArrayView data);
+std::optional<QByteArrayView> packedStreamView(QByteArrayView data);
 
 // One block decompressed into at most `limit` bytes; nullopt when the block
 // is broken or would decode to more.

@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -244,12 +247,44 @@ inline bool bitOf(uint8_t g)
         return g > 174;
 }
 
+#if defined(__x86_64__)
+// Thirty-two pixels at a time where the processor has AVX2 (asked once at
+// run time): the pixels of each byte turned around first, so the mask comes
+// out with the leftmost pixel in each byte's top bit. Returns the bytes done.
+__attribute__((target("avx2"))) int packBytesAvx2(const uint8_t *g, int whole, uint8_t threshold, bool invert,
+                                                   uint8_t *out)
+{
+    const __m256i thr = _mm256_set1_epi8(char(threshold));
+    const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2,
+                                          1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+    int b = 0;
+    for (; b + 4 <= whole; b += 4) {
+        const __m256i v = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(g + 8 * b)), turn);
+        uint32_t mask = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(v, thr), v)));
+        if (invert)
+            mask = ~mask;
+        std::memcpy(out + b, &mask, 4);
+    }
+    return b;
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // Packs one gray row into `bytes` bytes; pixels past the right edge give 0 bits.
 template<Bit B>
 void packRow(const uint8_t *g, int w, int bytes, uint8_t *out)
 {
     const int whole = std::min(bytes, w / 8);
     int b = 0;
+#if defined(__x86_64__)
+    if (hasAvx2())
+        b = packBytesAvx2(g, whole, B == Bit::WhiteAbove174 ? 175 : 127, B == Bit::BlackTo126, out);
+#endif
 #if defined(__SSE2__)
     // Sixteen pixels at a time: the bit is set where max(g, t) == g, i.e. g >= t.
     const __m128i thr = _mm_set1_epi8(char(B == Bit::WhiteFrom127 ? 127 : B == Bit::BlackTo126 ? 127 : 175));
@@ -523,12 +558,17 @@ QByteArray LLOpenCVWrapper::getForTSPLPrintWith(const QImage &image)
 
 bool LLOpenCVWrapper::desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out)
 {
+    return desktopRowsInto(image, firstRow, rows, out, desktopBytes(image.width()));
+}
+
+bool LLOpenCVWrapper::desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out, int rowBytes)
+{
     return guarded<bool>([&]() -> bool {
         if (!usable(image) || firstRow < 0 || rows < 0 || firstRow + rows > image.height() || !out)
             return false;
         const int w = image.width();
-        const int bpr = desktopBytes(w);
-        if (bpr <= 0)
+        const int bpr = rowBytes;
+        if (bpr <= 0 || bpr > smallLabelBytes(w))
             return false;
         if (image.format() == QImage::Format_Grayscale8) {
             for (int y = 0; y < rows; ++y)
@@ -620,4 +660,57 @@ QImage LLOpenCVWrapper::convertWhiteToTransparentWithOpenCV(const QImage &image)
         }
         return out;
     });
+}
+
+void LLOpenCVWrapper::grayRowToRgb32(const uchar *gray, int width, QRgb *out)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(gray + x));
+        const __m128i lo = _mm_unpacklo_epi8(g, g);
+        const __m128i hi = _mm_unpackhi_epi8(g, g);
+        auto *dst = reinterpret_cast<__m128i *>(out + x);
+        _mm_storeu_si128(dst, _mm_or_si128(_mm_unpacklo_epi16(lo, lo), alpha));
+        _mm_storeu_si128(dst + 1, _mm_or_si128(_mm_unpackhi_epi16(lo, lo), alpha));
+        _mm_storeu_si128(dst + 2, _mm_or_si128(_mm_unpacklo_epi16(hi, hi), alpha));
+        _mm_storeu_si128(dst + 3, _mm_or_si128(_mm_unpackhi_epi16(hi, hi), alpha));
+    }
+#endif
+    for (; x < width; ++x)
+        out[x] = 0xFF000000u | uint32_t(gray[x]) * 0x010101u;
+}
+
+void LLOpenCVWrapper::rgb32RowToGray(const QRgb *pixels, int width, uchar *out)
+{
+    const auto *px = reinterpret_cast<const uint32_t *>(pixels);
+    int x = 0;
+#if defined(__SSE2__)
+    // Gray pixels (red, green and blue alike, as gray ink on gray paper
+    // leaves them) are their own luma: sixteen of them need only packing.
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const __m128i sameMask = _mm_set1_epi32(0xFFFF);
+    for (; x + 16 <= width; x += 16) {
+        __m128i v[4];
+        __m128i mixed = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(px + x + 4 * k));
+            // Blue against green and green against red.
+            mixed = _mm_or_si128(mixed, _mm_and_si128(_mm_xor_si128(v[k], _mm_srli_epi32(v[k], 8)), sameMask));
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(mixed, _mm_setzero_si128())) != 0xFFFF) {
+            lumaRowSse2<false>(px + x, 16, out + x);
+            continue;
+        }
+        const __m128i a = _mm_packs_epi32(_mm_and_si128(v[0], low), _mm_and_si128(v[1], low));
+        const __m128i b = _mm_packs_epi32(_mm_and_si128(v[2], low), _mm_and_si128(v[3], low));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(a, b));
+    }
+    x += lumaRowSse2<false>(px + x, width - x, out + x);
+#endif
+    for (; x < width; ++x) {
+        const uint32_t p = px[x];
+        out[x] = luma((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
 }

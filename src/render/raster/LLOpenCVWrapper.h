@@ -26,6 +26,9 @@ public:
     // raster a band at a time while the band is still in cache. False for an
     // image the converter refuses or rows outside it.
     static bool desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out);
+    // The same with `rowBytes` bytes a row: (width + 7) / 8 keeps every
+    // column (the bits past the width are 0).
+    static bool desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out, int rowBytes);
     // Threshold raster for the small-label printers: bit 1 where gray <= 126.
     static QByteArray getSmallPrinterForTSPLPrintWith(const QImage &image);
     // Sharpened and dithered raster for the small-label printers.
@@ -36,4 +39,10 @@ public:
     static QByteArray stuckiDitheringV2(const QImage &image);
     // The image with alpha 0 wherever R, G and B are all 255 (non-premultiplied ARGB).
     static QImage convertWhiteToTransparentWithOpenCV(const QImage &image);
+
+    // A row of gray pixels as opaque RGB32 pixels of the same gray, and a
+    // row of RGB32 pixels as the gray the threshold reads in them (for parts
+    // of a gray page drawn at 32 bits and put back).
+    static void grayRowToRgb32(const uchar *gray, int width, QRgb *out);
+    static void rgb32RowToGray(const QRgb *pixels, int width, uchar *out);
 };

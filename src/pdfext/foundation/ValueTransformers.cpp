@@ -1,0 +1,73 @@
+#include "pdfext/foundation/ValueTransformers.h"
+
+#include "pdfext/foundation/NoteTypes.h"
+
+#include "util/VariantNumber.h"
+
+#include <QHash>
+
+namespace Transformer {
+
+QVariantList transformedArray(const QVariant &value, const Function &function)
+{
+    QVariantList out;
+    if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
+        return out;
+    const QVariantList list = value.toList();
+    out.reserve(list.size());
+    for (const QVariant &element : list) {
+        const QVariant result = function(element);
+        out << (result.isValid() ? result : QVariant::fromValue(nullptr));
+    }
+    return out;
+}
+
+ValueTransformer arrayTransformer(const ValueTransformer &element)
+{
+    if (!element)
+        return {};
+    ValueTransformer array;
+    array.forward = [f = element.forward](const QVariant &v) { return QVariant(transformedArray(v, f)); };
+    if (element.reverse)
+        array.reverse = [r = element.reverse](const QVariant &v) { return QVariant(transformedArray(v, r)); };
+    return array;
+}
+
+ValueTransformer radioTransformer(qint64 target)
+{
+    return {
+        [target](const QVariant &v) { return QVariant(qint64(VariantNumber::integerValue(v) == target ? 1 : 0)); },
+        [target](const QVariant &v) { return QVariant(VariantNumber::integerValue(v) == 1 ? target : qint64(0)); },
+    };
+}
+
+QString typeImageName(const QVariant &type)
+{
+    static const QHash<QString, QString> names = {
+        {NoteType::kFreeText, QStringLiteral("TextNote")},
+        {NoteType::kAnchored, QStringLiteral("AnchoredNote")},
+        {NoteType::kText, QStringLiteral("AnchoredNote")},
+        {NoteType::kCircle, QStringLiteral("CircleNote")},
+        {NoteType::kSquare, QStringLiteral("SquareNote")},
+        {NoteType::kHighlight, QStringLiteral("HighlightNote")},
+        {NoteType::kMarkup, QStringLiteral("HighlightNote")},
+        {NoteType::kUnderline, QStringLiteral("UnderlineNote")},
+        {NoteType::kStrikeOut, QStringLiteral("StrikeOutNote")},
+        {NoteType::kLine, QStringLiteral("LineNote")},
+        {NoteType::kInk, QStringLiteral("InkNote")},
+    };
+    if (type.typeId() != QMetaType::QString)
+        return {};
+    return names.value(type.toString());
+}
+
+ValueTransformer typeImageTransformer(std::function<QVariant(const QString &name)> imageNamed)
+{
+    return {[imageNamed = std::move(imageNamed)](const QVariant &v) {
+                const QString name = typeImageName(v);
+                return name.isEmpty() || !imageNamed ? QVariant() : imageNamed(name);
+            },
+            {}};
+}
+
+} // namespace Transformer

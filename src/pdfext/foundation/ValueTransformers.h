@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Value transformers as functions: a map from one value to another and,
+// where allowed, back. Nothing registers them by name.
+namespace Transformer {
+
+using Function = std::function<QVariant(const QVariant &)>;
+
+struct ValueTransformer {
+    Function forward;
+    Function reverse; // empty: one way only
+
+    // False for the absent transformer.
+    explicit operator bool() const { return bool(forward); }
+    bool allowsReverseTransformation() const { return bool(reverse); }
+};
+
+// A list of the same length, each element through `function`; where the
+// result is nothing the element is the null placeholder
+// (QVariant::fromValue(nullptr)), so positions stay aligned. A value that is
+// not a list gives an empty list.
+QVariantList transformedArray(const QVariant &value, const Function &function);
+
+// Applies `element` to each element of a list; it runs backwards when the
+// element transformer does. Nothing for nothing.
+ValueTransformer arrayTransformer(const ValueTransformer &element);
+
+// For one radio button of a group bound to an integer setting: forward, 1
+// when the value's integer is `target`, else 0; back, `target` for 1, else 0.
+ValueTransformer radioTransformer(qint64 target);
+
+// The picture name of a note type ("TextNote", "AnchoredNote", "CircleNote",
+// "SquareNote", "HighlightNote", "UnderlineNote", "StrikeOutNote",
+// "LineNote", "InkNote"); empty for anything else.
+QString typeImageName(const QVariant &type);
+// Note type → the picture `imageNamed` gives for its name; nothing for a
+// value that is not a text naming a note type. One way only.
+ValueTransformer typeImageTransformer(std::function<QVariant(const QString &name)> imageNamed);
+
+} // namespace Transformer
