@@ -11,6 +11,7 @@
 #include "ui/MirrorImageBtn.h"
 #include "ui/SLImageView.h"
 #include "ui/SLTextField.h"
+#include "ui/Theme.h"
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
@@ -79,10 +80,11 @@ TEST_F(Prefs, SaveFromTheMenuWritesThePrintDefaultsAndTellsTheBottomBarOnce)
             vc->titleCell(row)->titleNamelabel()->ensurePolished();
         EXPECT_EQ(vc->titleCell(0)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::selectedColor());
-        EXPECT_TRUE(vc->titleCell(0)->titleNamelabel()->font().bold());
+        // The page shown sits on a lighter strip; the others on none.
+        EXPECT_EQ(vc->titleCell(0)->titleNamelabel()->palette().color(QPalette::Window), Theme::Control.color());
         EXPECT_EQ(vc->titleCell(1)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::restColor());
-        EXPECT_FALSE(vc->titleCell(1)->titleNamelabel()->font().bold());
+        EXPECT_NE(vc->titleCell(1)->titleNamelabel()->palette().color(QPalette::Window), Theme::Control.color());
         EXPECT_EQ(vc->width(), qRound(PreferencesVC::sideMenuWidth() + 525));
 
         // One copy: minus is grey and one-by-one cannot be switched yet.
