@@ -1,14 +1,23 @@
 // Oversized input: a label file of 100 MB (time and peak memory of opening
 // it) and a text element of 1 MiB without a break (laid out and drawn).
 // The label file comes first, so the peak it reports is its own.
+#include "MainThreadSteps.h"
+#include "document_window/HomePageVC.h"
 #include "elements/WdText.h"
+#include "context/MenuHelper.h"
 #include "label/LabelFileReader.h"
+#include "platform/CrashHandler.h"
+#include "platform/Paths.h"
 #include "label/WdLabel.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <thread>
 #include <optional>
 #include <benchmark/benchmark.h>
 
@@ -54,7 +63,7 @@ QString oneMiBWithoutBreak()
     return QString(1 << 20, u'W');
 }
 
-std::unique_ptr<WdLabel> labelWithText(const QString &content, bool autoSize)
+std::unique_ptr<WdLabel> labelWithText(const QString &content, bool autoSize, qint64 alignment = 0)
 {
     auto label = WdLabel::initWithName(QStringLiteral("T"), QStringLiteral("60x40"), 60, 40, 0, 0, false);
     auto t = std::make_shared<WdText>();
@@ -65,6 +74,7 @@ std::unique_ptr<WdLabel> labelWithText(const QString &content, bool autoSize)
     t->setFontName(QStringLiteral("DejaVu Sans"));
     t->setFontHeight(4);
     t->setIsAutoSize(autoSize);
+    t->setHorAlignment(alignment);
     label->addChild(t, true);
     t->setIsCreated(true);
     return label;
@@ -155,3 +165,120 @@ static void BM_DrawOneMiBTextLabel(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DrawOneMiBTextLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A justified (spread) text of 50,000 characters of many widths, drawn as
+// the label's cover and print image. Target: well under a second (one
+// drawing of any label file may take at most a second on the window thread;
+// this drawing was quadratic and took 151 s).
+static void BM_DrawJustifiedText50k(benchmark::State &state)
+{
+    QString content;
+    content.reserve(50000);
+    const QString letters = QStringLiteral("il.mWAbcdefg MN,;tj0123456789 标签文字");
+    for (int i = 0; i < 50000; ++i)
+        content += letters.at((i * 7 + i / 13) % letters.size());
+    const auto label = labelWithText(content, false, 3);
+    for (auto _ : state) {
+        TextFontCache::shared().clear();
+        benchmark::DoNotOptimize(label->coverImage());
+        benchmark::DoNotOptimize(label->printedImage());
+    }
+}
+BENCHMARK(BM_DrawJustifiedText50k)->Unit(benchmark::kMillisecond);
+
+// Opening a 100 MB label as the program does (read and parsed on a worker,
+// the elements made on the window's thread, the page shown, its crash-rescue
+// copy made), then one edit and its rescue copy. Counters: the
+// time to the shown label and its ratio to a plain XML read of the same
+// bytes (QXmlStreamReader, every token; target: at most 2), the time from
+// the edit to its rescue copy, and the longest the window's thread went
+// without its event loop (target: under a second; an edit costs about what
+// it costs on a small label).
+static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("TABRINO_HOME", home.path().toUtf8());
+    Paths::resetForTesting();
+    CrashHandler::Settings settings = CrashHandler::defaultSettings();
+    settings.relaunchProgram.clear();
+    CrashHandler::install(settings);
+    QTemporaryDir dir;
+    const QString path = writeLargeLabel(dir, qint64(100) * 1000 * 1000);
+
+    // The plain XML read of the same bytes.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(file.readAll());
+        qint64 tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    const double plainMs = double(clock.elapsed());
+
+    double openMs = 0, rescueMs = 0, editMs = 0, longest = 0;
+    for (auto _ : state) {
+        MainThreadSteps steps;
+        clock.restart();
+        // Waits in a blocking event loop, as the program does: the window's
+        // thread is idle, not in one long turn.
+        std::shared_ptr<LabelFileReader::ParsedFile> parsed;
+        QEventLoop parsing;
+        std::thread worker([&] {
+            parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path));
+            QMetaObject::invokeMethod(&parsing, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        parsing.exec();
+        worker.join();
+        QString reason;
+        auto page = std::make_unique<HomePageVC>();
+        page->resize(1200, 800);
+        page->show();
+        page->activate();
+        if (!page->takeOpenedLabel(path, LabelFileReader::labelWithParsed(*parsed, &reason), reason, false)) {
+            state.SkipWithError(qPrintable(reason));
+            break;
+        }
+        parsed.reset();
+        QCoreApplication::processEvents();
+        openMs = double(clock.elapsed());
+        bool kept = false;
+        QEventLoop keeping;
+        QObject::connect(page.get(), &HomePageVC::rescueKept, [&] {
+            kept = true;
+            keeping.quit();
+        });
+        const auto waitForRescue = [&] {
+            if (!kept)
+                keeping.exec();
+        };
+        page->keepRescueText();
+        waitForRescue();
+        rescueMs = double(clock.elapsed());
+
+        WdLabel *label = page->editLabel();
+        const auto element = label->children_().front();
+        clock.restart();
+        kept = false;
+        element->setValueWithUndo(!element->isLocked(), QStringLiteral("isLocked"));
+        page->keepRescueText();
+        waitForRescue();
+        editMs = double(clock.elapsed());
+        longest = steps.longestMs();
+        page.reset();
+        MenuHelper::shared().setEditLabel(nullptr);
+    }
+    CrashHandler::uninstall();
+    state.counters["plainXmlMs"] = plainMs;
+    state.counters["openMs"] = openMs;
+    state.counters["openToPlainXml"] = plainMs > 0 ? openMs / plainMs : 0;
+    state.counters["openToRescueMs"] = rescueMs;
+    state.counters["editToRescueMs"] = editMs;
+    state.counters["longestTurnMs"] = longest;
+}
+BENCHMARK(BM_OpenAndEditLabelFile100MB)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,6 +7,7 @@
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintVC.h"
 #include "printer/Product.h"
+#include "support/LoopTurns.h"
 #include "support/RecordLabel.h"
 #include "support/TestEnv.h"
 
@@ -17,8 +18,10 @@
 #include <benchmark/benchmark.h>
 
 // The print dialog from opening to ready (every record's page file written
-// and the first page shown) for a 100 × 150 mm label bound to a table, and
-// the load of one preview page from its file.
+// and the first page shown) for a 100 × 150 mm label bound to a table, with
+// the longest turn of the window's event loop meanwhile (target: 250 ms at
+// most, the window answers while the pages are written), and the load of one
+// preview page from its file.
 namespace {
 
 std::unique_ptr<WdLabel> boundLabel(int records)
@@ -55,19 +58,25 @@ void BM_DialogOpenToReady(benchmark::State &state)
     const int records = int(state.range(0));
     auto label = boundLabel(records);
     prepare(*label);
+    qint64 longest = 0;
     for (auto _ : state) {
+        LoopTurns turns;
+        turns.start();
         auto *dialog = new PrintVC;
         dialog->show();
         if (!waitFor([&] { return dialog->readyPrint() && !dialog->previewFiles().isEmpty(); }, 600000)) {
             state.SkipWithError("the dialog never became ready");
             break;
         }
+        turns.stop();
+        longest = std::max(longest, turns.longestMs());
         state.PauseTiming();
         dialog->done(0);
         delete dialog;
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["longestTurnMs"] = double(longest);
     MenuHelper::shared().setEditLabel(nullptr);
 }
 BENCHMARK(BM_DialogOpenToReady)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -27,10 +27,12 @@ function(tabrino_make_driver_ppds out_dir out_files)
 
 *OpenUI *zeMediaTracking]=])
   string(REPLACE "*OpenUI *zeMediaTracking" "${_resolution}" _base "${_base}")
-  string(REPLACE "and hands JPEG and PDF print files on unchanged."
-    "and turns JPEG and PDF print files into the printers' text-command job." _base "${_base}")
+  string(REPLACE "and hands JPEG, PNG and PDF print files on unchanged."
+    "and turns JPEG, PNG and PDF print files into the printers' text-command job." _base "${_base}")
   string(REPLACE [=[*cupsFilter2: "image/jpeg application/vnd.cups-raw 0 -"]=]
     [=[*cupsFilter2: "image/jpeg application/vnd.cups-raw 50 tabrino-label-filter"]=] _base "${_base}")
+  string(REPLACE [=[*cupsFilter2: "image/png application/vnd.cups-raw 0 -"]=]
+    [=[*cupsFilter2: "image/png application/vnd.cups-raw 50 tabrino-label-filter"]=] _base "${_base}")
   string(REPLACE [=[*cupsFilter2: "application/pdf application/vnd.cups-raw 0 -"]=]
     [=[*cupsFilter2: "application/pdf application/vnd.cups-raw 50 tabrino-label-filter"]=] _base "${_base}")
   set(_files)

@@ -31,6 +31,8 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET GLOBAL libqpdf)
 # Vector loading animations.
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
+# The key-repeat delay of an X11 desktop (type-to-select in lists).
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET GLOBAL x11)
 
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the stored files the program reads back: the
 // ".bin" archives (as they are, and as a valid header around fuzzed payload
 // for each kind the program stores) and the XML property lists. The first
-// byte picks the form.
+// byte picks the form. A damaged archive is moved aside by the reader.
 #include "cloud/LabelSizeList.h"
 #include "cloud/TemplateData.h"
 #include "cloud/TemplateLang.h"
@@ -42,6 +42,8 @@ void readAs(const QByteArray &payload)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startFuzzApp<QCoreApplication>(argc, argv);
+    // Every damaged file is logged and moved aside: not a line per input.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;
 }
 

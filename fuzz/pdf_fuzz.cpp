@@ -1,6 +1,11 @@
-// Feeds arbitrary bytes to PDF import: the document must open or be refused
-// with a reason, and every page it keeps must draw (small) without a crash.
-#include "pdfext/page/PdfDoc.h"
+// Feeds arbitrary bytes to PDF import as the program does it: the reader
+// program checks the bytes first, only what it finished with is opened here,
+// and the first pages are drawn (small) by the reader, each within its time
+// limit. The document must open or be refused with a reason; a crash or a
+// hang of the PDF library stays in the reader. No document is kept from one
+// input to the next (Qt Pdf's memory grows with every document it holds);
+// the reader is, and the next input replaces its document.
+#include "pdfext/page/PdfIsolatedOpen.h"
 #include "FuzzApp.h"
 
 #include <QGuiApplication>
@@ -9,9 +14,20 @@
 #include <cstdint>
 #include <cstdlib>
 
+#ifndef TABRINO_PDF_READER
+#error "the fuzz target needs the reader program's path (TABRINO_PDF_READER)"
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startFuzzApp<QGuiApplication>(argc, argv);
+    PdfIsolatedOpen::setProgram(QStringLiteral(TABRINO_PDF_READER));
+    // Short: a file the library never finishes with costs the run this
+    // much, and every sound input takes milliseconds.
+    PdfIsolatedOpen::setTimeLimitMs(1000);
+    PdfIsolatedOpen::setPageTimeLimitMs(1000);
+    // One reader goes from input to input; a new one only after a crash.
+    PdfIsolatedOpen::setSpareReaders(1);
     return 0;
 }
 
@@ -20,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 1 << 20)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const PdfDoc::Opened opened = PdfDoc::openData(bytes, QStringLiteral("fuzz.pdf"));
+    const PdfDoc::Opened opened = PdfIsolatedOpen::openData(bytes, QStringLiteral("fuzz.pdf"));
     if (!opened.document) {
         if (opened.error.ok() || opened.error.message().isEmpty())
             std::abort(); // refused without a reason
@@ -31,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     for (int i = 0; i < std::min(doc.pageCount(), 3); ++i) {
         (void)doc.pageLabel(i);
-        (void)doc.render(i, QSize(32, 32));
+        const QImage page = doc.render(i, QSize(32, 32));
+        if (!page.isNull() && page.size() != QSize(32, 32))
+            std::abort();
     }
     return 0;
 }

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Vlastní štítek</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Žádná tiskárna: připojte ji přes USB nebo Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Není připojena žádná tiskárna. Připojte tiskárnu štítků kabelem USB nebo ji připojte tlačítkem Bluetooth vedle seznamu tiskáren a pak tiskněte znovu.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Eigenes Etikett</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Kein Drucker: per USB oder Bluetooth verbinden</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Es ist kein Drucker verbunden. Schließen Sie einen Etikettendrucker mit seinem USB-Kabel an oder verbinden Sie einen über die Bluetooth-Taste neben der Druckerliste, und drucken Sie dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Custom Label</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>No printer: connect one by USB or Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>No printer is connected. Plug in a label printer with its USB cable, or press the Bluetooth button next to the printer list to connect one, then print again.</translation>
+    </message>
 </context>
 </TS>

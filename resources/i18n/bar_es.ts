@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Etiqueta personalizada</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Sin impresora: conecte una por USB o Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>No hay ninguna impresora conectada. Conecte una impresora de etiquetas con su cable USB, o conecte una con el botón Bluetooth junto a la lista de impresoras, y vuelva a imprimir.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Étiquette personnalisée</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Aucune imprimante : connectez-en une par USB ou Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Aucune imprimante n'est connectée. Branchez une imprimante d'étiquettes avec son câble USB, ou connectez-en une avec le bouton Bluetooth à côté de la liste des imprimantes, puis imprimez à nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Etichetta personalizzata</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Nessuna stampante: collegane una via USB o Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Nessuna stampante collegata. Collega una stampante di etichette con il suo cavo USB, oppure collegane una con il pulsante Bluetooth accanto all'elenco delle stampanti, poi stampa di nuovo.</translation>
+    </message>
 </context>
 </TS>

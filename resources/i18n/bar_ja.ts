@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>カスタムラベル</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>プリンターがありません：USBまたはBluetoothで接続してください</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>プリンターが接続されていません。USBケーブルでラベルプリンターを接続するか、プリンター一覧の横のBluetoothボタンで接続してから、もう一度印刷してください。</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Etykieta niestandardowa</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Brak drukarki: podłącz ją przez USB lub Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Nie podłączono drukarki. Podłącz drukarkę etykiet kablem USB albo połącz ją przyciskiem Bluetooth obok listy drukarek, a następnie drukuj ponownie.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Etiqueta personalizada</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Sem impressora: ligue uma por USB ou Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Nenhuma impressora está ligada. Ligue uma impressora de etiquetas com o respetivo cabo USB, ou ligue uma com o botão Bluetooth junto à lista de impressoras, e imprima novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Etichetă personalizată</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Nicio imprimantă: conectați una prin USB sau Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Nu este conectată nicio imprimantă. Conectați o imprimantă de etichete cu cablul USB sau conectați una cu butonul Bluetooth de lângă lista de imprimante, apoi tipăriți din nou.</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>自定义标签</source>
         <translation>Своя этикетка</translation>
     </message>
+    <message>
+        <source>未连接打印机：请通过USB或蓝牙连接</source>
+        <translation>Нет принтера: подключите его по USB или Bluetooth</translation>
+    </message>
+    <message>
+        <source>未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。</source>
+        <translation>Принтер не подключён. Подключите принтер этикеток USB-кабелем или подключите его кнопкой Bluetooth рядом со списком принтеров, затем печатайте снова.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>V zájmu bezpečnosti účtu sem neposílejte citlivé osobní údaje, například čísla dokladů nebo hesla</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>Odeslání zpětné vazby potřebuje online službu, která není nastavena.</translation>
+    </message>
 </context>
 </TS>

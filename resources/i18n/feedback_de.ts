@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Zum Schutz Ihres Kontos senden Sie hier keine vertraulichen persönlichen Daten wie Ausweisnummern oder Passwörter</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>Das Senden von Feedback benötigt den Online-Dienst, der nicht eingerichtet ist.</translation>
+    </message>
 </context>
 </TS>

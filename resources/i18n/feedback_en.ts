@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>For your account's safety, do not send personal sensitive information here, such as ID numbers or passwords</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>Sending feedback needs the online service, which is not set up.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Por la seguridad de su cuenta, no envíe aquí datos personales sensibles, como números de identidad o contraseñas</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>El envío de comentarios necesita el servicio en línea, que no está configurado.</translation>
+    </message>
 </context>
 </TS>

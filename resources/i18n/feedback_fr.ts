@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Pour la sécurité de votre compte, n'envoyez ici aucune donnée personnelle sensible, comme un numéro d'identité ou un mot de passe</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>L'envoi de commentaires nécessite le service en ligne, qui n'est pas configuré.</translation>
+    </message>
 </context>
 </TS>

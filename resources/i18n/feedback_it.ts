@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Per la sicurezza del suo account, non invii qui dati personali sensibili come numeri di documento o password</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>L'invio di feedback richiede il servizio online, che non è configurato.</translation>
+    </message>
 </context>
 </TS>

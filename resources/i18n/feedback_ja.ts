@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>アカウントの安全のため、身分証番号やパスワードなどの個人情報はここに送信しないでください</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>フィードバックの送信にはオンラインサービスが必要ですが、設定されていません。</translation>
+    </message>
 </context>
 </TS>

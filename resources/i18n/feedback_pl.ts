@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Dla bezpieczeństwa konta nie przesyłaj tu poufnych danych osobowych, takich jak numery dokumentów czy hasła</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>Wysyłanie opinii wymaga usługi online, która nie jest skonfigurowana.</translation>
+    </message>
 </context>
 </TS>

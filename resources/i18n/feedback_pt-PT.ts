@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Para a segurança da sua conta, não envie aqui dados pessoais sensíveis, como números de identificação ou palavras-passe</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>O envio de comentários precisa do serviço online, que não está configurado.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,9 @@
         <source>为保障您的账户安全，请勿在此提交个人敏感信息，如身份证，账户密码等</source>
         <translation>Pentru siguranța contului, nu trimiteți aici date personale sensibile, precum numere de identitate sau parole</translation>
     </message>
+    <message>
+        <source>发送反馈需要配置在线服务</source>
+        <translation>Trimiterea feedbackului are nevoie de serviciul online, care nu este configurat.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Odpojte napájecí kabel, znovu jej připojte a restartujte tiskárnu.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Není připojena žádná tiskárna. Připojte tiskárnu, abyste aktualizovali její firmware.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Netzkabel abziehen, wieder einstecken und den Drucker neu starten.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Kein Drucker verbunden. Verbinden Sie den Drucker, um seine Firmware zu aktualisieren.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Unplug the power cable, plug it in again and restart the printer.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>No printer is connected. Connect the printer to update its firmware.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Desenchufe el cable de alimentación, vuelva a enchufarlo y reinicie la impresora.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>No hay ninguna impresora conectada. Conecte la impresora para actualizar su firmware.</translation>
+    </message>
 </context>
 </TS>

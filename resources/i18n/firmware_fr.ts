@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Débranchez le câble d'alimentation, rebranchez-le et redémarrez l'imprimante.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Aucune imprimante n'est connectée. Connectez l'imprimante pour mettre à jour son micrologiciel.</translation>
+    </message>
 </context>
 </TS>

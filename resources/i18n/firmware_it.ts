@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Scollega il cavo di alimentazione, ricollegalo e riavvia la stampante.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Nessuna stampante collegata. Collegare la stampante per aggiornarne il firmware.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>電源ケーブルを抜き差しして、プリンターを再起動してください。</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>プリンターが接続されていません。ファームウェアを更新するにはプリンターを接続してください。</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Odłącz kabel zasilający, podłącz go ponownie i uruchom ponownie drukarkę.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Nie podłączono drukarki. Podłącz drukarkę, aby zaktualizować jej oprogramowanie.</translation>
+    </message>
 </context>
 </TS>

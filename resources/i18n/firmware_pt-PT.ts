@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Desligue o cabo de alimentação, volte a ligá-lo e reinicie a impressora.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Nenhuma impressora ligada. Ligue a impressora para atualizar o firmware.</translation>
+    </message>
 </context>
 </TS>

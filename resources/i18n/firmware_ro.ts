@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Scoateți cablul de alimentare, conectați-l din nou și reporniți imprimanta.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Nicio imprimantă conectată. Conectați imprimanta pentru a-i actualiza firmware-ul.</translation>
+    </message>
 </context>
 </TS>

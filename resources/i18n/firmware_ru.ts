@@ -59,5 +59,9 @@
         <source>请重新插拔电源线并重启打印机</source>
         <translation>Отключите кабель питания, подключите его снова и перезапустите принтер.</translation>
     </message>
+    <message>
+        <source>固件升级需要连接打印机</source>
+        <translation>Принтер не подключён. Подключите принтер, чтобы обновить его прошивку.</translation>
+    </message>
 </context>
 </TS>

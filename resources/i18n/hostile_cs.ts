@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Otevírání štítku… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>„%1“ již existuje. Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Nahrazením původního souboru se prvky ztratí</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>„%1“ obsahuje prvky, které se nepodařilo otevřít (%2). Nahrazením tímto štítkem zůstanou jen otevřené prvky (%3); ostatní (%2) budou ze souboru odstraněny.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Uložit jako nový soubor</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Nahradit a odstranit prvky (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Opening the label… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Replacing the original file loses elements</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>“%1” holds %2 elements that could not be opened. Replacing it with this label keeps only the %3 elements that were opened; the other %2 are deleted from the file.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Save as a new file</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Replace and delete %1 elements</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Abriendo la etiqueta… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Reemplazar el archivo original elimina elementos</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>«%1» contiene %2 elementos que no se pudieron abrir. Si lo reemplaza por esta etiqueta, solo se conservan los %3 elementos abiertos; los otros %2 se eliminan del archivo.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Guardar como archivo nuevo</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Reemplazar y eliminar %1 elementos</translation>
+    </message>
 </context>
 </TS>

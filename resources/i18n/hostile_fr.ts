@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Ouverture de l’étiquette… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Remplacer le fichier d’origine supprime des éléments</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>« %1 » contient %2 éléments qui n’ont pas pu être ouverts. Le remplacer par cette étiquette ne garde que les %3 éléments ouverts ; les %2 autres sont supprimés du fichier.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Enregistrer dans un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Remplacer et supprimer %1 éléments</translation>
+    </message>
 </context>
 </TS>

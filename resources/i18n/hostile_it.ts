@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Apertura dell’etichetta… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>«%1» esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Sostituire il file originale elimina degli elementi</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>«%1» contiene %2 elementi che non è stato possibile aprire. Sostituendolo con questa etichetta si conservano solo i %3 elementi aperti; gli altri %2 vengono eliminati dal file.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Salva come nuovo file</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Sostituisci ed elimina %1 elementi</translation>
+    </message>
 </context>
 </TS>

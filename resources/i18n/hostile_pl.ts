@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Otwieranie etykiety… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Zastąpienie oryginalnego pliku usunie elementy</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>„%1” zawiera elementy, których nie udało się otworzyć (%2). Zastąpienie go tą etykietą zachowa tylko otwarte elementy (%3); pozostałe (%2) zostaną usunięte z pliku.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Zapisz jako nowy plik</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Zastąp i usuń elementy (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>A abrir a etiqueta… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” já existe. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>Substituir o ficheiro original elimina elementos</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>“%1” contém %2 elementos que não foi possível abrir. Substituí-lo por esta etiqueta mantém apenas os %3 elementos abertos; os outros %2 são eliminados do ficheiro.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Guardar como novo ficheiro</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Substituir e eliminar %1 elementos</translation>
+    </message>
 </context>
 </TS>

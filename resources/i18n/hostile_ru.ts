@@ -15,5 +15,29 @@
         <source>正在打开标签… %1%</source>
         <translation>Открытие этикетки… %1%</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>«%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>替换原文件会丢失元素</source>
+        <translation>При замене исходного файла элементы будут потеряны</translation>
+    </message>
+    <message>
+        <source>“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。</source>
+        <translation>В «%1» есть элементы, которые не удалось открыть (%2). Если заменить файл этой этикеткой, останутся только открытые элементы (%3); остальные (%2) будут удалены из файла.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Сохранить как новый файл</translation>
+    </message>
+    <message>
+        <source>替换并删除%1个元素</source>
+        <translation>Заменить и удалить элементы (%1)</translation>
+    </message>
 </context>
 </TS>

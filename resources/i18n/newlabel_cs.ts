@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Název štítku</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Přednastavené velikosti a šablony potřebují online službu, která není nastavena.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistika</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Cenovky</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Etikettenname</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Vorgegebene Größen und Vorlagen benötigen den Online-Dienst, der nicht eingerichtet ist.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistik</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Preisschilder</translation>
+    </message>
 </context>
 </TS>

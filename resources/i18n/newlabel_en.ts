@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Label name</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Preset sizes and templates need the online service, which is not set up.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistics</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Price tags</translation>
+    </message>
 </context>
 </TS>

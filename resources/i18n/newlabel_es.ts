@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nombre de la etiqueta</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Los tamaños predefinidos y las plantillas necesitan el servicio en línea, que no está configurado.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Etiquetas de precio</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nom de l'étiquette</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Les tailles prédéfinies et les modèles nécessitent le service en ligne, qui n'est pas configuré.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistique</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Étiquettes de prix</translation>
+    </message>
 </context>
 </TS>

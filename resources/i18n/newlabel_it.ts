@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nome etichetta</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Le dimensioni predefinite e i modelli richiedono il servizio online, che non è configurato.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistica</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Etichette prezzi</translation>
+    </message>
 </context>
 </TS>

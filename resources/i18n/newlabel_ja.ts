@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>ラベル名</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>プリセットサイズとテンプレートにはオンラインサービスが必要ですが、設定されていません。</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>汎用</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>物流</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>値札</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nazwa etykiety</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Gotowe rozmiary i szablony wymagają usługi online, która nie jest skonfigurowana.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistyka</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Etykiety cenowe</translation>
+    </message>
 </context>
 </TS>

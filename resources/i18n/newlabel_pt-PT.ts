@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nome da etiqueta</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Os tamanhos predefinidos e os modelos precisam do serviço online, que não está configurado.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Etiquetas de preço</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Nume etichetă</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Dimensiunile predefinite și șabloanele au nevoie de serviciul online, care nu este configurat.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Logistică</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Etichete de preț</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,21 @@
         <source>标签名称</source>
         <translation>Название этикетки</translation>
     </message>
+    <message>
+        <source>预设尺寸和模板需要配置在线服务</source>
+        <translation>Готовым размерам и шаблонам нужна онлайн-служба, которая не настроена.</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>物流</source>
+        <translation>Логистика</translation>
+    </message>
+    <message>
+        <source>价签</source>
+        <translation>Ценники</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Další</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Výuková videa potřebují online službu, která není nastavena.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Nächstes</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Anleitungsvideos benötigen den Online-Dienst, der nicht eingerichtet ist.</translation>
+    </message>
 </context>
 </TS>

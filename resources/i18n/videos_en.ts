@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Tutorial videos need the online service, which is not set up.</translation>
+    </message>
 </context>
 </TS>

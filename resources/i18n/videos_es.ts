@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Los vídeos tutoriales necesitan el servicio en línea, que no está configurado.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Les vidéos tutorielles nécessitent le service en ligne, qui n'est pas configuré.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Successivo</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>I video tutorial richiedono il servizio online, che non è configurato.</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>チュートリアル動画にはオンラインサービスが必要ですが、設定されていません。</translation>
+    </message>
 </context>
 </TS>

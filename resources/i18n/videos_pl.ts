@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Następny</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Filmy instruktażowe wymagają usługi online, która nie jest skonfigurowana.</translation>
+    </message>
 </context>
 </TS>

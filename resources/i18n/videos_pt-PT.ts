@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Seguinte</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Os vídeos tutoriais precisam do serviço online, que não está configurado.</translation>
+    </message>
 </context>
 </TS>

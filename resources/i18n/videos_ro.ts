@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Următorul</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Videoclipurile tutoriale au nevoie de serviciul online, care nu este configurat.</translation>
+    </message>
 </context>
 </TS>

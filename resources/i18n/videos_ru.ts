@@ -11,5 +11,9 @@
         <source>下一个</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>教程视频需要配置在线服务</source>
+        <translation>Обучающим видео нужна онлайн-служба, которая не настроена.</translation>
+    </message>
 </context>
 </TS>

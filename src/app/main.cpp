@@ -41,8 +41,16 @@ int main(int argc, char *argv[])
     }
     // A Tabrino already running for this user and documents folder takes them.
     SingleInstance instance;
-    if (instance.handOver(files))
+    switch (instance.handOver(files)) {
+    case SingleInstance::HandOver::Taken:
         return 0;
+    case SingleInstance::HandOver::NotAnswering:
+        // Still the one instance: this start does not take its place.
+        qWarning("Tabrino is running but has not answered for a minute; this start ends.");
+        return 1;
+    case SingleInstance::HandOver::NoInstance:
+        break;
+    }
     instance.listen();
     // A restart into a new language releases this guard before the new start.
     AppRelaunch::setInstance(&instance);

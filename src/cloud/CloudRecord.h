@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudJson.h"
+#include "util/CBArchiver.h"
 
 #include <QDataStream>
 #include <QList>
@@ -88,8 +89,7 @@ template <class R>
 void unarchive(QDataStream &in, std::shared_ptr<R> &record)
 {
     QVariantMap map;
-    in >> map;
-    record = in.status() == QDataStream::Ok ? R::initWithCoder(map) : nullptr;
+    record = CBArchiver::readStoredMap(in, map) ? R::initWithCoder(map) : nullptr;
 }
 
 template <class R>

@@ -2,6 +2,7 @@
 
 #include "cloud/GJNetworkingConfig.h"
 #include "platform/AtomicFile.h"
+#include "util/CBArchiver.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -65,8 +66,8 @@ QVariant GJAPICacheRequest::readCache() const
     in >> magic;
     if (magic != kCacheMagic)
         return {};
-    in >> value;
-    return in.status() == QDataStream::Ok ? value : QVariant();
+    // A reply as stored: read by the same rules as every stored list.
+    return CBArchiver::readStoredValue(in, value) ? value : QVariant();
 }
 
 bool GJAPICacheRequest::writeCache(const QVariant &reply) const

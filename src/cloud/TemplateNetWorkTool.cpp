@@ -170,9 +170,17 @@ void TemplateNetWorkTool::fetchProductListDataCallBack(std::function<void()> cal
                 fresh.append(product);
                 const bool hasUsbIds = !CloudJson::textOrNumber(entry.value(QStringLiteral("pid"))).value_or(QString()).isEmpty()
                     && !CloudJson::textOrNumber(entry.value(QStringLiteral("vid"))).value_or(QString()).isEmpty();
-                const bool known = std::any_of(snapshot.cbegin(), snapshot.cend(), [&](const auto &p) {
-                    return p && p->productId() == product->productId();
-                });
+                bool known = false;
+                for (const auto &held : snapshot) {
+                    if (!held || held->productId() != product->productId())
+                        continue;
+                    known = true;
+                    // The record in use (perhaps the connected printer) learns
+                    // its driver now, so its print queue is found in this run.
+                    const QString driver = product->driverName().value_or(QString());
+                    if (!driver.isEmpty())
+                        held->setDriverName(driver);
+                }
                 if (hasUsbIds && !known)
                     m_productsArray.append(product);
             }

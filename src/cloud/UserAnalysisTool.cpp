@@ -224,8 +224,7 @@ QList<UserAnalysisTrackModel> UserAnalysisTool::readTrackArchiveAt(const QString
         records.reserve(qsizetype(n));
         for (quint32 i = 0; i < n; ++i) {
             QVariantMap map;
-            s >> map;
-            if (s.status() != QDataStream::Ok)
+            if (!CBArchiver::readStoredMap(s, map))
                 return false;
             records << UserAnalysisTrackModel::fromDictionary(map);
         }

@@ -85,7 +85,6 @@ QDataStream &operator<<(QDataStream &out, const std::shared_ptr<AddressGroupMode
 QDataStream &operator>>(QDataStream &in, std::shared_ptr<AddressGroupModel> &r)
 {
     QVariantMap map;
-    in >> map;
-    r = in.status() == QDataStream::Ok ? AddressGroupModel::initWithCoder(map) : nullptr;
+    r = CBArchiver::readStoredMap(in, map) ? AddressGroupModel::initWithCoder(map) : nullptr;
     return in;
 }

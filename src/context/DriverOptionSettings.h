@@ -13,6 +13,9 @@ struct DriverOptionSettings {
     // Connected printer
     QString productName;
     qint64 isRotate180 = 0;
+    // Its resolution (dots an inch), which the pages are drawn at; 0: none
+    // known, and the queue's own is used.
+    qint64 productDpi = 0;
     // The printer takes the extended options (the print feature test).
     bool showPrintFeature = true;
 

@@ -340,6 +340,12 @@ public:
     // would take a print now: the desktop page size of the Bluetooth LE
     // road (turned for labels printed across), else empty (300 dpi pages).
     QSize printRoadDotSize(double *dotsPerMM = nullptr);
+    // The size at which page images are rendered for the print server: the
+    // label's printed size at the dots of the printer attached now (by its
+    // resolution, 7.9 dots a millimetre at 203 dpi or none), turned for
+    // labels printed across; empty when no printer is attached or the
+    // Bluetooth side takes the print (defined with the system road).
+    QSize systemRoadDotSize(double *dotsPerMM = nullptr);
     // The printer selected on the Bluetooth side takes the print now.
     static bool bleRoadAvailable();
 

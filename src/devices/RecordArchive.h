@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/CBArchiver.h"
+
 #include <QDataStream>
 #include <QVariantMap>
 #include <optional>
@@ -17,8 +19,8 @@ inline std::optional<QVariantMap> read(QDataStream &in, quint32 tag)
 {
     quint32 found = 0;
     QVariantMap dict;
-    in >> found >> dict;
-    if (found != tag || in.status() != QDataStream::Ok)
+    in >> found;
+    if (found != tag || in.status() != QDataStream::Ok || !CBArchiver::readStoredMap(in, dict))
         return std::nullopt;
     return dict;
 }

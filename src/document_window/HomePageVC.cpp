@@ -1,6 +1,8 @@
 #include "document_window/HomePageVC.h"
 
 #include "label/LabelFileReader.h"
+#include "label/LabelFileWriter.h"
+#include "platform/SerialQueue.h"
 #include "cloud/UserAnalysisTool.h"
 
 #include "util/DzLanguage.h"
@@ -40,6 +42,7 @@
 #include "ui/Theme.h"
 
 #include <QFileInfo>
+#include <QMutex>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QBuffer>
@@ -216,13 +219,48 @@ HomePageVC::HomePageVC(QWidget *parent)
 namespace {
 // The page whose label the crash handler holds.
 HomePageVC *g_rescueOwner = nullptr;
+
+// Rescue texts are written on queues; each request takes a number, and only
+// the latest request may reach the crash handler (an older text finished
+// late, or one of a label closed since, is dropped).
+QMutex g_rescueLock;
+quint64 g_rescueRequest = 0;
+
+quint64 nextRescueRequest()
+{
+    QMutexLocker lock(&g_rescueLock);
+    return ++g_rescueRequest;
+}
+
+void dropRescue()
+{
+    QMutexLocker lock(&g_rescueLock);
+    ++g_rescueRequest;
+    CrashHandler::clearRescue();
+}
+
+// The queue that writes a page's rescue texts; it belongs to the page, so a
+// text still being written ends before the page does.
+class RescueQueue : public QObject {
+public:
+    using QObject::QObject;
+    SerialQueue queue{QStringLiteral("com.tabrino.rescueQueue")};
+};
+
+SerialQueue &rescueQueueOf(QObject *page)
+{
+    for (QObject *child : page->children())
+        if (auto *rescue = dynamic_cast<RescueQueue *>(child))
+            return rescue->queue;
+    return (new RescueQueue(page))->queue;
+}
 } // namespace
 
 HomePageVC::~HomePageVC()
 {
     if (g_rescueOwner == this) {
         g_rescueOwner = nullptr;
-        CrashHandler::clearRescue();
+        dropRescue();
     }
     deactivate();
     if (MenuHelper::shared().editLabel() == m_label.get())
@@ -427,17 +465,46 @@ void HomePageVC::keepRescueText()
     if (!m_label || m_label->hasPdfPages()) {
         if (g_rescueOwner == this) {
             g_rescueOwner = nullptr;
-            CrashHandler::clearRescue();
+            dropRescue();
         }
         return;
     }
-    const std::optional<QString> text = m_label->documentText();
-    if (!text)
-        return;
     const std::optional<QString> own = m_label->systemDire();
     const QString ownPath = m_label->isTemplate() || !own ? QString() : *own;
-    CrashHandler::keepRescue(text->toUtf8(), ownPath, m_label->needSave() || ownPath.isEmpty());
+    const bool modified = m_label->needSave() || ownPath.isEmpty();
+    const quint64 request = nextRescueRequest();
     g_rescueOwner = this;
+    QPointer<HomePageVC> self(this);
+    const auto kept = [self, request] {
+        MainQueue::async([self, request] {
+            if (self && request == g_rescueRequest)
+                emit self->rescueKept();
+        });
+    };
+    const auto keep = [request, ownPath, modified, kept](const QString &text) {
+        QMutexLocker lock(&g_rescueLock);
+        if (request != g_rescueRequest)
+            return;
+        CrashHandler::keepRescue(text.toUtf8(), ownPath, modified);
+        lock.unlock();
+        kept();
+    };
+    if (WdFileLabel::hasDocumentWriter()) {
+        // Another writer reads the label as it is: it writes here.
+        if (const std::optional<QString> text = m_label->documentText())
+            keep(*text);
+        return;
+    }
+    // Taken now; the text (as long as the file) is written off this thread.
+    auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*m_label, true));
+    rescueQueueOf(this).async([taken, keep, request] {
+        {
+            QMutexLocker lock(&g_rescueLock);
+            if (request != g_rescueRequest)
+                return; // a newer request comes after this one
+        }
+        keep(LabelFileWriter::documentText(*taken));
+    });
 }
 
 void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
@@ -465,6 +532,13 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
                 self->showArrayProperty();
             self->reloadSaveStatus();
         });
+        // The bottom bar's page navigator and label count follow the records.
+        m_label->didChangedMaxPageHandler(
+            [self] {
+                if (self)
+                    self->m_bottom->reloadLabelInfo();
+            },
+            {});
     }
     Q_UNUSED(previous);
     reloadLabelInfo();
@@ -678,22 +752,70 @@ QString HomePageVC::proposedSaveName() const
     return shown && !shown->isEmpty() ? *shown : m_label->fileName();
 }
 
+bool HomePageVC::mayReplaceOwnFile(const QString &path, bool *again)
+{
+    *again = false;
+    // Elements left out and not kept would be lost by writing over the file
+    // they came from: only the user's plain choice does that.
+    const std::optional<QString> own = m_label->systemDire();
+    if (!own || own->isEmpty() || m_label->leftOutElementCount() <= 0 || m_label->leftOutElementsKept())
+        return true;
+    const QFileInfo target(path), original(*own);
+    if (!target.exists() || target.canonicalFilePath() != original.canonicalFilePath())
+        return true;
+    const QString left = QString::number(m_label->leftOutElementCount());
+    const int answer = COLUIHelper::col_askForWindow(
+        window(), DzLanguage::stringForKey(QStringLiteral("替换原文件会丢失元素")),
+        DzLanguage::stringForKey(QStringLiteral("“%1”中有%2个元素未能打开。用这个标签替换它，只会保留已打开的%3个元素，其余%2个将从文件中删除。"))
+            .arg(original.fileName(), left, QString::number(LabelFileReader::kMaxElements)),
+        {DzLanguage::stringForKey(QStringLiteral("另存为新文件")),
+         DzLanguage::stringForKey(QStringLiteral("替换并删除%1个元素")).arg(left),
+         DzLanguage::stringForKey(QStringLiteral("取消"))});
+    *again = answer == 0;
+    return answer == 1;
+}
+
 void HomePageVC::saveAs(std::function<void()> completion)
 {
     if (!m_label)
         return;
     const QString proposed = proposedSaveName();
     NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
+    // The name is proposed with its extension: the panel then asks before it
+    // replaces a file of that name.
     const auto request = SLSavePanel::savePanelWithTitleMessage(
-        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("另存为")), proposed, true,
-        false, SLSavePanel::startFolder(m_label->systemDire().value_or(QString())),
+        QStringLiteral("Save File"), QString(), DzLanguage::stringForKey(QStringLiteral("另存为")),
+        proposed + QStringLiteral(".kvl"), true, false,
+        SLSavePanel::startFolder(m_label->systemDire().value_or(QString())),
         {QStringLiteral("kvl"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
-    const auto chosen = SLSavePanel::run(request, window());
-    // A cancelled Save As ends whatever waited for the save.
-    if (!chosen || chosen->paths.isEmpty())
-        return;
-    QString path = chosen->paths.first();
-    const QString typed = chosen->typedName.isEmpty() ? QFileInfo(path).fileName() : chosen->typedName;
+    std::optional<SLSavePanel::Result> chosen;
+    QString path;
+    for (;;) {
+        chosen = SLSavePanel::run(request, window());
+        // A cancelled Save As ends whatever waited for the save.
+        if (!chosen || chosen->paths.isEmpty())
+            return;
+        path = chosen->paths.first();
+        // The kind of file is its suffix, in any letter case; anything else
+        // is a label file.
+        const QString kind = QFileInfo(path).suffix().toLower();
+        if (kind != QLatin1StringView("kvl") && kind != QLatin1StringView("png") && kind != QLatin1StringView("jpg")
+            && kind != QLatin1StringView("jpeg")) {
+            path += QStringLiteral(".kvl");
+            // The panel asked about the name it was given, not this one.
+            if (QFileInfo::exists(path) && !SLSavePanel::askToReplace(path, window()))
+                continue;
+        }
+        bool again = false;
+        if (mayReplaceOwnFile(path, &again))
+            break;
+        if (!again)
+            return;
+    }
+    QString typed = chosen->typedName.isEmpty() ? QFileInfo(path).fileName() : chosen->typedName;
+    // The name shown is the name without the label file's extension.
+    if (typed.endsWith(QLatin1StringView(".kvl"), Qt::CaseInsensitive))
+        typed.chop(4);
     if (typed != proposed && m_changePanelName)
         m_changePanelName(typed);
     // The kind of file is its suffix, in any letter case.
@@ -708,8 +830,6 @@ void HomePageVC::saveAs(std::function<void()> completion)
             MenuHelper::shared().saveJpgWithPath(path);
         return;
     }
-    if (suffix != QLatin1StringView("kvl"))
-        path += QStringLiteral(".kvl");
     const QString baseName = QFileInfo(path).completeBaseName();
     QPointer<HomePageVC> self(this);
     writeLabel(path, [self, path, baseName, proposed, typed, completion](bool ok) {
@@ -723,6 +843,9 @@ void HomePageVC::saveAs(std::function<void()> completion)
         // Later saves go to the new file, and it is a document of its own now.
         label->setSystemDire(path);
         label->setIsTemplate(false);
+        // The new file holds what the label holds: nothing left out of it.
+        if (!label->leftOutElementsKept())
+            label->setLeftOutElements(0, true);
         recordSavedLabel(self, label, path);
         MenuHelper::shared().saveMarkBookWithScopedURL(QUrl::fromLocalFile(path));
         self->reloadSaveStatus();

@@ -85,11 +85,18 @@ public:
     // Writes the label to its own file; the completion runs only after a good write.
     void saveDocumentFileForScopedURL(const QString &path, std::function<void()> completion);
     void saveImageAs(const QImage &image);
+    // Whether the label may be written to `path`: not over the file it came
+    // from when that would lose the elements left out at opening, unless
+    // the user chooses so in plain words. `again`: the user wants another
+    // name.
+    bool mayReplaceOwnFile(const QString &path, bool *again);
     // Hands the label's file text, as it would be saved now, to the crash
-    // handler; run on the GUI thread a moment after each change.
+    // handler: the label's records are taken here (GUI thread, a moment
+    // after each change) and the text is written from them on a queue of
+    // the page's, so a large label never stalls the window; rescueKept()
+    // follows on the GUI thread. Only the latest request is kept.
     void keepRescueText();
-    // A second after the edits pause: the text of a large label takes more
-    // than a frame to build, so it is not built while the user is working.
+    // A second after the edits pause.
     static constexpr int kRescueDebounceMs = 1000;
 
     void setNewsFileCallBack(std::function<void()> b) { m_newsFile = std::move(b); }
@@ -141,6 +148,9 @@ signals:
     // A page notification reached this page.
     void pageNotification(const QString &name);
     void saveStatusChanged();
+    // The crash handler holds the text of the label as it was at the last
+    // keepRescueText().
+    void rescueKept();
     void labelInfoReloaded();
     void rightBarAnimationFinished(bool open);
 

@@ -344,7 +344,8 @@ void SLBottomBarView::windowDidResize()
 QString SLBottomBarView::copyCountText(const WdLabel *label)
 {
     const int copies = String::intValue(WdConfigHelper::defaultCopies());
-    const qint64 n = (!label || label->gapType() == 2) ? copies : qint64(label->maxPageNumber()) * copies;
+    // Every record prints its copies, on a sheet label too (one cell each).
+    const qint64 n = label ? qint64(std::max(1, label->maxPageNumber())) * copies : copies;
     // One label reads in the singular; other counts take their language's form.
     static const DzLanguage::CountKeys labelWord{QStringLiteral("个标签"), QStringLiteral("个标签#one"),
                                                  QStringLiteral("个标签#few"), QStringLiteral("个标签#many")};
@@ -446,6 +447,11 @@ void SLBottomBarView::detailPrint()
     const auto printer = m_leftView ? m_leftView->selectedDeviceObj() : nullptr;
     if (!printer || !printer->deviceIsConnected()) {
         stopBeforeDispatcher();
+        // Nothing to print on: say how to get a printer.
+        COLUIHelper::col_showAlertForWindow(
+            window(), QString(),
+            DzLanguage::stringForKey("未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。"),
+            DzLanguage::stringForKey("确定"));
         return;
     }
     const bool hasQueue = MenuHelper::shared().checkIsInstallDriver();

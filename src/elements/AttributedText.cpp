@@ -62,6 +62,54 @@ void AttributedText::addAttributes(TextRange range, const QTextCharFormat &forma
     normalise();
 }
 
+void AttributedText::addAttributes(const QList<FormatRange> &ranges)
+{
+    QList<Run> out;
+    out.reserve(m_runs.size() + 2 * ranges.size());
+    // Many ranges share their format and most runs theirs: merged once each.
+    struct Merged {
+        QTextCharFormat base, added, result;
+    };
+    QList<Merged> merged;
+    const auto merge = [&merged](const QTextCharFormat &base, const QTextCharFormat &added) {
+        for (const Merged &m : std::as_const(merged))
+            if (m.base == base && m.added == added)
+                return m.result;
+        QTextCharFormat result = base;
+        result.merge(added);
+        if (merged.size() >= 32)
+            merged.removeFirst();
+        merged.append({base, added, result});
+        return result;
+    };
+    qsizetype next = 0; // the first range not wholly passed
+    for (const Run &run : std::as_const(m_runs)) {
+        qsizetype at = run.location;
+        const qsizetype runEnd = run.location + run.length;
+        while (at < runEnd) {
+            while (next < ranges.size() && clamp(ranges[next].first).end() <= at)
+                ++next;
+            if (next == ranges.size()) {
+                out.append(Run{at, runEnd - at, run.format});
+                break;
+            }
+            const TextRange range = clamp(ranges[next].first);
+            if (range.location > at) {
+                // The part before the next range keeps its format.
+                const qsizetype end = std::min(runEnd, range.location);
+                out.append(Run{at, end - at, run.format});
+                at = end;
+                continue;
+            }
+            const qsizetype end = std::min(runEnd, range.end());
+            out.append(Run{at, end - at, merge(run.format, ranges[next].second)});
+            at = end;
+        }
+    }
+    m_runs = std::move(out);
+    normalise();
+}
+
 void AttributedText::setAttributes(TextRange range, const QTextCharFormat &format)
 {
     range = clamp(range);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <utility>
 
 // A text with character attributes, as the in-place editor and the text
 // renderer exchange it: a base font and contiguous runs of character formats
@@ -63,6 +64,11 @@ public:
     // Merges the set properties of `format` into every run over the range
     // (clamped to the text).
     void addAttributes(TextRange range, const QTextCharFormat &format);
+    // The same for many ranges at once, in ascending order and not
+    // overlapping: one pass over the runs, so a format for every character
+    // of a long text costs the text's length, not its square.
+    using FormatRange = std::pair<TextRange, QTextCharFormat>;
+    void addAttributes(const QList<FormatRange> &ranges);
     // Replaces the formats over the range.
     void setAttributes(TextRange range, const QTextCharFormat &format);
 

@@ -360,6 +360,10 @@ void Reader::finishNewer()
         for (WdLabel::KeptRecord &kept : m_kept)
             kept.position = m_adoptedCount - kept.position;
     }
+    // A sheet label counts its records once every source is read: records
+    // beyond one sheet go on further sheets.
+    if (m_label.gapType() == 2)
+        m_label.checkMaxPage();
     m_label.setKeptElementRecords(m_kept);
     m_label.setFileDire(QStringLiteral("Local"));
     m_label.setFileName(m_fileName);

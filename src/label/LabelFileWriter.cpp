@@ -41,7 +41,34 @@ void insertBeforeRootClose(QString &text, const QString &block)
     text.replace(at, kRootClose.size(), block + kRootClose);
 }
 
-std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
+// The label's records with the kept ones among them: each kept record after
+// `position` of the label's own. Kept records that stand together become one
+// entry, so a file that kept a million costs a few entries here.
+Records::List withKeptRecords(const Records::List &own, const QList<WdLabel::KeptRecord> &kept)
+{
+    if (kept.isEmpty())
+        return own;
+    const qsizetype n = own.size();
+    const auto at = [&](qsizetype i) { return std::clamp<qsizetype>(kept[i].position, 0, n); };
+    Records::List merged;
+    merged.reserve(n + 1);
+    qsizetype placed = 0;
+    for (qsizetype i = 0; i < kept.size();) {
+        const qsizetype here = std::max(at(i), placed);
+        while (placed < here)
+            merged.append(own[placed++]);
+        qsizetype j = i + 1;
+        while (j < kept.size() && at(j) <= placed)
+            ++j;
+        merged.append(Records::item(std::make_shared<Records::KeptElements>(kept, i, j)));
+        i = j;
+    }
+    while (placed < n)
+        merged.append(own[placed++]);
+    return merged;
+}
+
+std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label, bool withKept)
 {
     auto page = std::make_shared<Records::WdPage>();
     page->masksToBoundsType = qint32(label.masksToBoundsType());
@@ -79,15 +106,7 @@ std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label)
         if (auto record = element->info())
             records.append(Records::ListItem(std::move(record)));
     }
-    qsizetype inserted = 0;
-    for (const WdLabel::KeptRecord &kept : label.keptElementRecords()) {
-        if (!kept.record)
-            continue;
-        const qsizetype at = std::min<qsizetype>(kept.position + inserted, records.size());
-        records.insert(at, Records::item(std::make_shared<Records::KeptElement>(kept.record)));
-        ++inserted;
-    }
-    page->contents = std::move(records);
+    page->contents = withKept ? withKeptRecords(records, label.keptElementRecords()) : std::move(records);
     return page;
 }
 
@@ -111,6 +130,11 @@ void addStylePages(const WdLabel &label, const PdfDoc &document, Records::PDFLis
 } // namespace
 
 std::shared_ptr<Records::KVLabel> rootRecord(const WdLabel &label)
+{
+    return rootRecord(label, true);
+}
+
+std::shared_ptr<Records::KVLabel> rootRecord(const WdLabel &label, bool withKept)
 {
     auto root = std::make_shared<Records::KVLabel>();
     root->labelName = label.labelName();
@@ -148,24 +172,42 @@ std::shared_ptr<Records::KVLabel> rootRecord(const WdLabel &label)
                            + QStringLiteral("inch * ")
                            + Number::fixed(MenuHelper::InchesFromMM(label.labelHeight()), 3)
                            + QStringLiteral("inch");
-    root->contents = Records::List{Records::item(pageRecord(label))};
+    root->contents = Records::List{Records::item(pageRecord(label, withKept))};
     return root;
 }
 
-QString documentText(const WdLabel &label)
+Snapshot snapshot(const WdLabel &label, bool withKept)
 {
-    QString text = WdXML::XMLWithObject(*rootRecord(label));
-    if (const auto &excel = label.excel()) {
-        if (const auto table = Records::dataTableWithExcel(*excel))
-            insertBeforeRootClose(text, WdXML::stringWithData(*table, 0));
-    }
+    Snapshot taken;
+    taken.root = rootRecord(label, withKept);
+    if (const auto &excel = label.excel())
+        taken.dataTable = Records::dataTableWithExcel(*excel);
+    // The contacts block is the label's own record, changed in place later:
+    // written now.
     if (const auto &address = label.address())
-        insertBeforeRootClose(text, WdXML::stringWithData(*address, 0));
+        taken.contacts = WdXML::stringWithData(*address, 0);
+    return taken;
+}
+
+QString documentText(const Snapshot &taken)
+{
+    if (!taken.root)
+        return {};
+    QString text = WdXML::XMLWithObject(*taken.root);
+    if (taken.dataTable)
+        insertBeforeRootClose(text, WdXML::stringWithData(*taken.dataTable, 0));
+    if (!taken.contacts.isEmpty())
+        insertBeforeRootClose(text, taken.contacts);
     // Element identifiers are called "id" in the file; escaped content never
     // holds a tag, so only the tags change.
     text.replace(QStringLiteral("<groupID>"), QStringLiteral("<id>"));
     text.replace(QStringLiteral("</groupID>"), QStringLiteral("</id>"));
     return text;
+}
+
+QString documentText(const WdLabel &label)
+{
+    return documentText(snapshot(label, true));
 }
 
 std::shared_ptr<Records::PDFList> pdfList(const WdLabel &label)

@@ -26,12 +26,14 @@ QImage LabelRenderQueue::imageOf(WdLabel &copy, ImageKind kind)
 bool LabelRenderQueue::renderPages(const WdLabel &label, int count, ImageKind kind, Prepare prepare,
                                    PageDone done, Finished finished)
 {
-    std::shared_ptr<WdLabel> copy(label.copyForRendering().release());
-    if (!copy)
+    WdDrawLabel::RenderCopyMaker make = label.renderCopyMaker();
+    if (!make)
         return false;
-    m_queue->async([copy, count, kind, prepare = std::move(prepare), done = std::move(done),
+    m_queue->async([make = std::move(make), count, kind, prepare = std::move(prepare), done = std::move(done),
                     finished = std::move(finished)]() mutable {
-        for (int page = 0; page < count; ++page) {
+        // Made here: writing and reading a large label back takes a while.
+        std::unique_ptr<WdLabel> copy = make();
+        for (int page = 0; copy && page < count; ++page) {
             if (prepare)
                 prepare(*copy, page);
             const QImage image = imageOf(*copy, kind);
@@ -48,10 +50,14 @@ bool LabelRenderQueue::renderPages(const WdLabel &label, int count, ImageKind ki
 
 bool LabelRenderQueue::renderOne(const WdLabel &label, ImageKind kind, std::function<void(const QImage &)> use)
 {
-    std::shared_ptr<WdLabel> copy(label.copyForRendering().release());
-    if (!copy)
+    WdDrawLabel::RenderCopyMaker make = label.renderCopyMaker();
+    if (!make)
         return false;
-    m_queue->async([copy, kind, use = std::move(use)]() mutable {
+    m_queue->async([make = std::move(make), kind, use = std::move(use)]() mutable {
+        std::unique_ptr<WdLabel> copy = make();
+        // A label whose text does not read back has no picture to give.
+        if (!copy)
+            return;
         const QImage image = imageOf(*copy, kind);
         copy.reset();
         if (use)

@@ -9,8 +9,8 @@ class SerialQueue;
 class WdLabel;
 
 // Renders page images of a label off the main thread without touching the
-// live document: the label is copied on the main thread (its render copy),
-// the copy is prepared and drawn page after page on one serial queue, and
+// live document: what its render copy needs is taken on the main thread, the
+// copy is made, prepared and drawn page after page on one serial queue, and
 // each image is handed back on the main thread.
 class LabelRenderQueue {
 public:
@@ -29,13 +29,15 @@ public:
     LabelRenderQueue(const LabelRenderQueue &) = delete;
     LabelRenderQueue &operator=(const LabelRenderQueue &) = delete;
 
-    // Copies `label` now (main thread) and queues pages 0 … count − 1. False,
-    // with nothing queued, when the label cannot be copied.
+    // Takes what the copy of `label` needs now (main thread; the copy itself
+    // is made on the queue) and queues pages 0 … count − 1. False, with
+    // nothing queued, when the label has no copier; a copy that cannot be
+    // made draws no page (`finished` still comes).
     bool renderPages(const WdLabel &label, int count, ImageKind kind, Prepare prepare, PageDone done,
                      Finished finished = {});
-    // Copies `label` now (main thread) and queues one image of it, handed to
-    // `use` on the queue, so also what is done with it stays off the main
-    // thread. False, with nothing queued, when the label cannot be copied.
+    // The same for one image, handed to `use` on the queue, so also what is
+    // done with it stays off the main thread; never called when the copy
+    // cannot be made.
     bool renderOne(const WdLabel &label, ImageKind kind, std::function<void(const QImage &image)> use);
     // Blocks until every queued page was drawn (the hand-backs may still be
     // waiting in the main thread's event loop).

@@ -90,29 +90,40 @@ void WdDatabaseLabel::checkMaxPage()
     if (!hasRecordSource())
         return;
     qint64 count = 1;
-    if (const auto &p = pdf())
+    // Whether a source of records (pages, rows, counter pages, contacts) gave the count.
+    bool counted = false;
+    if (const auto &p = pdf()) {
         count = p->pdfList() ? p->pdfList()->pageCount() : 0;
-    if (gapType() == SheetLayout) {
-        const auto &info = multiLineInfo();
-        count = info ? qint64(info->rowCount()) * info->columnCount() : 0;
-    } else if (const auto &table = excel()) {
+        counted = true;
+    }
+    if (const auto &table = excel()) {
         if (!pdf() || table->rowCount() >= count)
             count = table->rowCount();
+        counted = true;
     }
-    if (m_isCotainCounterObj && gapType() != SheetLayout) {
+    if (m_isCotainCounterObj) {
         qint64 largest = 0;
         for (const auto &e : children_()) {
             auto *counter = qobject_cast<WdCounter *>(e.get());
             if (counter && counter->isCreated())
                 largest = std::max<qint64>(largest, String::intValue(counter->page().value_or(QString())));
         }
-        if (largest != 0 && largest > count)
+        if (largest != 0 && (!counted || largest > count)) {
             count = largest;
+            counted = true;
+        }
     }
     if (address() && m_isCotainAddressObj && address()->Contacts && !address()->Contacts->isEmpty()) {
         const qint64 contacts = firstGroupContacts(address().get()).size();
-        if (contacts > count)
+        if (contacts > count || !counted)
             count = contacts;
+        counted = true;
+    }
+    // A sheet label prints its records, as many sheets as they need; with
+    // nothing to count it fills one sheet.
+    if (gapType() == SheetLayout && !counted) {
+        const auto &info = multiLineInfo();
+        count = info ? qint64(info->rowCount()) * info->columnCount() : 0;
     }
     count = std::clamp<qint64>(count, 1, std::numeric_limits<int>::max());
     setMaxPageNumber(int(count));

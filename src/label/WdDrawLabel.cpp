@@ -116,6 +116,13 @@ WdDrawLabel::RenderCopier &renderCopier()
     return copier;
 }
 
+// Whether the copier is the text copier, which comes in two halves.
+bool &textCopier()
+{
+    static bool text = false;
+    return text;
+}
+
 WdDrawLabel::GuideLineSource &guideLineSource()
 {
     static WdDrawLabel::GuideLineSource source;
@@ -276,6 +283,14 @@ void WdDrawLabel::setRenderCopier(RenderCopier copier)
 {
     std::lock_guard lock(copierMutex());
     renderCopier() = std::move(copier);
+    textCopier() = false;
+}
+
+void WdDrawLabel::setTextRenderCopier()
+{
+    std::lock_guard lock(copierMutex());
+    renderCopier() = [](const WdLabel &label) { return label.copyThroughText(); };
+    textCopier() = true;
 }
 
 bool WdDrawLabel::hasRenderCopier()
@@ -286,36 +301,56 @@ bool WdDrawLabel::hasRenderCopier()
 
 std::unique_ptr<WdLabel> WdDrawLabel::copyForRendering() const
 {
+    const RenderCopyMaker make = renderCopyMaker();
+    return make ? make() : nullptr;
+}
+
+WdDrawLabel::RenderCopyMaker WdDrawLabel::renderCopyMaker() const
+{
     const auto *self = qobject_cast<const WdLabel *>(this);
     RenderCopier copier;
+    bool throughText = false;
     {
         std::lock_guard lock(copierMutex());
         copier = renderCopier();
+        throughText = textCopier();
     }
     if (!self || !copier)
-        return nullptr;
-    std::unique_ptr<WdLabel> copy = copier(*self);
-    if (!copy)
-        return nullptr;
+        return {};
+    WdLabel::CopyMaker make;
+    if (throughText) {
+        make = self->textCopyMaker();
+    } else {
+        // Another copier reads the label as it is: it copies now.
+        auto made = std::make_shared<std::unique_ptr<WdLabel>>(copier(*self));
+        make = [made] { return std::move(*made); };
+    }
     // The copy gets a printer record of its own: the live one belongs to the main thread.
     std::shared_ptr<Product> printer = renderPrinter();
     if (printer && isDesktopFamily(printer.get()))
         repairInvalidPrint(*printer);
-    copy->setRenderPrinter(printer ? printer->copyWithZone() : nullptr);
+    std::shared_ptr<Product> ownPrinter = printer ? printer->copyWithZone() : nullptr;
     // The link state is read here, on the main thread: a plain record copy
     // leaves it out, and drawing decisions (dithering) depend on it.
+    std::shared_ptr<Product> link;
     if (MainQueue::isMainThread()) {
         const std::shared_ptr<Product> &linked = BLEHelper::shared().selectedDeviceObj();
-        std::shared_ptr<Product> snapshot = linked ? linked->copyWithZone() : nullptr;
-        if (snapshot) {
-            snapshot->setDeviceIsConnected(linked->deviceIsConnected());
-            snapshot->setIsBLEMode(linked->isBLEMode());
+        link = linked ? linked->copyWithZone() : nullptr;
+        if (link) {
+            link->setDeviceIsConnected(linked->deviceIsConnected());
+            link->setIsBLEMode(linked->isBLEMode());
         }
-        copy->setRenderLinkPrinter(std::move(snapshot));
     } else {
-        copy->setRenderLinkPrinter(m_renderLinkPrinter);
+        link = m_renderLinkPrinter;
     }
-    return copy;
+    return [make = std::move(make), ownPrinter, link]() -> std::unique_ptr<WdLabel> {
+        std::unique_ptr<WdLabel> copy = make ? make() : nullptr;
+        if (!copy)
+            return nullptr;
+        copy->setRenderPrinter(ownPrinter);
+        copy->setRenderLinkPrinter(link);
+        return copy;
+    };
 }
 
 QString WdDrawLabel::paperBGColor() const

@@ -182,10 +182,20 @@ public:
     // the file layer offers that). Set once at start-up.
     using RenderCopier = std::function<std::unique_ptr<WdLabel>(const WdLabel &)>;
     static void setRenderCopier(RenderCopier copier);
+    // The copier of every label unless another was set: through the label's
+    // file text (`WdLabel::textCopyMaker`), in two halves.
+    static void setTextRenderCopier();
     static bool hasRenderCopier();
     // A copy for rendering on another thread, with the connected printer
     // fixed; null without a copier. Main thread.
     std::unique_ptr<WdLabel> copyForRendering() const;
+    // The same in two halves: what the copy needs of this label and of the
+    // program is taken now (main thread); the maker makes the copy later on
+    // any thread, once. With the text copier only the records are taken
+    // here, so a large label never stalls the window for its copy. Empty
+    // without a copier.
+    using RenderCopyMaker = std::function<std::unique_ptr<WdLabel>()>;
+    RenderCopyMaker renderCopyMaker() const;
 
     // ---- values the element drawings share ----
     // Paper background and foreground: the roll's colours when the label

@@ -70,9 +70,16 @@ std::function<QString(const QString &)> WdFileLabel::pdfPieceFilter() const
 
 void WdFileLabel::getPdfListInfo(std::function<void(const QString &)>) {}
 
+bool WdFileLabel::writeTextElsewhere(const QString &, const SaveCallBack &)
+{
+    return false;
+}
+
 void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
 {
     if (!hasPdfPages()) {
+        if (writeTextElsewhere(path, endCallBack))
+            return;
         const std::optional<QString> text = documentText();
         if (!text) {
             report(endCallBack, false, QStringLiteral("the label's document text could not be built"));

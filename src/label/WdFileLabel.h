@@ -62,9 +62,10 @@ public:
     void setIsKvlContainAddress(bool v);
 
     // Writes the label file (main thread). Without PDF pages the text is
-    // written at once and the completion runs before this returns; with PDF
-    // pages the page list is added piece by piece on a serial queue and the
-    // completion runs later on the main thread.
+    // written at once and the completion runs before this returns, unless
+    // writeTextElsewhere() takes it; with PDF pages the page list is added
+    // piece by piece on a serial queue and the completion runs later on the
+    // main thread.
     virtual void saveInfoToPath(const QString &path, SaveCallBack endCallBack);
     // Rebuilds the file at `path`: its current text, then the PDF list text
     // with the page pictures put in piece by piece, replacing the file only
@@ -74,6 +75,10 @@ public:
     // layer builds it.
     virtual void getPdfListInfo(std::function<void(const QString &)> block);
 
+    // A label without PDF pages may write its text off the window's thread:
+    // true when it took the write; `endCallBack` then comes later on the
+    // main thread.
+    virtual bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack);
     // Whether the save must add a PDF page list (the label holds PDF pages).
     virtual bool hasPdfPages() const { return m_pdf != nullptr; }
     // The whole document text, or nullopt when it cannot be built.

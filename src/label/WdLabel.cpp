@@ -11,7 +11,7 @@ WdLabel::WdLabel(QObject *parent)
     static std::once_flag copierOnce;
     std::call_once(copierOnce, [] {
         if (!hasRenderCopier())
-            setRenderCopier([](const WdLabel &label) { return label.copyThroughText(); });
+            setTextRenderCopier();
     });
 }
 

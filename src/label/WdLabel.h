@@ -1,11 +1,13 @@
 #pragma once
 
+#include "document/file/Record.h"
 #include "label/WdDrawLabel.h"
 
 #include <QList>
 #include <memory>
 
 class DzXMLElement;
+class SerialQueue;
 
 // The label document: creation of new labels and the first change handler
 // of every observed key of the label.
@@ -41,12 +43,22 @@ public:
     void getPdfListInfo(std::function<void(const QString &)> block) override;
     // info(), unless a writer was installed for the label layers.
     std::optional<QString> documentText() const override;
+    // A label that keeps records over the element limit (a file of hundreds
+    // of megabytes) is written on a queue of its own from its records,
+    // taken here: the window never waits for its text. Other labels are
+    // written at once.
+    bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack) override;
     // Reads a label file; null when it cannot be read, is not a label file
     // or has a version this program does not read (the reason in `error`).
     static std::unique_ptr<WdLabel> initWithPath(const QString &path, QString *error = nullptr);
     // An independent label made through the label's own file text (for
     // rendering on another thread); null when the text does not read back.
     std::unique_ptr<WdLabel> copyThroughText() const;
+    // The same in two halves: the records are taken now, on the label's
+    // thread (costing the built elements, never the file's length), and the
+    // maker writes and reads them back on any thread, once.
+    using CopyMaker = std::function<std::unique_ptr<WdLabel>()>;
+    CopyMaker textCopyMaker() const;
     // The black-mark gap height the label's file carries (whole mm, 0 none).
     // Kept per label, so one file's value never reaches another label.
     int gapHeight() const { return m_gapHeight; }
@@ -54,10 +66,7 @@ public:
     // Element records of kinds this program does not read, kept as read and
     // written back unchanged so that saving loses nothing. `position` is the
     // number of the label's own records written before it.
-    struct KeptRecord {
-        int position = 0;
-        std::shared_ptr<DzXMLElement> record;
-    };
+    using KeptRecord = Records::KeptRecord;
     const QList<KeptRecord> &keptElementRecords() const { return m_keptElementRecords; }
     void setKeptElementRecords(QList<KeptRecord> records) { m_keptElementRecords = std::move(records); }
 
@@ -76,6 +85,7 @@ protected:
 
 private:
     int m_gapHeight = 0;
+    std::shared_ptr<SerialQueue> m_largeSaveQueue;
     QList<KeptRecord> m_keptElementRecords;
     int m_leftOutElements = 0;
     bool m_leftOutKept = true;

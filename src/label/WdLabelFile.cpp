@@ -9,6 +9,8 @@
 #include "label/LabelFileWriter.h"
 #include "document/file/PDFList.h"
 #include "document/file/WdXML.h"
+#include "platform/AtomicFile.h"
+#include "platform/SerialQueue.h"
 
 std::shared_ptr<Records::Record> WdLabel::info() const
 {
@@ -32,6 +34,24 @@ std::optional<QString> WdLabel::documentText() const
     return infoText();
 }
 
+bool WdLabel::writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack)
+{
+    if (hasDocumentWriter() || leftOutElementCount() <= 0 || !leftOutElementsKept())
+        return false;
+    if (!m_largeSaveQueue)
+        m_largeSaveQueue = std::make_shared<SerialQueue>(QStringLiteral("com.tabrino.largeSaveQueue"));
+    auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*this, true));
+    m_largeSaveQueue->async([taken, path, endCallBack] {
+        QString error;
+        const bool ok = AtomicFile::write(path, LabelFileWriter::documentText(*taken).toUtf8(), &error);
+        MainQueue::async([endCallBack, ok, error] {
+            if (endCallBack)
+                endCallBack(ok, error);
+        });
+    });
+    return true;
+}
+
 std::unique_ptr<WdLabel> WdLabel::initWithPath(const QString &path, QString *error)
 {
     return LabelFileReader::labelWithPath(path, error);
@@ -39,30 +59,44 @@ std::unique_ptr<WdLabel> WdLabel::initWithPath(const QString &path, QString *err
 
 std::unique_ptr<WdLabel> WdLabel::copyThroughText() const
 {
-    QString text = infoText();
-    // A page list travels with the copy as in the file.
-    if (pdf() && pdf()->pdfList()) {
-        const QString close = QStringLiteral("</KVLabel>");
-        const qsizetype at = text.lastIndexOf(close);
-        if (at >= 0)
-            text.insert(at, WdXML::stringWithData(*pdf()->pdfList(), 0));
-    }
-    auto copy = LabelFileReader::labelWithData(text.toUtf8(), fileName());
-    if (!copy)
-        return nullptr;
-    copy->setFileName(fileName());
-    copy->setFileDire(fileDire());
-    copy->setSystemDire(systemDire());
-    copy->setVersion(version());
-    copy->setGapHeight(gapHeight());
-    if (pdf() && !pdf()->pdfList())
-        copy->setPdf(pdf());
-    copy->setCurrentPageNumber(currentPageNumber());
-    copy->setMaxPageNumber(maxPageNumber());
-    if (const auto &pages = copy->pdf(); pages && pages->pdfList()) {
-        for (const auto &element : copy->children_())
-            if (auto *page = qobject_cast<WdPDF *>(element.get()))
-                page->showPage(*pages, currentPageNumber());
-    }
-    return copy;
+    return textCopyMaker()();
+}
+
+WdLabel::CopyMaker WdLabel::textCopyMaker() const
+{
+    // Taken here: the records (never the kept ones, which a copy does not
+    // draw) and the values the copy gets besides its text.
+    auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*this, false));
+    std::shared_ptr<Records::PDFList> pageList = pdf() ? pdf()->pdfList() : nullptr;
+    std::shared_ptr<DzPDF> sharedPdf = pdf() && !pdf()->pdfList() ? pdf() : nullptr;
+    return [taken, pageList, sharedPdf, fileName = fileName(), fileDire = fileDire(), systemDire = systemDire(),
+            version = version(), gapHeight = gapHeight(), current = currentPageNumber(),
+            pages = maxPageNumber()]() -> std::unique_ptr<WdLabel> {
+        QString text = LabelFileWriter::documentText(*taken);
+        // A page list travels with the copy as in the file.
+        if (pageList) {
+            const QString close = QStringLiteral("</KVLabel>");
+            const qsizetype at = text.lastIndexOf(close);
+            if (at >= 0)
+                text.insert(at, WdXML::stringWithData(*pageList, 0));
+        }
+        auto copy = LabelFileReader::labelWithData(text.toUtf8(), fileName);
+        if (!copy)
+            return nullptr;
+        copy->setFileName(fileName);
+        copy->setFileDire(fileDire);
+        copy->setSystemDire(systemDire);
+        copy->setVersion(version);
+        copy->setGapHeight(gapHeight);
+        if (sharedPdf)
+            copy->setPdf(sharedPdf);
+        copy->setCurrentPageNumber(current);
+        copy->setMaxPageNumber(pages);
+        if (const auto &list = copy->pdf(); list && list->pdfList()) {
+            for (const auto &element : copy->children_())
+                if (auto *page = qobject_cast<WdPDF *>(element.get()))
+                    page->showPage(*list, current);
+        }
+        return copy;
+    };
 }

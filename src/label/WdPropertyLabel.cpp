@@ -112,17 +112,23 @@ void WdPropertyLabel::editLabelWithValue(const QVariant &value, const QString &k
 
 void WdPropertyLabel::resetPdfFrame()
 {
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
+    // Only the edited label's pages follow its size: a label being read or a
+    // render copy keeps the rectangles it holds.
+    const WdPropertyLabel *edited = MenuHelper::shared().editLabel();
+    if (edited != this)
         return;
-    double w = label->labelWidth(), h = label->labelHeight();
-    if (label->isPrintHorizontal())
+    double w = labelWidth(), h = labelHeight();
+    if (isPrintHorizontal())
         std::swap(w, h);
-    const double p = label->printX();
-    const ElementList elements = label->children_();
-    for (const auto &e : elements) {
-        if (e && (e->classType() & ClassType::PDF))
-            e->setTranRect(WdRect::rectWithX(p, p, w - 2 * p, h - 2 * p));
+    const double p = printX();
+    // The model rectangle moves with the drawn one, so a later edit of the
+    // element (which brings the drawn one back to the model) keeps the fit.
+    for (const auto &e : children_()) {
+        if (e && (e->classType() & ClassType::PDF)) {
+            const WdRectPtr r = WdRect::rectWithX(p, p, w - 2 * p, h - 2 * p);
+            e->setRect(r);
+            e->setTranRect(r);
+        }
     }
 }
 

@@ -71,8 +71,7 @@ QList<EventTrackModel> EventTrack::readArchive()
         events.reserve(qsizetype(n));
         for (quint32 i = 0; i < n; ++i) {
             QVariantMap map;
-            s >> map;
-            if (s.status() != QDataStream::Ok)
+            if (!CBArchiver::readStoredMap(s, map))
                 return false;
             events << EventTrackModel::decode(map);
         }

@@ -187,9 +187,10 @@ QImage cropPage(const QImage &page, const QRectF &selection, double displayedWid
 namespace {
 
 // Every page drawn at the crop cut's size, made into its picture by `cut`
-// and written, in page order. A page that gives no picture ends the cut or,
-// with `skipUndrawable`, is left out and named in the result.
-Result cutEveryPage(const PdfDoc &document, const CancelFlag &cancel, bool skipUndrawable,
+// and written, in page order. A page that gives no picture (one the PDF
+// library cannot draw) is left out and named in the result; the pages after
+// it are still cut.
+Result cutEveryPage(const PdfDoc &document, const CancelFlag &cancel,
                     const std::function<QImage(const QImage &page)> &cut)
 {
     Result result;
@@ -204,13 +205,15 @@ Result cutEveryPage(const PdfDoc &document, const CancelFlag &cancel, bool skipU
             result.cancelled = true;
             return result;
         }
-        const QImage picture = cut(document.render(p, cropPageSize(document.pagePointSize(p))));
-        if (picture.isNull() && skipUndrawable) {
+        const QImage page = document.render(p, cropPageSize(document.pagePointSize(p)));
+        // Asked before the cut: a part of no page is still a (blank) picture.
+        const QImage picture = page.isNull() ? QImage() : cut(page);
+        if (picture.isNull()) {
             result.skippedPages << p + 1;
             continue;
         }
         const QString name = cropName(stamp, p + 1);
-        if (picture.isNull() || !writePicture(picture, name, result)) {
+        if (!writePicture(picture, name, result)) {
             result.failed = true;
             return result;
         }
@@ -224,13 +227,13 @@ Result cutEveryPage(const PdfDoc &document, const CancelFlag &cancel, bool skipU
 
 Result cropCut(const PdfDoc &document, const QRectF &selection, double displayedWidth, const CancelFlag &cancel)
 {
-    return cutEveryPage(document, cancel, false,
+    return cutEveryPage(document, cancel,
                         [&](const QImage &page) { return cropPage(page, selection, displayedWidth); });
 }
 
 Result pageCut(const PdfDoc &document, const CancelFlag &cancel)
 {
-    return cutEveryPage(document, cancel, true, [](const QImage &page) { return page; });
+    return cutEveryPage(document, cancel, [](const QImage &page) { return page; });
 }
 
 QSizeF defaultLabelSize(const QSizeF &chosen, const QSize &cut)

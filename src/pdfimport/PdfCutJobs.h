@@ -76,6 +76,8 @@ bool cropKeepsWholePage(const QRectF &selection, const QSize &pagePicture);
 // The part of one page picture: the selection (in the crop view, where the
 // first page is `displayedWidth` wide) scaled to the picture's width.
 QImage cropPage(const QImage &page, const QRectF &selection, double displayedWidth);
+// Every page's part; a page that cannot be drawn is left out and listed in
+// skippedPages.
 Result cropCut(const PdfDoc &document, const QRectF &selection, double displayedWidth,
                const CancelFlag &cancel = {});
 // Every page whole, at the crop cut's size, named as the crop cut names

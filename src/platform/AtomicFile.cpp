@@ -1,13 +1,18 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +52,54 @@ void passed(AtomicFile::Step step, const QString &path)
 {
     if (const AtomicFile::StepObserver &observer = stepObserver())
         observer(step, path);
+}
+
+// The new files this process is writing. Each is also locked (flock) from
+// its creation until its rename, so a new file of a writer that died (kill -9
+// during a save) is told apart by its free lock and removed at the next
+// write of the same file.
+QMutex g_liveLock;
+QSet<QString> g_live;
+
+bool isTemporaryName(const QString &name, const QString &prefix)
+{
+    if (!name.startsWith(prefix) || !name.endsWith(QLatin1StringView(".new")))
+        return false;
+    const QStringView middle = QStringView(name).mid(prefix.size(), name.size() - prefix.size() - 4);
+    if (middle.isEmpty())
+        return false;
+    for (const QChar c : middle)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return false;
+    return true;
+}
+
+// Called with g_liveLock held.
+void removeStaleTemporaries(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    QDirIterator it(info.absolutePath(), {QStringLiteral("*.new")}, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (g_live.contains(path) || !isTemporaryName(it.fileName(), prefix))
+            continue;
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Nobody holds its lock: its writer is gone.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+}
+
+void forget(const QString &temporary)
+{
+    QMutexLocker lock(&g_liveLock);
+    g_live.remove(temporary);
 }
 
 } // namespace
@@ -94,18 +147,24 @@ bool Writer::open()
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
         return fail(systemReason(EISDIR));
-    for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-        m_temporary = m_path + QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36)
-                      + QStringLiteral(".new");
-        // 0666 less the umask, like any new file; an existing file's mode is kept below.
-        m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (m_fd < 0) {
-        const int code = errno;
-        m_temporary.clear();
-        return fail(systemReason(code));
+    {
+        QMutexLocker lock(&g_liveLock);
+        for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+            m_temporary = m_path + QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36)
+                          + QStringLiteral(".new");
+            // 0666 less the umask, like any new file; an existing file's mode is kept below.
+            m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0) {
+            const int code = errno;
+            m_temporary.clear();
+            return fail(systemReason(code));
+        }
+        ::flock(m_fd, LOCK_EX | LOCK_NB);
+        g_live.insert(m_temporary);
+        removeStaleTemporaries(m_path);
     }
     if (exists && ::fchmod(m_fd, old.st_mode & 07777) != 0)
         return fail(systemReason(errno));
@@ -150,16 +209,16 @@ bool Writer::commit()
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(QFile::encodeName(m_temporary).constData());
-        m_temporary.clear();
+        forget(std::exchange(m_temporary, QString()));
         return fail(systemReason(code));
     }
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0) {
         const int code = errno;
         ::unlink(QFile::encodeName(m_temporary).constData());
-        m_temporary.clear();
+        forget(std::exchange(m_temporary, QString()));
         return fail(systemReason(code));
     }
-    m_temporary.clear();
+    forget(std::exchange(m_temporary, QString()));
     // The new name itself reaches the disk with the folder.
     const int folder = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -179,7 +238,7 @@ void Writer::discard()
     }
     if (!m_temporary.isEmpty()) {
         ::unlink(QFile::encodeName(m_temporary).constData());
-        m_temporary.clear();
+        forget(std::exchange(m_temporary, QString()));
     }
 }
 

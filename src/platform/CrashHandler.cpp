@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -232,6 +233,10 @@ QString reportSlot(const QString &folder)
 
 void replaceSnapshot(Snapshot *next)
 {
+    // Callers on several threads take turns; the signal handler only reads
+    // the atomic pointer.
+    static std::mutex turns;
+    std::lock_guard lock(turns);
     Snapshot *previous = g_snapshot.exchange(next);
     delete g_retired;
     g_retired = previous;

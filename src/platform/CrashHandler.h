@@ -41,7 +41,7 @@ void uninstall();
 // The edited label as its file would read now. `ownPath` is the label's own
 // file (empty for a label never saved); `modified` says whether it differs
 // from that file: an unmodified saved label needs no copy, only the note that
-// reopens its file. Main thread; nothing without install().
+// reopens its file. Any thread; nothing without install().
 void keepRescue(const QByteArray &fileText, const QString &ownPath, bool modified);
 void clearRescue();
 bool hasRescue();

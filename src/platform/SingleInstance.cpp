@@ -4,13 +4,17 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <pwd.h>
 #include <sys/socket.h>
@@ -105,42 +109,66 @@ std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
     return paths;
 }
 
-bool SingleInstance::handOver(const QStringList &paths, int timeoutMs)
+SingleInstance::HandOver SingleInstance::handOver(const QStringList &paths, int patienceMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    // A server of another user sitting on our name is not talked to.
-    if (!samePeerUser(socket.socketDescriptor()))
-        return false;
     QStringList absolute;
     for (const QString &p : paths)
         absolute << QFileInfo(p).absoluteFilePath();
-    socket.write(encode(absolute));
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+    const QByteArray message = encode(absolute);
+    const QDeadlineTimer deadline(patienceMs);
+    const auto left = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(serverName());
+        if (!socket.waitForConnected(std::min(left(), 3000))) {
+            // No socket, or one nobody listens on: no instance runs. A
+            // connection that takes long waits in a full queue of a busy one.
+            if (socket.error() != QLocalSocket::SocketTimeoutError)
+                return HandOver::NoInstance;
+        } else if (!samePeerUser(socket.socketDescriptor())) {
+            // A server of another user sitting on our name is not talked to.
+            return HandOver::NoInstance;
+        } else {
+            socket.write(message);
+            // The instance answers once its window's thread is back: wait
+            // for it, as long as it keeps the connection.
+            while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() < 1
+                   && !deadline.hasExpired())
+                socket.waitForReadyRead(std::min(left(), 1000));
+            char ack = 0;
+            if (socket.bytesAvailable() > 0 && socket.getChar(&ack) && ack == kAck)
+                return HandOver::Taken;
+        }
+        if (deadline.hasExpired())
+            return HandOver::NotAnswering;
+        // Dropped unread (its places were taken): ask again in a moment.
+        QThread::msleep(100);
     }
-    char ack = 0;
-    return socket.getChar(&ack) && ack == kAck;
 }
 
 bool SingleInstance::listen()
 {
     if (m_server)
         return m_server->isListening();
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = serverName();
-    if (!m_server->listen(name)) {
-        // Nobody answered on it (handOver failed first), so the socket is stale.
-        QLocalServer::removeServer(name);
-        if (!m_server->listen(name))
+    // With access options Qt binds the socket beside its name and renames
+    // it over whatever is there: asked first, so that the socket of a
+    // running instance, busy or not, is never taken. A socket nobody
+    // listens on is stale and replaced.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(name);
+        if (probe.waitForConnected(1000))
+            return false;
+        const QLocalSocket::LocalSocketError why = probe.error();
+        if (why != QLocalSocket::ServerNotFoundError && why != QLocalSocket::ConnectionRefusedError)
             return false;
     }
+    QLocalServer::removeServer(name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(name))
+        return false;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
     return true;
 }
@@ -152,6 +180,11 @@ void SingleInstance::close()
         drop(peer);
     delete m_server;
     m_server = nullptr;
+}
+
+qintptr SingleInstance::listeningSocket() const
+{
+    return m_server ? m_server->socketDescriptor() : -1;
 }
 
 bool SingleInstance::isListening() const

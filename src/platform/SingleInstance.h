@@ -26,9 +26,19 @@ public:
     // program's private temporary folder.
     static QString runtimeFolder();
 
-    // Hands the paths to a running instance; true when it took them.
-    bool handOver(const QStringList &paths, int timeoutMs = 3000);
-    // Starts listening (a stale socket of a dead instance is replaced).
+    // Hands the paths to a running instance. An instance that is busy (its
+    // window frozen a while, or its places taken by silent peers) is still
+    // the one instance: it is given up to `patienceMs` to answer, and the
+    // paths are sent again when it dropped them unread.
+    enum class HandOver {
+        Taken,        // the running instance has the paths
+        NoInstance,   // nobody listens on the socket: this start is the instance
+        NotAnswering, // an instance listens but did not take them in time
+    };
+    static constexpr int kPatienceMs = 60000;
+    HandOver handOver(const QStringList &paths, int patienceMs = kPatienceMs);
+    // Starts listening (a stale socket of a dead instance is replaced; a
+    // socket someone listens on never is).
     bool listen();
     bool isListening() const;
     // Stops listening and drops every peer, so that a new start listens itself.
@@ -43,6 +53,9 @@ public:
 
     // What the server holds now (tests).
     int peerCount() const { return int(m_peers.size()); }
+    // The listening socket, -1 when not listening (tests: a waiting
+    // connection shows there without running the event loop).
+    qintptr listeningSocket() const;
     qint64 bufferedBytes() const;
 
     // Encodes paths as one message; decodes one, nothing when it breaks a limit.

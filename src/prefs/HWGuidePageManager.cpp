@@ -6,7 +6,6 @@
 #include "new_label/LaunchServices.h"
 #include "platform/AppDelay.h"
 #include "prefs/SLGuideVC.h"
-#include "ui/Popover.h"
 #include "ui/SLImageView.h"
 #include "ui/ViewExt.h"
 #include "util/DzLanguage.h"
@@ -14,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -80,6 +81,7 @@ HWGuideCoverView::HWGuideCoverView(QWidget *parent)
 {
     setObjectName(QStringLiteral("guideCoverView"));
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void HWGuideCoverView::setArea(const QRectF &area, bool rounded, bool dimmed)
@@ -111,11 +113,6 @@ void HWGuideCoverView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(dimPath(), QColor(0, 0, 0, 128));
-}
-
-void HWGuideCoverView::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
 }
 
 // ---------------------------------------------------------------- manager
@@ -150,8 +147,7 @@ QWidget *HWGuidePageManager::contentOf(QWidget *window)
 SLGuideVC *HWGuidePageManager::guideVC()
 {
     if (!m_guideVC) {
-        Popover *pop = popover();
-        m_guideVC = new SLGuideVC(pop);
+        m_guideVC = new SLGuideVC(bubble());
         m_guideVC->setSelectIndexCallBack([this](int index) {
             m_currentIndex = index;
             removeCover();
@@ -169,20 +165,21 @@ SLGuideVC *HWGuidePageManager::guideVC()
     return m_guideVC;
 }
 
-Popover *HWGuidePageManager::popover()
+QFrame *HWGuidePageManager::bubble()
 {
-    if (!m_popover) {
-        m_popover = new Popover;
-        m_popover->setObjectName(QStringLiteral("guidePopover"));
-        m_popover->setStyleSheet(QStringLiteral("#guidePopover { background: white; border: 1px solid #D5D8DE; }"));
-        connect(m_popover, &Popover::closed, this, &HWGuidePageManager::popoverWillClose);
+    if (!m_bubble) {
+        m_bubble = new QFrame;
+        m_bubble->setObjectName(QStringLiteral("guideBubble"));
+        m_bubble->setAttribute(Qt::WA_StyledBackground);
+        m_bubble->setStyleSheet(QStringLiteral("#guideBubble { background: white; border: 1px solid #D5D8DE; }"));
+        m_bubble->hide();
     }
-    return m_popover;
+    return m_bubble;
 }
 
 bool HWGuidePageManager::isShown() const
 {
-    return m_popover && m_popover->isVisible();
+    return m_bubble && m_bubble->isVisible();
 }
 
 double HWGuidePageManager::recentLabelsWidth()
@@ -211,6 +208,37 @@ double HWGuidePageManager::tipsTextWidth(const QString &text)
 QSize HWGuidePageManager::popoverSizeForText(const QString &text)
 {
     return QSize(SLGuideVC::kWidth, qRound(tipsTextWidth(text) / 164 * 15 + 76.5));
+}
+
+QRect HWGuidePageManager::bubbleFrame(const QRect &bounds, const QRect &area, const QSize &size)
+{
+    constexpr int kGap = 6;
+    const int w = size.width(), h = size.height();
+    const auto within = [&](int x, int y) {
+        return QRect(std::clamp(x, bounds.left(), std::max(bounds.left(), bounds.right() + 1 - w)),
+                     std::clamp(y, bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - h)), w, h);
+    };
+    const int centreX = area.center().x() - w / 2, centreY = area.center().y() - h / 2;
+    const QRect candidates[] = {
+        within(centreX, area.bottom() + 1 + kGap),
+        within(centreX, area.top() - kGap - h),
+        within(area.right() + 1 + kGap, centreY),
+        within(area.left() - kGap - w, centreY),
+    };
+    for (const QRect &c : candidates)
+        if (bounds.contains(c) && !c.intersects(area))
+            return c;
+    return candidates[0];
+}
+
+void HWGuidePageManager::placeBubble(QWidget *content, const QRectF &area)
+{
+    QFrame *frame = bubble();
+    if (frame->parentWidget() != content)
+        frame->setParent(content);
+    frame->setGeometry(bubbleFrame(content->rect(), area.toAlignedRect(), frame->size()));
+    frame->show();
+    frame->raise();
 }
 
 QString HWGuidePageManager::titleKey(int type)
@@ -294,6 +322,11 @@ void HWGuidePageManager::creatControlWithType(int type)
         endGuide(QStringLiteral("no main window"));
         return;
     }
+    // A bubble beside a modal window would point at what cannot be reached.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != m_keyWindow) {
+        endGuide(QStringLiteral("a window is open over the main window"));
+        return;
+    }
     m_endReason.clear();
     if ((type == 9 || type == 10) && m_showRightBarCallBack) {
         m_showRightBarCallBack();
@@ -343,8 +376,9 @@ void HWGuidePageManager::buildStep(int type)
     cover->show();
     cover->raise();
     m_cover = cover;
-    content->installEventFilter(this);
-    m_keyWindow->installEventFilter(this);
+    // Every event passes here first: the window's resizes and closing, and
+    // the press that ends the guide, which still reaches its control.
+    qApp->installEventFilter(this);
 
     SLGuideVC *card = guideVC();
     const Step &step = kSteps[type];
@@ -355,9 +389,8 @@ void HWGuidePageManager::buildStep(int type)
     card->setTitle(DzLanguage::stringForKey(QString::fromUtf8(step.title)), text);
     const QSize size = popoverSizeForText(text);
     card->setGeometry(QRect(QPoint(0, 0), size));
-    Popover *pop = popover();
-    pop->setFixedSize(size);
-    pop->showRelativeTo(content, area->toAlignedRect());
+    bubble()->resize(size);
+    placeBubble(content, *area);
 }
 
 void HWGuidePageManager::relayout()
@@ -373,18 +406,41 @@ void HWGuidePageManager::relayout()
     m_cover->setGeometry(content->rect());
     m_cover->setArea(*area, isRoundedType(m_type), isDimmedType(m_type));
     if (isShown())
-        popover()->showRelativeTo(content, area->toAlignedRect());
+        placeBubble(content, *area);
 }
 
 bool HWGuidePageManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_cover) {
-        if (watched == m_cover->parentWidget() && event->type() == QEvent::Resize) {
+    if (!m_cover)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_cover->parentWidget())
             relayout();
-        } else if (watched == m_keyWindow
-                   && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+        break;
+    case QEvent::Close:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+        if (watched == m_keyWindow)
             close();
-        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel: {
+        // The user's own move ends the guide and goes on to its target; the
+        // bubble's buttons and Tab keys inside it are the guide's own.
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (!target || (m_bubble && (target == m_bubble || m_bubble->isAncestorOf(target))))
+            break;
+        const bool escape = event->type() == QEvent::KeyPress
+                            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        close();
+        // Escape is the guide's: it only ends it.
+        return escape;
+    }
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -409,10 +465,10 @@ void HWGuidePageManager::endGuide(const QString &reason)
     m_endReason = reason;
     removeCover();
     ++m_serial;
-    if (isShown())
-        m_popover->hide(); // tells popoverWillClose
-    else
-        popoverWillClose();
+    qApp->removeEventFilter(this);
+    if (m_bubble)
+        m_bubble->hide();
+    popoverWillClose();
 }
 
 void HWGuidePageManager::popoverWillClose()

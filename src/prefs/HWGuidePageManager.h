@@ -9,11 +9,12 @@
 #include <functional>
 #include <optional>
 
-class Popover;
+class QFrame;
 class SLGuideVC;
 
 // The dimmed cover of a guide step: the window's content darkened all but
 // the highlighted area (an even-odd cut-out), or nothing darkened at all.
+// It takes no clicks: the controls under it stay at hand.
 class HWGuideCoverView : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +29,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Hidden controls take no clicks while a step is shown.
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QRectF m_area;
@@ -39,9 +38,14 @@ private:
 
 // The step-by-step guide over the main window: the start page's five steps
 // (types 0 to 4) and the editor's six (types 5 to 10). Each step lays a
-// cover over the window's content and shows the tips popover under the
-// highlighted area. Areas come from the live widgets, so they follow the
-// window, its fonts and its language.
+// cover over the window's content and shows the tips bubble inside the
+// window beside the highlighted area. Areas come from the live widgets, so
+// they follow the window, its fonts and its language.
+//
+// The guide never takes a click or a key from the user: a press anywhere but
+// in the bubble ends the guide and still does what it does (a click on the
+// control a step points at closes the bubble and works the control). No step
+// is shown while a window is modal over the main window.
 class HWGuidePageManager : public QObject {
     Q_OBJECT
 public:
@@ -54,9 +58,9 @@ public:
     static constexpr int kTypeCount = 11;
 
     // Shows step `type`, replacing any step on screen. A step whose widget is
-    // not there ends the guide instead.
+    // not there, or a modal window over the main window, ends the guide instead.
     void creatControlWithType(int type);
-    // Ends the guide: cover and popover go.
+    // Ends the guide: cover and bubble go.
     void close();
     bool isShown() const;
     // The step on screen (-1 none).
@@ -74,7 +78,8 @@ public:
     void setDimissCallBack(std::function<void()> b) { m_dimissCallBack = std::move(b); }
 
     SLGuideVC *guideVC();
-    Popover *popover();
+    // The tips bubble: a child of the window's content, holding the card.
+    QFrame *bubble();
     HWGuideCoverView *coverView() const { return m_cover; }
     QWidget *keyWindow() const { return m_keyWindow; }
 
@@ -87,8 +92,13 @@ public:
     static double recentLabelsWidth();
     // The text's width as one line in the default 12-point face.
     static double tipsTextWidth(const QString &text);
-    // The popover's size for a step text.
+    // The bubble's size for a step text.
     static QSize popoverSizeForText(const QString &text);
+    // Where a bubble of `size` goes in `bounds` beside `area`: under it,
+    // else over it, else right of it, else left of it, whichever fits whole
+    // first (centred on the area and kept within the bounds); under it, kept
+    // within the bounds, when none fits.
+    static QRect bubbleFrame(const QRect &bounds, const QRect &area, const QSize &size);
     static QString titleKey(int type);
     static QString textKey(int type);
 
@@ -105,6 +115,7 @@ private:
     void buildStep(int type);
     void buildStepWhenShown(int type, quint64 serial, int triesLeft, std::optional<QRectF> before);
     void removeCover();
+    void placeBubble(QWidget *content, const QRectF &area);
     void popoverWillClose();
     void endGuide(const QString &reason);
     void relayout();
@@ -112,7 +123,7 @@ private:
 
     QPointer<QWidget> m_keyWindow;
     QPointer<HWGuideCoverView> m_cover;
-    QPointer<Popover> m_popover;
+    QPointer<QFrame> m_bubble;
     QPointer<SLGuideVC> m_guideVC;
     QPointer<QWidget> m_about;
     int m_type = -1;

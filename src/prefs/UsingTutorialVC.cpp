@@ -196,7 +196,9 @@ void UsingTutorialVC::setUpNoGroupView()
     m_templateNoDataView = new TemplateNoVideoDataView(m_leftView);
     buildContentAndTitle();
     m_coverImageV->setImageName(QStringLiteral("video"));
-    m_titleLabel->setText(DzLanguage::stringForKey(QStringLiteral("暂无数据")));
+    // Offline the videos have no source, and the title says so.
+    m_titleLabel->setText(DzLanguage::stringForKey(CloudSettings::isConfigured() ? QStringLiteral("暂无数据")
+                                                                                 : QStringLiteral("教程视频需要配置在线服务")));
 }
 
 void UsingTutorialVC::createControls()

@@ -1,4 +1,5 @@
 #include "printer/Product.h"
+#include "util/CBArchiver.h"
 
 #include "platform/NumberText.h"
 #include "util/VariantNumber.h"
@@ -284,8 +285,7 @@ QDataStream &operator<<(QDataStream &out, const Product &product)
 QDataStream &operator>>(QDataStream &in, Product &product)
 {
     QVariantMap map;
-    in >> map;
-    if (in.status() != QDataStream::Ok)
+    if (!CBArchiver::readStoredMap(in, map))
         return in;
     for (const TextField &f : kTextFields) {
         const QVariant v = map.value(QLatin1String(f.key));

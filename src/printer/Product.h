@@ -68,6 +68,9 @@ public:
     // Dots per inch; 0 when the catalogue has none (readers then use 203).
     qint64 productDpi() const { return m_productDpi; }
     void setProductDpi(qint64 v) { m_productDpi = v; }
+    // The dots a millimetre a printer of `dpi` prints: 7.9 at 203 dpi (and
+    // at 0, which reads as 203), else dpi / 25.4.
+    static double dotsPerMM(qint64 dpi) { return dpi <= 0 || dpi == 203 ? 7.9 : dpi / 25.4; }
     const Text &productIconUrl() const { return m_productIconUrl; }
     void setProductIconUrl(Text v) { m_productIconUrl = std::move(v); }
     qint64 productId() const { return m_productId; }
@@ -142,6 +145,9 @@ public:
     void setSerialNumber(Text v) { m_serialNumber = std::move(v); }
     const Text &modeName() const { return m_modeName; }
     void setModeName(Text v) { m_modeName = std::move(v); }
+    // The model the attached USB printer names in its IEEE-1284 device id.
+    const Text &deviceIdModel() const { return m_deviceIdModel; }
+    void setDeviceIdModel(Text v) { m_deviceIdModel = std::move(v); }
     // 0 ready, 1 out of paper, 2 cover open.
     qint64 pinterStatus() const { return m_pinterStatus; }
     void setPinterStatus(qint64 v) { m_pinterStatus = v; }
@@ -187,6 +193,7 @@ private:
     bool m_isRestore = false;
     Text m_serialNumber;
     Text m_modeName;
+    Text m_deviceIdModel;
     Text m_productManualPath;
     Text m_concentration;
     Text m_instructionType;

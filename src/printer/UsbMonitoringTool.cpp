@@ -219,8 +219,11 @@ void UsbMonitoringTool::nameDevice(const UsbDeviceInfo &info, const QString &dev
     }
     if (!connected() && !deviceModel.isEmpty())
         usbDidPlunIn(info.vendorId, info.productId, deviceModel, info.name, info.locationID);
-    if (const auto &printer = context.connectDevice())
+    if (const auto &printer = context.connectDevice()) {
         printer->setSerialNumber(serialText);
+        // The print server's queue for it can be found by that model.
+        printer->setDeviceIdModel(trimBlanks(deviceModel));
+    }
     if (!connected() && info.vendorId == 0x2E3C && info.productId == 0x5750) {
         log(QStringLiteral("---------------无--serialNumber deviceID \n"));
         auto record = std::make_shared<Product>();

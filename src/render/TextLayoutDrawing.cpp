@@ -337,7 +337,7 @@ TextLayoutResult TextLayoutDrawing::layOutOnce(const AttributedText &text, doubl
         result.layout = std::move(layout);
         *whole = !pass.stopped && t.whole();
         return result;
-    });
+    }, formats.size());
 }
 
 QSizeF TextLayoutDrawing::sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize)
@@ -481,7 +481,7 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
             }
             out.layout->endLayout();
             return out;
-        });
+        }, S.runs().size());
     const QList<QTextLine> &lines = laid.lines;
     if (lines.isEmpty())
         return baselines;

@@ -19,6 +19,9 @@ namespace {
 
 // A size run longer than this is not applied.
 constexpr qsizetype kMaxSizeRunLength = 499;
+// Spread texts up to this many character clusters get each cluster's own
+// spacing; longer ones one spacing (see below), far more than a label shows.
+constexpr qsizetype kMaxSpreadClusters = 2048;
 
 struct Item {
     qsizetype location = 0;
@@ -251,18 +254,36 @@ AttributedText TextStringBuilder::stringWithString(const QString &string, const 
             start = next;
         }
         const qsizetype n = segments.size();
+        if (n > kMaxSpreadClusters) {
+            // Each cluster's spacing is |c - w| with c = (width - 10) / n,
+            // which is almost its own width w in a text this long: the
+            // width itself, in one range. A range per cluster would have
+            // the layout split and shape its text at every cluster.
+            QTextCharFormat doubled;
+            doubled.setFontLetterSpacingType(QFont::PercentageSpacing);
+            doubled.setFontLetterSpacing(200);
+            out.addAttributes({0, length}, doubled);
+            segments.clear();
+        }
         // Each distinct cluster is measured once, and neighbours with the
         // same spacing get it in one range, so a long text costs its length.
         QHash<QString, double> widths;
         TextRange pending{0, 0};
         double pendingSpacing = 0;
+        QList<AttributedText::FormatRange> kerns;
+        // One format per spacing, shared by its ranges.
+        QHash<double, QTextCharFormat> kernOf;
         auto flush = [&] {
             if (pending.length == 0)
                 return;
-            QTextCharFormat kern;
-            kern.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            kern.setFontLetterSpacing(pendingSpacing);
-            out.addAttributes(pending, kern);
+            auto known = kernOf.constFind(pendingSpacing);
+            if (known == kernOf.cend()) {
+                QTextCharFormat kern;
+                kern.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                kern.setFontLetterSpacing(pendingSpacing);
+                known = kernOf.insert(pendingSpacing, kern);
+            }
+            kerns.append({pending, *known});
             pending = {0, 0};
         };
         for (const TextRange &segment : std::as_const(segments)) {
@@ -289,6 +310,8 @@ AttributedText TextStringBuilder::stringWithString(const QString &string, const 
             }
         }
         flush();
+        // All at once: one range at a time would cost the text's length each.
+        out.addAttributes(kerns);
     }
 
     if (lineSpace >= 0)

@@ -1,6 +1,8 @@
 #include "ui/SLSavePanel.h"
 
 #include "context/MenuHelper.h"
+#include "ui/COLUIHelper.h"
+#include "util/DzLanguage.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +19,14 @@ SLSavePanel::Runner &runnerSlot()
 QString filterFor(const QString &ext)
 {
     return QStringLiteral("%1 (*.%2)").arg(ext.toUpper(), ext);
+}
+
+// "KVL (*.kvl)" → "kvl".
+QString extensionOf(const QString &filter)
+{
+    const qsizetype star = filter.indexOf(QLatin1StringView("*."));
+    return star >= 0 ? filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0)
+                     : QString();
 }
 
 std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request, QWidget *parent)
@@ -37,6 +47,13 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
     if (request.isSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension gets the chosen kind's before
+        // the dialog looks for a file to replace, so it asks about that one.
+        dialog.setDefaultSuffix(request.allowedFileTypes.value(0));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+            if (const QString ext = extensionOf(filter); !ext.isEmpty())
+                dialog.setDefaultSuffix(ext);
+        });
         dialog.selectFile(request.nameFieldValue);
         if (!request.createDirectories)
             dialog.setOption(QFileDialog::ReadOnly, false);
@@ -51,12 +68,13 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
     SLSavePanel::Result result;
     result.paths = dialog.selectedFiles();
     if (request.isSave) {
-        const QString filter = dialog.selectedNameFilter();
-        const qsizetype star = filter.indexOf(QLatin1StringView("*."));
-        const QString ext = star >= 0 ? filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0)
-                                      : QString();
-        result.typedName = QFileInfo(result.paths.first()).fileName();
-        result.paths[0] = SLSavePanel::withExtension(result.paths.first(), ext);
+        const QString typed = result.paths.first();
+        result.typedName = QFileInfo(typed).fileName();
+        result.paths[0] = SLSavePanel::withExtension(typed, extensionOf(dialog.selectedNameFilter()));
+        // The dialog asked about the name as typed, not this one.
+        if (result.paths[0] != typed && QFileInfo::exists(result.paths[0])
+            && !SLSavePanel::askToReplace(result.paths[0], parent))
+            return std::nullopt;
     }
     return result;
 }
@@ -118,6 +136,15 @@ QString SLSavePanel::startFolder(const QString &savedPath)
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+bool SLSavePanel::askToReplace(const QString &path, QWidget *parent)
+{
+    return COLUIHelper::col_askForWindow(
+               parent, QString(),
+               DzLanguage::stringForKey(QStringLiteral("“%1”已存在。要替换它吗？")).arg(QFileInfo(path).fileName()),
+               {DzLanguage::stringForKey(QStringLiteral("取消")), DzLanguage::stringForKey(QStringLiteral("替换"))})
+        == 1;
 }
 
 QString SLSavePanel::withExtension(const QString &path, const QString &filterExtension)

@@ -49,4 +49,7 @@ public:
 
     // A typed name without an extension gets the chosen filter's.
     static QString withExtension(const QString &path, const QString &filterExtension);
+    // Asks whether the existing file at `path` is to be replaced (cancel is
+    // the default); true for yes.
+    static bool askToReplace(const QString &path, QWidget *parent = nullptr);
 };

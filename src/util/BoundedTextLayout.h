@@ -24,6 +24,12 @@ constexpr int kMaxLines = 1000;
 constexpr qsizetype kMaxCharacters = qsizetype(1) << 18;
 // The first prefix tried; shorter texts are laid out whole at once.
 constexpr qsizetype kFirstPrefix = 8192;
+// QTextLayout splits its script items at every format boundary, and each
+// split moves the items after it: a text with a format every few characters
+// (spread alignment) costs its items times its boundaries. Such a text
+// starts with a shorter prefix, grown only as far as the lines need.
+constexpr qsizetype kManyFormats = 256;
+constexpr qsizetype kFirstPrefixWithManyFormats = 1024;
 
 class Text {
 public:
@@ -61,11 +67,13 @@ struct Pass {
 // `source` and answers its last result: the text is whole (or as long as
 // is ever laid out), or the pass stopped within the first half of the
 // prefix, so the lines it laid out are the ones the whole text gives.
+// `formatCount`: how many format runs the pass gives its layouts.
 template <class F>
-auto layOutGrowing(const QString &source, F pass)
+auto layOutGrowing(const QString &source, F pass, qsizetype formatCount = 0)
 {
     const qsizetype limit = std::min<qsizetype>(source.size(), kMaxCharacters);
-    qsizetype prefix = std::min<qsizetype>(limit, kFirstPrefix);
+    qsizetype prefix = std::min<qsizetype>(
+        limit, formatCount > kManyFormats ? kFirstPrefixWithManyFormats : kFirstPrefix);
     for (;;) {
         const Text text(source, prefix);
         Pass report;

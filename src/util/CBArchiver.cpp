@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <cstring>
 #include <new>
@@ -22,10 +24,12 @@ const QString kVariantKind = QStringLiteral("QVariant");
 // follows any depth on the stack.
 constexpr int kMaxVariantDepth = 64;
 
-// Reads one QVariant as Qt 6 streams it, but walks lists, maps and text
-// lists itself: a count is checked against the bytes left before anything
-// is made for it, and nesting stops at kMaxVariantDepth. Other types are
-// leaves and go to their own stream operators.
+// Reads one QVariant as Qt 6 streams it, but only of the kinds the program
+// stores (texts, numbers, booleans, byte arrays, dates, and lists and maps of
+// them), every one by our own walk: a count or a length is checked against
+// the bytes left before anything is made for it, and nesting stops at
+// kMaxVariantDepth. Any other type is a damaged file, never handed to Qt's
+// stream operators (some reserve whatever a forged count asks for).
 class VariantReader {
 public:
     explicit VariantReader(QDataStream &s) : m_s(s) {}
@@ -39,17 +43,47 @@ public:
         m_s >> typeId >> isNull;
         if (!ok())
             return false;
-        if (typeId == QMetaType::User) {
-            QByteArray name;
-            m_s >> name;
-            typeId = quint32(QMetaType::fromName(name).id());
-            if (!ok() || typeId == QMetaType::UnknownType)
-                return fail(QStringLiteral("a value of an unknown type"));
-        }
         switch (typeId) {
         case QMetaType::UnknownType:
             out = QVariant();
             return true;
+        case QMetaType::Nullptr:
+            out = QVariant::fromValue(nullptr);
+            return true;
+        case QMetaType::Bool:
+            return fixed<bool>(out);
+        case QMetaType::Int:
+            return fixed<qint32>(out);
+        case QMetaType::UInt:
+            return fixed<quint32>(out);
+        case QMetaType::LongLong:
+            return fixed<qint64>(out);
+        case QMetaType::ULongLong:
+            return fixed<quint64>(out);
+        case QMetaType::Double:
+            return fixed<double>(out);
+        case QMetaType::Float:
+            return fixed<float>(out);
+        case QMetaType::QDate:
+            return fixed<QDate>(out);
+        case QMetaType::QTime:
+            return fixed<QTime>(out);
+        case QMetaType::QDateTime:
+            return readDateTime(out);
+        case QMetaType::QString: {
+            QString text;
+            if (!readText(text))
+                return false;
+            out = std::move(text);
+            return true;
+        }
+        case QMetaType::QByteArray: {
+            QByteArray bytes;
+            if (!readBytes(bytes))
+                return false;
+            out = std::move(bytes);
+            return true;
+        }
         case QMetaType::QVariantList: {
             QVariantList list;
             if (!readList(list, depth))
@@ -73,28 +107,36 @@ public:
         }
         case QMetaType::QStringList: {
             QStringList list;
-            if (!readLeaves(list))
+            if (!readLeaves(list, &VariantReader::readText))
                 return false;
             out = std::move(list);
             return true;
         }
         case QMetaType::QByteArrayList: {
             QByteArrayList list;
-            if (!readLeaves(list))
+            if (!readLeaves(list, &VariantReader::readBytes))
                 return false;
             out = QVariant::fromValue(std::move(list));
             return true;
         }
         default:
-            break;
+            return fail(QStringLiteral("a value of a type this program never stores (%1)").arg(typeId));
         }
-        const QMetaType type{int(typeId)};
-        if (!type.isValid())
-            return fail(QStringLiteral("a value of an unknown type"));
-        QVariant value(type);
-        if (!type.load(m_s, value.data()) || !ok())
-            return fail(QStringLiteral("a value that does not read"));
-        out = std::move(value);
+    }
+
+    template <class Map>
+    bool readPairs(Map &map, int depth)
+    {
+        quint32 count = 0;
+        if (!readCount(count))
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            QString key;
+            QVariant value;
+            if (!readText(key) || !read(value, depth + 1))
+                return false;
+            map.insert(key, std::move(value));
+        }
         return true;
     }
 
@@ -109,13 +151,104 @@ private:
         m_s.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
+    qint64 left() const { return m_s.device() ? m_s.device()->bytesAvailable() : 0; }
+    template <class T>
+    bool fixed(QVariant &out)
+    {
+        T value{};
+        m_s >> value;
+        if (!ok())
+            return false;
+        out = QVariant::fromValue(value);
+        return true;
+    }
+    // Date, time and a zone of one of the fixed forms; a named time zone is
+    // never stored by the program.
+    bool readDateTime(QVariant &out)
+    {
+        QDate date;
+        QTime time;
+        qint8 spec = 0;
+        m_s >> date >> time >> spec;
+        if (!ok())
+            return false;
+        QDateTime value;
+        switch (Qt::TimeSpec(spec)) {
+        case Qt::LocalTime:
+        case Qt::UTC:
+            value = QDateTime(date, time, Qt::TimeSpec(spec));
+            break;
+        case Qt::OffsetFromUTC: {
+            qint32 offset = 0;
+            m_s >> offset;
+            if (!ok())
+                return false;
+            value = QDateTime(date, time, Qt::OffsetFromUTC, offset);
+            break;
+        }
+        default:
+            return fail(QStringLiteral("a date in a form this program never stores"));
+        }
+        out = std::move(value);
+        return true;
+    }
+    // A length, then that many bytes: checked against what is left first.
+    bool readLength(quint32 &length, bool &isNull)
+    {
+        m_s >> length;
+        if (!ok())
+            return false;
+        isNull = length == 0xFFFFFFFFu;
+        if (!isNull && qint64(length) > left())
+            return fail(QStringLiteral("a text of %1 bytes in fewer bytes").arg(length));
+        return true;
+    }
+    bool readBytes(QByteArray &bytes)
+    {
+        quint32 length = 0;
+        bool isNull = false;
+        if (!readLength(length, isNull))
+            return false;
+        if (isNull) {
+            bytes = QByteArray();
+            return true;
+        }
+        bytes.resize(qsizetype(length));
+        if (m_s.readRawData(bytes.data(), int(length)) != int(length))
+            return fail(QStringLiteral("the data ends early"));
+        return true;
+    }
+    // UTF-16 in the stream's byte order.
+    bool readText(QString &text)
+    {
+        quint32 length = 0;
+        bool isNull = false;
+        if (!readLength(length, isNull))
+            return false;
+        if (isNull) {
+            text = QString();
+            return true;
+        }
+        if (length % 2 != 0)
+            return fail(QStringLiteral("a text of an odd number of bytes"));
+        text.resize(qsizetype(length / 2));
+        if (m_s.readRawData(reinterpret_cast<char *>(text.data()), int(length)) != int(length))
+            return fail(QStringLiteral("the data ends early"));
+        const bool big = m_s.byteOrder() == QDataStream::BigEndian;
+        if (big != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+            char16_t *at = reinterpret_cast<char16_t *>(text.data());
+            for (qsizetype i = 0; i < text.size(); ++i)
+                at[i] = char16_t(qbswap(quint16(at[i])));
+        }
+        return true;
+    }
     // Every entry takes at least one byte.
     bool readCount(quint32 &count)
     {
         m_s >> count;
         if (!ok())
             return false;
-        if (!m_s.device() || qint64(count) > m_s.device()->bytesAvailable())
+        if (qint64(count) > left())
             return fail(QStringLiteral("a list of %1 entries in fewer bytes").arg(count));
         return true;
     }
@@ -132,32 +265,15 @@ private:
         }
         return true;
     }
-    template <class Map>
-    bool readPairs(Map &map, int depth)
+    template <class List, class Leaf>
+    bool readLeaves(List &list, bool (VariantReader::*readOne)(Leaf &))
     {
         quint32 count = 0;
         if (!readCount(count))
             return false;
         for (quint32 i = 0; i < count; ++i) {
-            QString key;
-            m_s >> key;
-            QVariant value;
-            if (!ok() || !read(value, depth + 1))
-                return false;
-            map.insert(key, std::move(value));
-        }
-        return true;
-    }
-    template <class List>
-    bool readLeaves(List &list)
-    {
-        quint32 count = 0;
-        if (!readCount(count))
-            return false;
-        for (quint32 i = 0; i < count; ++i) {
-            typename List::value_type item;
-            m_s >> item;
-            if (!ok())
+            Leaf item;
+            if (!(this->*readOne)(item))
                 return false;
             list.append(std::move(item));
         }
@@ -167,6 +283,22 @@ private:
     QDataStream &m_s;
     QString m_error;
 };
+
+// Where a damaged file goes: beside it, under a name no reader opens.
+// A few earlier damaged copies are kept; the last place is reused.
+QString asidePath(const QString &path)
+{
+    const QString first = path + QStringLiteral(".damaged");
+    if (!QFileInfo::exists(first))
+        return first;
+    QString candidate;
+    for (int n = 2; n <= 9; ++n) {
+        candidate = first + QStringLiteral("-%1").arg(n);
+        if (!QFileInfo::exists(candidate))
+            break;
+    }
+    return candidate;
+}
 
 QByteArray digest(const QByteArray &payload)
 {
@@ -223,6 +355,22 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
+    if (readPayload(f, kind, read))
+        return true;
+    f.close();
+    // A damaged file is kept for whoever wants to look at it, and the list
+    // starts again empty: the next write does not silently replace it.
+    if (!path.startsWith(QLatin1StringView(":/"))) {
+        const QString aside = asidePath(path);
+        QFile::remove(aside);
+        if (QFile::rename(path, aside))
+            qWarning("Stored list %s is damaged; kept as %s", qPrintable(path), qPrintable(aside));
+    }
+    return false;
+}
+
+bool CBArchiver::readPayload(QFile &f, const QString &kind, const Reader &read) const
+{
     if (f.size() < qint64(sizeof kMagic) || f.size() > kMaxFileSize)
         return false;
     const QByteArray data = f.readAll();
@@ -237,7 +385,7 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
     quint64 length = 0;
     QByteArray storedDigest;
     header >> format >> streamVersion;
-    if (header.status() != QDataStream::Ok || format != kFormatVersion || streamVersion <= 0
+    if (header.status() != QDataStream::Ok || format != kFormatVersion || streamVersion < QDataStream::Qt_6_0
         || streamVersion > kStreamVersion)
         return false;
     header >> storedKind >> length >> storedDigest;
@@ -251,8 +399,8 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
         return false;
     QDataStream s(payload);
     s.setVersion(streamVersion);
-    // A registered type's own stream operator may still reserve a count it
-    // read; one no memory can hold is a broken file, not an end.
+    // A caller's own reader may still reserve a count it read; one no
+    // memory can hold is a broken file, not an end.
     try {
         if (!read(s))
             return false;
@@ -260,6 +408,29 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
         return false;
     }
     return s.status() == QDataStream::Ok && s.atEnd();
+}
+
+bool CBArchiver::readStoredValue(QDataStream &s, QVariant &out, QString *error)
+{
+    VariantReader reader(s);
+    const bool ok = reader.read(out);
+    if (error)
+        *error = reader.error();
+    if (!ok)
+        out = QVariant();
+    return ok;
+}
+
+bool CBArchiver::readStoredMap(QDataStream &s, QVariantMap &out, QString *error)
+{
+    VariantReader reader(s);
+    out.clear();
+    const bool ok = reader.readPairs(out, 0);
+    if (error)
+        *error = reader.error();
+    if (!ok)
+        out.clear();
+    return ok;
 }
 
 bool CBArchiver::writeObj(const QVariant &object, const QString &name) const
@@ -272,14 +443,7 @@ QVariant CBArchiver::readVariant(const QString &path, QString *error) const
     QVariant value;
     QString why;
     const bool read = readPayloadFromFile(path, kVariantKind, [&](QDataStream &s) {
-        if (s.version() < QDataStream::Qt_6_0) {
-            why = QStringLiteral("a stream version this program never wrote");
-            return false;
-        }
-        VariantReader reader(s);
-        const bool ok = reader.read(value);
-        why = reader.error();
-        return ok;
+        return readStoredValue(s, value, &why);
     });
     if (!why.isEmpty())
         qWarning("Stored list %s not read: %s", qPrintable(path), qPrintable(why));

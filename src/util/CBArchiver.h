@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
 #include <QList>
 #include <QMetaType>
@@ -15,7 +16,8 @@
 // "<name>.bin", holding a header (magic, format version, stream version, a
 // kind text, payload length and digest) and a QDataStream payload. A file
 // that is missing, empty, truncated, altered or of another kind reads as
-// nothing; writes are atomic.
+// nothing; one that is there but damaged is moved aside ("<name>.bin.damaged")
+// so that the next write does not replace it unseen. Writes are atomic.
 class CBArchiver {
 public:
     static CBArchiver &shared();
@@ -23,13 +25,13 @@ public:
     // "<documents>/<name>.bin".
     QString getPathWithFileName(const QString &name) const;
 
-    // A QVariant graph (maps, lists, texts, numbers, and registered types
-    // with stream operators).
+    // A QVariant graph of the kinds readStoredValue() reads back.
     bool writeObj(const QVariant &object, const QString &name) const;
     // Nothing (an invalid QVariant) when the file is missing or unreadable.
-    // Lists nested deeper than a stored list ever is, or counting more
-    // entries than the file has bytes, are refused before they are made;
-    // `error` then says why (also logged).
+    // Lists nested deeper than a stored list ever is, counts and lengths
+    // beyond the bytes of the file, and types the program never stores are
+    // refused before anything is made for them; `error` then says why (also
+    // logged).
     QVariant readFromFileName(const QString &name, QString *error = nullptr) const;
     // The copy shipped with the program (":/data/<name>.bin").
     QVariant readBundleFromFileName(const QString &name) const;
@@ -62,12 +64,23 @@ public:
     // file was valid, `read` returned true and the stream had no error.
     bool readPayloadFromFile(const QString &path, const QString &kind, const Reader &read) const;
 
+    // One value as Qt streams a QVariant, of the kinds the program stores:
+    // texts, numbers, booleans, byte arrays, dates, and lists and maps of
+    // them. Anything else, a count or length beyond the bytes left, or
+    // nesting deeper than 64 levels sets the stream's status to corrupt and
+    // gives false; `error` says why. Every stored record reads its
+    // dictionary through readStoredMap(), never Qt's own operators.
+    static bool readStoredValue(QDataStream &s, QVariant &out, QString *error = nullptr);
+    // A QVariantMap as Qt streams it, under the same rules.
+    static bool readStoredMap(QDataStream &s, QVariantMap &out, QString *error = nullptr);
+
     static constexpr quint16 kFormatVersion = 1;
 
 private:
     CBArchiver() = default;
     static QString bundlePath(const QString &name);
     QVariant readVariant(const QString &path, QString *error) const;
+    bool readPayload(QFile &file, const QString &kind, const Reader &read) const;
     template <class T>
     static QString kindOf()
     {

@@ -65,7 +65,7 @@ Laid layOut(const QString &text, const QFont &font, const MutableAttributedStrin
         layout.endLayout();
         laid.height = y;
         return laid;
-    });
+    }, formats.size());
 }
 
 } // namespace
@@ -111,7 +111,7 @@ QStringList stringLinesArrayWith(const QString &text, const QFont &font, const F
         }
         layout.endLayout();
         return lines;
-    });
+    }, formats.size());
 }
 
 qreal getTrueMaxHeight(const QString &text, const QFont &font, const Formats &formats, qreal width,

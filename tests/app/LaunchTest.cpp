@@ -133,31 +133,22 @@ TEST_F(Launch, EmptyCatalogueSkipsSizesAndFirstRunGuideShowsOnce)
     app.applicationDidFinishLaunching();
     EXPECT_FALSE(services->calls.contains("sizes"));
     ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("guide 0"); }));
-    EXPECT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() == nullptr; }));
 }
 
-// While the first-run guide is awaited (and none is drawn), a click on the
-// start page's New reaches New, not the blocker over the window.
-TEST_F(Launch, FirstRunBlockerLetsClicksThroughWhileNoGuideIsShown)
+// A user who has started before the guide's turn (a key pressed, here) gets
+// no start guide: nothing lies over the window while it is being used.
+TEST_F(Launch, NoStartGuideOnceTheUserHasStarted)
 {
     AppDelegate app;
     app.applicationDidFinishLaunching();
-    ASSERT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() != nullptr; }));
     QWidget *window = app.newaLabelwindow();
     ASSERT_TRUE(window);
-    auto *newButton = window->findChild<QWidget *>(QStringLiteral("newsButton"));
-    ASSERT_TRUE(newButton);
-    const QPoint at = newButton->mapTo(window, newButton->rect().center());
-    for (int phase = 0; phase < 2; ++phase) { // before and after the guide's turn
-        SCOPED_TRACE(phase);
-        QWidget *hit = window->childAt(at);
-        EXPECT_TRUE(hit == newButton || newButton->isAncestorOf(hit))
-            << (hit ? hit->objectName().toStdString() : "nothing");
-        if (phase == 0)
-            ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("guide 0"); }));
-        if (!app.guideBlocker())
-            break;
-    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Shift);
+    // The crash reporter's step comes 10 s after the login, after the guide's turn.
+    ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("crash"); }));
+    EXPECT_FALSE(services->calls.contains("guide 0"));
 }
 
 TEST_F(Launch, StartedWithAFileShowsNoStartGuide)
@@ -165,8 +156,7 @@ TEST_F(Launch, StartedWithAFileShowsNoStartGuide)
     AppDelegate app;
     app.setIsLoadKvlFormUrl(true);
     app.applicationDidFinishLaunching();
-    ASSERT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() != nullptr; }));
-    EXPECT_TRUE(UiTest::waitFor([&] { return app.guideBlocker() == nullptr; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("crash"); }));
     EXPECT_FALSE(services->calls.contains("guide 0"));
 }
 

@@ -1,6 +1,7 @@
 // The launched program with its own services: the USB watcher listens from
 // the launch, a plugged printer becomes the connected one and its label
 // sizes and manual are fetched from the cloud service; the login runs once.
+#include "UsbLaunchSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/CloudSecretStore.h"
@@ -28,32 +29,14 @@ class UsbLaunch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestEnv::freshHome();
-        UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-        AppDelay::setTimeScale(0.01);
-        GJNetworkingConfig::reset();
+        launchtest::prepare();
         GJNetworkingConfig::setTimeScale(0.02);
         MenuHelper::shared().setAccess_token(QString());
-        MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
-        MenuHelper::shared().setConnectDevice(nullptr);
-        TemplateNetWorkTool::resetShared();
-        CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
         server.configureClient();
-        UsbModelLookup::setDelays(0, 0);
-        LaunchServices::install(std::make_unique<AppLaunchServices>());
     }
     void TearDown() override
     {
-        app.reset();
-        LaunchServices::install(nullptr);
-        MenuHelper::shared().setConnectDevice(nullptr);
-        MenuHelper::shared().setMainWindow(nullptr);
-        TemplateNetWorkTool::setSelectedDeviceProvider({});
-        TemplateNetWorkTool::resetShared();
-        GJNetworkingConfig::reset();
-        CloudSecretStore::setShared(nullptr);
-        UsbModelLookup::setDelays(1000, 2000);
-        AppDelay::setTimeScale(1);
+        launchtest::finish(app);
     }
 
     FakeUsbScope usb;

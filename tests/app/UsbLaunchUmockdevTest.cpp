@@ -4,6 +4,8 @@
 // uevent), makes it the connected printer with its label sizes and manual
 // fetched, and sees it go (a "remove" uevent).
 #include "support/usb/UmockdevChild.h"
+#include "UsbLaunchSupport.h"
+#include "UsbPlugSupport.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/CloudSecretStore.h"
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr const char *kChildVariable = "TABRINO_USB_LAUNCH_BED";
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
 
 QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
 
@@ -45,19 +46,10 @@ TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
     UsbBackend::setShared(nullptr);
     ASSERT_NE(dynamic_cast<LibusbBackend *>(UsbBackend::shared().get()), nullptr);
 
-    TestEnv::freshHome();
-    UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-    AppDelay::setTimeScale(0.01);
-    GJNetworkingConfig::reset();
+    launchtest::prepare();
     GJNetworkingConfig::setTimeScale(0.02);
-    MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
-    MenuHelper::shared().setConnectDevice(nullptr);
-    TemplateNetWorkTool::resetShared();
-    CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
     FakeCloudServer server;
     server.configureClient();
-    UsbModelLookup::setDelays(0, 0);
-    LaunchServices::install(std::make_unique<AppLaunchServices>());
 
     auto app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
@@ -65,39 +57,22 @@ TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
     ASSERT_TRUE(UiTest::waitFor([] { return UsbMonitoringTool::shareInstance().isListening(); }, 10000));
     server.clearRequests();
 
-    GError *error = nullptr;
-    ASSERT_TRUE(umockdev_testbed_add_from_file(
-        bed, TestEnv::dataPath(QStringLiteral("usb/label-printer.umockdev")).toLocal8Bit().constData(), &error))
-        << (error ? error->message : "");
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "add");
     // The catalogue's D1 takes the printer (its ids, any model text).
-    ASSERT_TRUE(UiTest::waitFor([] {
-        const auto &printer = MenuHelper::shared().connectDevice();
-        return printer && printer->deviceIsConnected() && printer->locationID() == 0x01100000u;
-    }, 10000));
+    ASSERT_TRUE(launchtest::plugRecordedPrinter(bed));
     EXPECT_EQ(MenuHelper::shared().connectDevice()->productName(), QStringLiteral("D1"));
     EXPECT_EQ(MenuHelper::shared().connectDevice()->modeName(), QStringLiteral("Label Printer"));
     ASSERT_TRUE(UiTest::waitFor([&] { return !server.requestsTo(api("/operateVideo/productManual")).isEmpty(); }, 10000));
     EXPECT_EQ(server.requestsTo(api("/operateVideo/productManual")).first().query.value(QStringLiteral("productId")),
               QString::number(MenuHelper::shared().connectDevice()->productId()));
 
-    umockdev_testbed_uevent(bed, kPrinterSysPath, "remove");
-    umockdev_testbed_remove_device(bed, kPrinterSysPath);
+    umockdev_testbed_uevent(bed, launchtest::kPrinterSysPath, "remove");
+    umockdev_testbed_remove_device(bed, launchtest::kPrinterSysPath);
     EXPECT_TRUE(UiTest::waitFor([] {
         const auto &printer = MenuHelper::shared().connectDevice();
         return printer && !printer->deviceIsConnected();
     }, 10000));
 
-    app.reset();
-    LaunchServices::install(nullptr);
-    MenuHelper::shared().setConnectDevice(nullptr);
-    MenuHelper::shared().setMainWindow(nullptr);
-    TemplateNetWorkTool::setSelectedDeviceProvider({});
-    TemplateNetWorkTool::resetShared();
-    GJNetworkingConfig::reset();
-    CloudSecretStore::setShared(nullptr);
-    UsbModelLookup::setDelays(1000, 2000);
-    AppDelay::setTimeScale(1);
+    launchtest::finish(app);
     UsbBackend::shared()->setHotplugHandler(nullptr);
     UsbBackend::setShared(nullptr);
     g_object_unref(bed);

@@ -206,6 +206,31 @@ TEST_F(CloudTest, ProductsGrowInMemoryAndTheArchiveHoldsTheLastReply)
     EXPECT_EQ(TemplateNetWorkTool::shared().productsArray().at(2)->productName(), QStringLiteral("557"));
 }
 
+// A known printer the cloud now sends with its driver: the record the
+// program holds (the connected printer's) takes the driver at once, and
+// nothing else of it changes.
+TEST_F(CloudTest, KnownProductLearnsItsDriverFromTheCloud)
+{
+    auto &catalogue = TemplateNetWorkTool::shared();
+    auto held = Product::initWithDictionary(json(R"({"productId": 101, "productName": "D1", "vid": "2E3C",
+        "pid": "5750", "instructionType": "1", "productDpi": 300})"));
+    held->setDeviceIsConnected(true);
+    catalogue.productsArray() = {held};
+    server->setJson("GET", api("/tagManagement/products"), R"({"message":"success","data":[
+        {"productId":101,"productName":"D1","pid":"5750","vid":"2E3C","instructionType":"1",
+         "productDpi":203,"driverNameMac":"_LABEL_PRINTER"},
+        {"productId":102,"productName":"J27","pid":"5740","vid":"0483","instructionType":"2"}]})");
+    bool done = false;
+    catalogue.fetchProductListDataCallBack([&] { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_EQ(catalogue.productsArray().size(), 2);
+    EXPECT_EQ(catalogue.productsArray().first(), held);
+    EXPECT_EQ(held->driverName(), QStringLiteral("_LABEL_PRINTER"));
+    EXPECT_EQ(held->getTrueDriverName(), QStringLiteral("Label Printer"));
+    EXPECT_EQ(held->productDpi(), 300);
+    EXPECT_TRUE(held->deviceIsConnected());
+}
+
 TEST_F(CloudTest, LanguageChoiceAndSizeMenus)
 {
     auto &catalogue = TemplateNetWorkTool::shared();

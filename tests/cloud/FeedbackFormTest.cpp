@@ -356,18 +356,35 @@ TEST_F(FeedbackForm, AFailedSendingKeepsTheFormAndItsText)
         EXPECT_EQ(alerts, QStringList{"Failed|The network is not available.|OK"});
     }
 
-    // No cloud service set up: the same answer, nothing leaves the machine.
-    server->clearRequests();
-    alerts.clear();
+}
+
+// No online service set up: the form says so in one sentence, Submit stays
+// off, the network is not blamed and nothing leaves the machine.
+TEST_F(FeedbackForm, WithoutTheServiceTheFormSaysWhyItCannotSend)
+{
+    const struct {
+        const char *language, *sentence;
+    } cases[] = {{"en", "Sending feedback needs the online service, which is not set up."},
+                 {"de", "Das Senden von Feedback benötigt den Online-Dienst, der nicht eingerichtet ist."}};
     CloudSettings::setHost(QString());
-    withForm([&](FeebackVC *form) {
-        fill(form, "Ann", "ann@example.com", "Offline.");
-        QTest::mouseClick(form->commintBtn(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isSubmitting(); }, 5000));
-    });
+    MenuHelper::shared().setIsNoNetWork(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        DzLanguage::setLanguage(QString::fromLatin1(c.language));
+        withForm([&](FeebackVC *form) {
+            EXPECT_TRUE(form->offlineTF()->isVisible());
+            EXPECT_EQ(form->offlineTF()->text(), QString::fromUtf8(c.sentence));
+            fill(form, "Ann", "ann@example.com", "Offline.");
+            EXPECT_FALSE(form->commintBtn()->isEnabled());
+            QTest::mouseClick(form->commintBtn(), Qt::LeftButton);
+            NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
+            EXPECT_FALSE(form->isSubmitting());
+        });
+    }
+    DzLanguage::setLanguage(QStringLiteral("en"));
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(server->requests().isEmpty());
-    EXPECT_EQ(alerts, QStringList{"Failed|The network is not available.|OK"});
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
 }
 
 TEST_F(FeedbackForm, NoNetworkIsToldAfterOpeningAndOnEveryChange)

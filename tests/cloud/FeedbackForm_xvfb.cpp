@@ -2,6 +2,7 @@
 // and the contact's hint showing.
 #include "CloudTestFixture.h"
 
+#include "cloud/CloudSettings.h"
 #include "cloud/widgets/FeebackVC.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 TEST_F(CloudTest, FeedbackFormOnScreen)
 {
@@ -56,6 +58,22 @@ TEST_F(CloudTest, FeedbackFormOnScreen)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&empty));
         EXPECT_TRUE(UiTest::clippedTexts(&empty).isEmpty()) << UiTest::clippedTexts(&empty).join('\n').toStdString();
         UiTest::grabScreen(QStringLiteral("feedback-form-empty-%1.png").arg(QLatin1String(language)));
+    }
+    // Without the service (German): the sentence under the greyed Submit.
+    CloudSettings::setHost(QString());
+    {
+        UiTest::prepareScreenshot();
+        FeebackVC offline;
+        offline.move(40, 40);
+        offline.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&offline));
+        offline.nickNameInputTF()->setText(QStringLiteral("Ann"));
+        offline.contactInputTF()->setText(QStringLiteral("ann@example.com"));
+        offline.feebackInputTF()->setPlainText(QStringLiteral("Offline."));
+        EXPECT_TRUE(offline.offlineTF()->isVisible());
+        EXPECT_FALSE(offline.commintBtn()->isEnabled());
+        EXPECT_TRUE(UiTest::clippedTexts(&offline).isEmpty()) << UiTest::clippedTexts(&offline).join('\n').toStdString();
+        UiTest::grabScreen(QStringLiteral("feedback-form-offline-de.png"));
     }
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
     COLUIHelper::setPresenter({});

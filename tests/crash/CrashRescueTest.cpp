@@ -112,9 +112,15 @@ void runChild()
         page->reloadSaveStatus();
         auto *text = qobject_cast<WdText *>(page->editLabel()->children_().front().get());
         ASSERT_NE(text, nullptr);
+        bool kept = false;
+        QObject::connect(page.get(), &HomePageVC::rescueKept, [&] { kept = true; });
         text->setValueWithUndo(QStringLiteral("rescued words"), QStringLiteral("content"));
         ASSERT_TRUE(page->editLabel()->needSave());
-        QTest::qWait(HomePageVC::kRescueDebounceMs + 300);
+        // Asked now, after the edit: whatever is kept from here on holds it
+        // (an older text that finishes late is dropped).
+        kept = false;
+        page->keepRescueText();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kept; }, 60000));
         ASSERT_TRUE(CrashHandler::hasRescue());
     }
     crashWith(qEnvironmentVariableIntValue("TABRINO_CRASH_SIGNAL"));

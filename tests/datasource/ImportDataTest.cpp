@@ -306,7 +306,21 @@ TEST_F(ImportData, RecentListOrderAndArchive)
         EXPECT_EQ(cell->titleLabel()->text(), "f9.csv");
     }
     const QString archive = CBArchiver::shared().getPathWithFileName(ExcelModelList::kArchiveName);
-    for (const QByteArray &broken : {QByteArray(), QByteArray("not an archive at all"), QByteArray(64, '\xff')}) {
+    // A sound archive around a bit array whose length is forged (Qt's own
+    // reader of it crashed the program).
+    ASSERT_TRUE(CBArchiver::shared().writePayload(ExcelModelList::kArchiveName, QStringLiteral("QVariant"),
+                                                  [](QDataStream &s) {
+                                                      s << quint32(QMetaType::QVariantList) << qint8(0) << quint32(1)
+                                                        << quint32(QMetaType::QBitArray) << qint8(0)
+                                                        << quint32(0xFFFFFFF8) << QByteArray(16, '\xff');
+                                                  }));
+    QFile forged(archive);
+    ASSERT_TRUE(forged.open(QIODevice::ReadOnly));
+    const QByteArray forgedBytes = forged.readAll();
+    forged.close();
+    for (const QByteArray &broken :
+         {QByteArray(), QByteArray("not an archive at all"), QByteArray(64, '\xff'), forgedBytes}) {
+        QFile::remove(archive + ".damaged");
         QFile f(archive);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(broken);
@@ -316,6 +330,10 @@ TEST_F(ImportData, RecentListOrderAndArchive)
         EXPECT_FALSE(vc.openBtn()->enable());
         vc.clickDoneBtn();
         EXPECT_FALSE(vc.isLoading());
+        // The damaged list is kept aside as it was, not written over later.
+        QFile aside(archive + ".damaged");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), broken);
     }
 }
 

@@ -131,12 +131,16 @@ TEST_F(BottomBarCupsTest, PressSendsThePageImageToTheQueue)
     const std::optional<CupsTestServer::Job> job = server.waitForJob(server.capturedJobs().first().id);
     ASSERT_TRUE(job);
     EXPECT_EQ(job->copies, 2);
-    // The job is the page image, byte for byte, and the page image is the label.
+    // The job is the page image, byte for byte, and the page image is the
+    // label at the printer's dots (7.9 a millimetre: the printer states no
+    // resolution), taken without loss.
     const QByteArray file = temporaryFile(QStringLiteral("previewImage1.jpg"));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(job->data, file);
-    const QImage page = QImage::fromData(job->data);
-    EXPECT_EQ(page.size(), label->printedImage().size());
+    const QImage page = QImage::fromData(job->data, "PNG");
+    EXPECT_EQ(page.size(), MenuHelper::shared().systemRoadDotSize());
+    EXPECT_NEAR(page.width(), label->tranLabelWidth() * 7.9, 1);
+    EXPECT_NEAR(page.height(), label->tranLabelHeight() * 7.9, 1);
     EXPECT_EQ(BarcodeDecode::read(page, ZXing::BarcodeFormat::QRCode).text, QStringLiteral("queue"));
     EXPECT_TRUE(bar->printButtonEnabled());
     EXPECT_FALSE(bar->isLoading());

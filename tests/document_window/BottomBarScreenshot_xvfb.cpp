@@ -1,5 +1,6 @@
-// The bottom bar idle and printing, its open printer list, and the loading
-// views at 1x and 2x.
+// The bottom bar idle and printing, its open printer list, without a
+// printer (its hint and the alert of a press), and the loading views at 1x
+// and 2x.
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "devices/widgets/SLBottomBarCell.h"
@@ -20,6 +21,12 @@
 #include "ui/WdProgressIndicator.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <tuple>
 #include <QGuiApplication>
 #include <QProcess>
 
@@ -67,6 +74,60 @@ TEST(BottomBarOnScreen, IdleAndPrinting)
     EXPECT_EQ(at(idle->leftView(), {idle->leftView()->width() - 4, 4}), Theme::RowHover.name().toLower());
     EXPECT_TRUE(busy->isLoading());
     MenuHelper::shared().setConnectDevice(nullptr);
+    MenuHelper::shared().setEditLabel(nullptr);
+}
+
+// No printer known: the picker's hint is read whole in a narrow and a wide
+// window, and Print says how to connect a printer, in full.
+TEST(BottomBarOnScreen, WithoutAPrinter)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    MenuHelper::shared().setAppLanguage(QStringLiteral("en-GB"));
+    MenuHelper::shared().setConnectDevice(nullptr);
+    auto label = WdLabel::initWithName(QStringLiteral("Shipping"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+
+    // The list's width follows its window's: a window of 1,200 points and one of 1,600.
+    SLBaseView small, large;
+    for (auto [window, width, y] : {std::tuple(&small, 1200, 20), std::tuple(&large, 1600, 100)}) {
+        window->layer().background = Theme::Divider.color();
+        window->resize(width, 60);
+        window->move(0, y);
+    }
+    auto *narrow = new SLBottomBarView(&small);
+    narrow->setGeometry(0, 6, 1200, 48);
+    auto *wide = new SLBottomBarView(&large);
+    wide->setGeometry(0, 6, 1600, 48);
+    for (SLBaseView *window : {&small, &large}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    narrow->setUPView();
+    wide->setUPView();
+    for (SLBottomBarView *bar : {narrow, wide}) {
+        ASSERT_TRUE(bar->leftView()->noPrinterShown());
+        EXPECT_EQ(bar->leftView()->findChild<QLabel *>(QStringLiteral("noPrinter"))->text(),
+                  QStringLiteral("No printer: connect one by USB or Bluetooth"));
+        EXPECT_TRUE(UiTest::clippedTexts(bar).isEmpty()) << UiTest::clippedTexts(bar).join('\n').toStdString();
+    }
+    UiTest::grabScreen(QStringLiteral("bottom-bar-no-printer.png"));
+
+    QString told;
+    QStringList clipped;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, 5000));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        told = box->informativeText();
+        clipped = UiTest::clippedTexts(box);
+        UiTest::grabScreen(QStringLiteral("bottom-bar-print-without-printer.png"));
+        box->accept();
+    });
+    QTest::mouseClick(narrow->settingLeftBtn(), Qt::LeftButton);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("No printer is connected. Plug in a label printer"))) << told.toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+    EXPECT_TRUE(narrow->printButtonEnabled());
     MenuHelper::shared().setEditLabel(nullptr);
 }
 

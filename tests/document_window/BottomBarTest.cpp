@@ -85,8 +85,8 @@ TEST_F(BottomBarTest, CopyCountFollowsCopiesRecordsAndTheirNotices)
         const char *copies;
         qint64 shown;
     };
-    // A sheet layout prints its copies whatever its records; other labels a copy set per record.
-    for (const Case c : {Case{2, 5, "3", 3}, Case{0, 10, "2", 20}, Case{1, 1, "7", 7}, Case{3, 4, "1", 4},
+    // Every label prints a copy set per record, a sheet label one cell per record.
+    for (const Case c : {Case{2, 5, "3", 15}, Case{0, 10, "2", 20}, Case{1, 1, "7", 7}, Case{3, 4, "1", 4},
                          Case{0, 1, "1", 1}}) {
         label->setGapType(c.gapType);
         label->setMaxPageNumber(c.records);
@@ -399,11 +399,17 @@ TEST_F(BottomBarTest, J27LooksTheRollUpByItsRfid)
     EXPECT_FALSE(bar->isLoading());
 }
 
-// No connected printer: the press stops at once and leaves the button usable.
-TEST_F(BottomBarTest, WithoutAPrinterThePressStopsQuietly)
+// No connected printer: the press stops at once, says in full how to
+// connect one, and leaves the button usable.
+TEST_F(BottomBarTest, WithoutAPrinterThePressSaysHowToConnectOne)
 {
+    QStringList told;
+    COLUIHelper::setPresenter([&](const QString &, const QString &message, const QString &) { told << message; });
     press();
-    sim::runFor(200);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !told.isEmpty(); }, 5000));
+    COLUIHelper::setPresenter({});
+    EXPECT_EQ(told, QStringList{DzLanguage::stringForKey(
+                        "未连接打印机。请用USB线连接标签打印机，或点击打印机列表旁的蓝牙按钮连接蓝牙打印机，然后再打印。")});
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(bar->printButtonEnabled());
     EXPECT_FALSE(bar->isLoading());
@@ -454,23 +460,25 @@ TEST_F(BottomBarTest, SheetRowsAreWrittenUnderTheMirrorNames)
     WdConfigHelper::setisOneByOne(true);
     WdConfigHelper::setDefaultCopies(QStringLiteral("3"));
     bar->reloadLabelInfo();
-    EXPECT_EQ(bar->tagText(), labels(3));
+    // Nine records in three copies; the bar counts every label.
+    EXPECT_EQ(bar->tagText(), labels(27));
 
     press();
     ASSERT_TRUE(handedOver(1, 15000));
     EXPECT_EQ(handOvers->first().at(0).toInt(), 3);
     EXPECT_FALSE(handOvers->first().at(1).toBool());
-    // A sheet of two columns and three rows: three row images, in order.
+    // Nine records on sheets of two columns and three rows: two sheets, six
+    // row images, in order.
     QStringList expected;
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 6; ++n)
         expected << QStringLiteral("previewHorVerMirrorImage%1.jpg").arg(n);
     EXPECT_EQ(MenuHelper::shared().printHorVerMirrorImageNames(), expected);
     for (const QString &name : expected)
         EXPECT_TRUE(QFile::exists(PrintImageFiles::path(name))) << name.toStdString();
-    EXPECT_FALSE(QFile::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage4.jpg"))));
-    // Three rows in three collated copies reach the printer.
+    EXPECT_FALSE(QFile::exists(PrintImageFiles::path(QStringLiteral("previewHorVerMirrorImage7.jpg"))));
+    // Six rows in three collated copies reach the printer.
     EXPECT_TRUE(sim::runUntil([&] {
-        return printer.pages().size() == 9 && !MenuHelper::shared().isJoiningPages() && !BLEHelper::shared().isPrinting();
+        return printer.pages().size() == 18 && !MenuHelper::shared().isJoiningPages() && !BLEHelper::shared().isPrinting();
     }, 30000)) << printer.pages().size();
     MenuHelper::shared().setEditLabel(label.get());
 }

@@ -25,6 +25,7 @@
 #include "util/DzLanguage.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -283,9 +284,32 @@ TEST_F(DevicePickerTest, WithoutKnownPrintersTheButtonAsksForOneAndDoesNotOpen)
     MenuHelper::shared().setConnectDevice(nullptr);
     usbReports({}, nullptr);
     EXPECT_TRUE(picker->noPrinterShown());
-    EXPECT_EQ(picker->shownText(), tr("请安装驱动/连接打印机..."));
+    EXPECT_EQ(picker->shownText(), tr("未连接打印机：请通过USB或蓝牙连接"));
     QTest::mouseClick(picker->deviceButton(), Qt::LeftButton);
     EXPECT_FALSE(picker->isShowSelectView());
+}
+
+// The hint says what to do in full, in every language, in the list of a
+// 1,200-point window: on one line or two, never cut off.
+TEST_F(DevicePickerTest, NoPrinterHintIsShownWhole)
+{
+    const QString saved = MenuHelper::shared().appLanguage();
+    const auto *hint = picker->findChild<QLabel *>(QStringLiteral("noPrinter"));
+    ASSERT_NE(hint, nullptr);
+    for (const char *language : {"en", "de", "fr", "es", "it", "pt-PT", "ru", "pl", "cs", "ro", "ja", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        MenuHelper::shared().setAppLanguage(QString::fromLatin1(language));
+        picker->layoutSubView();
+        const QString whole = tr("未连接打印机：请通过USB或蓝牙连接");
+        EXPECT_EQ(hint->text(), whole);
+        EXPECT_TRUE(hint->toolTip().isEmpty());
+        const QRect needed = hint->fontMetrics().boundingRect(QRect(QPoint(), hint->size()), Qt::TextWordWrap, whole);
+        EXPECT_LE(needed.width(), hint->width());
+        EXPECT_LE(needed.height(), hint->height());
+        EXPECT_GE(hint->font().pixelSize(), 11);
+    }
+    MenuHelper::shared().setAppLanguage(saved);
+    picker->layoutSubView();
 }
 
 TEST_F(DevicePickerTest, PluggingAndPullingADesktopPrinterShowsInTheList)

@@ -3,7 +3,9 @@
 // the border re-fit and one undo for all of it.
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
+#include "document/WdPDF.h"
 #include "document/WdRect.h"
+#include "document/file/DzPDF.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/SLBottomBarView.h"
 #include "document_window/WdLabelInfoView.h"
@@ -555,4 +557,79 @@ TEST_F(LabelSizePanel, ALabelLeftWhileTheDropDownIsOpenIsNeverChanged)
     clickAt(bar()->bgBtn());
     EXPECT_FALSE(bar()->isShowSelectView());
     other.reset();
+}
+
+
+// A size change on a label holding PDF pages re-fits the pages; one undo puts
+// back the label and the pages' own rectangles for good: a later edit of the
+// pages, and the undo of that edit, leave them where they were.
+TEST_F(LabelSizePanel, UndoOfASizeChangeOnPdfPagesLasts)
+{
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "printed across" : "upright");
+        openPage(100, 150, 0, 0, horizontal);
+        auto pages = std::make_shared<DzPDF>();
+        pages->setPdfContents({"page 1", "page 2"});
+        pages->setWidth(100);
+        pages->setHeight(150);
+        pages->setIsPrintHorizontal(horizontal);
+        label()->bindDataByPDF(pages, {});
+        std::shared_ptr<WdPDF> pdf;
+        for (const auto &e : label()->children_())
+            if (auto p = std::dynamic_pointer_cast<WdPDF>(e))
+                pdf = p;
+        ASSERT_TRUE(pdf);
+        // The user placed the pages a little inside the label.
+        const WdRectPtr placed = WdRect::rectWithX(3, 4, 80, 120);
+        pdf->setRect(placed);
+        pdf->setTranRect(placed);
+        label()->undoManagerMain()->endEvent();
+        const auto rects = [&] {
+            const WdRect &r = *pdf->rect(), &t = *pdf->tranRect();
+            return std::pair{QRectF(r.x(), r.y(), r.width(), r.height()), QRectF(t.x(), t.y(), t.width(), t.height())};
+        };
+        // Rectangles are held in single precision.
+        const auto near = [](const QRectF &a, const QRectF &b) {
+            return std::abs(a.x() - b.x()) < 1e-4 && std::abs(a.y() - b.y()) < 1e-4
+                   && std::abs(a.width() - b.width()) < 1e-4 && std::abs(a.height() - b.height()) < 1e-4;
+        };
+        const auto before = rects();
+        EXPECT_EQ(before.first, QRectF(3, 4, 80, 120));
+
+        openDropDown();
+        type(panel()->printWTextFiled(), QStringLiteral("76.2"));
+        type(panel()->printHTextFiled(), QStringLiteral("50.8"));
+        clickOutsideFields();
+        ASSERT_TRUE(panel()->doneBtn()->isEnabled());
+        clickAt(panel()->doneBtn());
+        label()->undoManagerMain()->endEvent();
+        // The pages fill the new label inside its 1 mm margin, drawn and held alike.
+        const QRectF fitted = horizontal ? QRectF(1, 1, 48.8, 74.2) : QRectF(1, 1, 74.2, 48.8);
+        auto applied = rects();
+        EXPECT_TRUE(near(applied.first, fitted)) << applied.first.width() << " x " << applied.first.height();
+        EXPECT_TRUE(near(applied.second, fitted)) << applied.second.width() << " x " << applied.second.height();
+
+        DzUndo::undo();
+        EXPECT_EQ(label()->labelWidth(), 100);
+        EXPECT_EQ(label()->labelHeight(), 150);
+        EXPECT_EQ(rects(), before);
+        DzUndo::redo();
+        EXPECT_NEAR(label()->labelWidth(), 76.2, 1e-4);
+        applied = rects();
+        EXPECT_TRUE(near(applied.first, fitted));
+        EXPECT_TRUE(near(applied.second, fitted));
+        DzUndo::undo();
+        EXPECT_EQ(rects(), before);
+        // The next edit of the pages keeps them where undo put them, and its
+        // own undo too.
+        DzUndo::begin();
+        DzUndo::addUndoObject(WdObjectRef(pdf), true, QStringLiteral("borderDisplay"));
+        DzUndo::end();
+        label()->undoManagerMain()->endEvent();
+        EXPECT_TRUE(pdf->borderDisplay());
+        EXPECT_EQ(rects(), before);
+        DzUndo::undo();
+        EXPECT_FALSE(pdf->borderDisplay());
+        EXPECT_EQ(rects(), before);
+    }
 }

@@ -126,13 +126,13 @@ TEST_F(Page, SaveAsProposesTheNameTheTabShows)
     newPage();
     page->editLabel()->setFileName("Shelf");
     page->saveAs();
-    EXPECT_EQ(requests.last().nameFieldValue, "Shelf");
+    EXPECT_EQ(requests.last().nameFieldValue, "Shelf.kvl");
     WdConfigHelper::saveChangeNameByFilePath("Shelf", "Top shelf");
     page->saveAs();
-    EXPECT_EQ(requests.last().nameFieldValue, "Top shelf");
+    EXPECT_EQ(requests.last().nameFieldValue, "Top shelf.kvl");
     page->editLabel()->setFileName("");
     page->saveAs();
-    EXPECT_EQ(requests.last().nameFieldValue, "Custom Label");
+    EXPECT_EQ(requests.last().nameFieldValue, "Custom Label.kvl");
 }
 
 // The panel has a translated title and starts in the documents folder, or
@@ -442,4 +442,99 @@ TEST_F(Page, LabelOverTheElementLimitSaysSoAndSaveKeepsEveryRecord)
         }
     }
     DzLanguage::setLanguage(before);
+}
+
+// An older-layout label of 100,000 elements (20,000 opened): Save proposes
+// its name with the extension, and writing over the original, which would
+// lose 80,000 elements, happens only when the user chooses it in plain
+// words. A name typed without the extension that lands on an existing file
+// asks first too.
+TEST_F(Page, SavingAnOlderLabelOverItsFileAsksBeforeLosingElements)
+{
+    DzLanguage::setLanguage("en");
+    QByteArray records;
+    for (int i = 0; i < 100000; ++i)
+        records += "<Line><x>1</x><y>1</y><width>10</width><height>2</height><id>" + QByteArray::number(i) + "</id></Line>";
+    const QByteArray original = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KVLabel><labelWidth>60</labelWidth>"
+                                "<labelHeight>40</labelHeight><contents><WdPage><contents>" + records
+                                + "</contents></WdPage></contents></KVLabel>";
+    const QString path = home + "/big.kvl";
+    QStringList asked;
+    QList<int> answers;
+    COLUIHelper::setAsker([&](const QString &t, const QString &m, const QStringList &buttons) {
+        asked << t + "|" + m + "|" + buttons.join("/");
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    });
+    QStringList panelAnswers;
+    SLSavePanel::setRunner([&](const SLSavePanel::Request &r, QWidget *) -> std::optional<SLSavePanel::Result> {
+        requests << r;
+        if (panelAnswers.isEmpty())
+            return std::nullopt;
+        const QString name = panelAnswers.takeFirst();
+        return SLSavePanel::Result{{home + "/" + name}, name};
+    });
+
+    const struct {
+        const char *name;
+        QStringList panel;   // the names chosen, in turn
+        QList<int> answers;  // the answers to the questions, in turn
+        int questions;
+        bool replaced;
+        const char *newFile; // written instead, or empty
+    } cases[] = {
+        {"cancelled at the question", {"big.kvl"}, {2}, 1, false, ""},
+        {"a new name after all", {"big.kvl", "kept.kvl"}, {0}, 1, false, "kept.kvl"},
+        {"typed without the extension, not replaced", {"big"}, {0}, 1, false, ""},
+        {"replacing, as the user chose", {"big.kvl"}, {1}, 1, true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(original);
+        }
+        page = std::make_unique<HomePageVC>();
+        ASSERT_TRUE(page->loadLabelFromDocumentPath(path, false));
+        ASSERT_EQ(page->editLabel()->leftOutElementCount(), 80000);
+        requests.clear();
+        asked.clear();
+        panelAnswers = c.panel;
+        answers = c.answers;
+        page->editLabel()->setNeedSave(true);
+        page->saveLabelSelf();
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.first().nameFieldValue, "big.kvl");
+        ASSERT_EQ(asked.size(), c.questions) << asked.join("\n").toStdString();
+        const QString &question = asked.first();
+        if (QString(c.name).startsWith("typed"))
+            EXPECT_TRUE(question.contains("“big.kvl” already exists. Do you want to replace it?")) << question.toStdString();
+        else
+            EXPECT_TRUE(question.contains("holds 80000 elements that could not be opened")
+                        && question.contains("Replace and delete 80000 elements"))
+                << question.toStdString();
+        if (c.replaced) {
+            auto again = WdLabel::initWithPath(path);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->children_().size(), 20000);
+        } else {
+            EXPECT_EQ(bytes(path), original);
+        }
+        if (*c.newFile) {
+            auto written = WdLabel::initWithPath(home + "/" + c.newFile);
+            ASSERT_TRUE(written);
+            EXPECT_EQ(written->children_().size(), 20000);
+        }
+        // Once written where the user chose, the label holds what its file
+        // holds: the next Save writes in place, asking nothing.
+        if (c.replaced || *c.newFile) {
+            requests.clear();
+            asked.clear();
+            page->editLabel()->setNeedSave(true);
+            page->saveLabelSelf();
+            EXPECT_TRUE(requests.isEmpty());
+            EXPECT_TRUE(asked.isEmpty());
+        }
+    }
+    DzLanguage::setLanguage(QString());
 }

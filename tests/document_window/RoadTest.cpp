@@ -58,7 +58,6 @@
 #include <QLabel> // before the text field, whose inline accessors need it
 #include "ui/SLTextField.h"
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -567,9 +566,7 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
     // No skip: without a print server the road fails loudly.
     ASSERT_TRUE(server.start(&error)) << error.toStdString();
     server.makeDefault();
-    const QString filter = server.root() + QStringLiteral("/bin/filter/tabrino-label-filter");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TABRINO_LABEL_FILTER), filter));
-    ASSERT_EQ(::chmod(QFile::encodeName(filter).constData(), 0755), 0);
+    ASSERT_TRUE(server.installFilter(QStringLiteral(TABRINO_LABEL_FILTER), &error)) << error.toStdString();
     ASSERT_TRUE(server.addQueue(QStringLiteral("J237"), QStringLiteral("usb://Maker/J237?serial=7"), QStringLiteral("J237"),
                                 &error, QStringLiteral(TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd")))
         << error.toStdString();

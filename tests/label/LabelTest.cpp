@@ -131,10 +131,10 @@ TEST_F(LabelTest, PrintAreaAndPdfFrames)
 
     auto page = adopt(*label, QStringLiteral("1"), WdRect::rectWithX(5, 5, 5, 5), 0x200);
     auto text = adopt(*label, QStringLiteral("2"), WdRect::rectWithX(5, 5, 5, 5));
-    const WdRectPtr modelRect = page->rect();
     label->setLabelHeight(50);
     EXPECT_TRUE(sameRect(page->tranRect(), 1, 1, 50 - 2, 60 - 2));
-    EXPECT_EQ(page->rect(), modelRect); // only tranRect changes
+    // The model follows, so a later edit of the page keeps the fit.
+    EXPECT_TRUE(sameRect(page->rect(), 1, 1, 50 - 2, 60 - 2));
     EXPECT_TRUE(sameRect(text->tranRect(), 5, 5, 5, 5));
 }
 

@@ -1,6 +1,8 @@
 #include "datasource/DzExcel.h"
+#include "label/LabelFileReader.h"
 #include "label/RecordBinding.h"
 #include "label/WdLabel.h"
+#include "elements/WdCounter.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
@@ -60,23 +62,39 @@ protected:
 
 } // namespace
 
+// The records of a label come from its sources; a sheet label prints its
+// records on as many sheets as they need, and fills one sheet when it has
+// nothing to count.
 TEST_F(RecordLayerTest, RecordCountFollowsTheSources)
 {
     struct Case {
         const char *name;
         int records; // spreadsheet rows, 0 for none
         int sheetRows, sheetCols;
+        int counterPages; // -1: no counter
         int startAt, count, current;
     };
     const QList<Case> cases = {
-        {"spreadsheet", 5, 0, 0, 3, 5, 3},
-        {"sheet of 3 x 4 over any spreadsheet", 30, 3, 4, 1, 12, 1},
-        {"count drops below the current record", 30, 3, 4, 20, 12, 12},
+        {"spreadsheet", 5, 0, 0, -1, 3, 5, 3},
+        {"counter of 4 pages over 3 records", 3, 0, 0, 4, 1, 4, 1},
+        {"sheet of 3 x 4 without records fills the sheet", 0, 3, 4, -1, 1, 12, 1},
+        {"sheet of 2 x 3 over 7 records: a second sheet", 7, 2, 3, -1, 7, 7, 7},
+        {"sheet of 3 x 4 over 30 records", 30, 3, 4, -1, 1, 30, 1},
+        {"sheet of 2 x 3 over 3 records", 3, 2, 3, -1, 1, 3, 1},
+        {"counter of 2 pages on a 2 x 3 sheet", 0, 2, 3, 2, 1, 2, 1},
+        {"automatic counter on a 2 x 3 sheet fills it", 0, 2, 3, 0, 1, 6, 1},
+        {"count drops below the current record", 0, 3, 4, -1, 20, 12, 12},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        label = WdLabel::initWithName(QStringLiteral("N"), QStringLiteral("S"), 60, 40, 0, 0, false);
+        MenuHelper::shared().setEditLabel(label.get());
         label->setGapType(c.sheetRows ? 2 : 0);
         label->setExcel(c.records ? table(c.records) : nullptr);
+        if (c.counterPages >= 0) {
+            add<WdCounter>()->setPage(QString::number(c.counterPages));
+            label->setIsCotainCounterObj(true);
+        }
         label->setMaxPageNumber(100);
         label->setCurrentPageNumber(c.startAt);
         if (c.sheetRows) {
@@ -90,6 +108,26 @@ TEST_F(RecordLayerTest, RecordCountFollowsTheSources)
         EXPECT_EQ(label->maxPageNumber(), c.count);
         EXPECT_EQ(label->currentPageNumber(), c.current);
     }
+}
+
+// A sheet label read back from its file counts every record of its table:
+// seven records on a sheet of six reach a second sheet.
+TEST_F(RecordLayerTest, ASheetLabelReadFromItsFileCountsEveryRecord)
+{
+    label->setGapType(2);
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setWidth(100);
+    info->setHeight(150);
+    info->setRowCount(3);
+    info->setColumnCount(2);
+    RecordBinding::setMultiLineInfo(*label, info);
+    label->setExcel(table(7));
+    label->checkMaxPage();
+    ASSERT_EQ(label->maxPageNumber(), 7);
+    const auto read = LabelFileReader::labelWithData(label->infoText().toUtf8(), QStringLiteral("sheet"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->gapType(), 2);
+    EXPECT_EQ(read->maxPageNumber(), 7);
 }
 
 TEST_F(RecordLayerTest, BindingRemembersContentsAndBindsEveryTableCell)

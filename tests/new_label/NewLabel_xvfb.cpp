@@ -67,3 +67,21 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
     TemplateCollectionItem *cell = picker->groupCollectionView()->cellAt(0);
     EXPECT_EQ(shot.pixelColor(cell->mapToGlobal(QPoint(66, 66))).name(), "#ff0000"); // the thumbnail
 }
+
+// Offline, in German: the bundled groups by their German names and the
+// sentence over the empty gallery, whole.
+TEST_F(WizardTest, OfflinePickerOnScreenInGerman)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    setLanguage(QStringLiteral("de"));
+    SystemLabelWindowVC window;
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SystemLabelView *picker = window.systemLabelVC()->view();
+    ASSERT_TRUE(UiTest::waitFor([&] { return picker->templateNoDataView()->isVisible() && !picker->isLoading(); }, 8000));
+    UiTest::grabScreen("new-label-picker-offline-de.png");
+    EXPECT_EQ(UiTest::clippedTexts(&window), QStringList());
+    EXPECT_EQ(UiTest::chineseTexts(&window), QStringList());
+}

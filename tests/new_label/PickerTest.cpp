@@ -177,6 +177,46 @@ TEST_F(PickerTest, NetworkAlertOnlyForAConfiguredService)
     EXPECT_TRUE(alerts.isEmpty());
 }
 
+// With no online service (the default) the templates window names its
+// bundled groups in the interface language, and an empty gallery, also after
+// a group is picked, says in one sentence what it needs.
+TEST_F(WizardTest, OfflineTheTemplatesWindowNamesItsGroupsAndSaysWhyItIsEmpty)
+{
+    const struct {
+        const char *language;
+        QStringList groups;
+        const char *sentence;
+    } cases[] = {
+        {"en", {"Blank", "General", "Logistics", "Price tags"},
+         "Preset sizes and templates need the online service, which is not set up."},
+        {"de", {"Leer", "Allgemein", "Logistik", "Preisschilder"},
+         "Vorgegebene Größen und Vorlagen benötigen den Online-Dienst, der nicht eingerichtet ist."},
+    };
+    ASSERT_FALSE(CloudSettings::isConfigured());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        setLanguage(QString::fromLatin1(c.language));
+        SystemLabelWindowVC window;
+        window.show();
+        SystemLabelView *view = window.systemLabelVC()->view();
+        QListWidget *groups = view->templateSideMenuView()->tableView();
+        QStringList shown;
+        for (int row = 0; row < groups->count(); ++row)
+            shown << groups->item(row)->text();
+        EXPECT_EQ(shown, c.groups);
+        TemplateNoDataView *empty = view->templateNoDataView();
+        ASSERT_TRUE(UiTest::waitFor([&] { return empty->isVisible(); }, 5000));
+        EXPECT_EQ(empty->text(), QString::fromUtf8(c.sentence));
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->item(2)).center());
+        EXPECT_EQ(view->templateSideMenuView()->currentIndex(), 2);
+        ASSERT_TRUE(UiTest::waitFor([&] { return empty->isVisible() && !view->isLoading(); }, 5000));
+        EXPECT_EQ(empty->text(), QString::fromUtf8(c.sentence));
+        EXPECT_TRUE(window.rect().contains(QRect(empty->mapTo(&window, QPoint()), empty->size())));
+        EXPECT_FALSE(window.nextBtn()->enable());
+    }
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
+}
+
 TEST_F(WizardTest, NameMenuListsSearchesAndReportsSizes)
 {
     QWidget window;

@@ -9,7 +9,10 @@
 #include "document_window/SLBottomBarView.h"
 #include "elements/WdCounter.h"
 #include "elements/WdImage.h"
+#include "label/RecordBinding.h"
 #include "label/WdLabel.h"
+#include "context/WdConfigHelper.h"
+#include "document/WDMultiLineColumnInfo.h"
 #include "printer/ConsumableInfo.h"
 #include "panels/CounterOptionCell.h"
 #include "panels/PanelRowPieces.h"
@@ -17,6 +20,7 @@
 #include "panels/text/RightSideBarCell.h"
 #include "panels/widgets/PrefixAndSuffixCell.h"
 #include "panels/widgets/PropertyTextView.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
@@ -310,6 +314,47 @@ TEST_F(CounterPanel, CountersLimitedToPagesMakeTheRecordsAndHideAfterThem)
     focusAndClear(pageField());
     EXPECT_EQ(b->page(), QStringLiteral("0"));
     EXPECT_EQ(label()->maxPageNumber(), 5);
+}
+
+// The bottom bar follows what will print as the counter's pages change: its
+// page navigator and its label count (records times copies), on a plain
+// label and on a sheet of two columns and three rows.
+TEST_F(CounterPanel, TheBottomBarCountsTheRecordsAndCopiesThatPrint)
+{
+    WdConfigHelper::setDefaultCopies(QStringLiteral("3"));
+    NotificationCenter::shared().post(QStringLiteral("SLPrintCountChangeNotic"));
+    SLBottomBarView *bottom = page->bottomToolView();
+    WdPageSelectedView *nav = bottom->pageSelectedView();
+    const auto labels = [](qint64 n) {
+        return QStringLiteral("%1 %2").arg(n).arg(DzLanguage::stringForKey(QStringLiteral("个标签")));
+    };
+    select({a});
+    focusAndClear(pageField());
+    QTest::keyClicks(pageField(), QStringLiteral("4"));
+    ASSERT_EQ(label()->maxPageNumber(), 4);
+    EXPECT_EQ(nav->pageCountLabel()->text(), QStringLiteral("1/4"));
+    EXPECT_EQ(bottom->tagText(), labels(12));
+
+    // The sheet: two pages of the counter are two labels, on cells 1 and 2.
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setWidth(100);
+    info->setHeight(150);
+    info->setColumnCount(2);
+    info->setRowCount(3);
+    label()->setGapType(2);
+    RecordBinding::setMultiLineInfo(*label(), info);
+    select({a});
+    focusAndClear(pageField());
+    QTest::keyClicks(pageField(), QStringLiteral("2"));
+    ASSERT_EQ(label()->maxPageNumber(), 2);
+    EXPECT_EQ(nav->pageCountLabel()->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(bottom->tagText(), labels(6));
+    // Automatic pages fill the sheet.
+    focusAndClear(pageField());
+    EXPECT_EQ(label()->maxPageNumber(), 6);
+    EXPECT_EQ(nav->pageCountLabel()->text(), QStringLiteral("1/6"));
+    EXPECT_EQ(bottom->tagText(), labels(18));
+    WdConfigHelper::setDefaultCopies(QStringLiteral("1"));
 }
 
 TEST_F(CounterPanel, LargeStartAndStepCountIn64Bits)

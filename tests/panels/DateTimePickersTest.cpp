@@ -324,8 +324,9 @@ TEST_F(Pickers, TimeFieldOpensThePickerOfItsFormAtOneRightEdge)
         field->show();
         field->setCurrentDate(QDateTime(QDate(2026, 1, 1), QTime(9, 5, 3)));
         QTest::mouseClick(field, Qt::LeftButton);
-        QTest::qWait(200);
         ASSERT_TRUE(field->pickerView());
+        // The frame grows to its height in a short animation: waited for.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->containerView()->height() == 201 + 8; }, 10000)) << c.text;
         EXPECT_EQ(field->pickerView()->width(), c.width) << c.text;
         EXPECT_EQ(field->pickerView()->centerContentView() != nullptr, c.seconds);
         EXPECT_EQ(field->pickerView()->leftContentView()->rowCount(), 24);
@@ -334,7 +335,6 @@ TEST_F(Pickers, TimeFieldOpensThePickerOfItsFormAtOneRightEdge)
         if (rightEdge >= 0)
             EXPECT_EQ(right, rightEdge);
         rightEdge = right;
-        EXPECT_EQ(field->containerView()->height(), 201 + 8);
         field->clickTouchBtn();
         delete field;
     }

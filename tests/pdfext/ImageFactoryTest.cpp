@@ -1,5 +1,5 @@
 #include "pdfext/images/ImageFactory.h"
-#include "pdfext/runtime/UrlExt.h"
+#include "pdfext/foundation/UrlExt.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "pdfext/page/PageBoxes.h"
 #include "pdfext/page/PageExport.h"
 #include "pdfext/page/PdfDoc.h"
-#include "pdfext/runtime/UrlExt.h"
+#include "pdfext/foundation/UrlExt.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>

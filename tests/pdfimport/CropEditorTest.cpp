@@ -143,8 +143,8 @@ TEST(CropEditor, PageCropWritesEveryPageWholeOnTheCallingThread)
 }
 
 // A page that opens but cannot be drawn at the cut's size is left out and
-// named; the pages around it are cut.
-TEST(CropEditor, PageCropLeavesOutAPageThatCannotBeDrawn)
+// named by both cuts; the pages around it are cut.
+TEST(CropEditor, PageAndCropCutsLeaveOutAPageThatCannotBeDrawn)
 {
     TestEnv::freshHome();
     MiniPdf::Document file;
@@ -163,4 +163,12 @@ TEST(CropEditor, PageCropLeavesOutAPageThatCannotBeDrawn)
     EXPECT_EQ(editor.dataArr(), result.names);
     for (const QString &name : result.names)
         EXPECT_EQ(QImage(PdfCut::pathForName(name)).size(), QSize(1916, 2480));
+
+    // The crop cut leaves the same page out, and writes no blank part for it.
+    const PdfCut::Result crop = PdfCut::cropCut(*opened.document, QRectF(0, 0, 100, 100), 200);
+    EXPECT_FALSE(crop.failed);
+    EXPECT_EQ(crop.skippedPages, QList<int>{2});
+    ASSERT_EQ(crop.names.size(), 2);
+    EXPECT_TRUE(crop.names[0].endsWith(QStringLiteral(":1")));
+    EXPECT_TRUE(crop.names[1].endsWith(QStringLiteral(":3")));
 }

@@ -365,9 +365,12 @@ TEST_F(EditorFrame, PagesThatCannotBeDrawnShowThePlaceholderOnce)
 {
     UndrawableEditor editor;
     open(editor, writtenDocument(3));
+    const int rangeRenders = editor.renderCount();
     showOverview(editor);
+    // Each page is drawn once, however often it was painted while its
+    // picture was on the way.
+    EXPECT_EQ(editor.renderCount() - rangeRenders, 3);
     const int asked = editor.asked;
-    EXPECT_EQ(asked, 3);
     const QImage placeholder = editor.placeholderImage();
     // White, the first page's shape, the stamp in the middle.
     EXPECT_NEAR(double(placeholder.width()) / placeholder.height(), 100.0 / 150.0, 0.01);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,4 +152,53 @@ TEST(AtomicFile, ReplacesWholeAndKeepsTheFileMode)
     }
     EXPECT_EQ(contents(path), "second");
     EXPECT_EQ(others(QFileInfo(path).absolutePath(), "file.bin"), QStringList());
+}
+
+// A save killed with SIGKILL leaves its new file beside the label; the next
+// save of the label removes it, but never the new file of a save that is
+// still running (in another process) or a file that only looks alike.
+TEST(AtomicFile, TheNextWriteRemovesTheNewFileOfAWriterThatDied)
+{
+    const QString home = TestEnv::freshHome();
+    const QString path = home + "/label.kvl";
+    ASSERT_TRUE(AtomicFile::write(path, "good"));
+    for (const char *name : {"label.kvl.notes.txt", "label.kvl.NEW1.new", "other.kvl.abc.new"})
+        ASSERT_TRUE(AtomicFile::write(home + "/" + name, "unrelated"));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFile::Writer writer(path);
+        const bool ok = writer.open() && writer.append("half a label");
+        (void)!::write(ready[1], ok ? "y" : "n", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(answer, 'y');
+    const auto newFiles = [&] {
+        QStringList list = others(home, QStringLiteral("label.kvl"));
+        list.removeIf([](const QString &n) { return !n.startsWith("label.kvl.") || n == "label.kvl.NEW1.new"
+                                                     || !n.endsWith(".new"); });
+        return list;
+    };
+    ASSERT_EQ(newFiles().size(), 1);
+
+    // The other save is still running: its file stays.
+    ASSERT_TRUE(AtomicFile::write(path, "second"));
+    EXPECT_EQ(newFiles().size(), 1);
+
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(newFiles().size(), 1); // nothing removes it by itself
+    ASSERT_TRUE(AtomicFile::write(path, "third"));
+    EXPECT_EQ(newFiles(), QStringList());
+    EXPECT_EQ(contents(path), "third");
+    for (const char *name : {"label.kvl.notes.txt", "label.kvl.NEW1.new", "other.kvl.abc.new"})
+        EXPECT_EQ(contents(home + "/" + name), "unrelated") << name;
 }

@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -138,7 +140,7 @@ TEST(SingleInstance, FiveHundredPeersSendingAMebibyteEachStayBounded)
     bool handed = false;
     std::thread second([&] {
         SingleInstance client;
-        handed = client.handOver({QStringLiteral("/labels/b.kvl")}, 5000);
+        handed = client.handOver({QStringLiteral("/labels/b.kvl")}, 5000) == SingleInstance::HandOver::Taken;
     });
     QElapsedTimer wait;
     wait.start();
@@ -209,4 +211,53 @@ TEST(PrivateFolders, DocumentsAndRuntimeFoldersAreTheUsersAlone)
     else
         qputenv("XDG_RUNTIME_DIR", oldRuntime);
     Paths::resetForTesting();
+}
+
+// A first instance that is busy is still the one instance: with every place
+// taken by silent peers, or with its window's thread not back at its loop
+// yet, a second start waits and hands its files over; nothing takes the
+// socket from it.
+TEST(SingleInstance, ASecondStartWhileTheFirstIsBusyHandsItsFilesToTheFirst)
+{
+    TestEnv::freshHome();
+    SingleInstance first;
+    ASSERT_TRUE(first.listen());
+    const QString name = SingleInstance::serverName();
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    const auto secondStart = [](const QString &path, SingleInstance::HandOver *answer) {
+        return std::thread([path, answer] {
+            SingleInstance second;
+            *answer = second.handOver({path});
+        });
+    };
+
+    // Every place taken by peers that never speak (dropped after a while).
+    std::vector<int> silent;
+    for (int i = 0; i < SingleInstance::kMaxPeers; ++i)
+        silent.push_back(connectTo(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.peerCount() == SingleInstance::kMaxPeers; }, 30000));
+    SingleInstance::HandOver answer = SingleInstance::HandOver::NoInstance;
+    std::thread second = secondStart(QStringLiteral("/labels/busy.kvl"), &answer);
+    // Meanwhile nothing else takes the socket of the running instance.
+    SingleInstance intruder;
+    EXPECT_FALSE(intruder.listen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 60000));
+    second.join();
+    EXPECT_EQ(answer, SingleInstance::HandOver::Taken);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.takeFirst().first().toStringList(), QStringList{QStringLiteral("/labels/busy.kvl")});
+    for (int fd : silent)
+        ::close(fd);
+
+    // The window's thread away from its loop: the second start connects and
+    // waits until the first is back.
+    second = secondStart(QStringLiteral("/labels/frozen.kvl"), &answer);
+    pollfd pending{int(first.listeningSocket()), POLLIN, 0};
+    ASSERT_EQ(::poll(&pending, 1, 30000), 1); // the second start is knocking; nothing answers yet
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 60000));
+    second.join();
+    EXPECT_EQ(answer, SingleInstance::HandOver::Taken);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first().first().toStringList(), QStringList{QStringLiteral("/labels/frozen.kvl")});
+    EXPECT_TRUE(first.isListening());
 }

@@ -3,6 +3,12 @@
 #include "app/widgets/MainWindow.h"
 #include "context/MenuHelper.h"
 #include "document_window/HomePageVC.h"
+#include "document_window/RightSideBarVC.h"
+#include "document_window/SLSideBarView.h"
+#include "label/WdLabel.h"
+#include "new_label/widgets/LabelSizeInputMenuView.h"
+#include "new_label/widgets/LabelSizeVC.h"
+#include "new_label/widgets/NewsGuideVC.h"
 #include "new_label/LaunchServices.h"
 #include "platform/AppDelay.h"
 #include "platform/UserDefaults.h"
@@ -12,8 +18,13 @@
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
-#include "ui/Popover.h"
+#include "ui/PreNextBtn.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel> // before the field, whose inline accessors need it
+#include "ui/SLTextField.h"
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +66,54 @@ protected:
     QStringList alerts;
 };
 
+// A click where the user would click: through the window, so that whatever
+// lies over the point (a cover, a bubble) meets it first.
+void clickThrough(QWidget *target)
+{
+    QWidget *top = target->window();
+    ASSERT_TRUE(top->windowHandle());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+}
+
+// Runs `drive` once a modal window is up, inside the window's own loop.
+void whenModal(QObject *owner, std::function<void(QWidget *)> drive)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, drive] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            drive(modal);
+        }
+    });
+    poll->start();
+}
+
+// Waits until `ms` of the program's own delays have passed.
+bool waitDelay(int ms)
+{
+    QObject context;
+    bool passed = false;
+    AppDelay::after(ms, &context, [&] { passed = true; });
+    return UiTest::waitFor([&] { return passed; });
+}
+
+// The wizard's gap label of 60 x 40 mm, made with two clicks on Next.
+void makeLabelInWizard(QWidget *modal, bool &made)
+{
+    auto *wizard = qobject_cast<NewsGuideVC *>(modal);
+    ASSERT_NE(wizard, nullptr);
+    clickThrough(wizard->nextBtn());
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    ASSERT_EQ(wizard->currentIndex(), 1);
+    QTest::keyClicks(wizard->labelSizeVC()->printWidthView()->printWTextFiled(), "60");
+    QTest::keyClicks(wizard->labelSizeVC()->printHeightView()->printWTextFiled(), "40");
+    ASSERT_TRUE(UiTest::waitFor([&] { return wizard->nextBtn()->enable(); }));
+    clickThrough(wizard->nextBtn());
+    made = true;
+}
+
 } // namespace
 
 TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
@@ -67,7 +126,7 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         EXPECT_EQ(guide.shownType(), -1);
         ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 0; }));
         EXPECT_EQ(visibleCovers(window), 1);
-        EXPECT_TRUE(guide.popover()->isVisible());
+        EXPECT_TRUE(guide.bubble()->isVisible());
         SLGuideVC *card = guide.guideVC();
         EXPECT_EQ(card->pageControls().size(), 5);
         for (int type = 1; type <= 4; ++type) {
@@ -79,9 +138,8 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         QTest::mouseClick(card->closeBtn(), Qt::LeftButton);
         QTest::qWait(20);
         EXPECT_EQ(guide.shownType(), -1);
-        EXPECT_FALSE(guide.popover()->isVisible());
-        // Nothing is left over the start page: its tiles take the clicks again.
-        ASSERT_TRUE(UiTest::waitFor([&] { return app->guideBlocker() == nullptr; }));
+        EXPECT_FALSE(guide.bubble()->isVisible());
+        // Nothing is left over the start page: its tiles take the clicks.
         QWidget *open = window->findChild<QWidget *>(QStringLiteral("openButton"));
         const QPoint inOpen = open->mapTo(window, open->rect().center());
         QWidget *hit = window->childAt(inOpen);
@@ -113,7 +171,75 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
     std::unique_ptr<AppDelegate> again = launch();
     QTest::qWait(200);
     EXPECT_EQ(guide.shownType(), -1);
-    EXPECT_FALSE(guide.popover()->isVisible());
+    EXPECT_FALSE(guide.bubble()->isVisible());
     EXPECT_EQ(visibleCovers(again->newaLabelwindow()), 0);
-    EXPECT_EQ(again->guideBlocker(), nullptr);
+}
+
+// A newcomer clicks New while the start guide is due: New opens the wizard,
+// no guide comes up over it, and the label it makes gets the editor's guide,
+// whose first tool click both closes the bubble and takes the tool.
+TEST_F(GuideFirstRun, NewWhileTheGuideIsDueThenOneClickPerTool)
+{
+    HWGuidePageManager &guide = HWGuidePageManager::shared();
+    std::unique_ptr<AppDelegate> app = launch();
+    MainWindow *window = app->newaLabelwindow();
+    ASSERT_EQ(guide.shownType(), -1);
+    QWidget *newTile = window->findChild<QWidget *>(QStringLiteral("newsButton"));
+    ASSERT_NE(newTile, nullptr);
+    bool inWizard = false, made = false, guideOverWizard = true;
+    whenModal(window, [&](QWidget *modal) {
+        inWizard = qobject_cast<NewsGuideVC *>(modal) != nullptr;
+        // The start guide's turn passes while the wizard is open.
+        ASSERT_TRUE(waitDelay(5000));
+        guideOverWizard = guide.isShown() || visibleCovers(window) > 0;
+        makeLabelInWizard(modal, made);
+    });
+    clickThrough(newTile);
+    ASSERT_TRUE(UiTest::waitFor([&] { return made && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(inWizard);
+    EXPECT_FALSE(guideOverWizard);
+    KVTabVC *tabs = app->kvTabVC();
+    ASSERT_TRUE(UiTest::waitFor([&] { return !tabs->isNewsPage() && tabs->currentHomeVC(); }));
+    HomePageVC *page = tabs->currentHomeVC();
+    EXPECT_EQ(page->editLabel()->labelWidth(), 60);
+
+    // Nothing pressed since the label came: the editor's guide points at the tool bar.
+    ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 5; })) << guide.endReason().toStdString();
+    QFrame *bubble = guide.bubble();
+    EXPECT_TRUE(window->centralWidget()->rect().contains(bubble->geometry()));
+    auto *tools = qobject_cast<SLSideBarView *>(page->leftSideBarView());
+    ASSERT_NE(tools, nullptr);
+    clickThrough(tools->cellAt(8)); // the 2D code
+    EXPECT_EQ(guide.shownType(), -1);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_EQ(visibleCovers(window), 0);
+    EXPECT_EQ(tools->markedRow(), 8);
+    EXPECT_EQ(page->rightBarVC()->currentIndex(), RightSideBarVC::QrCode);
+    // The next tool takes its one click too.
+    clickThrough(tools->cellAt(0));
+    EXPECT_EQ(tools->markedRow(), 0);
+    EXPECT_EQ(page->rightBarVC()->currentIndex(), RightSideBarVC::Text);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(QLatin1Char('\n')).toStdString();
+}
+
+// A user who is already working on the new label when the editor's guide is
+// due gets none (and it is offered at a later quiet hand-over).
+TEST_F(GuideFirstRun, NoEditorGuideOnceTheUserWorksOnTheLabel)
+{
+    UserDefaults::standard().setObject(QVariant(), QStringLiteral("WdNewbieGuideToken"));
+    HWGuidePageManager &guide = HWGuidePageManager::shared();
+    std::unique_ptr<AppDelegate> app = launch();
+    KVTabVC *tabs = app->kvTabVC();
+    tabs->createDefaultLabel();
+    auto *tools = qobject_cast<SLSideBarView *>(tabs->currentHomeVC()->leftSideBarView());
+    ASSERT_NE(tools, nullptr);
+    clickThrough(tools->cellAt(0));
+    ASSERT_TRUE(waitDelay(5000));
+    EXPECT_EQ(guide.shownType(), -1);
+    EXPECT_EQ(tools->markedRow(), 0);
+    EXPECT_FALSE(UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid());
+    // The next page handed over while the user rests brings it.
+    tabs->createDefaultLabel();
+    ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 5; })) << guide.endReason().toStdString();
+    EXPECT_EQ(UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).toInt(), 1);
 }

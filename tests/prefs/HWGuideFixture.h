@@ -4,7 +4,7 @@
 #include "document_window/HomePageVC.h"
 #include "prefs/HWGuidePageManager.h"
 #include "prefs/SLGuideVC.h"
-#include "ui/Popover.h"
+#include <QFrame>
 
 #include <QPushButton>
 

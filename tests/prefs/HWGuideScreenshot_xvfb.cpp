@@ -9,7 +9,7 @@
 #include "prefs/SLGuideVC.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
-#include "ui/Popover.h"
+#include <QFrame>
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
@@ -57,10 +57,14 @@ void shootToolBarStep(const QString &language, const QString &file)
     EXPECT_NEAR(after.pixelColor(top).red(), before.pixelColor(top).red() / 2, 2);
     EXPECT_NEAR(after.pixelColor(top).blue(), before.pixelColor(top).blue() / 2, 2);
     EXPECT_EQ(after.pixelColor(lamp), before.pixelColor(lamp));
-    // The popover shows whole, under the tool bar, its texts unclipped and translated.
-    Popover *pop = guide.popover();
+    // The bubble shows whole inside the window, beside the tool bar (right of
+    // it, clear of it), its texts unclipped and translated.
+    QFrame *pop = guide.bubble();
     ASSERT_TRUE(pop->isVisible());
-    EXPECT_GE(pop->y(), content->mapToGlobal(area.topLeft()).y());
+    EXPECT_TRUE(content->rect().contains(pop->geometry()));
+    EXPECT_FALSE(pop->geometry().intersects(area));
+    EXPECT_GT(pop->x(), area.right());
+    EXPECT_LT(pop->y(), area.bottom());
     EXPECT_EQ(UiTest::clippedTexts(pop), QStringList()) << file.toStdString();
     if (language != QLatin1String("zh"))
         EXPECT_EQ(UiTest::chineseTexts(pop), QStringList()) << file.toStdString();

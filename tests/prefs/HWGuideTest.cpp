@@ -76,17 +76,15 @@ TEST_F(Guide, StepAreasAndShapes)
         EXPECT_EQ(card->currentIndex(), c.index);
         EXPECT_EQ(card->titleLabel()->text(), DzLanguage::stringForKey(HWGuidePageManager::titleKey(c.type)));
         EXPECT_EQ(card->contentLabel()->text(), DzLanguage::stringForKey(HWGuidePageManager::textKey(c.type)));
-        Popover *pop = guide().popover();
+        // The bubble lies inside the window, beside the area and clear of it.
+        QFrame *pop = guide().bubble();
         ASSERT_TRUE(pop->isVisible());
-        const QRect area = c.expected().toAlignedRect();
-        const QPoint under = window->centralWidget()->mapToGlobal(QPoint(area.center().x(), area.bottom() + 1));
-        const QPoint above = window->centralWidget()->mapToGlobal(area.topLeft());
-        // Under the area where the screen has room, else above it, else beside it.
-        const QRect globalArea(above, area.size());
-        EXPECT_TRUE(pop->y() >= under.y() || pop->geometry().bottom() < above.y() || pop->x() > globalArea.right()
-                    || pop->geometry().right() < globalArea.left())
-            << c.type;
-        EXPECT_FALSE(pop->geometry().intersects(globalArea)) << c.type;
+        QWidget *content = window->centralWidget();
+        EXPECT_EQ(pop->parentWidget(), content);
+        EXPECT_TRUE(content->rect().contains(pop->geometry())) << c.type;
+        EXPECT_FALSE(pop->geometry().intersects(c.expected().toAlignedRect())) << c.type;
+        EXPECT_EQ(pop->geometry(), HWGuidePageManager::bubbleFrame(content->rect(), c.expected().toAlignedRect(),
+                                                                   pop->size()));
     };
     for (const Case &c : start)
         check(c);
@@ -168,8 +166,8 @@ TEST_F(Guide, PopoverSizeFollowsTheTextWidth)
             ASSERT_TRUE(UiTest::waitFor([&] { return guide().shownType() == type; }));
             const QString text = DzLanguage::stringForKey(HWGuidePageManager::textKey(type));
             const double m = HWGuidePageManager::tipsTextWidth(text);
-            EXPECT_EQ(guide().popover()->size(), QSize(270, qRound(m / 164 * 15 + 76.5)));
-            EXPECT_EQ(guide().guideVC()->size(), guide().popover()->size());
+            EXPECT_EQ(guide().bubble()->size(), QSize(270, qRound(m / 164 * 15 + 76.5)));
+            EXPECT_EQ(guide().guideVC()->size(), guide().bubble()->size());
             QLabel *content = guide().guideVC()->contentLabel();
             EXPECT_LE(content->heightForWidth(content->width()), content->height());
             EXPECT_EQ(UiTest::clippedTexts(guide().guideVC()), QStringList());
@@ -204,7 +202,7 @@ TEST_F(Guide, ArrowsWalkTheStepsAndCloseEndsTheGuide)
     settle(50);
     EXPECT_EQ(guide().shownType(), -1);
     EXPECT_TRUE(covers().isEmpty());
-    EXPECT_FALSE(guide().popover()->isVisible());
+    EXPECT_FALSE(guide().bubble()->isVisible());
     EXPECT_FALSE(LaunchServices::shared().isGuideShown());
     EXPECT_EQ(card->currentIndex(), 0);
 }
@@ -232,7 +230,7 @@ TEST_F(Guide, MissingTargetsEndTheGuide)
         settle(20);
         EXPECT_EQ(guide().shownType(), -1);
         EXPECT_TRUE(covers().isEmpty());
-        EXPECT_FALSE(guide().popover()->isVisible());
+        EXPECT_FALSE(guide().bubble()->isVisible());
         EXPECT_FALSE(guide().endReason().isEmpty());
     }
     // A right bar folded away with nobody to open it is missing too.
@@ -243,7 +241,7 @@ TEST_F(Guide, MissingTargetsEndTheGuide)
     settle(20);
     EXPECT_EQ(guide().shownType(), -1);
     EXPECT_TRUE(covers().isEmpty());
-    EXPECT_FALSE(guide().popover()->isVisible());
+    EXPECT_FALSE(guide().bubble()->isVisible());
 }
 
 // The editor guide opens the right bar for its control-panel step and folds
@@ -265,14 +263,16 @@ TEST_F(Guide, EditorGuideOpensAndFoldsTheRightBar)
     EXPECT_EQ(covers().first()->area(), frameOf(qobject_cast<QWidget *>(MenuHelper::shared().addTextBtn())));
     press(card->nextButton());
     ASSERT_EQ(guide().shownType(), 10);
-    // A click elsewhere closes the popover and ends the guide.
-    guide().popover()->hide();
+    // A click elsewhere closes the bubble and ends the guide.
+    QTest::mouseClick(page->labelEditor(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(guide().shownType(), -1);
+    EXPECT_FALSE(guide().bubble()->isVisible());
     EXPECT_TRUE(covers().isEmpty());
     ASSERT_TRUE(UiTest::waitFor([&] { return !page->rightBarIsOpen(); }));
     ASSERT_TRUE(UiTest::waitFor([&] { return !MenuHelper::shared().rightBarIsOpen(); }));
 }
 
-// The cut-out and the popover follow the window; closing the window or
+// The cut-out and the bubble follow the window; closing the window or
 // switching tabs takes the cover away; a second start shows one cover.
 TEST_F(Guide, CoverFollowsTheWindowAndGoesWithIt)
 {
@@ -282,26 +282,26 @@ TEST_F(Guide, CoverFollowsTheWindowAndGoesWithIt)
     ASSERT_EQ(guide().shownType(), 8);
     guide().creatControlWithType(8);
     EXPECT_EQ(covers().size(), 1);
-    const QPoint popoverAt = guide().popover()->pos();
+    const QPoint popoverAt = guide().bubble()->pos();
     window->resize(window->width() - 120, window->height() - 60);
     ASSERT_TRUE(UiTest::waitFor([&] {
         const QRect c = window->centralWidget()->rect();
         return covers().size() == 1 && covers().first()->geometry() == c
                && covers().first()->area() == QRectF(c.width() - 48, c.height() - 48, 48, 48);
     }));
-    EXPECT_NE(guide().popover()->pos(), popoverAt);
+    EXPECT_NE(guide().bubble()->pos(), popoverAt);
 
     tabs->tabBarView()->selectedByIndex(0);
     settle(20);
     EXPECT_TRUE(covers().isEmpty());
-    EXPECT_FALSE(guide().popover()->isVisible());
+    EXPECT_FALSE(guide().bubble()->isVisible());
 
     guide().creatControlWithType(0);
     ASSERT_EQ(guide().shownType(), 0);
     window->close();
     settle(20);
     EXPECT_TRUE(covers().isEmpty());
-    EXPECT_FALSE(guide().popover()->isVisible());
+    EXPECT_FALSE(guide().bubble()->isVisible());
 }
 
 // The About panel lies over the window; any click closes it.
@@ -323,4 +323,30 @@ TEST_F(Guide, AboutPanelClosesOnAnyClick)
     EXPECT_EQ(guide().aboutView(), nullptr);
     EXPECT_TRUE(window->findChildren<QWidget *>(QStringLiteral("aboutCoverView")).isEmpty()
                 || !window->findChild<QWidget *>(QStringLiteral("aboutCoverView"))->isVisible());
+}
+
+// The bubble goes beside its area inside the window: under it, else over it,
+// else right of it, else left of it; kept within the window's edges.
+TEST(GuideBubble, FrameBesideTheArea)
+{
+    const QRect bounds(0, 0, 1000, 600);
+    const QSize size(270, 100);
+    const struct {
+        const char *what;
+        QRect area;
+        QRect expected;
+    } cases[] = {
+        {"room under", {100, 50, 100, 30}, {14, 86, 270, 100}},
+        {"room only over", {400, 480, 100, 100}, {314, 374, 270, 100}},
+        {"a tall bar at the left: right of it", {0, 78, 48, 500}, {54, 277, 270, 100}},
+        {"a tall bar at the right: left of it", {950, 20, 50, 560}, {674, 249, 270, 100}},
+        {"near the right edge: kept inside", {950, 10, 40, 30}, {730, 46, 270, 100}},
+        {"no room anywhere: under, kept inside", {0, 0, 1000, 600}, {364, 500, 270, 100}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect frame = HWGuidePageManager::bubbleFrame(bounds, c.area, size);
+        EXPECT_EQ(frame, c.expected);
+        EXPECT_TRUE(bounds.contains(frame));
+    }
 }

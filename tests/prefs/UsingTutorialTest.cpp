@@ -162,8 +162,10 @@ TEST_F(VideoTutorialTest, WithoutGroupsOrServiceThereIsNothingToShowAndNoRequest
         EXPECT_EQ(vc->player(), nullptr);
         ASSERT_NE(vc->templateNoDataView(), nullptr);
         EXPECT_TRUE(vc->templateNoDataView()->isVisible());
-        EXPECT_EQ(vc->titleLabel()->text(), DzLanguage::stringForKey(QStringLiteral("暂无数据")));
-        EXPECT_NE(vc->titleLabel()->text(), QStringLiteral("暂无数据")); // shown translated
+        // Without the service the title says what the videos need.
+        const QString title = c.service ? QStringLiteral("暂无数据") : QStringLiteral("教程视频需要配置在线服务");
+        EXPECT_EQ(vc->titleLabel()->text(), DzLanguage::stringForKey(title));
+        EXPECT_NE(vc->titleLabel()->text(), title); // shown translated
         EXPECT_EQ(vc->coverImageV()->imageName(), QStringLiteral("video"));
         // Nothing to press does anything.
         vc->playAction();

@@ -1,7 +1,9 @@
 #include "print/system/DriverOptions.h"
 #include "print/system/SystemPrintRoad.h"
 
+#include <QImage>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,8 +195,17 @@ TEST(SystemPrintRoad, MimeTypeAndPaperSize)
     EXPECT_EQ(SystemPrintRoad::mimeTypeForFile("previewImage1.pdf"), "application/pdf");
     EXPECT_EQ(SystemPrintRoad::mimeTypeForFile("previewImage1.jpg"), "image/jpeg");
     EXPECT_EQ(SystemPrintRoad::mimeTypeForFile("previewImage1.PDF"), "image/jpeg");
+    // Pages drawn at the printer's dots are PNG pictures under the same names.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage page(40, 20, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(dir.filePath("previewImage1.jpg"), "PNG"));
+    ASSERT_TRUE(page.save(dir.filePath("previewImage2.jpg"), "JPEG"));
+    EXPECT_EQ(SystemPrintRoad::mimeTypeForFile(dir.filePath("previewImage1.jpg")), "image/png");
+    EXPECT_EQ(SystemPrintRoad::mimeTypeForFile(dir.filePath("previewImage2.jpg")), "image/jpeg");
 
-    EXPECT_EQ(SystemPrintRoad::customPageSize({113.385826, 85.03937}), "Custom.113.39x85.04");
+    EXPECT_EQ(SystemPrintRoad::customPageSize({113.385826, 85.03937}), "Custom.113.3858x85.0394");
     EXPECT_EQ(SystemPrintRoad::customPageSize({144, 72}), "Custom.144x72");
     for (const QSizeF bad : {QSizeF(0, 72), QSizeF(), QSizeF(qInf(), 10), QSizeF(qQNaN(), 10),
                              QSizeF(-5, 10)})
@@ -217,4 +228,17 @@ TEST(SystemPrintRoad, JobOptionsCarryCopiesCollationAndPaper)
     EXPECT_EQ(o.first(), (QPair<QString, QString>("copies", "1")));
     for (const auto &option : o)
         EXPECT_NE(option.first, "PageSize");
+}
+
+// The pages are drawn at the connected printer's resolution, and the job
+// says which; a printer without one leaves the queue's own.
+TEST(DriverOptions, ResolutionOfTheConnectedPrinter)
+{
+    for (const auto &[dpi, option] : QList<std::pair<qint64, QString>>{{300, "300dpi"}, {203, "203dpi"}, {0, ""}}) {
+        DriverOptionSettings s;
+        s.productDpi = dpi;
+        s.showPrintFeature = false;
+        EXPECT_EQ(optionsOf(s).value("Resolution"), option) << dpi;
+        EXPECT_EQ(optionsOf(s).contains("Resolution"), dpi > 0) << dpi;
+    }
 }

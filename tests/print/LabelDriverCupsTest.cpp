@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <bit>
-#include <sys/stat.h>
 
 namespace {
 
@@ -77,9 +76,7 @@ protected:
         ASSERT_TRUE(server.start(&error)) << error.toStdString();
         server.makeDefault();
         // The filter must be there before the queue is made with its description.
-        const QString filter = server.root() + QStringLiteral("/bin/filter/tabrino-label-filter");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TABRINO_LABEL_FILTER), filter));
-        ASSERT_EQ(::chmod(QFile::encodeName(filter).constData(), 0755), 0);
+        ASSERT_TRUE(server.installFilter(QStringLiteral(TABRINO_LABEL_FILTER), &error)) << error.toStdString();
         ASSERT_TRUE(server.addQueue("Label", "usb://Tabrino/Label%20Printer?serial=LP1", "Label Printer", &error,
                                     TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd"))
             << error.toStdString();
@@ -237,9 +234,9 @@ TEST_F(LabelDriverCups, LabelReachesThePrinterAsItsOwnRaster)
     const QList<Case> cases{
         {0, "12", {"SIZE 39 mm,29 mm", "DENSITY 12", "GAP 4.6 mm,0 mm"}},
         {3, "3", {"SIZE 39 mm,29 mm", "DENSITY 3", "BLINE 5 mm,0 mm"}},
-        {1, "", {"SIZE 39 mm,29 mm", "DENSITY 8", "GAP 0.0 mm,0.0 mm"}},
+        {1, "", {"SIZE 39 mm,29 mm", "DENSITY 11", "GAP 0.0 mm,0.0 mm"}},
         // Not one of the description's choices: the printer's default darkness.
-        {0, "45", {"SIZE 39 mm,29 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}},
+        {0, "45", {"SIZE 39 mm,29 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}},
     };
     std::unique_ptr<WdLabel> label = shippingLabel();
     ASSERT_NO_FATAL_FAILURE(renderPages(*label));
@@ -298,7 +295,7 @@ TEST_F(LabelDriverCups, FiveRecordLabelPrintsEachRecordAsItsOwnRaster)
         for (int i = 0; i < pages.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(pages[i].header.mid(0, 3),
-                      QStringList({"SIZE 49 mm,24 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}));
+                      QStringList({"SIZE 49 mm,24 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}));
             EXPECT_EQ(pages[i].copies, c.printCount);
             ASSERT_EQ(QSize(pages[i].width(), pages[i].height), QSize(392, 197));
             EXPECT_EQ(printtest::dotsOffEdges(pages[i].rows, own[c.records[i] - 1], pages[i].widthBytes,
@@ -323,7 +320,7 @@ TEST_F(LabelDriverCups, OnePageLabelPrintsAsItsRaster)
     const QList<Case> cases{
         {0, "12", "撕纸", {"SIZE 50 mm,25 mm", "DENSITY 12", "GAP 4.6 mm,0 mm"}},
         {3, "3", "剥离", {"SIZE 50 mm,25 mm", "DENSITY 3", "BLINE 5 mm,0 mm"}},
-        {1, "", "无", {"SIZE 50 mm,25 mm", "DENSITY 8", "GAP 0.0 mm,0.0 mm"}},
+        {1, "", "无", {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 0.0 mm,0.0 mm"}},
     };
     // 144 x 72 points at 7.9 dots a millimetre.
     const QImage picture = samplePicture(QSize(401, 200), 3);
@@ -385,7 +382,7 @@ TEST_F(LabelDriverCups, BrokenJobsPrintNothingAndTheServerSaysWhy)
         {"junk.jpg", "\xFF\xD8\xFF not really a picture", "not a readable JPEG file"},
         {"cut.jpg", jpeg.left(jpeg.size() / 2), "cut short"},
         {"cut.pdf", "%PDF-1.4\n1 0 obj\n", "not a readable PDF file"},
-        {"text.jpg", "just words, no picture\n", "not a readable JPEG or PDF file"},
+        {"text.jpg", "just words, no picture\n", "not a readable JPEG, PNG or PDF file"},
         // 320 x 105.8 mm: wider than the printers' 304.8 mm.
         {"wide.jpg", jpeg, "larger than the printer's maximum", QSizeF(907, 300)},
         {"long.jpg", jpeg, "larger than the printer's maximum", QSizeF(288, 3000)},

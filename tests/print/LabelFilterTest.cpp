@@ -2,6 +2,8 @@
 
 #include "PrintJobTestSupport.h"
 #include "print/dispatch/TextCommandJob.h"
+#include "print/system/SystemPrintRoad.h"
+#include "printer/Product.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "support/sim/SimJobParser.h"
 
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <cmath>
 
 namespace {
 
@@ -63,6 +66,15 @@ QByteArray pdfOf(const QList<QSizeF> &pagesMM)
     }
     p.end();
     return bytes;
+}
+
+// The same JPEG with its JFIF density unit set to "none": it states no size.
+QByteArray withoutStatedResolution(QByteArray jpeg)
+{
+    const qsizetype jfif = jpeg.indexOf(QByteArray("JFIF\0", 5));
+    EXPECT_GT(jfif, 0);
+    jpeg[jfif + 7] = 0;
+    return jpeg;
 }
 
 struct Decoded {
@@ -141,24 +153,22 @@ TEST(LabelFilter, OptionSetsGiveTheJobsHeaderLines)
         QStringList ignored;
     };
     const QList<Case> cases{
-        {"PageSize=Custom.144x72", {"SIZE 50 mm,25 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}, {}},
+        {"PageSize=Custom.144x72", {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}, {}},
         {"PageSize=Custom.144x72 zeMediaTracking=Continuous Darkness=3",
          {"SIZE 50 mm,25 mm", "DENSITY 3", "GAP 0.0 mm,0.0 mm"}, {}},
         {"PageSize=Custom.144x72 zeMediaTracking=BLine Darkness=30",
          {"SIZE 50 mm,25 mm", "DENSITY 30", "BLINE 5 mm,0 mm"}, {}},
-        // Darkness 0 is the printer's own default, as on the Bluetooth road.
-        {"PageSize=Custom.144x72 Darkness=0 AfterPrint=tear", {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}, {}},
-        {"PageSize=Custom.144x72 AfterPrint=peel", {"SIZE 50 mm,25 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}, {}},
-        {"PageSize=w144h216 Resolution=300dpi", {"SIZE 50 mm,76 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}, {}},
-        {"media=Custom.50x25mm", {"SIZE 49 mm,24 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}, {}},
+        {"PageSize=Custom.144x72 AfterPrint=peel", {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}, {}},
+        // 2 x 3 inches: 50.8 x 76.2 mm.
+        {"PageSize=w144h216 Resolution=300dpi", {"SIZE 51 mm,76 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}, {}},
+        {"media=Custom.50x25mm", {"SIZE 49 mm,24 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}, {}},
         // Values outside their choices are ignored, never copied into the job.
         {"PageSize=Custom.144x72 Darkness=31 zeMediaTracking=Mark AfterPrint=cut Resolution=600dpi",
-         {"SIZE 50 mm,25 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"},
+         {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"},
          {"Darkness=31", "zeMediaTracking=Mark", "AfterPrint=cut", "Resolution=600dpi"}},
         {"PageSize=Custom.144x72 Darkness='12\r\nPRINT 1,99' zeMediaTracking='Gap\r\nCLS'",
-         {"SIZE 50 mm,25 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"},
+         {"SIZE 50 mm,25 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"},
          {"Darkness=12\r\nPRINT 1,99", "zeMediaTracking=Gap\r\nCLS"}},
-        {"PageSize=A4", {"SIZE 100 mm,150 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}, {"PageSize=A4"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.options.toStdString());
@@ -186,12 +196,12 @@ TEST(LabelFilter, DescriptionDefaultsUnderTheJobsOptions)
         s, "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: w144h72\n*DefaultDarkness: 14\n"
            "*DefaultzeMediaTracking: BLine\n*DefaultResolution: 300dpi\n*DefaultAfterPrint: sideways\n");
     EXPECT_EQ(s.pagePoints, QSizeF(144, 72));
-    EXPECT_EQ(s.darkness, "14");
+    EXPECT_EQ(s.darkness, 14);
     EXPECT_EQ(s.gapType, 3);
     EXPECT_EQ(s.dpi, 300);
     EXPECT_EQ(s.afterPrint, "none");
     LabelFilter::applyJobOptions(s, "Darkness=5 zeMediaTracking=Gap");
-    EXPECT_EQ(s.darkness, "5");
+    EXPECT_EQ(s.darkness, 5);
     EXPECT_EQ(s.gapType, 0);
     EXPECT_EQ(s.dpi, 300);
 }
@@ -242,8 +252,8 @@ TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
         QString reason;
     };
     const QList<Case> cases{
-        {"empty", {}, {}, 1, "not a readable JPEG or PDF"},
-        {"text", "hello printer\n", {}, 1, "not a readable JPEG or PDF"},
+        {"empty", {}, {}, 1, "not a readable JPEG, PNG or PDF"},
+        {"text", "hello printer\n", {}, 1, "not a readable JPEG, PNG or PDF"},
         {"cut JPEG", jpeg.left(40), {}, 1, "not a readable JPEG"},
         {"JPEG cut in its picture data", jpeg.left(jpeg.size() * 2 / 3), {}, 1, "JPEG file is cut short"},
         {"cut PDF", pdf.left(pdf.size() / 3), {}, 1, "not a readable PDF"},
@@ -316,17 +326,29 @@ TEST(LabelFilter, ProgramWritesTheJobOrOnlyTheReason)
     const auto [code3, out3, err3] = run({"9", "user", "title", "1", options}, "not a picture");
     EXPECT_NE(code3, 0);
     EXPECT_TRUE(out3.isEmpty());
-    EXPECT_TRUE(err3.contains("ERROR: the document is not a readable JPEG or PDF file")) << err3.toStdString();
+    EXPECT_TRUE(err3.contains("ERROR: the document is not a readable JPEG, PNG or PDF file")) << err3.toStdString();
 
-    const auto [code4, out4, err4] = run({"10", "user", "title", "1", "Darkness=99", file.fileName()});
+    // A picture that states no size of its own, and no usable options.
+    QFile bare(dir.filePath("bare.jpg"));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write(withoutStatedResolution(jpeg));
+    bare.close();
+    const auto [code4, out4, err4] =
+        run({"10", "user", "title", "1", "Darkness=99 Resolution=600dpi", bare.fileName()});
     EXPECT_EQ(code4, 0) << err4.toStdString();
     EXPECT_TRUE(err4.contains("INFO: Option Darkness=99 is not one of its choices"));
-    // The installed description's defaults: 100 x 150 mm, darkness 8, gaps.
+    // The job's log says which resolution printed.
+    EXPECT_TRUE(err4.contains("WARNING: the resolution the job names is not one the printer has: 203 dpi, the default of the printer "
+                            "description, is used"))
+        << err4.toStdString();
+    EXPECT_TRUE(err.contains("WARNING: the job names no resolution: 203 dpi, the default of the printer description, is used"))
+        << err.toStdString();
+    // The installed description's defaults: 100 x 150 mm, darkness 11, gaps.
     const Decoded d = decode(out4);
     ASSERT_EQ(d.pages.size(), 1);
-    EXPECT_EQ(d.pages[0].header.mid(0, 3), QStringList({"SIZE 100 mm,150 mm", "DENSITY 8", "GAP 4.6 mm,0 mm"}));
+    EXPECT_EQ(d.pages[0].header.mid(0, 3), QStringList({"SIZE 100 mm,150 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}));
     // Nothing is left behind in the temporary folder.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page.jpg"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"bare.jpg", "page.jpg"}));
 }
 
 namespace {
@@ -415,4 +437,214 @@ TEST(LabelFilter, ManyPagesNeedAboutTheMemoryOfOne)
     const double sixtyPagePeak = childrenPeakMB();
     ASSERT_GT(onePagePeak, 0);
     EXPECT_LT(sixtyPagePeak - onePagePeak, 64) << onePagePeak << " MB for one page, " << sixtyPagePeak << " for sixty";
+}
+
+namespace {
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return bytes;
+}
+
+// A page all ink, stating `dpi` (0: the JPEG states none).
+QByteArray inkJpeg(QSize size, int dpi)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setDotsPerMeterX(int(std::lround((dpi ? dpi : 96) / 0.0254)));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    const QByteArray jpeg = jpegOf(image);
+    return dpi ? jpeg : withoutStatedResolution(jpeg);
+}
+
+QByteArray inkPdf(QSizeF points)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF());
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter p(&writer);
+    p.fillRect(QRectF(QPointF(0, 0), points), Qt::black);
+    p.end();
+    return bytes;
+}
+
+// The smallest rectangle holding every inked dot of the page.
+QRect inkBox(const sim::SimPage &page)
+{
+    QRect box;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.isDot(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+sim::SimPage onlyPage(const QByteArray &document, const LabelFilter::Settings &s)
+{
+    LabelFilter::Result result;
+    const Decoded d = decode(runFilter(document, s, &result));
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(d.pages.size(), 1);
+    return d.pages.value(0);
+}
+
+} // namespace
+
+// The page is the job's when it names one, else the document's own size
+// (the description's default only for a picture that states none); the
+// document is never stretched out of its proportions.
+TEST(LabelFilter, PageSizeWithAndWithoutMediaKeepsTheAspect)
+{
+    struct Case {
+        const char *name;
+        QByteArray document;
+        QByteArray options;
+        QString size;
+        QSize pageDots;
+        QRect ink; // the document's place on the page
+    };
+    // 288 x 144 points (101.6 x 50.8 mm): 1200 x 600 dots at 300 dpi.
+    const QList<Case> cases{
+        {"PDF, no media", inkPdf({288, 144}), "Resolution=300dpi", "SIZE 102 mm,51 mm", {1200, 600}, {0, 0, 1200, 600}},
+        {"PDF on a taller page", inkPdf({288, 144}), "Resolution=300dpi PageSize=w288h432", "SIZE 102 mm,152 mm",
+         {1200, 1800}, {0, 600, 1200, 600}},
+        {"picture at its resolution, no media", inkJpeg({1200, 600}, 300), "Resolution=300dpi", "SIZE 102 mm,51 mm",
+         {1200, 600}, {0, 0, 1200, 600}},
+        {"picture of no resolution, no media", inkJpeg({1200, 600}, 0), "Resolution=300dpi", "SIZE 102 mm,152 mm",
+         {1200, 1800}, {0, 600, 1200, 600}},
+        {"half-size picture, by whole dots", inkJpeg({600, 300}, 150), "Resolution=300dpi PageSize=Custom.288x144",
+         "SIZE 102 mm,51 mm", {1200, 600}, {0, 0, 1200, 600}},
+        {"300 dpi picture at 203 dpi", inkJpeg({1200, 600}, 300), "Resolution=203dpi PageSize=Custom.288x144",
+         "SIZE 100 mm,50 mm", {802, 401}, {0, 0, 802, 401}},
+        // 4000 x 2000 pixels at 72 dpi, 1.4 m wide: the description's page.
+        {"picture too large at its resolution", inkJpeg({4000, 2000}, 72), "Resolution=300dpi", "SIZE 102 mm,152 mm",
+         {1200, 1800}, {0, 600, 1200, 600}},
+        {"wide picture on a tall page", inkJpeg({1200, 300}, 300), "Resolution=300dpi PageSize=w288h432",
+         "SIZE 102 mm,152 mm", {1200, 1800}, {0, 750, 1200, 300}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const sim::SimPage page = onlyPage(c.document, settingsFor(c.options));
+        EXPECT_EQ(page.header.value(0), c.size);
+        ASSERT_EQ(page.height, c.pageDots.height());
+        ASSERT_EQ(page.widthBytes, c.pageDots.width() / 8);
+        // Whole bytes of a row only: the rightmost dots of a row may not be sent.
+        const QRect expected = c.ink & QRect(0, 0, page.width(), page.height);
+        const QRect box = inkBox(page);
+        EXPECT_LE(std::abs(box.left() - expected.left()), 1) << box.left();
+        EXPECT_LE(std::abs(box.top() - expected.top()), 1) << box.top();
+        EXPECT_LE(std::abs(box.right() - expected.right()), 1) << box.right();
+        EXPECT_LE(std::abs(box.bottom() - expected.bottom()), 1) << box.bottom();
+    }
+}
+
+// SIZE in whole millimetres, rounded (a whole-millimetre label prints its
+// own size); at 203 dpi the text-command job's rule, dots divided by 8.
+// DENSITY as chosen, the lightest included; unset, the description's default.
+TEST(LabelFilter, SizeLineAndDarknessAsChosen)
+{
+    QFile installed(TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd");
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QByteArray description = installed.readAll();
+    struct Case {
+        QByteArray options;
+        QStringList header;
+    };
+    const QList<Case> cases{
+        {"PageSize=Custom.100x50mm Resolution=300dpi", {"SIZE 100 mm,50 mm", "DENSITY 11"}},
+        {"PageSize=Custom.50x25mm Resolution=300dpi Darkness=0", {"SIZE 50 mm,25 mm", "DENSITY 0"}},
+        {"PageSize=Custom.40.9x30.2mm Resolution=300dpi Darkness=8", {"SIZE 41 mm,30 mm", "DENSITY 8"}},
+        {"PageSize=Custom.100x50mm Resolution=203dpi Darkness=15", {"SIZE 98 mm,49 mm", "DENSITY 15"}},
+        {"PageSize=Custom.50x25mm Resolution=203dpi", {"SIZE 49 mm,24 mm", "DENSITY 11"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options.toStdString());
+        LabelFilter::Settings s;
+        LabelFilter::applyDescriptionDefaults(s, description);
+        LabelFilter::applyJobOptions(s, c.options);
+        EXPECT_TRUE(s.warnings.isEmpty()) << s.warnings.join(' ').toStdString();
+        const sim::SimPage page = onlyPage(jpegOf(samplePicture(QSize(400, 200))), s);
+        EXPECT_EQ(page.header.mid(0, 2), c.header);
+    }
+    // One default: the dialog shows, and the Bluetooth road prints, the
+    // density the description prints when nothing is chosen.
+    LabelFilter::Settings unset;
+    LabelFilter::applyDescriptionDefaults(unset, description);
+    EXPECT_EQ(unset.darkness, TextCommandJob::kDefaultDensity);
+    EXPECT_EQ(TextCommandJob::density(QString()), TextCommandJob::kDefaultDensity);
+}
+
+// A page made at the printer's dots, as the program makes it for its queue,
+// is taken dot for dot, at 203 and at 300 dpi: one-dot bars stay one dot.
+TEST(LabelFilter, PageAtThePrintersDotsIsNeverResampled)
+{
+    for (const int dpi : {203, 300}) {
+        SCOPED_TRACE(dpi);
+        const double dotsPerMM = Product::dotsPerMM(dpi);
+        const QSize dots(int(40 * dotsPerMM + 1e-6), int(30 * dotsPerMM + 1e-6));
+        QImage picture(dots, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 8; x < dots.width() - 8; x += 3)
+            for (int y = 10; y < dots.height() - 10; ++y)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+        picture.setDotsPerMeterX(int(std::lround(dotsPerMM * 1000)));
+        picture.setDotsPerMeterY(picture.dotsPerMeterX());
+        // The page size as the program sends it: points with four decimals.
+        const QSizeF points(dots.width() * 72.0 / (dotsPerMM * 25.4), dots.height() * 72.0 / (dotsPerMM * 25.4));
+        const QByteArray options = "Resolution=" + QByteArray::number(dpi) + "dpi PageSize="
+                                   + SystemPrintRoad::customPageSize(points).toUtf8();
+        for (const bool named : {true, false}) {
+            SCOPED_TRACE(named);
+            const sim::SimPage page = onlyPage(pngOf(picture), settingsFor(named ? options : options.left(options.indexOf(' '))));
+            ASSERT_EQ(page.height, dots.height());
+            EXPECT_EQ(page.rows, LLOpenCVWrapper::getForTSPLPrintWith(picture));
+        }
+    }
+}
+
+TEST(LabelFilter, PlacementOnThePage)
+{
+    struct Case {
+        const char *name;
+        QSize natural, page;
+        int dpi;
+        QRect where;
+    };
+    const QList<Case> cases{
+        {"the page's own dots", {316, 237}, {316, 237}, 203, {0, 0, 316, 237}},
+        // A page of whole points, a dot or two off the page: as it is.
+        {"within a point", {315, 236}, {316, 237}, 203, {0, 0, 315, 236}},
+        {"within a point, larger", {1183, 590}, {1181, 590}, 300, {-1, 0, 1183, 590}},
+        {"twice the page", {2362, 1180}, {1181, 1180}, 300, {0, 295, 1181, 590}},
+        {"a third of the page, by whole dots", {100, 50}, {300, 300}, 300, {0, 75, 300, 150}},
+        {"nearly three times, by whole dots", {100, 50}, {302, 300}, 300, {1, 75, 300, 150}},
+        {"a page of nothing", {0, 0}, {316, 237}, 203, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LabelFilter::placement(c.natural, c.page, c.dpi), c.where);
+    }
+}
+
+TEST(LabelFilter, ResolutionAPictureStates)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    EXPECT_NEAR(LabelFilter::statedResolution(jpegOf(image)).value_or(0), 300, 0.5);
+    EXPECT_NEAR(LabelFilter::statedResolution(pngOf(image)).value_or(0), 300, 0.5);
+    EXPECT_FALSE(LabelFilter::statedResolution(withoutStatedResolution(jpegOf(image))));
+    image.setDotsPerMeterX(100); // 2.5 dpi: no printer's
+    image.setDotsPerMeterY(100);
+    EXPECT_FALSE(LabelFilter::statedResolution(pngOf(image)));
+    EXPECT_FALSE(LabelFilter::statedResolution("%PDF-1.4"));
 }

@@ -1,5 +1,12 @@
 #include "print/system/PrintQueueChooser.h"
 
+#include "cloud/TemplateNetWorkTool.h"
+#include "printer/Product.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,4 +120,77 @@ TEST(PrintQueueChooser, AttachedAddressPicksAmongSockets)
     // Both dropped: the last of all candidates.
     EXPECT_EQ(chosenName(queues.mid(0, 2), printer, {"usb://M/P?serial=A", "usb://M/P?serial=B"}),
               "second");
+}
+
+// A printer whose catalogue entry names no driver: its queue is still found
+// by what the print server knows, the USB serial number in the queue's
+// address or the description's model that the printer's device id names.
+TEST(PrintQueueChooser, WithoutADriverNameTheSerialOrTheDeviceIdFindsTheQueue)
+{
+    const QList<PrinterInfo> queues{
+        queue("office", "HP LaserJet", "ipp://office/"),
+        queue("bySerial", "Something Else", "usb://Tabrino%20Test/LP?serial=A1B2C3"),
+        queue("byModel", "Label Printer", "usb://Tabrino%20Test/LP?serial=OTHER"),
+        queue("near", "Label Printer393", "usb://Maker/393?serial=9"),
+    };
+    struct Case {
+        const char *name;
+        ConnectedPrinter printer;
+        QStringList found;
+    };
+    const QList<Case> cases{
+        {"serial and model", {"D1", "", "", "", "A1B2C3", "Label Printer"}, {"bySerial", "byModel"}},
+        {"serial only", {"D1", "", "", "", "A1B2C3", ""}, {"bySerial"}},
+        // The model of the device id matches whole, in any case, never as a part.
+        {"model only", {"D1", "", "", "", "", " label printer "}, {"byModel"}},
+        {"neither", {"D1", "", "", "", "ZZZ", "Other"}, {}},
+        // A driver name from the catalogue decides alone, as before.
+        {"named driver", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "A1B2C3", "Label Printer"}, {"near"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList found;
+        for (const PrinterInfo &info : PrintQueueChooser::candidates(queues, c.printer))
+            found << info.printerID();
+        EXPECT_EQ(found, c.found);
+    }
+}
+
+// Every printer of the shipped catalogue that our driver serves (a desktop
+// printer of the text commands that can reach the print server over USB)
+// names its driver, and a queue made from one of our descriptions is found
+// for it with no cloud service.
+TEST(PrintQueueChooser, ShippedCataloguePrintersFindTheirQueuesOfOurDriver)
+{
+    TestEnv::freshHome();
+    TemplateNetWorkTool::resetShared();
+    QList<PrinterInfo> ourQueues;
+    const QDir descriptions(QStringLiteral(TABRINO_DRIVER_PPD_DIR));
+    static const QRegularExpression nickName(QStringLiteral("^\\*NickName: \"([^\"]+)\""),
+                                             QRegularExpression::MultilineOption);
+    for (const QString &name : descriptions.entryList({QStringLiteral("*.ppd")})) {
+        QFile ppd(descriptions.filePath(name));
+        ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch m = nickName.match(QString::fromLatin1(ppd.readAll()));
+        ASSERT_TRUE(m.hasMatch()) << name.toStdString();
+        ourQueues << PrinterInfo(name, m.captured(1), QStringLiteral("usb://Somebody/Some?serial=1"));
+    }
+    ASSERT_FALSE(ourQueues.isEmpty());
+    int served = 0;
+    for (const auto &product : TemplateNetWorkTool::shared().productsArray()) {
+        // A catalogue entry without USB ids reads them as "(null)".
+        const bool usb = product->vid().value_or(QString()).startsWith(QStringLiteral("0x"))
+                         && product->pid().value_or(QString()).startsWith(QStringLiteral("0x"));
+        if (!usb || product->instructionType() != QStringLiteral("1"))
+            continue;
+        ++served;
+        SCOPED_TRACE(product->productName().value_or(QString()).toStdString());
+        EXPECT_FALSE(product->driverName().value_or(QString()).isEmpty());
+        const ConnectedPrinter printer{product->productName().value_or(QString()), product->driverName().value_or(QString()),
+                                       product->getTrueDriverName().value_or(QString()),
+                                       product->hardwareId().value_or(QString())};
+        EXPECT_FALSE(PrintQueueChooser::candidates(ourQueues, printer).isEmpty());
+    }
+    EXPECT_GE(served, 1);
+    TemplateNetWorkTool::resetShared();
 }

@@ -141,6 +141,8 @@ TEST_F(UsbWatcherTest, NamingTrimsModelsAndTakesSerialTexts)
     ASSERT_TRUE(sim::runUntil([&] { return r007->deviceIsConnected(); }));
     EXPECT_EQ(MenuHelper::shared().connectDevice(), r007);
     EXPECT_EQ(r007->serialNumber(), QStringLiteral("R007"));
+    // The device id's model, trimmed, for the queue choice.
+    EXPECT_EQ(r007->deviceIdModel(), QStringLiteral("R007"));
 
     auto second = std::make_shared<FakeUsbDevice>(UsbDeviceInfo{0x1111, 0x0377, 0x01200000, QStringLiteral("Q"), QStringLiteral("USBSN2")});
     models.insert(0x01200000, QStringLiteral("X377"));
@@ -148,6 +150,7 @@ TEST_F(UsbWatcherTest, NamingTrimsModelsAndTakesSerialTexts)
     ASSERT_TRUE(sim::runUntil([&] { return x377->deviceIsConnected(); }));
     EXPECT_EQ(x377->serialNumber(), QStringLiteral("USBSN2"));
     EXPECT_EQ(x377->modeName(), QStringLiteral("Q"));
+    EXPECT_EQ(x377->deviceIdModel(), QStringLiteral("X377"));
 }
 
 TEST_F(UsbWatcherTest, PlugAndPullAPrinter)

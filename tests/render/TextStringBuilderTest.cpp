@@ -161,3 +161,58 @@ TEST(TextStringBuilder, SpreadAlignmentSpreadsCharactersAcrossTheBox)
     const AttributedText cjk = build(QStringLiteral("中文字"), {}, 0, false, false, 3, width);
     EXPECT_GT(cjk.attributesAt(0).fontLetterSpacing(), 50);
 }
+
+// Many ranges at once give the runs of one range at a time: over run
+// boundaries, gaps between ranges, ranges past the text, a tag in the middle.
+TEST(TextStringBuilder, ManyRangesAtOnceMatchOneAtATime)
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const auto spaced = [](double v) {
+        QTextCharFormat f;
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(v);
+        return f;
+    };
+    AttributedText base(QStringLiteral("abcdefgh"), QFont(QStringLiteral("DejaVu Sans")));
+    base.appendTag(QStringLiteral("tag"));
+    base.append(QStringLiteral("ijklmn"));
+    base.addAttributes({2, 5}, bold);
+    const QList<QList<AttributedText::FormatRange>> cases = {
+        {},
+        {{{0, 1}, spaced(1)}, {{1, 1}, spaced(2)}, {{2, 1}, spaced(3)}, {{3, 4}, spaced(3)}},
+        {{{1, 3}, spaced(1)}, {{6, 4}, spaced(2)}, {{12, 40}, spaced(3)}},
+        {{{0, 15}, spaced(5)}},
+        {{{-3, 5}, spaced(1)}, {{20, 2}, spaced(9)}},
+        {{{8, 1}, spaced(4)}, {{9, 0}, spaced(4)}, {{9, 1}, spaced(4)}},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        AttributedText oneByOne = base;
+        for (const auto &[range, format] : cases[i])
+            oneByOne.addAttributes(range, format);
+        AttributedText atOnce = base;
+        atOnce.addAttributes(cases[i]);
+        EXPECT_TRUE(atOnce == oneByOne) << "case " << i;
+    }
+}
+
+// A spread text gets each character cluster's own spacing up to 2,048
+// clusters; a longer one (where that spacing is all but the cluster's own
+// width) one spacing of the width itself, so its layout stays linear.
+TEST(TextStringBuilder, LongSpreadTextsTakeOneSpacing)
+{
+    const QString pattern = QStringLiteral("il.mWAb");
+    const auto spread = [&](int clusters) {
+        QString text;
+        for (int i = 0; i < clusters; ++i)
+            text += pattern.at(i % pattern.size());
+        return build(text, {}, 0, false, false, 3, 400);
+    };
+    const AttributedText exact = spread(2048);
+    EXPECT_GT(exact.runs().size(), 1000);
+    EXPECT_EQ(exact.attributesAt(5).fontLetterSpacingType(), QFont::AbsoluteSpacing);
+    const AttributedText longer = spread(2049);
+    ASSERT_EQ(longer.runs().size(), 1);
+    EXPECT_EQ(longer.runs().first().format.fontLetterSpacingType(), QFont::PercentageSpacing);
+    EXPECT_EQ(longer.runs().first().format.fontLetterSpacing(), 200);
+}

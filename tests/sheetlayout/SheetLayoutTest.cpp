@@ -260,7 +260,8 @@ protected:
 
 TEST_F(SheetPrintRun, CompletesOnceOnTheMainThreadWithTheCountItStartedWith)
 {
-    ASSERT_EQ(label->maxPageNumber(), 6);
+    // Nine records on a six-cell sheet: every record counts, on two sheets.
+    ASSERT_EQ(label->maxPageNumber(), 9);
     label->jumpToPage(4, {});
     int calls = 0;
     bool onMain = false;
@@ -283,7 +284,7 @@ TEST_F(SheetPrintRun, CompletesOnceOnTheMainThreadWithTheCountItStartedWith)
     EXPECT_EQ(rows.size(), 3);
     EXPECT_EQ(cells.size(), 6);
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
-    EXPECT_EQ(label->currentPageNumber(), 2); // clamped by the smaller layout, never moved by the run
+    EXPECT_EQ(label->currentPageNumber(), 4); // never moved by the run
     // Each record's cell shows its own text: the cells differ from each other.
     ASSERT_FALSE(cells.isEmpty());
     EXPECT_NE(cells.at(0), cells.at(1));
@@ -315,8 +316,7 @@ TEST_F(SheetPrintRun, PrintRoadWritesAndPrintsTheSheetRows)
         return true;
     };
     // 9 records on a 6-cell sheet: two sheets of three rows.
-    label->setGapType(2);
-    label->setMaxPageNumber(9);
+    ASSERT_EQ(label->maxPageNumber(), 9);
     bool done = false;
     MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { done = true; });
     ASSERT_TRUE(runUntil([&] { return done; }));

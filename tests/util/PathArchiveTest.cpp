@@ -193,10 +193,16 @@ TEST(CBArchiver, DamagedFilesReadAsNothing)
     for (int i = 0; i < damaged.size(); ++i) {
         writeFile(path, damaged[i]);
         EXPECT_FALSE(a.readFromFileName(QStringLiteral("LabelSizeArray")).isValid()) << i;
+        // Kept aside as it was, under a name of its own.
+        EXPECT_FALSE(QFileInfo::exists(path)) << i;
+        QFile aside(i == 0 ? path + ".damaged" : path + QStringLiteral(".damaged-%1").arg(i + 1));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(aside.readAll(), damaged[i]) << i;
     }
-    // The next write replaces the broken file whole.
+    // The next write makes a new file and leaves the damaged ones alone.
     ASSERT_TRUE(a.writeObj(big, QStringLiteral("LabelSizeArray")));
     EXPECT_EQ(a.readFromFileName(QStringLiteral("LabelSizeArray")).toList(), big);
+    EXPECT_TRUE(QFileInfo::exists(path + ".damaged"));
 }
 
 TEST(COLFileHelper, BlockReads)
@@ -277,13 +283,13 @@ TEST(ObjectAndArray, ExactKeysAndTolerantAccess)
 
 #include "PathArchiveTest.moc"
 
-TEST(CBArchiver, DeepOrOvercountedListsAreRefusedBeforeTheyAreMade)
+TEST(CBArchiver, OnlyTheKindsTheProgramStoresAreReadAndEveryLengthIsChecked)
 {
     TestEnv::freshHome();
     CBArchiver &a = CBArchiver::shared();
     const QString kind = QStringLiteral("QVariant");
     // The stored form of a QVariant header: type id, null flag.
-    const auto header = [](QDataStream &s, QMetaType::Type type) { s << quint32(type) << qint8(0); };
+    const auto header = [](QDataStream &s, int type) { s << quint32(type) << qint8(0); };
     const auto nested = [&](int depth) {
         return [=](QDataStream &s) {
             for (int i = 0; i < depth; ++i) {
@@ -294,16 +300,28 @@ TEST(CBArchiver, DeepOrOvercountedListsAreRefusedBeforeTheyAreMade)
             s << qint32(7);
         };
     };
+    QVariant tenLevels = 7;
+    for (int i = 0; i < 10; ++i)
+        tenLevels = QVariantList{tenLevels};
+    const QVariantMap everyKind{
+        {"text", QStringLiteral("标签 label")}, {"empty", QString()}, {"int", 7}, {"uint", 7u},
+        {"long", qint64(1) << 40}, {"ulong", quint64(1) << 63}, {"double", 2.5}, {"float", 1.5f},
+        {"bool", true}, {"bytes", QByteArray("\0\1", 2)}, {"date", QDate(2026, 1, 2)},
+        {"time", QTime(9, 5, 3)}, {"moment", QDateTime(QDate(2026, 1, 2), QTime(9, 5), Qt::UTC)},
+        {"null", QVariant::fromValue(nullptr)}, {"texts", QStringList{"a", "b"}},
+        {"list", QVariantList{1, "x", QVariantMap{{"k", 2}}}}, {"hash", QVariantHash{{"h", 3}}}};
     const struct {
         const char *name;
         CBArchiver::Writer write;
-        QString says; // empty: reads back
+        QString says;     // empty: reads back
+        QVariant expected;
     } cases[] = {
-        {"a few levels", nested(10), {}},
-        {"a thousand levels", nested(1000), "nested deeper than 64 levels"},
+        {"every kind the program stores", [&](QDataStream &s) { s << QVariant(everyKind); }, {}, everyKind},
+        {"a few levels", nested(10), {}, tenLevels},
+        {"a thousand levels", nested(1000), "nested deeper than 64 levels", {}},
         {"a list counting four billion entries",
          [&](QDataStream &s) { header(s, QMetaType::QVariantList); s << quint32(0xFFFFFFF0); },
-         "entries in fewer bytes"},
+         "entries in fewer bytes", {}},
         {"a map inside a list counting more than the file holds",
          [&](QDataStream &s) {
              header(s, QMetaType::QVariantList);
@@ -311,13 +329,31 @@ TEST(CBArchiver, DeepOrOvercountedListsAreRefusedBeforeTheyAreMade)
              header(s, QMetaType::QVariantMap);
              s << quint32(1000000) << QStringLiteral("key");
          },
-         "entries in fewer bytes"},
+         "entries in fewer bytes", {}},
         {"a text list counting more than the file holds",
          [&](QDataStream &s) { header(s, QMetaType::QStringList); s << quint32(500000000); },
-         "entries in fewer bytes"},
-        {"an unknown type",
-         [&](QDataStream &s) { header(s, QMetaType::User); s << QByteArray("NoSuchType"); },
-         "unknown type"},
+         "entries in fewer bytes", {}},
+        {"a text longer than the file",
+         [&](QDataStream &s) { header(s, QMetaType::QString); s << quint32(0x7FFFFFF0); },
+         "in fewer bytes", {}},
+        {"bytes longer than the file",
+         [&](QDataStream &s) { header(s, QMetaType::QByteArray); s << quint32(0x7FFFFFF0); },
+         "in fewer bytes", {}},
+        // Qt's own reader of these crashed or reserved what a forged count asked.
+        {"a bit array with a forged length",
+         [&](QDataStream &s) {
+             header(s, QMetaType::QVariantList);
+             s << quint32(1);
+             header(s, QMetaType::QBitArray);
+             s << quint32(0xFFFFFFF8) << QByteArray(16, '\xff');
+         },
+         "never stores", {}},
+        {"a list of points with a forged count",
+         [&](QDataStream &s) { header(s, QMetaType::QPolygon); s << quint32(0x17fffffa); },
+         "never stores", {}},
+        {"a value of a registered type",
+         [&](QDataStream &s) { header(s, QMetaType::User); s << QByteArray("QVariant"); },
+         "never stores", {}},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(a.writePayload(QStringLiteral("hostile"), kind, c.write)) << c.name;
@@ -325,10 +361,7 @@ TEST(CBArchiver, DeepOrOvercountedListsAreRefusedBeforeTheyAreMade)
         const QVariant read = a.readFromFileName(QStringLiteral("hostile"), &why);
         if (c.says.isEmpty()) {
             EXPECT_TRUE(why.isEmpty()) << c.name << ": " << why.toStdString();
-            QVariant expected = 7;
-            for (int i = 0; i < 10; ++i)
-                expected = QVariantList{expected};
-            EXPECT_EQ(read, expected) << c.name;
+            EXPECT_EQ(read, c.expected) << c.name;
         } else {
             EXPECT_FALSE(read.isValid()) << c.name;
             EXPECT_TRUE(why.contains(c.says)) << c.name << ": " << why.toStdString();

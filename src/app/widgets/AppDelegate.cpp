@@ -15,6 +15,7 @@
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainMenu.h"
 #include "app/widgets/MainWindow.h"
+#include "app/widgets/UserInputWatch.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/capture/ScreenCapture.h"
 #include "new_label/widgets/ClickCounter.h"
@@ -75,6 +76,7 @@ void AppDelegate::applicationDidFinishLaunching()
     LaunchServices::shared().setStartTimeTrack();
     takeCrashRescue();
     dealCrash();
+    m_pressesAtLaunch = UserInputWatch::shared().presses();
     AppDelay::after(1000, this, [this] { autoShowNewbieGuide(); });
 }
 
@@ -224,30 +226,13 @@ void AppDelegate::autoShowNewbieGuide()
 {
     if (UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid() || !m_window)
         return;
-    auto *blocker = new QPushButton(m_window->centralWidget());
-    blocker->setObjectName(QStringLiteral("startGuideBlocker"));
-    blocker->setFlat(true);
-    blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    blocker->setGeometry(m_window->centralWidget()->rect());
-    // Clicks go through until a guide is on screen: the start page works
-    // while the guide is awaited, and for good when none comes.
-    blocker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    blocker->show();
-    blocker->raise();
-    m_guideBlocker = blocker;
+    // The start page's guide comes only to a user who has not started yet:
+    // nothing pressed since the launch, no window open over the main one.
+    // It takes no click: a press ends it and still works its control.
     AppDelay::after(3000, this, [this] {
-        if (m_isLoadKvlFormUrl) {
-            if (m_guideBlocker)
-                m_guideBlocker->deleteLater();
-        } else {
+        if (!m_isLoadKvlFormUrl && m_kvTabVC && m_kvTabVC->isNewsPage()
+            && UserInputWatch::shared().isQuietSince(m_pressesAtLaunch))
             newsTipsAction();
-            if (auto *blocker = qobject_cast<QWidget *>(m_guideBlocker.data()))
-                blocker->setAttribute(Qt::WA_TransparentForMouseEvents, !LaunchServices::shared().isGuideShown());
-        }
-        AppDelay::after(1000, this, [this] {
-            if (m_guideBlocker)
-                m_guideBlocker->deleteLater();
-        });
     });
 }
 

@@ -59,7 +59,6 @@ public:
     KVTabVC *kvTabVC() const { return m_kvTabVC; }
     bool isLoadKvlFormUrl() const { return m_isLoadKvlFormUrl; }
     void setIsLoadKvlFormUrl(bool v) { m_isLoadKvlFormUrl = v; }
-    QObject *guideBlocker() const { return m_guideBlocker; }
 
     // Reachability: online (or unknown backend) is reachable.
     static bool isReachable(int status);
@@ -78,7 +77,7 @@ private:
 
     QPointer<MainWindow> m_window;
     QPointer<KVTabVC> m_kvTabVC;
-    QPointer<QObject> m_guideBlocker;
+    quint64 m_pressesAtLaunch = 0;
     QPointer<MainMenu> m_menu;
     bool m_isLoadKvlFormUrl = false;
     CrashHandler::Rescue m_rescue;

@@ -1,5 +1,7 @@
 #include "app/widgets/KVTabVC.h"
 
+#include "app/widgets/UserInputWatch.h"
+
 #include "platform/AppDelay.h"
 #include "util/DzLanguage.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
@@ -320,27 +322,22 @@ void KVTabVC::setUpHomeVCCallBack(HomePageVC *page)
 
 void KVTabVC::autoShowNewbieGuide()
 {
-    if (UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid() || m_guideBlocker)
+    if (UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid() || m_guidePending)
         return;
-    QWidget *content = window();
-    auto *blocker = new QPushButton(content);
-    blocker->setObjectName(QStringLiteral("guideBlocker"));
-    blocker->setFlat(true);
-    blocker->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    blocker->setGeometry(content->rect());
-    // No guide is on screen yet: clicks go through.
-    blocker->setAttribute(Qt::WA_TransparentForMouseEvents, !LaunchServices::shared().isGuideShown());
-    blocker->show();
-    blocker->raise();
-    m_guideBlocker = blocker;
+    // The editor's guide comes a second after a page is handed over, when
+    // the user has not started working on it meanwhile; otherwise it waits
+    // for a later hand-over. It is recorded as run once it was shown.
+    m_guidePending = true;
+    const quint64 since = UserInputWatch::shared().presses();
     QPointer<KVTabVC> self(this);
-    AppDelay::after(1000, this, [self] {
+    AppDelay::after(1000, this, [self, since] {
         if (!self)
+            return;
+        self->m_guidePending = false;
+        if (self->m_isNewsPage || !self->m_currentHomeVC || !UserInputWatch::shared().isQuietSince(since))
             return;
         if (self->m_designTips)
             self->m_designTips();
-        if (self->m_guideBlocker)
-            self->m_guideBlocker->deleteLater();
         UserDefaults::standard().setObject(1, QStringLiteral("WdNewbieGuideToken"));
     });
 }

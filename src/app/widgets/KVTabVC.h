@@ -150,7 +150,7 @@ private:
     QSet<QString> m_opening; // base names read in the background now
     QPointer<HomePageVC> m_currentHomeVC;
     QPointer<QWidget> m_kvWindow;
-    QPointer<QWidget> m_guideBlocker;
+    bool m_guidePending = false; // the editor guide awaits its turn
     bool m_isNewsPage = false;
     std::function<void()> m_designTips;
 };

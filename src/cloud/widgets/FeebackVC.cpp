@@ -1,6 +1,7 @@
 #include "cloud/widgets/FeebackVC.h"
 
 #include "cloud/CloudJson.h"
+#include "cloud/CloudSettings.h"
 #include "cloud/FeebackNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "platform/NotificationCenter.h"
@@ -318,10 +319,19 @@ void FeebackVC::buildForm()
     const int buttonY = std::max(m_photoContentView->geometry().bottom() + 1 + 24, kHeight - 128 - 24);
     m_commintBtn->setGeometry(panelRight - buttonW, buttonY, buttonW, 24);
     connect(m_commintBtn, &QPushButton::clicked, this, [this] { commintAction(); });
+    // Without the online service nothing can be sent: Submit stays off and
+    // this sentence, under it, says why.
+    m_offlineTF = makeLabel(this, word("发送反馈需要配置在线服务"), notePt, Theme::Text.color());
+    m_offlineTF->setObjectName(QStringLiteral("offlineTF"));
+    m_offlineTF->setWordWrap(true);
+    m_offlineTF->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const int offlineY = buttonY + 24 + 8;
+    m_offlineTF->setGeometry(panelX, offlineY, int(panelW), m_offlineTF->heightForWidth(int(panelW)));
+    m_offlineTF->setVisible(!CloudSettings::isConfigured());
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logokkkk"));
-    const int H = std::max(kHeight, y + 48);
+    const int H = std::max({kHeight, y + 48, m_offlineTF->geometry().bottom() + 1 + 48 + 10 + 8});
     // The maker's word mark, drawn at its own proportions.
     logo->setPixmap(UiImage::icon(QStringLiteral("LOGO")).pixmap(QSize(120, 10)));
     logo->setGeometry(W - 48 - 120, H - 48 - 10, 120, 10);
@@ -357,7 +367,9 @@ void FeebackVC::reject()
 
 void FeebackVC::networkChange()
 {
-    if (MenuHelper::shared().isNoNetWork())
+    // Offline use without a service is no network fault: the form says why
+    // it cannot send already.
+    if (CloudSettings::isConfigured() && MenuHelper::shared().isNoNetWork())
         showNoNetwork();
 }
 
@@ -413,8 +425,9 @@ void FeebackVC::reloadCommintBtn()
         m_contactWaringTF->setText(word("请输入联系方式"));
         m_contactWaringTF->setVisible(isEmpty(contact));
     }
-    const bool ready = isReady();
-    // Grey and disabled until the form is complete, and while it is sent.
+    const bool ready = isReady() && CloudSettings::isConfigured();
+    // Grey and disabled until the form is complete, while it is sent, and
+    // while there is no service to send it to.
     m_commintBtn->setEnabled(ready && !m_submitting);
     m_commintBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 12px; padding: 0 8px; }"
@@ -484,7 +497,7 @@ void FeebackVC::failed()
 
 void FeebackVC::commintAction()
 {
-    if (!isReady() || m_submitting)
+    if (!isReady() || m_submitting || !CloudSettings::isConfigured())
         return;
     const QString feedback = m_feebackInputTF->toPlainText();
     const QString nickName = m_nickNameInputTF->text();

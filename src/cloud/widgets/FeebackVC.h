@@ -54,6 +54,7 @@ public:
     QLabel *contactWaringTF() const { return m_contactWaringTF; }
     QLabel *feebackWaringTF() const { return m_feebackWaringTF; }
     QLabel *lengthTF() const { return m_lengthTF; }
+    QLabel *offlineTF() const { return m_offlineTF; }
     QPushButton *commintBtn() const { return m_commintBtn; }
     QWidget *photoContentView() const { return m_photoContentView; }
     DragDropImageView *drapDropImageView() const { return m_drapDropImageView; }
@@ -83,6 +84,7 @@ private:
     QLabel *m_contactWaringTF = nullptr;
     QLabel *m_feebackWaringTF = nullptr;
     QLabel *m_lengthTF = nullptr;
+    QLabel *m_offlineTF = nullptr;
     QPushButton *m_commintBtn = nullptr;
     QWidget *m_photoContentView = nullptr;
     QList<QWidget *> m_photoTexts; // the panel's picture and texts, hidden once a picture is chosen

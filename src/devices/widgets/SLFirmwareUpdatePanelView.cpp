@@ -154,7 +154,8 @@ void readIdentityThenOpen(QPointer<QWidget> window)
             alert(QStringLiteral("失败"), QStringLiteral("打印机通讯错误，请重启打印机"));
     };
     if (!printer) {
-        alert(QStringLiteral("失败"), QStringLiteral("打印机通讯错误，请重启打印机"));
+        // Nothing is connected: no printer fault to report, only what to do.
+        alert(QStringLiteral("失败"), QStringLiteral("固件升级需要连接打印机"));
         return;
     }
     if (!smallLabelRoute(printer) || printer->usbObject()) {
@@ -375,7 +376,7 @@ void SLFirmwareUpdatePanelView::openUsbTransport()
 {
     const auto p = printer();
     if (!p) {
-        alertAndClose(QStringLiteral("失败"), QStringLiteral("打印机通讯错误，请重启打印机"));
+        alertAndClose(QStringLiteral("失败"), QStringLiteral("固件升级需要连接打印机"));
         return;
     }
     // The device the program holds already is the one to use; opening it a

@@ -19,11 +19,11 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <QTimer>
 
 namespace {
@@ -62,7 +62,8 @@ WdDeviceListView::WdDeviceListView(QWidget *parent)
     m_name->setObjectName(QStringLiteral("deviceName"));
     m_state->setObjectName(QStringLiteral("deviceState"));
     m_noPrinter->setObjectName(QStringLiteral("noPrinter"));
-    m_noPrinter->setText(DzLanguage::stringForKey("请安装驱动/连接打印机..."));
+    m_noPrinter->setWordWrap(true);
+    m_noPrinter->setText(DzLanguage::stringForKey("未连接打印机：请通过USB或蓝牙连接"));
     m_bleMark->setPlaceholder(QStringLiteral("蓝牙"));
     m_bleMark->hide();
     m_arrow->setPlaceholder(QStringLiteral("upArrow"));
@@ -89,7 +90,7 @@ std::shared_ptr<Product> WdDeviceListView::selectedDeviceObj() const
 QString WdDeviceListView::shownText() const
 {
     if (!m_noPrinter->isHidden())
-        return DzLanguage::stringForKey("请安装驱动/连接打印机...");
+        return DzLanguage::stringForKey("未连接打印机：请通过USB或蓝牙连接");
     return m_name->text() + QLatin1Char(' ') + m_state->text();
 }
 
@@ -293,31 +294,34 @@ void WdDeviceListView::chooseRow(int row)
     UserAnalysisTool::shared().reportDevice();
 }
 
+void WdDeviceListView::layoutHint()
+{
+    // The bar's width is the window's: the hint takes the largest type at
+    // which it is read whole, on one line or two. Only a window too narrow
+    // for even the smallest shows its start, with the whole hint as a tip.
+    const QString hint = DzLanguage::stringForKey("未连接打印机：请通过USB或蓝牙连接");
+    const QRect box(0, 0, m_noPrinter->width(), m_noPrinter->height());
+    QFont font = m_noPrinter->font();
+    bool fits = false;
+    for (const int pixels : {16, 14, 13, 12, 11}) {
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, hint);
+        fits = needed.width() <= box.width() && needed.height() <= box.height() - 4;
+        if (fits)
+            break;
+    }
+    m_noPrinter->setFont(font);
+    m_noPrinter->setWordWrap(fits);
+    m_noPrinter->setText(fits ? hint : QFontMetrics(font).elidedText(hint, Qt::ElideRight, box.width()));
+    m_noPrinter->setToolTip(fits ? QString() : hint);
+}
+
 void WdDeviceListView::layoutSubView()
 {
     const int h = height();
     m_picture->setGeometry(6, 6, 36, 36);
     m_noPrinter->setGeometry(6 + 36 + 7, 0, qMax(0, width() - 49 - 30), h);
-    // The hint reads whole: in the largest size (21 px down to 12) that
-    // holds it on one line, else on two lines of 12 px; only a window too
-    // narrow even for that shows its start, and the whole hint as a tip.
-    const QString hint = DzLanguage::stringForKey("请安装驱动/连接打印机...");
-    QFont f = m_noPrinter->font();
-    int px = 21;
-    for (; px > 12; --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(hint) <= m_noPrinter->width())
-            break;
-    }
-    f.setPixelSize(px);
-    m_noPrinter->setFont(f);
-    const QFontMetrics metrics(f);
-    const bool oneLine = metrics.horizontalAdvance(hint) <= m_noPrinter->width();
-    const QRect twoLines = metrics.boundingRect(QRect(0, 0, m_noPrinter->width(), h), Qt::TextWordWrap, hint);
-    const bool fits = oneLine || (twoLines.height() <= h && twoLines.width() <= m_noPrinter->width());
-    m_noPrinter->setWordWrap(!oneLine && fits);
-    m_noPrinter->setText(fits ? hint : metrics.elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
-    m_noPrinter->setToolTip(fits ? QString() : hint);
+    layoutHint();
     const int left = 6 + 36 + 6;
     const int textH = m_name->fontMetrics().height();
     const int textW = qMax(0, width() - left - 30);

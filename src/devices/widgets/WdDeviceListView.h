@@ -87,6 +87,8 @@ private:
     void attached(const QList<std::shared_ptr<Product>> &rows, const std::shared_ptr<Product> &selection);
     void removed(const QList<std::shared_ptr<Product>> &rows, const std::shared_ptr<Product> &selection);
     void firstFill();
+    // Sizes and wraps the no-printer hint to the list's width.
+    void layoutHint();
 
     QList<std::shared_ptr<Product>> m_dataArr;
     std::shared_ptr<Product> m_selected;

@@ -6,12 +6,6 @@
 
 namespace Records {
 
-KeptElement::KeptElement(ElementPtr e)
-    : element(std::move(e))
-    , m_name(element ? element->name().toUtf8() : QByteArray())
-{
-}
-
 Record::~Record() = default;
 
 std::optional<Field> Record::field(QStringView name)

@@ -55,17 +55,28 @@ public:
     std::optional<Field> field(QStringView name);
 };
 
-// An element record of a kind this program does not read, kept as it was
-// read and written back as it came, indented like the records beside it.
-class KeptElement final : public Record {
-public:
-    explicit KeptElement(ElementPtr element);
-    ElementPtr element;
-    const char *recordName() const override { return m_name.constData(); }
-    std::vector<Field> fields() override { return {}; }
+// An element record kept as it was read (a kind this program does not read,
+// or one over the reader's limit), and how many of the label's own records
+// are written before it.
+struct KeptRecord {
+    int position = 0;
+    ElementPtr record;
+};
 
-private:
-    QByteArray m_name;
+// A run of kept element records that stand together in a list, written back
+// as they came, indented like the records beside them. It shares the
+// label's list of them (a file may keep a million): taking it copies nothing.
+class KeptElements final : public Record {
+public:
+    KeptElements(QList<KeptRecord> all, qsizetype from, qsizetype to)
+        : all(std::move(all)), from(from), to(to)
+    {
+    }
+    QList<KeptRecord> all;
+    qsizetype from = 0;
+    qsizetype to = 0;
+    const char *recordName() const override { return "KeptElements"; }
+    std::vector<Field> fields() override { return {}; }
 };
 
 // Wraps records and parsed elements as list entries.

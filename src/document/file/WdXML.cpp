@@ -145,9 +145,10 @@ void writeRecord(QString &out, const Records::Record &record, int level, bool bl
 void writeItem(QString &out, const Records::ListItem &item, int level, bool block)
 {
     if (const auto *r = std::get_if<Records::RecordPtr>(&item)) {
-        if (const auto kept = std::dynamic_pointer_cast<Records::KeptElement>(*r)) {
-            if (kept->element)
-                writeKeptRecord(out, *kept->element, level);
+        if (const auto kept = std::dynamic_pointer_cast<Records::KeptElements>(*r)) {
+            for (qsizetype i = kept->from; i < kept->to && i < kept->all.size(); ++i)
+                if (const auto &element = kept->all.at(i).record)
+                    writeKeptRecord(out, *element, level);
         } else if (*r) {
             writeRecord(out, **r, level, block);
         }

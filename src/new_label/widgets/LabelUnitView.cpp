@@ -13,12 +13,22 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QString unitName(bool mm)
 {
     return DzLanguage::stringForKey(mm ? QStringLiteral("毫米(mm)") : QStringLiteral("英寸(in)"));
 }
 } // namespace
+
+int LabelUnitView::neededWidth()
+{
+    // The longer unit name beside the arrow, as resizeEvent lays them out.
+    const double name = std::max(NewLabelLook::textWidth(unitName(true), 12), NewLabelLook::textWidth(unitName(false), 12));
+    return int(std::ceil(name)) + 6 + 23 + 2;
+}
 
 LabelUnitView::LabelUnitView(QWidget *parent)
     : QWidget(parent)

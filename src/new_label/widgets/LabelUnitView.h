@@ -16,6 +16,8 @@ class LabelUnitView : public QWidget {
 public:
     static constexpr double kRowHeight = 49.5;
     explicit LabelUnitView(QWidget *parent = nullptr);
+    // The width that shows either unit name whole in the interface language.
+    static int neededWidth();
     ~LabelUnitView() override;
 
     bool isMMUnit() const { return m_isMMUnit; }

@@ -2,6 +2,7 @@
 
 #include "platform/AppDelay.h"
 #include "cloud/CloudFiles.h"
+#include "cloud/CloudSettings.h"
 #include "cloud/TemplateData.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "cloud/TemplateRecord.h"
@@ -83,12 +84,10 @@ void SystemLabelView::setUpView()
     m_gallery->setGeometry(180, 153, std::min(618, W - 180 - 12), 225);
     m_gallery->setClickCallBack([this](int index) { clickCell(index); });
     m_noDataView = new TemplateNoDataView(m_gallery);
-    m_noDataView->move((m_gallery->width() - m_noDataView->width()) / 2,
-                       (m_gallery->height() - m_noDataView->height()) / 2);
     m_noDataView->hide();
 
     // Header: printer, label type, unit.
-    const int unitW = MenuHelper::isCNLanguage() ? 93 : 123;
+    const int unitW = std::max(MenuHelper::isCNLanguage() ? 93 : 123, LabelUnitView::neededWidth());
     const int gap = (W - 48 - 591 - unitW) / 2;
     const int x1 = 24, x2 = x1 + 295 + gap, x3 = x2 + 295 + gap;
     NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("打印机")), 12, QStringLiteral("printerCaption"))->move(x1, 24);
@@ -456,6 +455,13 @@ void SystemLabelView::reloadGallery()
 {
     if (!m_gallery)
         return;
+    // Without the online service there are no preset sizes nor templates:
+    // the empty gallery says so instead of showing nothing.
+    const bool offline = !CloudSettings::isConfigured();
+    const QString why = DzLanguage::stringForKey(offline ? QStringLiteral("预设尺寸和模板需要配置在线服务")
+                                                         : QStringLiteral("暂无模板"));
+    if (m_noDataView->text() != why)
+        m_noDataView->setText(why);
     if (m_templateData) {
         const Records &visible = visibleArray();
         m_noDataView->setVisible(visible.isEmpty());
@@ -466,7 +472,8 @@ void SystemLabelView::reloadGallery()
         });
         return;
     }
-    m_noDataView->hide();
+    m_noDataView->setVisible(offline && m_noData);
+    m_noDataView->raise();
     m_gallery->reload(m_noData ? 0 : 1, [this](int, TemplateCollectionItem *cell) {
         cell->setIsLabelVer(m_isShowStandard);
         if (m_labelSizeList)

@@ -6,9 +6,12 @@
 #include "ui/SLImageView.h"
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
+#include "util/DzLanguageLookups.h"
 
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 TemplateSideMenuView::TemplateSideMenuView(QWidget *parent)
     : SLBaseView(parent)
@@ -45,8 +48,10 @@ void TemplateSideMenuView::reloadTable()
     m_table->clear();
     for (int row = 0; row <= m_dataArray.size(); ++row) {
         QString title = DzLanguage::stringForKey(QStringLiteral("空白"));
+        // The bundled groups' names are keys of the language tables; the
+        // service's names come in the interface language already.
         if (row > 0 && m_dataArray.at(row - 1))
-            title = m_dataArray.at(row - 1)->templateName.value_or(QString());
+            title = DzLanguageLookups::stringForOptionalKey(m_dataArray.at(row - 1)->templateName.value_or(QString()));
         auto *item = new QListWidgetItem(title);
         item->setTextAlignment(Qt::AlignCenter);
         item->setSizeHint(QSize(0, 33));
@@ -77,11 +82,27 @@ TemplateNoDataView::TemplateNoDataView(QWidget *parent)
     : SLBaseView(parent)
 {
     setObjectName(QStringLiteral("templateNoDataView"));
-    resize(210, 86);
-    QLabel *text = NewLabelLook::text(this, DzLanguage::stringForKey(QStringLiteral("暂无模板")), 10.5, QStringLiteral("noDataText"));
-    text->move((width() - text->width()) / 2, height() - 3 - text->height());
-    auto *picture = new SLImageView(this);
-    picture->setImageName(QStringLiteral("暂无模板"));
-    picture->setGeometry((width() - 60) / 2, text->y() - 9 - 39, 60, 39);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_text = NewLabelLook::text(this, QString(), 10.5, QStringLiteral("noDataText"));
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_picture = new SLImageView(this);
+    m_picture->setImageName(QStringLiteral("暂无模板"));
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setText(DzLanguage::stringForKey(QStringLiteral("暂无模板")));
 }
+
+void TemplateNoDataView::setText(const QString &text)
+{
+    m_text->setText(text);
+    // As wide as the gallery allows, as tall as the wrapped text needs, the
+    // picture above it; centred in the gallery.
+    const int w = parentWidget() ? std::max(210, parentWidget()->width() - 48) : 210;
+    const int textH = std::max(m_text->heightForWidth(w), m_text->fontMetrics().height());
+    resize(w, 39 + 9 + textH + 3);
+    m_picture->setGeometry((w - 60) / 2, 0, 60, 39);
+    m_text->setGeometry(0, 39 + 9, w, textH);
+    if (parentWidget())
+        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
+}
+
+QString TemplateNoDataView::text() const { return m_text->text(); }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QListWidget;
+class SLImageView;
 class TemplateTypeList;
 
 // The template groups of the catalogue under a first row "空白" (the blank
@@ -38,9 +40,16 @@ private:
     std::function<void(const std::shared_ptr<TemplateTypeList> &)> m_selected;
 };
 
-// The picture and text "暂无模板" shown over an empty gallery.
+// The picture and a sentence shown over an empty gallery: "暂无模板" unless
+// told why it is empty.
 class TemplateNoDataView : public SLBaseView {
     Q_OBJECT
 public:
     explicit TemplateNoDataView(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const;
+
+private:
+    QLabel *m_text = nullptr;
+    SLImageView *m_picture = nullptr;
 };

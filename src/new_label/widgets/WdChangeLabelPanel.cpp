@@ -104,6 +104,37 @@ void placeBorder(const QPointer<WdLabel> &label, const WdObjectRef &ref, const P
     DzUndo::registerStep([label, ref, to, back] { placeBorder(label, ref, back, to); });
 }
 
+// The rectangles of the label's PDF pages, which a size change re-fits.
+using PageRects = QList<QPair<WdObjectRef, QRectF>>;
+
+PageRects pageRects(const WdLabel &label)
+{
+    PageRects list;
+    for (const auto &e : label.children_()) {
+        if (e && e->inherits("WdPDF") && e->rect()) {
+            const WdRect &r = *e->rect();
+            list.append({WdObjectRef(e), QRectF(r.x(), r.y(), r.width(), r.height())});
+        }
+    }
+    return list;
+}
+
+// Applies `to` (model and drawn rectangle) and records the way back.
+void placePages(const QPointer<WdLabel> &label, const PageRects &to, const PageRects &back)
+{
+    if (!label)
+        return;
+    DzUndo::LabelScope scope(label.data());
+    for (const auto &[ref, r] : to) {
+        if (WdObject *e = ref.get(); auto *element = qobject_cast<WdRectObject *>(e)) {
+            const WdRectPtr rect = WdRect::rectWithX(r.x(), r.y(), r.width(), r.height());
+            element->setRect(rect);
+            element->setTranRect(rect);
+        }
+    }
+    DzUndo::registerStep([label, to, back] { placePages(label, back, to); });
+}
+
 using BorderSnapshot = QList<QPair<WdObjectRef, Placement>>;
 
 BorderSnapshot edgeBorders(const WdLabel &label)
@@ -682,6 +713,13 @@ void WdChangeLabelPanel::changeLabelSize()
     if (opened)
         DzUndo::openGroup();
     const WdObjectRef self(label);
+    // The pages' rectangles come back with the step. Recorded first, so that
+    // undo puts them back after the label's size (whose change re-fits them).
+    const QPointer<WdLabel> guarded(label);
+    const PageRects pagesBefore = pageRects(*label);
+    auto pagesAfter = std::make_shared<PageRects>();
+    if (!pagesBefore.isEmpty())
+        DzUndo::registerStep([guarded, pagesBefore, pagesAfter] { placePages(guarded, pagesBefore, *pagesAfter); });
     DzUndo::begin();
     DzUndo::addUndoObject(self, m_current.autoHeight, QStringLiteral("isAutoHeight"));
     DzUndo::addUndoObject(self, w, QStringLiteral("labelWidth"));
@@ -708,6 +746,7 @@ void WdChangeLabelPanel::changeLabelSize()
     }
     center.post(kChangeTagWidthHeight);
     refitBorders(*label, m_current.direction == 0 ? 90 : 0, borders);
+    *pagesAfter = pageRects(*label);
     if (opened)
         DzUndo::closeGroup();
 }

@@ -3,7 +3,7 @@
 #include "pdfext/foundation/CharacterSet.h"
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/foundation/ValueExt.h"
-#include "pdfext/runtime/UrlExt.h"
+#include "pdfext/foundation/UrlExt.h"
 #include "util/DzLanguage.h"
 
 #include <QDir>

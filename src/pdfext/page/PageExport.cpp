@@ -4,7 +4,7 @@
 #include "pdfext/page/PageBoxes.h"
 #include "pdfext/page/PageText.h"
 #include "pdfext/page/PdfFile.h"
-#include "pdfext/runtime/UrlExt.h"
+#include "pdfext/foundation/UrlExt.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "util/DzLanguage.h"
@@ -165,7 +165,7 @@ QMimeData *filePromise(const PdfPage &page)
     const QString path = Url::uniqueFilePath(Paths::temporaryFolder() + QLatin1Char('/') + exportFileName(page));
     const QByteArray bytes = allowsPrinting(page) ? data->data(QStringLiteral("application/pdf"))
                                                   : data->data(QStringLiteral("image/") + QLatin1String(pictureFormat()));
-    if (!bytes.isEmpty() && AtomicFile::write(path, bytes))
+    if (!path.isNull() && !bytes.isEmpty() && AtomicFile::write(path, bytes))
         data->setUrls({QUrl::fromLocalFile(path)});
     return data;
 }

@@ -221,6 +221,12 @@ PdfDoc::Merged PdfDoc::merge(const QStringList &paths, const Opener &open)
     return result;
 }
 
+void PdfDoc::setDrawer(const std::shared_ptr<PdfPage::Drawer> &drawer)
+{
+    for (PdfPage &page : m_pages)
+        page.setDrawer(drawer);
+}
+
 std::shared_ptr<PdfDoc> PdfDoc::openLocked(const QByteArray &data, const QString &path)
 {
     Opened opened = openData(data, path);

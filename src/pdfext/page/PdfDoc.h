@@ -63,6 +63,9 @@ public:
     QImage render(int index, QSize pixels) const { return page(index).render(pixels); }
     // True for documents made by `merge`.
     bool isMerged() const { return m_merged; }
+    // Every page is drawn by `drawer` from now on (set before the document
+    // is shared).
+    void setDrawer(const std::shared_ptr<PdfPage::Drawer> &drawer);
 
     // One label per page, in page order: the file's own page labels (pages
     // without one are numbered from 1); a merged document, or any document

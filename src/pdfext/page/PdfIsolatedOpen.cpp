@@ -1,36 +1,63 @@
 #include "pdfext/page/PdfIsolatedOpen.h"
 
+#include "pdfext/page/PdfReaderProcess.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
+#include <QSet>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtEndian>
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
+#include <cerrno>
+#include <deque>
+#include <optional>
+#include <poll.h>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 #ifndef TABRINO_PDF_READER_INSTALLED
 #define TABRINO_PDF_READER_INSTALLED "/usr/local/libexec/tabrino/tabrino-pdf-reader"
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TABRINO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABRINO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef TABRINO_ADDRESS_SANITIZER
+#define TABRINO_ADDRESS_SANITIZER 0
+#endif
+
 namespace {
 
 const char kReaderName[] = "tabrino-pdf-reader";
-// The answer is a few progress frames and one result: anything longer is
-// not our reader talking.
+// The answer to an open is a few progress frames and one result: anything
+// longer is not our reader talking.
 constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
 constexpr qsizetype kDigestBytes = 32;
 constexpr qsizetype kResultFixedBytes = 1 + 1 + 8 + 8 + 2;
+constexpr qsizetype kImageHeadBytes = 1 + 4 + 4;
+constexpr qsizetype kDrawRequestBytes = 1 + 4 + 4 + 4 + 1;
 // The reader holds the file and Qt Pdf's pages; far more is a runaway.
 constexpr rlim_t kReaderMemoryBytes = rlim_t(4) * 1024 * 1024 * 1024;
+// Readers kept waiting for the next page of their document.
+constexpr size_t kMaxIdleReaders = 4;
+// A document whose reader does not start this often draws no more pages.
+constexpr int kMaxStartFailures = 3;
 
 QMutex g_lock;
 QString g_program;
 int g_timeLimitMs = PdfIsolatedOpen::kDefaultTimeLimitMs;
+int g_pageTimeLimitMs = PdfIsolatedOpen::kDefaultPageTimeLimitMs;
 
 QByteArray digestOf(const QByteArray &data)
 {
@@ -138,6 +165,18 @@ void PdfIsolatedOpen::setTimeLimitMs(int ms)
     g_timeLimitMs = ms > 0 ? ms : kDefaultTimeLimitMs;
 }
 
+int PdfIsolatedOpen::pageTimeLimitMs()
+{
+    QMutexLocker lock(&g_lock);
+    return g_pageTimeLimitMs;
+}
+
+void PdfIsolatedOpen::setPageTimeLimitMs(int ms)
+{
+    QMutexLocker lock(&g_lock);
+    g_pageTimeLimitMs = ms > 0 ? ms : kDefaultPageTimeLimitMs;
+}
+
 QByteArray PdfIsolatedOpen::progressFrame(int percent)
 {
     QByteArray frame(2, Qt::Uninitialized);
@@ -163,116 +202,518 @@ QByteArray PdfIsolatedOpen::resultFrame(const PdfError &error, const QByteArray 
     return frame + reason + fixedDigest;
 }
 
-int PdfIsolatedOpen::runReader(const QString &path, const std::function<void(const QByteArray &)> &send)
+namespace {
+
+using Wait = PdfReaderProcess::Wait;
+
+bool onWindowThread()
 {
-    int last = -1;
-    const auto report = [&](int percent) {
-        if (percent != last) {
-            last = percent;
-            send(progressFrame(percent));
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Readers waiting for their document's next page, the oldest first.
+class ReaderPool {
+public:
+    static ReaderPool &shared()
+    {
+        // Never destroyed: a drawing thread may still return a reader at exit.
+        static ReaderPool *pool = new ReaderPool;
+        return *pool;
+    }
+    std::unique_ptr<PdfReaderProcess> take(quint64 document)
+    {
+        QMutexLocker lock(&m_lock);
+        for (auto it = m_idle.begin(); it != m_idle.end(); ++it) {
+            if (it->document == document) {
+                std::unique_ptr<PdfReaderProcess> reader = std::move(it->reader);
+                m_idle.erase(it);
+                return reader;
+            }
         }
+        return nullptr;
+    }
+    void giveBack(quint64 document, std::unique_ptr<PdfReaderProcess> reader)
+    {
+        std::unique_ptr<PdfReaderProcess> oldest;
+        {
+            QMutexLocker lock(&m_lock);
+            m_idle.push_back({document, std::move(reader)});
+            if (m_idle.size() > kMaxIdleReaders) {
+                oldest = std::move(m_idle.front().reader);
+                m_idle.pop_front();
+            }
+        }
+        // Killed outside the lock: reaping may take a moment.
+    }
+    // The document is gone: its readers end, or wait for the next file as
+    // spares (document 0).
+    void drop(quint64 document)
+    {
+        std::vector<std::unique_ptr<PdfReaderProcess>> ended;
+        QMutexLocker lock(&m_lock);
+        int spares = int(std::count_if(m_idle.begin(), m_idle.end(), [](const Idle &i) { return i.document == 0; }));
+        for (auto it = m_idle.begin(); it != m_idle.end();) {
+            if (it->document != document) {
+                ++it;
+            } else if (spares < m_spares) {
+                it->document = 0;
+                ++spares;
+                ++it;
+            } else {
+                ended.push_back(std::move(it->reader));
+                it = m_idle.erase(it);
+            }
+        }
+        lock.unlock();
+    }
+    void keepAsSpare(std::unique_ptr<PdfReaderProcess> reader)
+    {
+        QMutexLocker lock(&m_lock);
+        const auto spares = std::count_if(m_idle.begin(), m_idle.end(), [](const Idle &i) { return i.document == 0; });
+        if (spares < m_spares)
+            m_idle.push_back({0, std::move(reader)});
+        lock.unlock();
+        // Otherwise it ends here, outside the lock.
+    }
+    void setSpares(int spares)
+    {
+        QMutexLocker lock(&m_lock);
+        m_spares = std::max(0, spares);
+    }
+
+private:
+    struct Idle {
+        quint64 document;
+        std::unique_ptr<PdfReaderProcess> reader;
     };
-    PdfDoc::Read read = PdfDoc::readFile(path, [&](int percent) { report(percent * 80 / 100); });
-    if (!read.error.ok()) {
-        send(resultFrame(read.error, {}));
-        return 0;
+    QMutex m_lock;
+    std::deque<Idle> m_idle;
+    int m_spares = 0;
+};
+
+QByteArray openRequest(const QByteArray &data)
+{
+    QByteArray head(9, Qt::Uninitialized);
+    head[0] = PdfIsolatedOpen::kOpenTag;
+    qToBigEndian<quint64>(quint64(data.size()), head.data() + 1);
+    return head;
+}
+
+// Hands `data` to a reader and waits for its verdict; `progress` 0..100.
+// `answered`: the reader gave a well-formed verdict (it may serve again).
+PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString &path,
+                 const PdfDoc::Progress &progress, const std::atomic<bool> *cancel, bool *answered = nullptr)
+{
+    if (answered)
+        *answered = false;
+    const int limit = PdfIsolatedOpen::timeLimitMs();
+    const QDeadlineTimer deadline(limit);
+    const auto stopped = [&](Wait why) {
+        if (why == Wait::TimedOut) {
+            PdfError slow = errorOf(PdfError::Kind::TooSlow, path);
+            slow.seconds = (limit + 999) / 1000;
+            return slow;
+        }
+        // Cancelled, or a reader that ends without an answer crashed on the file.
+        return errorOf(PdfError::Kind::Damaged, path);
+    };
+    Wait sent = reader.send(openRequest(data), deadline, cancel);
+    if (sent == Wait::Done)
+        sent = reader.send(data, deadline, cancel);
+    if (sent != Wait::Done)
+        return stopped(sent);
+    QByteArray buffer;
+    qsizetype received = 0;
+    Answer answer;
+    while (!answer.complete) {
+        const qsizetype before = buffer.size();
+        const Wait got = reader.readSome(buffer, kMaxAnswerBytes, deadline, cancel);
+        if (got != Wait::Done)
+            return stopped(got);
+        received += buffer.size() - before;
+        if (received > kMaxAnswerBytes)
+            return errorOf(PdfError::Kind::Damaged, path);
+        parseFrames(buffer, answer, progress);
+        if (answer.broken || (answer.complete && !buffer.isEmpty()))
+            return errorOf(PdfError::Kind::Damaged, path);
     }
-    const QByteArray digest = digestOf(read.data);
-    // Everything the importing program does with a new file: open it, check
-    // every page's size (in openData), and draw the first page.
-    const PdfDoc::Opened opened =
-        PdfDoc::openData(read.data, path, [&](int percent) { report(80 + std::max(0, percent - 90)); });
-    if (!opened.document) {
-        send(resultFrame(opened.error, digest));
-        return 0;
+    // Something else than the bytes sent was checked.
+    if (answer.digest != digestOf(data))
+        return errorOf(PdfError::Kind::Damaged, path);
+    if (answered)
+        *answered = true;
+    if (!answer.error.ok()) {
+        answer.error.path = path;
+        return answer.error;
     }
-    const QSizeF points = opened.document->pagePointSize(0);
-    const double scale = std::min(1.0, 1000.0 / std::max(points.width(), points.height()));
-    opened.document->render(0, QSize(std::max(1, int(points.width() * scale)), std::max(1, int(points.height() * scale))));
-    report(100);
-    send(resultFrame({}, digest));
-    return 0;
+    return {};
+}
+
+// The page labels as the reader reads them; none when it fails on them
+// (the pages are then numbered).
+QStringList labelsFrom(PdfReaderProcess &reader, int pages)
+{
+    const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+    char head[5];
+    if (reader.send(QByteArray(1, PdfIsolatedOpen::kLabelsTag), deadline) != Wait::Done
+        || reader.read(head, 5, deadline) != Wait::Done || head[0] != PdfIsolatedOpen::kLabelsAnswerTag
+        || qFromBigEndian<qint32>(head + 1) != pages) {
+        reader.kill();
+        return {};
+    }
+    QStringList labels;
+    labels.reserve(pages);
+    for (int i = 0; i < pages; ++i) {
+        uchar size[2];
+        if (reader.read(reinterpret_cast<char *>(size), 2, deadline) != Wait::Done) {
+            reader.kill();
+            return {};
+        }
+        const int length = qFromBigEndian<quint16>(size);
+        QByteArray text(length, Qt::Uninitialized);
+        if (length > PdfIsolatedOpen::kMaxLabelBytes || reader.read(text.data(), length, deadline) != Wait::Done) {
+            reader.kill();
+            return {};
+        }
+        labels.append(QString::fromUtf8(text));
+    }
+    return labels;
+}
+
+// The pages of one checked file, drawn by readers of their own.
+class IsolatedPages : public PdfPage::Drawer, public std::enable_shared_from_this<IsolatedPages> {
+public:
+    IsolatedPages(QByteArray data, QString path, QStringList labels)
+        : m_data(std::move(data)), m_path(std::move(path)), m_labels(std::move(labels))
+    {
+    }
+    ~IsolatedPages() override { ReaderPool::shared().drop(id()); }
+
+    quint64 id() const { return quint64(reinterpret_cast<quintptr>(this)); }
+
+    QString label(int index) const override { return m_labels.value(index); }
+
+    QImage draw(int index, QSize pixels, PdfPage::Background background, PdfPage::Aliasing aliasing) override
+    {
+        const quint8 flags = quint8((background == PdfPage::Background::Transparent ? 1 : 0)
+                                    | (aliasing == PdfPage::Aliasing::All        ? 2
+                                       : aliasing == PdfPage::Aliasing::Pictures ? 4
+                                                                                 : 0));
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_unreadable.contains(index) || m_startFailures >= kMaxStartFailures)
+                return {};
+            if (m_ready && m_ready->index == index && m_ready->image.size() == pixels && m_ready->flags == flags) {
+                QImage ready = std::move(m_ready->image);
+                m_ready.reset();
+                return ready;
+            }
+        }
+        if (!onWindowThread())
+            return drawNow(index, pixels, flags);
+        return drawForWindow(index, pixels, flags);
+    }
+
+private:
+    struct Job {
+        QMutex lock;
+        QWaitCondition finished;
+        bool done = false;
+        bool abandoned = false;
+        QImage image;
+    };
+
+    // The window's thread waits a moment at most; a picture that comes
+    // later is kept for the next time it is asked for.
+    QImage drawForWindow(int index, QSize pixels, quint8 flags)
+    {
+        auto job = std::make_shared<Job>();
+        try {
+            std::thread([self = shared_from_this(), job, index, pixels, flags] {
+                QImage image = self->drawNow(index, pixels, flags);
+                QMutexLocker lock(&job->lock);
+                if (job->abandoned) {
+                    if (!image.isNull()) {
+                        QMutexLocker own(&self->m_lock);
+                        self->m_ready = Ready{index, flags, std::move(image)};
+                    }
+                    return;
+                }
+                job->image = std::move(image);
+                job->done = true;
+                job->finished.wakeAll();
+            }).detach();
+        } catch (const std::system_error &) {
+            return {};
+        }
+        QMutexLocker lock(&job->lock);
+        const QDeadlineTimer wait(PdfIsolatedOpen::kWindowWaitMs);
+        while (!job->done && job->finished.wait(&job->lock, wait)) {
+        }
+        if (!job->done) {
+            job->abandoned = true;
+            return {};
+        }
+        return std::move(job->image);
+    }
+
+    std::unique_ptr<PdfReaderProcess> reader()
+    {
+        if (std::unique_ptr<PdfReaderProcess> idle = ReaderPool::shared().take(id()))
+            return idle;
+        QString why;
+        std::unique_ptr<PdfReaderProcess> fresh = PdfReaderProcess::start(PdfIsolatedOpen::program(), &why);
+        if (fresh && checkIn(*fresh, m_data, m_path, {}, nullptr).ok())
+            return fresh;
+        qWarning("PDF reader for %s did not start again: %s", qPrintable(m_path), qPrintable(why));
+        QMutexLocker lock(&m_lock);
+        ++m_startFailures;
+        return nullptr;
+    }
+
+    QImage drawNow(int index, QSize pixels, quint8 flags)
+    {
+        std::unique_ptr<PdfReaderProcess> drawer = reader();
+        if (!drawer)
+            return {};
+        QByteArray request(kDrawRequestBytes, Qt::Uninitialized);
+        auto *at = reinterpret_cast<uchar *>(request.data());
+        at[0] = uchar(PdfIsolatedOpen::kDrawTag);
+        qToBigEndian<qint32>(index, at + 1);
+        qToBigEndian<qint32>(pixels.width(), at + 5);
+        qToBigEndian<qint32>(pixels.height(), at + 9);
+        at[13] = flags;
+        const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        Wait step = drawer->send(request, deadline);
+        char head[kImageHeadBytes];
+        if (step == Wait::Done)
+            step = drawer->read(head, kImageHeadBytes, deadline);
+        if (step == Wait::Done) {
+            const qint32 width = qFromBigEndian<qint32>(head + 1);
+            const qint32 height = qFromBigEndian<qint32>(head + 5);
+            if (head[0] == PdfIsolatedOpen::kImageTag && width == 0 && height == 0) {
+                ReaderPool::shared().giveBack(id(), std::move(drawer));
+                return {};
+            }
+            if (head[0] == PdfIsolatedOpen::kImageTag && width == pixels.width() && height == pixels.height()) {
+                QImage image(pixels, flags & 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                if (!image.isNull() && image.bytesPerLine() == qsizetype(width) * 4) {
+                    step = drawer->read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes(), deadline);
+                    if (step == Wait::Done) {
+                        ReaderPool::shared().giveBack(id(), std::move(drawer));
+                        return image;
+                    }
+                }
+            }
+        }
+        // Crashed, too slow or talking nonsense: this page is not drawn again.
+        drawer->kill();
+        qWarning("PDF page %d of %s cannot be drawn: %s", index + 1, qPrintable(m_path),
+                 step == Wait::TimedOut ? "it takes too long" : "the reader failed on it");
+        QMutexLocker lock(&m_lock);
+        m_unreadable.insert(index);
+        return {};
+    }
+
+    struct Ready {
+        int index;
+        quint8 flags;
+        QImage image;
+    };
+
+    const QByteArray m_data;
+    const QString m_path;
+    const QStringList m_labels;
+    QMutex m_lock;
+    QSet<int> m_unreadable;
+    int m_startFailures = 0;
+    std::optional<Ready> m_ready;
+};
+
+// Reads exactly `size` bytes; false at the end of the input.
+bool readAll(int fd, char *into, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::read(fd, into, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        into += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char *from, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, from, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        from += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+void PdfIsolatedOpen::setSpareReaders(int count)
+{
+    ReaderPool::shared().setSpares(count);
+}
+
+PdfDoc::Opened PdfIsolatedOpen::openData(const QByteArray &data, const QString &path, const PdfDoc::Progress &progress,
+                                         const std::atomic<bool> *cancel)
+{
+    QString why;
+    std::unique_ptr<PdfReaderProcess> reader = ReaderPool::shared().take(0);
+    if (!reader)
+        reader = PdfReaderProcess::start(program(), &why);
+    if (!reader) {
+        PdfError e = errorOf(PdfError::Kind::ReaderFailed, path);
+        e.reason = why;
+        return {nullptr, e};
+    }
+    bool answered = false;
+    const PdfError checked = checkIn(*reader, data, path, stretched(progress, 0, 90), cancel, &answered);
+    if (!checked.ok()) {
+        // A reader that refused the file itself is as good as new.
+        if (answered)
+            ReaderPool::shared().keepAsSpare(std::move(reader));
+        return {nullptr, checked};
+    }
+    PdfDoc::Opened opened = PdfDoc::openData(data, path, [&](int percent) {
+        if (progress)
+            progress(90 + std::max(0, percent - 90));
+    });
+    if (opened.document) {
+        // The labels are read by the reader too; it then draws the pages.
+        QStringList labels = labelsFrom(*reader, opened.document->pageCount());
+        auto pages = std::make_shared<IsolatedPages>(data, path, std::move(labels));
+        if (reader->isRunning())
+            ReaderPool::shared().giveBack(pages->id(), std::move(reader));
+        opened.document->setDrawer(pages);
+    }
+    return opened;
 }
 
 PdfDoc::Opened PdfIsolatedOpen::open(const QString &path, const PdfDoc::Progress &progress,
                                      const std::atomic<bool> *cancel)
 {
-    // Read here first: a missing, oversized or unreadable file needs no
-    // child, and the bytes opened here are the ones the child checked.
+    // Read here: a missing, oversized or unreadable file needs no child, and
+    // the bytes opened here are the ones the child checked.
     PdfDoc::Read read = PdfDoc::readFile(path, stretched(progress, 0, 40));
     if (!read.error.ok())
         return {nullptr, read.error};
-    const QByteArray digest = digestOf(read.data);
+    return openData(read.data, path, stretched(progress, 40, 100), cancel);
+}
 
-    QProcess child;
-    child.setProgram(program());
-    // The path is one argument, after "--"; no shell sees it.
-    child.setArguments({QStringLiteral("--"), path});
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.setChildProcessModifier([] {
-        // Ends with this program, and cannot take the machine's memory.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const rlimit memory{kReaderMemoryBytes, kReaderMemoryBytes};
-        ::setrlimit(RLIMIT_AS, &memory);
-    });
-    child.start(QIODevice::ReadOnly);
-    if (!child.waitForStarted(10000)) {
-        PdfError e = errorOf(PdfError::Kind::ReaderFailed, path);
-        e.reason = child.errorString();
-        return {nullptr, e};
-    }
-
-    const int limit = timeLimitMs();
-    const PdfDoc::Progress childProgress = stretched(progress, 40, 95);
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray buffer;
-    qsizetype received = 0;
-    Answer answer;
-    const auto stop = [&child](PdfError error) -> PdfDoc::Opened {
-        child.kill();
-        child.waitForFinished(5000);
-        return {nullptr, error};
-    };
-    while (!answer.complete) {
-        if (cancel && cancel->load())
-            return stop(errorOf(PdfError::Kind::Damaged, path));
-        if (clock.elapsed() >= limit) {
-            PdfError slow = errorOf(PdfError::Kind::TooSlow, path);
-            slow.seconds = (limit + 999) / 1000;
-            return stop(slow);
+int PdfIsolatedOpen::runReader(int in, int out)
+{
+#if !TABRINO_ADDRESS_SANITIZER
+    // Cannot take the machine's memory (the address sanitizer needs a vast
+    // address space of its own).
+    const rlimit memory{kReaderMemoryBytes, kReaderMemoryBytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+#endif
+    // Ends with the program that started it, even in the middle of a page
+    // the PDF library never finishes.
+    std::thread([in] {
+        pollfd p{in, POLLRDHUP, 0};
+        while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
         }
-        const bool running = child.state() != QProcess::NotRunning;
-        if (running)
-            child.waitForReadyRead(int(std::clamp<qint64>(limit - clock.elapsed(), 1, 100)));
-        const QByteArray more = child.readAllStandardOutput();
-        received += more.size();
-        buffer += more;
-        if (received > kMaxAnswerBytes)
-            return stop(errorOf(PdfError::Kind::Damaged, path));
-        parseFrames(buffer, answer, childProgress);
-        if (answer.broken)
-            return stop(errorOf(PdfError::Kind::Damaged, path));
-        // A reader that ends without an answer crashed on the file.
-        if (!running && !answer.complete && more.isEmpty())
-            return stop(errorOf(PdfError::Kind::Damaged, path));
+        ::_exit(0);
+    }).detach();
+    const auto send = [out](const QByteArray &frame) {
+        if (!writeAll(out, frame.constData(), frame.size()))
+            ::_exit(3);
+    };
+    std::shared_ptr<PdfDoc> document;
+    for (;;) {
+        char tag = 0;
+        if (!readAll(in, &tag, 1))
+            return 0;
+        if (tag == kOpenTag) {
+            uchar size[8];
+            if (!readAll(in, reinterpret_cast<char *>(size), 8))
+                return 0;
+            const quint64 length = qFromBigEndian<quint64>(size);
+            if (length > quint64(PdfDoc::kMaxFileBytes))
+                return 4;
+            document.reset();
+            QByteArray data(qsizetype(length), Qt::Uninitialized);
+            if (!readAll(in, data.data(), data.size()))
+                return 0;
+            int last = -1;
+            const auto report = [&](int percent) {
+                if (percent != last) {
+                    last = percent;
+                    send(progressFrame(percent));
+                }
+            };
+            // Everything the importing program does with a new file: open it,
+            // check every page's size (in openData), and draw the first page.
+            PdfDoc::Opened opened =
+                PdfDoc::openData(data, {}, [&](int percent) { report(std::max(0, percent - 90) * 9); });
+            if (!opened.document) {
+                send(resultFrame(opened.error, digestOf(data)));
+                continue;
+            }
+            const QSizeF points = opened.document->pagePointSize(0);
+            const double scale = std::min(1.0, 1000.0 / std::max(points.width(), points.height()));
+            opened.document->render(0, QSize(std::max(1, int(points.width() * scale)),
+                                             std::max(1, int(points.height() * scale))));
+            report(100);
+            send(resultFrame({}, digestOf(data)));
+            document = std::move(opened.document);
+        } else if (tag == kLabelsTag) {
+            const int pages = document ? document->pageCount() : 0;
+            QByteArray answer(5, Qt::Uninitialized);
+            answer[0] = kLabelsAnswerTag;
+            qToBigEndian<qint32>(pages, answer.data() + 1);
+            for (int i = 0; i < pages; ++i) {
+                QByteArray text = document->page(i).label().toUtf8();
+                if (text.size() > kMaxLabelBytes)
+                    text.clear();
+                uchar size[2];
+                qToBigEndian<quint16>(quint16(text.size()), size);
+                answer.append(reinterpret_cast<const char *>(size), 2);
+                answer.append(text);
+            }
+            send(answer);
+        } else if (tag == kDrawTag) {
+            uchar request[kDrawRequestBytes - 1];
+            if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
+                return 0;
+            const int index = qFromBigEndian<qint32>(request);
+            const QSize pixels(qFromBigEndian<qint32>(request + 4), qFromBigEndian<qint32>(request + 8));
+            const quint8 flags = request[12];
+            const bool transparent = flags & 1;
+            QImage image = document ? document->page(index).render(pixels,
+                                                                   transparent ? PdfPage::Background::Transparent
+                                                                               : PdfPage::Background::White,
+                                                                   flags & 2   ? PdfPage::Aliasing::All
+                                                                   : flags & 4 ? PdfPage::Aliasing::Pictures
+                                                                               : PdfPage::Aliasing::None)
+                                    : QImage();
+            const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+            if (!image.isNull() && image.format() != format)
+                image = image.convertToFormat(format);
+            QByteArray head(kImageHeadBytes, Qt::Uninitialized);
+            head[0] = kImageTag;
+            const bool drawn = !image.isNull() && image.size() == pixels && image.bytesPerLine() == pixels.width() * 4;
+            qToBigEndian<qint32>(drawn ? pixels.width() : 0, head.data() + 1);
+            qToBigEndian<qint32>(drawn ? pixels.height() : 0, head.data() + 5);
+            send(head);
+            if (drawn && !writeAll(out, reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()))
+                return 3;
+        } else {
+            return 3;
+        }
     }
-    // The answer is all the reader has to give: its own clean-up is not waited for.
-    if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished(5000);
-    }
-    if (!answer.error.ok()) {
-        answer.error.path = path;
-        return {nullptr, answer.error};
-    }
-    // The file changed between the two reads: what was checked is not what
-    // would be opened.
-    if (answer.digest != digest)
-        return {nullptr, errorOf(PdfError::Kind::Damaged, path)};
-    return PdfDoc::openData(read.data, path, [&](int percent) {
-        if (progress)
-            progress(95 + std::max(0, percent - 90) / 2);
-    });
 }

@@ -5,37 +5,72 @@
 #include <QString>
 #include <atomic>
 
-// Opens a PDF file the user chose. Qt Pdf never returns from some broken
-// files (a page tree that holds itself), so a child process of our own
-// (`tabrino-pdf-reader`) opens the file first, checks its pages and draws
-// the first one; only a file it finishes with, byte for byte the one read
-// here, is opened in this process. A child that takes longer than the time
-// limit, or whose answer does not parse, is killed: no thread stays busy.
+// Opens a PDF file the user chose, and draws its pages, where the PDF
+// library can neither crash nor freeze the program. Qt Pdf never returns
+// from some broken files (a page tree that holds itself) and overflows its
+// stack on others, so a child process of our own (`tabrino-pdf-reader`)
+// opens the bytes first, checks their pages and draws the first one; only
+// bytes it finished with are opened in this process (for the page sizes and
+// labels). The reader then stays alive for the document: every page picture
+// of it is drawn there, with a time limit per page. A page that crashes the
+// reader or takes longer is unreadable (a null picture, as any page that
+// cannot be drawn); the next page gets a new reader. The window's thread
+// never waits for a page longer than kWindowWaitMs: a slower picture is kept
+// for its next request.
 class PdfIsolatedOpen {
 public:
     static constexpr int kDefaultTimeLimitMs = 30000;
+    static constexpr int kDefaultPageTimeLimitMs = 10000;
+    static constexpr int kWindowWaitMs = 1000;
 
     // Blocks: run it on a worker. `progress` 0..100 on this thread; a set
     // `cancel` ends the child and gives a damaged-file error nobody needs.
     static PdfDoc::Opened open(const QString &path, const PdfDoc::Progress &progress = {},
                                const std::atomic<bool> *cancel = nullptr);
+    // The same for bytes already read (`path` names them in errors).
+    static PdfDoc::Opened openData(const QByteArray &data, const QString &path,
+                                   const PdfDoc::Progress &progress = {}, const std::atomic<bool> *cancel = nullptr);
 
     // The reader program: beside this program's executable, else where the
     // install puts it.
     static QString program();
     static void setProgram(const QString &path);
+    // The time the reader has to check a file, and to draw one page.
     static int timeLimitMs();
     static void setTimeLimitMs(int ms);
+    static int pageTimeLimitMs();
+    static void setPageTimeLimitMs(int ms);
+    // Readers kept when their documents are gone, for the next file: none
+    // by default (a reader then lives exactly as long as its document); a
+    // run that opens thousands of files keeps one.
+    static void setSpareReaders(int count);
 
-    // The child's answer on its standard output: frames of a tag byte and a
-    // fixed layout, each field checked by the parent.
-    //   'P' percent(1)                                  progress, 0..100
-    //   'R' kind(1) pages(8) bytes(8) reasonLength(2) reason digest(32)
+    // The conversation with the reader on its standard input and output
+    // (numbers big-endian), each field checked by the side that reads it.
+    // To the reader:
+    //   'O' size(8) bytes                               open these bytes
+    //   'D' page(4) width(4) height(4) flags(1)         draw a page (flags: 1 transparent,
+    //                                                   2 nothing smoothed, 4 pictures not smoothed)
+    //   'L'                                             the page labels
+    // From the reader:
+    //   'P' percent(1)                                  progress of an open, 0..100
+    //   'R' kind(1) pages(8) bytes(8) reasonLength(2) reason digest(32)   the open's result
+    //   'I' width(4) height(4) pixels(width × height × 4)   a drawn page (RGB32, ARGB32 when
+    //                                                       transparent); 0 × 0: not drawn
+    //   'T' count(4), then per page length(2) UTF-8     the page labels (a page tree's own
+    //                                                   number tree can crash the library too)
+    static constexpr char kOpenTag = 'O';
+    static constexpr char kDrawTag = 'D';
     static constexpr char kProgressTag = 'P';
     static constexpr char kResultTag = 'R';
+    static constexpr char kImageTag = 'I';
+    static constexpr char kLabelsTag = 'L';
+    static constexpr char kLabelsAnswerTag = 'T';
+    static constexpr int kMaxLabelBytes = 1024;
     static constexpr int kMaxReasonBytes = 1024;
     static QByteArray progressFrame(int percent);
     static QByteArray resultFrame(const PdfError &error, const QByteArray &digest);
-    // The reader's whole work on `path`, writing its frames through `send`.
-    static int runReader(const QString &path, const std::function<void(const QByteArray &)> &send);
+    // The reader's whole work: answers the requests read from `in` on `out`
+    // until `in` ends. Returns the program's exit status.
+    static int runReader(int in, int out);
 };

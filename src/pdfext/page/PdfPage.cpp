@@ -31,6 +31,8 @@ QSizeF PdfPage::size() const
 
 QString PdfPage::label() const
 {
+    if (m_drawer)
+        return m_drawer->label(m_index);
     return m_document ? m_document->pageLabel(m_index) : QString();
 }
 
@@ -55,6 +57,8 @@ QImage PdfPage::render(QSize pixels, Background background, Aliasing aliasing) c
             return ready;
         }
     }
+    if (m_drawer)
+        return m_drawer->draw(m_index, pixels, background, aliasing);
     QPdfDocumentRenderOptions options;
     QPdfDocumentRenderOptions::RenderFlags flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
     if (aliasing != Aliasing::None)

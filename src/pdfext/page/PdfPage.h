@@ -11,14 +11,30 @@ class QPdfDocument;
 // One page of a PDF document. Every page picture of the program is drawn by
 // `render`: Qt Pdf with annotations, one pixel a point at scale 1. Qt Pdf
 // serialises its engine, so pages may be drawn from worker threads, one at a
-// time.
+// time. The pages of a file the user chose are drawn by its drawer (in the
+// reader program, `PdfIsolatedOpen`) rather than here.
 class PdfPage {
 public:
     // Largest side of any page picture, in pixels.
     static constexpr int kMaxSide = 12000;
 
+    enum class Background { White, Transparent };
+    // What is drawn without smoothing.
+    enum class Aliasing { None, Pictures, All };
+
+    // Draws the pages of one document somewhere else, and gives the labels
+    // read there; a null picture for a page it cannot draw. Called from any
+    // thread.
+    class Drawer {
+    public:
+        virtual ~Drawer() = default;
+        virtual QImage draw(int index, QSize pixels, Background background, Aliasing aliasing) = 0;
+        virtual QString label(int index) const = 0;
+    };
+
     PdfPage() = default;
     PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_ptr<PdfFile> file = {});
+    void setDrawer(std::shared_ptr<Drawer> drawer) { m_drawer = std::move(drawer); }
 
     bool isNull() const { return !m_document; }
     // The page's index in its own document.
@@ -35,9 +51,6 @@ public:
     // The label the file gives the page; empty when it gives none.
     QString label() const;
 
-    enum class Background { White, Transparent };
-    // What is drawn without smoothing.
-    enum class Aliasing { None, Pictures, All };
     // The page drawn into exactly `pixels`: on opaque white (RGB32) or as
     // drawn (ARGB32, transparent where the page is empty); `aliased` turns
     // smoothing of text, lines and pictures off. Null when a side is outside
@@ -55,4 +68,5 @@ private:
     std::shared_ptr<QPdfDocument> m_document;
     int m_index = -1;
     std::shared_ptr<PdfFile> m_file;
+    std::shared_ptr<Drawer> m_drawer;
 };

@@ -129,6 +129,8 @@ QWidget *PDFEditClipVC::firstStepView() const
 
 void PDFEditClipVC::cutWillShow(const PdfCut::Result &result)
 {
+    if (!result.skippedPages.isEmpty())
+        qCWarning(lcCropEditor) << "pages left out, they cannot be drawn:" << result.skippedPages;
     const QSizeF label = PdfCut::defaultLabelSize(QSizeF(paperWidth(), paperHeight()), result.pictureSize);
     setPaperWidth(label.width());
     setPaperHeight(label.height());

@@ -145,8 +145,15 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     double dotsPerMM = 0;
     const QSize dots = printRoadDotSize(&dotsPerMM);
     const bool keepPages = !dots.isEmpty() && source->drawAtDots(dots);
-    if (keepPages)
+    if (keepPages) {
         settings.dotsPerMM = dotsPerMM;
+    } else {
+        // Pages for the print server are drawn at the attached printer's
+        // dots too, so its filter takes them as they are.
+        const QSize serverDots = systemRoadDotSize(&dotsPerMM);
+        if (!serverDots.isEmpty() && source->drawAtDots(serverDots))
+            settings.dotsPerMM = dotsPerMM;
+    }
     const bool writeFiles = filesWanted || !keepPages;
     const bool inBlocks = TextCommandJob::packsInBlocks(TextCommandJob::currentSettings());
     // The file gets the page already turned and mirrored.

@@ -77,7 +77,12 @@ void TextCommandJob::setPackers(Packers packers)
 int TextCommandJob::density(const QString &darkness)
 {
     const int value = String::intValue(darkness);
-    return value == 0 ? 11 : value;
+    return value == 0 ? kDefaultDensity : value;
+}
+
+int TextCommandJob::density(const Settings &settings)
+{
+    return settings.chosenDensity ? *settings.chosenDensity : density(settings.darkness);
 }
 
 QByteArray TextCommandJob::gapLine(qint64 gapType)
@@ -128,7 +133,7 @@ QByteArray jobHead(QSize page, const TextCommandJob::Settings &settings)
         head += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
                      + " mm");
     }
-    head += line("DENSITY " + number(TextCommandJob::density(settings.darkness)));
+    head += line("DENSITY " + number(TextCommandJob::density(settings)));
     head += TextCommandJob::gapLine(settings.gapType);
     head += line("OFFSET 0 mm");
     head += line("DIRECTION 0,0");

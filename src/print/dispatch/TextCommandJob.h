@@ -22,7 +22,14 @@ public:
         double labelHeight = 0;
         qint64 gapType = 0;      // 0 gaps, 1 continuous, 2 sheet layout, 3 black marks
         QString darkness;        // the darkness preference text
+        // A darkness chosen among the driver's choices: printed as it is,
+        // 0 included. Unset: `darkness` by the preference's rule.
+        std::optional<int> chosenDensity;
     };
+
+    // The density printed when none is chosen: the empty preference's, and
+    // the printer description's default.
+    static constexpr int kDefaultDensity = 11;
 
     // The compressors of the raster. Unset members use the LZO packers;
     // tests put failing ones in.
@@ -39,6 +46,8 @@ public:
 
     // The DENSITY value: the preference's leading whole number, 11 for 0.
     static int density(const QString &darkness);
+    // The DENSITY value of a job: the chosen one, else the preference's.
+    static int density(const Settings &settings);
     // The gap line with its CR LF, or nothing for sheet layouts and unknown kinds.
     static QByteArray gapLine(qint64 gapType);
     // The 1-bit rows: floor(width / 8) bytes a row, one row a pixel row, bit 1 = white.

@@ -51,6 +51,10 @@ JobOptions build(const DriverOptionSettings &s)
 {
     OptionList o;
     o.set(QStringLiteral("fit-to-page"), QStringLiteral("true"));
+    // The pages are drawn at the printer's own dots: the driver must not
+    // take them for another resolution.
+    if (s.productDpi > 0)
+        o.set(QStringLiteral("Resolution"), QStringLiteral("%1dpi").arg(s.productDpi));
 
     switch (s.gapType) {
     case 1: o.set(QStringLiteral("zeMediaTracking"), QStringLiteral("Continuous")); break;

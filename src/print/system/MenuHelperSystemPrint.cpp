@@ -3,6 +3,7 @@
 #include "context/MenuHelper.h"
 
 #include "platform/Paths.h"
+#include "label/WdLabel.h"
 #include "print/system/CupsPrintSystem.h"
 #include "print/system/DriverOptions.h"
 #include "print/system/PrintQueueChooser.h"
@@ -42,6 +43,8 @@ ConnectedPrinter connectedPrinter(const Product &product)
     printer.driverName = product.driverName().value_or(QString());
     printer.trueDriverName = product.getTrueDriverName().value_or(QString());
     printer.hardwareId = product.hardwareId().value_or(QString());
+    printer.serialNumber = product.serialNumber().value_or(QString());
+    printer.deviceIdModel = product.deviceIdModel().value_or(QString());
     return printer;
 }
 
@@ -88,6 +91,25 @@ bool MenuHelper::shouldShowPrintFeature()
     helper.checkIsInstallDriver();
     const auto &device = helper.m_connectDevice;
     return !(device && device->productName().value_or(QString()).startsWith(QLatin1String("KRVA")));
+}
+
+QSize MenuHelper::systemRoadDotSize(double *dotsPerMM)
+{
+    const WdLabel *label = editLabel();
+    const std::shared_ptr<Product> &printer = m_connectDevice;
+    // Only a printer attached now prints through the print server; one the
+    // Bluetooth side holds takes the Bluetooth road.
+    if (!label || !printer || !printer->deviceIsConnected() || printer->isBLEMode() || bleRoadAvailable())
+        return {};
+    const double scale = Product::dotsPerMM(printer->productDpi());
+    if (dotsPerMM)
+        *dotsPerMM = scale;
+    const auto whole = [](double v) { return v > 0 && v <= 65535 ? int(v + 1e-6) : 0; };
+    const QSize page(whole(label->tranLabelWidth() * scale), whole(label->tranLabelHeight() * scale));
+    if (page.isEmpty())
+        return {};
+    // The page image is turned by a quarter for labels printed across.
+    return label->isPrintHorizontal() ? page.transposed() : page;
 }
 
 void MenuHelper::getUsbDeviceIDWithLocationID(quint32 locationID,
@@ -144,6 +166,7 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     if (m_connectDevice) {
         settings.productName = m_connectDevice->productName().value_or(QString());
         settings.isRotate180 = m_connectDevice->isRotate180();
+        settings.productDpi = m_connectDevice->productDpi();
     }
     settings.isShakePrint = m_isShakePrint;
     settings.showPrintFeature = shouldShowPrintFeature();

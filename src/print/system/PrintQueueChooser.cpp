@@ -88,12 +88,18 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
     }
 
     // An empty name or serial would match every queue: such a rule is skipped.
+    const bool noDriver = printer.driverName.isEmpty();
+    const QString deviceModel = printer.deviceIdModel.trimmed();
     for (const PrinterInfo &info : queues) {
         const bool byName = !printer.driverName.isEmpty() && info.printerID() == printer.driverName;
         const bool byModel =
             !printer.trueDriverName.isEmpty() && info.model().contains(printer.trueDriverName);
         const bool bySerial = !printer.hardwareId.isEmpty() && info.serial() == printer.hardwareId;
-        if (byName || byModel || bySerial) {
+        // Without a driver name, what the print server knows of the printer.
+        const bool byAddress = noDriver && !printer.serialNumber.isEmpty() && info.serial() == printer.serialNumber;
+        const bool byDeviceId = noDriver && !deviceModel.isEmpty()
+                                && info.model().trimmed().compare(deviceModel, Qt::CaseInsensitive) == 0;
+        if (byName || byModel || bySerial || byAddress || byDeviceId) {
             found.append(info);
             if (log)
                 log(QStringLiteral("[marr addObject:info];:printerID %1").arg(info.printerID()));

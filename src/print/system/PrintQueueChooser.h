@@ -14,6 +14,11 @@ struct ConnectedPrinter {
     QString driverName;     // the queue name the driver installs
     QString trueDriverName; // the driver's model name; "LABEL PRINTER." for the generic driver
     QString hardwareId;     // serial number carried in the queue's device address
+    // What the attached printer itself says, for a printer whose catalogue
+    // entry names no driver: its USB serial number and the model of its
+    // IEEE-1284 device id.
+    QString serialNumber;
+    QString deviceIdModel;
 };
 
 // Finds the print queue that belongs to the connected printer.
@@ -31,7 +36,10 @@ QString driverModelFor(const ConnectedPrinter &printer);
 
 using Log = std::function<void(const QString &)>;
 
-// Every queue of `queues` that belongs to the printer, in list order.
+// Every queue of `queues` that belongs to the printer, in list order. A
+// printer whose catalogue entry names no driver (no `driverName`) also owns
+// the queues whose device address carries its USB serial number and those
+// whose description's model is the model of its device id.
 QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
                               const Log &log = {});
 // The chosen queue: the last candidate, after dropping those at another

@@ -4,17 +4,18 @@
 #include "util/DzLanguage.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
-namespace {
-
-} // namespace
-
-QString SystemPrintRoad::mimeTypeForFile(const QString &fileName)
+QString SystemPrintRoad::mimeTypeForFile(const QString &path)
 {
-    return fileName.endsWith(QLatin1String(".pdf")) ? QStringLiteral("application/pdf")
-                                                    : QStringLiteral("image/jpeg");
+    if (path.endsWith(QLatin1String(".pdf")))
+        return QStringLiteral("application/pdf");
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return QStringLiteral("image/png");
+    return QStringLiteral("image/jpeg");
 }
 
 QString SystemPrintRoad::customPageSize(const QSizeF &points)
@@ -25,7 +26,7 @@ QString SystemPrintRoad::customPageSize(const QSizeF &points)
     if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || w > 1e6 || h > 1e6)
         return {};
     auto text = [](double v) {
-        QString s = Number::fixed(v, 2);
+        QString s = Number::fixed(v, 4);
         while (s.endsWith(QLatin1Char('0')))
             s.chop(1);
         if (s.endsWith(QLatin1Char('.')))

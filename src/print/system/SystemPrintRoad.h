@@ -40,11 +40,15 @@ public:
         bool printed() const { return outcome == Outcome::Submitted; }
     };
 
-    // "application/pdf" for a ".pdf" file, otherwise "image/jpeg".
-    static QString mimeTypeForFile(const QString &fileName);
+    // "application/pdf" for a ".pdf" file, otherwise "image/jpeg"; but
+    // "image/png" for a file that holds a PNG picture (pages drawn at the
+    // printer's dots, round labels), whatever its name.
+    static QString mimeTypeForFile(const QString &path);
     // Copies, collation and paper size followed by the driver options.
     static JobOptions jobOptions(const Request &request);
-    // "Custom.<w>x<h>" in points, or empty when the size is unusable.
+    // "Custom.<w>x<h>" in points with up to four decimals (the driver finds
+    // the page's dots again to well within a dot), or empty when the size
+    // is unusable.
     static QString customPageSize(const QSizeF &points);
 
     // Submits the file to `queue` (the chosen queue, or none).

@@ -11,6 +11,7 @@
 #include "print/dialog/PrintRangeRules.h"
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
+#include "print/dispatch/TextCommandJob.h"
 #include "context/SystemPrintHooks.h"
 #include "print/system/widgets/AddPrinterWarning.h"
 #include "print/widgets/PrintHelpView.h"
@@ -733,8 +734,10 @@ PrintVC::DensityMenu PrintVC::densityMenuFor(const Product *printer, const QStri
     } else {
         for (int i = 1; i <= 15; ++i)
             menu.titles << QString::number(i);
-        menu.current = stored.isEmpty() ? QStringLiteral("11") : stored;
-        menu.recommendKey = stored.isEmpty() ? QStringLiteral("11") : QString();
+        // Nothing stored prints the one default density, which the menu shows.
+        const QString fallback = QString::number(TextCommandJob::kDefaultDensity);
+        menu.current = stored.isEmpty() ? fallback : stored;
+        menu.recommendKey = stored.isEmpty() ? fallback : QString();
     }
     menu.isPrintDarkness = !(name == QLatin1String("5ZL") || name.startsWith(QLatin1String("527")));
     return menu;

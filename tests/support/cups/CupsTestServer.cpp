@@ -177,6 +177,10 @@ bool CupsTestServer::start(QString *error)
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::MergedChannels);
         m_process->setStandardOutputFile(r + QStringLiteral("/log/cupsd.out"));
+        // A test run under umockdev's preload keeps it away from the server.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LD_PRELOAD"));
+        m_process->setProcessEnvironment(env);
         m_process->start(QString::fromLatin1(kCupsd),
                          {QStringLiteral("-f"), QStringLiteral("-c"), r + QStringLiteral("/conf/cupsd.conf"),
                           QStringLiteral("-s"), r + QStringLiteral("/conf/cups-files.conf")});
@@ -272,6 +276,16 @@ bool CupsTestServer::addQueue(const QString &name, const QString &deviceUri,
                    {QStringLiteral("-p"), name, QStringLiteral("-v"), deviceUri,
                     QStringLiteral("-P"), ppd, QStringLiteral("-E")},
                    error);
+}
+
+bool CupsTestServer::installFilter(const QString &program, QString *error) const
+{
+    const QString target = root() + QStringLiteral("/bin/filter/") + QFileInfo(program).fileName();
+    if (!QFile::copy(program, target) || ::chmod(QFile::encodeName(target).constData(), 0755) != 0) {
+        setError(error, QStringLiteral("cannot install the filter %1").arg(program));
+        return false;
+    }
+    return true;
 }
 
 bool CupsTestServer::disableQueue(const QString &name, QString *error)

@@ -50,6 +50,9 @@ public:
     // description file when given.
     bool addQueue(const QString &name, const QString &deviceUri, const QString &makeAndModel,
                   QString *error = nullptr, const QString &ppdPath = {});
+    // Puts a filter program (the project's label filter) where this server
+    // runs filters, before a queue is made with a description that names it.
+    bool installFilter(const QString &program, QString *error = nullptr) const;
     bool disableQueue(const QString &name, QString *error = nullptr);
     bool removeQueue(const QString &name, QString *error = nullptr);
     bool rejectJobs(const QString &name, QString *error = nullptr);

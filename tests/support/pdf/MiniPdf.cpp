@@ -64,7 +64,7 @@ QByteArray build(const Document &document, qint64 offsetShift)
     if (!document.kids.isEmpty())
         kids = document.kids;
     QByteArray catalogue = "<< /Type /Catalog /Pages 2 0 R";
-    if (!document.labels.isEmpty()) {
+    if (!document.labels.isEmpty() && !document.selfHoldingLabels) {
         catalogue += " /PageLabels << /Nums [";
         for (const LabelRange &r : document.labels) {
             catalogue += ' ' + QByteArray::number(r.start) + " <<";
@@ -103,8 +103,10 @@ QByteArray build(const Document &document, qint64 offsetShift)
         anyText = anyText || p.text;
         page += " /Contents " + QByteArray::number(4 + 2 * i) + " 0 R /Resources " + resources + " >>";
         objects << page;
-        objects << "<< /Length " + QByteArray::number(p.content.size()) + " >>\nstream\n" + p.content +
-                       "\nendstream";
+        // qCompress puts the length before the zlib stream.
+        const QByteArray content = p.deflated ? qCompress(p.content, 9).mid(4) : p.content;
+        objects << "<< /Length " + QByteArray::number(content.size()) + (p.deflated ? " /Filter /FlateDecode" : "")
+                       + " >>\nstream\n" + content + "\nendstream";
     }
     if (anyText || !document.outline.isEmpty())
         objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
@@ -118,6 +120,12 @@ QByteArray build(const Document &document, qint64 offsetShift)
                        QByteArray::number(last) + " 0 R /Count " + QByteArray::number(document.outline.size()) + " >>";
         for (const auto &item : items)
             objects << item.second;
+    }
+    if (document.selfHoldingLabels) {
+        // The labels tree is the last object; the catalogue names it.
+        const QByteArray labels = QByteArray::number(objects.size() + 1) + " 0 R";
+        objects << "<< /Kids [" + labels + "] >>";
+        objects[0].insert(objects[0].size() - 3, " /PageLabels " + labels);
     }
 
     QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";

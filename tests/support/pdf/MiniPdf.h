@@ -15,6 +15,7 @@ struct Page {
     int rotate = 0;            // /Rotate, written when not 0
     QByteArray content;        // content stream ("0 g 10 10 50 50 re f")
     QByteArray mediaBox;       // written as is instead of `size` when set ("[0 0 0 0]")
+    bool deflated = false;     // the content stream compressed (/FlateDecode)
     QByteArray entries;        // more page entries, written as is ("/CropBox [10 10 100 100]")
     bool text = false;         // gives the page the font /F1 (Helvetica) for `textLine`
 };
@@ -39,6 +40,9 @@ struct Document {
     QList<Page> pages;
     QList<LabelRange> labels;   // written as /PageLabels when not empty
     QByteArray kids;            // written as is instead of the pages' references when set ("2 0 R")
+    // /PageLabels as a number tree whose only kid is the tree itself (Qt
+    // Pdf recurses into it until its stack runs out).
+    bool selfHoldingLabels = false;
     QString language;           // /Lang, written when not empty
     QByteArray catalogue;       // more catalogue entries, written as is ("/PageLayout /TwoColumnRight")
     QByteArray idArray;         // the trailer's /ID, written as is when set ("[<0aff> <00>]")

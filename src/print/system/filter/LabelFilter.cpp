@@ -1,15 +1,17 @@
 #include "print/system/filter/LabelFilter.h"
 
 #include "pdfext/page/PdfDoc.h"
-#include "print/dispatch/PrintImageFiles.h"
+#include "printer/Product.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cups/cups.h>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,7 +56,21 @@ std::optional<QSizeF> customPage(const QString &text)
     return QSizeF(m.captured(1).toDouble() * scale, m.captured(2).toDouble() * scale);
 }
 
-void setPage(Settings &s, const QString &key, const QString &value)
+// Why a page of `points` cannot be printed, or nothing. `what` names it
+// ("the page", "page 2").
+QString rangeError(QSizeF points, const QString &what)
+{
+    const double w = points.width(), h = points.height();
+    if (w > kMaxWidthPoints + kSlack || h > kMaxHeightPoints + kSlack)
+        return QStringLiteral("%1 of %2 x %3 mm is larger than the printer's maximum of %4 x %5 mm")
+            .arg(what, mmText(w), mmText(h), mmText(kMaxWidthPoints), mmText(kMaxHeightPoints));
+    if (w < kMinPoints - kSlack || h < kMinPoints - kSlack)
+        return QStringLiteral("%1 of %2 x %3 mm is smaller than the printer's minimum of %4 x %4 mm")
+            .arg(what, mmText(w), mmText(h), mmText(kMinPoints));
+    return {};
+}
+
+void setPage(Settings &s, const QString &key, const QString &value, bool fromJob)
 {
     std::optional<QSizeF> size = namedPage(value);
     if (!size)
@@ -63,26 +79,18 @@ void setPage(Settings &s, const QString &key, const QString &value)
         s.ignored << key + QLatin1Char('=') + value;
         return;
     }
-    const double w = size->width(), h = size->height();
-    if (w > kMaxWidthPoints + kSlack || h > kMaxHeightPoints + kSlack) {
-        s.pageError = QStringLiteral("the page of %1 x %2 mm is larger than the printer's maximum of %3 x %4 mm")
-                          .arg(mmText(w), mmText(h), mmText(kMaxWidthPoints), mmText(kMaxHeightPoints));
+    s.pageError = rangeError(*size, QStringLiteral("the page"));
+    if (!s.pageError.isEmpty())
         return;
-    }
-    if (w < kMinPoints - kSlack || h < kMinPoints - kSlack) {
-        s.pageError = QStringLiteral("the page of %1 x %2 mm is smaller than the printer's minimum of %3 x %3 mm")
-                          .arg(mmText(w), mmText(h), mmText(kMinPoints));
-        return;
-    }
     s.pagePoints = *size;
-    s.pageError.clear();
+    s.pageNamed = s.pageNamed || fromJob;
 }
 
-void setOption(Settings &s, const QString &key, const QString &value)
+void setOption(Settings &s, const QString &key, const QString &value, bool fromJob)
 {
     bool valid = true;
     if (key == QLatin1String("PageSize") || key == QLatin1String("PageRegion") || key == QLatin1String("media")) {
-        setPage(s, key, value);
+        setPage(s, key, value, fromJob);
         return;
     } else if (key == QLatin1String("zeMediaTracking")) {
         if (value == QLatin1String("Gap"))
@@ -97,7 +105,7 @@ void setOption(Settings &s, const QString &key, const QString &value)
         static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
         valid = number.match(value).hasMatch() && value.toInt() <= 30;
         if (valid)
-            s.darkness = QString::number(value.toInt());
+            s.darkness = value.toInt();
     } else if (key == QLatin1String("AfterPrint")) {
         valid = value == QLatin1String("none") || value == QLatin1String("tear") || value == QLatin1String("peel");
         if (valid)
@@ -122,28 +130,16 @@ void setOption(Settings &s, const QString &key, const QString &value)
 
 int wholeDots(double v)
 {
-    // Products such as 30 x 7.9 land a hair below the whole number.
+    // Products such as 30 x 7.9 land a hair below the whole number, and so do
+    // sizes written in points with four decimals (0.0003 dots off at most).
     if (!(v > 0) || v > 65535)
         return 0;
-    return int(v + 1e-6);
+    return int(v + 1e-3);
 }
 
-QSize dotsOf(QSizeF points, int dpi)
+double dotsPerPoint(int dpi)
 {
-    const double scale = dpi == 203 ? 7.9 : dpi / 25.4;
-    return QSize(wholeDots(points.width() / kPointsPerMM * scale), wholeDots(points.height() / kPointsPerMM * scale));
-}
-
-TextCommandJob::Settings jobSettingsFor(const Settings &s, QSizeF points)
-{
-    TextCommandJob::Settings job;
-    job.productDpi = s.dpi;
-    job.getMode = QStringLiteral("4");
-    job.labelWidth = points.width() / kPointsPerMM;
-    job.labelHeight = points.height() / kPointsPerMM;
-    job.gapType = s.gapType;
-    job.darkness = s.darkness;
-    return job;
+    return Product::dotsPerMM(dpi) / kPointsPerMM;
 }
 
 Result failed(const QString &error)
@@ -151,6 +147,74 @@ Result failed(const QString &error)
     Result r;
     r.error = error;
     return r;
+}
+
+quint32 bigEndian32(const QByteArray &data, qsizetype at)
+{
+    return (quint32(uchar(data[at])) << 24) | (quint32(uchar(data[at + 1])) << 16) | (quint32(uchar(data[at + 2])) << 8)
+           | quint32(uchar(data[at + 3]));
+}
+
+const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+bool isPng(const QByteArray &data)
+{
+    return data.startsWith(QByteArray::fromRawData(kPngSignature, 8));
+}
+
+// Walks a PNG's chunks up to its end chunk, each inside the data. `visit`
+// sees every chunk's type and data offset and length; false when the walk
+// cannot reach the end.
+template<typename Visit>
+bool walkPng(const QByteArray &data, Visit visit)
+{
+    qsizetype i = 8;
+    const qsizetype n = data.size();
+    while (i + 12 <= n) {
+        const quint32 length = bigEndian32(data, i);
+        if (length > quint32(n - i - 12))
+            return false;
+        const QByteArray type = data.mid(i + 4, 4);
+        if (!visit(type, i + 8, qsizetype(length)))
+            return true; // the visitor has what it wants
+        if (type == "IEND")
+            return true;
+        i += 12 + qsizetype(length);
+    }
+    return false;
+}
+
+bool pngIsWhole(const QByteArray &data)
+{
+    bool ended = false;
+    const bool walked = walkPng(data, [&](const QByteArray &type, qsizetype, qsizetype) {
+        ended = type == "IEND";
+        return true;
+    });
+    return walked && ended;
+}
+
+// Walks a JPEG's segments from the start marker. `visit` sees each marker
+// with the offset and length of its data; the walk stops at the picture
+// data (false from `visit`) or at a marker it cannot read.
+template<typename Visit>
+void walkJpegHeaders(const QByteArray &data, Visit visit)
+{
+    qsizetype i = 2;
+    const qsizetype n = data.size();
+    while (i + 3 < n && uchar(data[i]) == 0xFF) {
+        const uchar marker = uchar(data[i + 1]);
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        const qsizetype length = (qsizetype(uchar(data[i + 2])) << 8) | uchar(data[i + 3]);
+        if (length < 2 || i + 2 + length > n || marker == 0xDA || marker == 0xD9)
+            return;
+        if (!visit(marker, i + 4, length - 2))
+            return;
+        i += 2 + length;
+    }
 }
 
 // A JPEG decoder fills a file cut short with grey and calls it a picture,
@@ -195,7 +259,14 @@ bool pdfIsWhole(const QByteArray &data)
     return data.right(1024).contains("%%EOF");
 }
 
-const QString kNotReadable = QStringLiteral("the document is not a readable JPEG or PDF file");
+std::optional<double> likelyResolution(double dpi)
+{
+    if (!(dpi >= 50 && dpi <= 2400))
+        return std::nullopt;
+    return dpi;
+}
+
+const QString kNotReadable = QStringLiteral("the document is not a readable JPEG, PNG or PDF file");
 
 } // namespace
 
@@ -213,7 +284,7 @@ void applyDescriptionDefaults(Settings &settings, const QByteArray &description)
         if (key == QLatin1String("PageSize") || key == QLatin1String("zeMediaTracking")
             || key == QLatin1String("Darkness") || key == QLatin1String("AfterPrint")
             || key == QLatin1String("Resolution"))
-            setOption(settings, key, m.captured(2));
+            setOption(settings, key, m.captured(2), false);
     }
 }
 
@@ -229,11 +300,27 @@ void applyJobOptions(Settings &settings, const QByteArray &optionText)
         if (key == QLatin1String("PageSize"))
             pageSize = value;
         else if (key != QLatin1String("media") || !cupsGetOption("PageSize", count, options))
-            setOption(settings, key, value);
+            setOption(settings, key, value, true);
     }
     if (!pageSize.isEmpty())
-        setOption(settings, QStringLiteral("PageSize"), pageSize);
+        setOption(settings, QStringLiteral("PageSize"), pageSize, true);
+    // The page is drawn at the printer's dots: a job that does not say which
+    // ones prints at the description's, and its log says so (in words the
+    // server's log keeps as they are: no quotes).
+    const char *resolution = cupsGetOption("Resolution", count, options);
+    if (!resolution)
+        settings.warnings << QStringLiteral("the job names no resolution: %1 dpi, the default of the printer description, is used")
+                                 .arg(settings.dpi);
+    else if (settings.ignored.contains(QStringLiteral("Resolution=") + QString::fromUtf8(resolution)))
+        settings.warnings << QStringLiteral("the resolution the job names is not one the printer has: %1 dpi, the default of the printer description, is used")
+                                 .arg(settings.dpi);
     cupsFreeOptions(count, options);
+}
+
+QSize dotsOf(QSizeF points, int dpi)
+{
+    const double scale = Product::dotsPerMM(dpi);
+    return QSize(wholeDots(points.width() / kPointsPerMM * scale), wholeDots(points.height() / kPointsPerMM * scale));
 }
 
 QSize pageDots(const Settings &settings)
@@ -241,9 +328,89 @@ QSize pageDots(const Settings &settings)
     return dotsOf(settings.pagePoints, settings.dpi);
 }
 
-TextCommandJob::Settings jobSettings(const Settings &settings)
+TextCommandJob::Settings jobSettings(const Settings &settings, QSizeF points)
 {
-    return jobSettingsFor(settings, settings.pagePoints);
+    if (points.isEmpty())
+        points = settings.pagePoints;
+    TextCommandJob::Settings job;
+    job.productDpi = settings.dpi;
+    job.getMode = QStringLiteral("4");
+    // Whole millimetres, so that a label of whole millimetres prints its own
+    // size (its points are a hair below or above them).
+    job.labelWidth = std::round(points.width() / kPointsPerMM);
+    job.labelHeight = std::round(points.height() / kPointsPerMM);
+    job.gapType = settings.gapType;
+    job.chosenDensity = settings.darkness;
+    return job;
+}
+
+QRect placement(QSize natural, QSize page, int dpi)
+{
+    if (natural.isEmpty() || page.isEmpty())
+        return {};
+    const int slack = int(std::ceil(dotsPerPoint(dpi)));
+    QSize size = natural;
+    if (std::abs(natural.width() - page.width()) > slack || std::abs(natural.height() - page.height()) > slack) {
+        const double scale = std::min(double(page.width()) / natural.width(), double(page.height()) / natural.height());
+        size = QSize(std::clamp(int(std::lround(natural.width() * scale)), 1, page.width()),
+                     std::clamp(int(std::lround(natural.height() * scale)), 1, page.height()));
+        // An enlargement close to a whole number is made by that number, so
+        // every pixel becomes the same square of dots.
+        const int whole = int(scale + 1e-9);
+        if (whole >= 2 && size.width() - natural.width() * whole <= slack
+            && size.height() - natural.height() * whole <= slack)
+            size = natural * whole;
+    }
+    return QRect(QPoint((page.width() - size.width()) / 2, (page.height() - size.height()) / 2), size);
+}
+
+QImage pictureOnPage(const QImage &picture, QSize page, int dpi)
+{
+    const QRect where = placement(picture.size(), page, dpi);
+    if (where.isEmpty())
+        return {};
+    QImage out(page, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    if (where.size() == picture.size()) {
+        p.drawImage(where.topLeft(), picture);
+    } else {
+        const bool wholeDots = where.width() % picture.width() == 0 && where.height() % picture.height() == 0
+                               && where.width() / picture.width() == where.height() / picture.height();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !wholeDots);
+        p.drawImage(where, picture);
+    }
+    p.end();
+    return out;
+}
+
+std::optional<double> statedResolution(const QByteArray &document)
+{
+    std::optional<double> dpi;
+    if (document.startsWith("\xFF\xD8\xFF")) {
+        walkJpegHeaders(document, [&](uchar marker, qsizetype at, qsizetype length) {
+            // JFIF: "JFIF\0", version, units (1 an inch, 2 a centimetre), x and y density.
+            if (marker != 0xE0 || length < 12 || !document.mid(at, 5).startsWith(QByteArray("JFIF\0", 5)))
+                return true;
+            const uchar units = uchar(document[at + 7]);
+            const int x = (int(uchar(document[at + 8])) << 8) | uchar(document[at + 9]);
+            if (units == 1)
+                dpi = likelyResolution(x);
+            else if (units == 2)
+                dpi = likelyResolution(x * 2.54);
+            return false;
+        });
+    } else if (isPng(document)) {
+        walkPng(document, [&](const QByteArray &type, qsizetype at, qsizetype length) {
+            if (type == "IDAT")
+                return false; // the physical size comes before the picture data
+            // pHYs: dots a unit in x and y, unit 1 the metre.
+            if (type == "pHYs" && length == 9 && uchar(document[at + 8]) == 1)
+                dpi = likelyResolution(bigEndian32(document, at) * 0.0254);
+            return true;
+        });
+    }
+    return dpi;
 }
 
 QString temporaryFolder()
@@ -263,6 +430,86 @@ QString temporaryFolderError()
     return QStringLiteral("no temporary file could be made in %1").arg(given.isEmpty() ? QStringLiteral("/tmp") : given);
 }
 
+namespace {
+
+// One page of the document drawn on the printer's page, with that page's size.
+struct DrawnPage {
+    QImage image;
+    QSizeF points;
+    QString error;
+};
+
+DrawnPage pictureAsPage(const QByteArray &document, const char *format, const Settings &settings)
+{
+    DrawnPage out;
+    const QString kind = QString::fromLatin1(format).toUpper();
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        out.error = QStringLiteral("the document is not a readable %1 file").arg(kind);
+        return out;
+    }
+    if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        out.error = QStringLiteral("the picture of %1 x %2 pixels is larger than the printer's maximum")
+                        .arg(size.width())
+                        .arg(size.height());
+        return out;
+    }
+    out.points = settings.pagePoints;
+    if (!settings.pageNamed) {
+        // The picture's own size, where it states its resolution and that
+        // size is one the printers take (photographs often state 72 dpi
+        // whatever they show); otherwise the description's page.
+        if (const std::optional<double> dpi = statedResolution(document)) {
+            const QSizeF own(size.width() * 72.0 / *dpi, size.height() * 72.0 / *dpi);
+            if (rangeError(own, QString()).isEmpty())
+                out.points = own;
+        }
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        out.error = QStringLiteral("the document is not a readable %1 file: %2").arg(kind, reader.errorString());
+        return out;
+    }
+    out.image = pictureOnPage(picture, dotsOf(out.points, settings.dpi), settings.dpi);
+    return out;
+}
+
+DrawnPage pdfPageAsPage(const PdfDoc &document, int index, const Settings &settings)
+{
+    DrawnPage out;
+    const QSizeF own = document.pagePointSize(index);
+    const QString which = QStringLiteral("page %1").arg(index + 1);
+    if (own.width() > kMaxWidthPoints + kSlack || own.height() > kMaxHeightPoints + kSlack
+        || (!settings.pageNamed && !rangeError(own, which).isEmpty())) {
+        out.error = rangeError(own, which);
+        return out;
+    }
+    out.points = settings.pageNamed ? settings.pagePoints : own;
+    const QSize page = dotsOf(out.points, settings.dpi);
+    // The page at the printer's dots, to the nearest dot: a page of whole
+    // points drawn from a picture at the dots keeps that picture's scale.
+    const double scale = dotsPerPoint(settings.dpi);
+    const QSize natural(int(std::lround(own.width() * scale)), int(std::lround(own.height() * scale)));
+    const QRect where = placement(natural, page, settings.dpi);
+    const QImage drawn = where.isEmpty() ? QImage() : document.render(index, where.size());
+    if (drawn.isNull()) {
+        out.error = QStringLiteral("page %1 of the PDF document could not be drawn").arg(index + 1);
+        return out;
+    }
+    out.image = QImage(page, QImage::Format_RGB32);
+    out.image.fill(Qt::white);
+    QPainter p(&out.image);
+    p.drawImage(where.topLeft(), drawn);
+    p.end();
+    return out;
+}
+
+} // namespace
+
 Result run(const QByteArray &document, const Settings &settings, QIODevice &output)
 {
     if (!settings.pageError.isEmpty())
@@ -273,12 +520,15 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
         return failed(QStringLiteral("the copy count %1 is outside 1 to %2").arg(settings.copies).arg(kMaxCopies));
 
     const bool jpeg = document.startsWith("\xFF\xD8\xFF");
-    const bool pdf = !jpeg && document.left(1024).contains("%PDF-");
-    if (!jpeg && !pdf)
+    const bool png = !jpeg && isPng(document);
+    const bool pdf = !jpeg && !png && document.left(1024).contains("%PDF-");
+    if (!jpeg && !png && !pdf)
         return failed(kNotReadable);
 
     if (jpeg && !jpegIsWhole(document))
         return failed(QStringLiteral("the document is not a readable JPEG file: the JPEG file is cut short"));
+    if (png && !pngIsWhole(document))
+        return failed(QStringLiteral("the document is not a readable PNG file: the PNG file is cut short"));
 
     std::shared_ptr<PdfDoc> pdfDocument;
     int pageCount = 1;
@@ -304,38 +554,14 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
         return failed(temporaryFolderError());
 
     for (int index = 0; index < pageCount; ++index) {
-        QImage page;
-        TextCommandJob::Settings job = jobSettings(settings);
-        if (jpeg) {
-            QBuffer buffer;
-            buffer.setData(document);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer, "jpeg");
-            const QSize size = reader.size();
-            if (!size.isValid())
-                return failed(QStringLiteral("the document is not a readable JPEG file"));
-            if (qint64(size.width()) * size.height() > kMaxPicturePixels)
-                return failed(QStringLiteral("the picture of %1 x %2 pixels is larger than the printer's maximum")
-                                  .arg(size.width())
-                                  .arg(size.height()));
-            const QImage picture = reader.read();
-            if (picture.isNull())
-                return failed(QStringLiteral("the document is not a readable JPEG file: %1").arg(reader.errorString()));
-            page = PrintImageFiles::atDots(picture, pageDots(settings));
-        } else {
-            const QSizeF points = pdfDocument->pagePointSize(index);
-            if (points.width() > kMaxWidthPoints + kSlack || points.height() > kMaxHeightPoints + kSlack)
-                return failed(QStringLiteral("page %1 of %2 x %3 mm is larger than the printer's maximum of %4 x %5 mm")
-                                  .arg(index + 1)
-                                  .arg(mmText(points.width()), mmText(points.height()), mmText(kMaxWidthPoints),
-                                       mmText(kMaxHeightPoints)));
-            page = pdfDocument->render(index, pageDots(settings));
-            if (page.isNull())
-                return failed(QStringLiteral("page %1 of the PDF document could not be drawn").arg(index + 1));
-        }
-        if (page.isNull())
+        const DrawnPage page = pdf ? pdfPageAsPage(*pdfDocument, index, settings)
+                                   : pictureAsPage(document, jpeg ? "jpeg" : "png", settings);
+        if (!page.error.isEmpty())
+            return failed(page.error);
+        if (page.image.isNull())
             return failed(QStringLiteral("the page could not be drawn at the printer's dots"));
-        const std::optional<QByteArray> bytes = TextCommandJob::build(page, printCount, job);
+        const std::optional<QByteArray> bytes =
+            TextCommandJob::build(page.image, printCount, jobSettings(settings, page.points));
         if (!bytes)
             return failed(QStringLiteral("the raster of page %1 could not be packed").arg(index + 1));
         if (spool.write(*bytes) != bytes->size())

@@ -16,9 +16,21 @@ namespace {
 
 constexpr qint64 kMaxDescriptionBytes = 1024 * 1024;
 
+// The print server reads our messages line by line, and some lines change
+// the queue ("PPD: ...", "ATTR: ..."): text from the job never starts one.
+QByteArray oneLine(const QString &text)
+{
+    QByteArray line = text.toUtf8();
+    for (char &c : line) {
+        if (uchar(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    return line;
+}
+
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "ERROR: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "ERROR: %s\n", oneLine(reason).constData());
     return 1;
 }
 
@@ -77,7 +89,9 @@ int main(int argc, char **argv)
     }
     LabelFilter::applyJobOptions(settings, QByteArray(argv[5]));
     for (const QString &ignored : settings.ignored)
-        std::fprintf(stderr, "INFO: Option %s is not one of its choices and is ignored\n", qPrintable(ignored));
+        std::fprintf(stderr, "INFO: Option %s is not one of its choices and is ignored\n", oneLine(ignored).constData());
+    for (const QString &warning : settings.warnings)
+        std::fprintf(stderr, "WARNING: %s\n", oneLine(warning).constData());
 
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,4}$"));
     const QString copies = QString::fromLocal8Bit(argv[4]);

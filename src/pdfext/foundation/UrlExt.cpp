@@ -1,4 +1,4 @@
-#include "pdfext/runtime/UrlExt.h"
+#include "pdfext/foundation/UrlExt.h"
 
 #include <QFileInfo>
 
@@ -29,12 +29,14 @@ QString uniqueFilePath(const QString &path)
     const QString folder = info.path() + QLatin1Char('/');
     const QString base = info.completeBaseName();
     const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (qint64 n = 1;; ++n) {
+    // A bound, so that a folder someone filled on purpose cannot hold us.
+    for (int n = 1; n <= 10000; ++n) {
         const QString candidate = folder + base + QStringLiteral("-%1").arg(n) + extension;
         const QFileInfo free(candidate);
         if (!free.exists() && !free.isSymLink())
             return candidate;
     }
+    return {};
 }
 
 } // namespace Url

@@ -17,7 +17,8 @@ std::optional<QUrl> URLWithString(const QString &text);
 inline constexpr const char *kReaderScheme = "tabr";
 
 // `path` when nothing is there, else the first free "name-1.ext",
-// "name-2.ext", ... beside it.
+// "name-2.ext", ... beside it; a null string when the first 10,000 are all
+// taken.
 QString uniqueFilePath(const QString &path);
 
 } // namespace Url

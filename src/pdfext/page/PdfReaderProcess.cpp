@@ -1,0 +1,164 @@
+#include "pdfext/page/PdfReaderProcess.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+PdfReaderProcess::~PdfReaderProcess()
+{
+    kill();
+}
+
+std::unique_ptr<PdfReaderProcess> PdfReaderProcess::start(const QString &program, QString *error)
+{
+    const auto failed = [error](int code) -> std::unique_ptr<PdfReaderProcess> {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return nullptr;
+    };
+    int pair[2];
+    // Close-on-exec: no other child of the program keeps the reader's line open.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return failed(errno);
+    const QByteArray path = QFile::encodeName(program);
+    char serve[] = "--serve";
+    char *argv[] = {const_cast<char *>(path.constData()), serve, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The duplicates lose close-on-exec; stderr says nothing to anyone.
+    posix_spawn_file_actions_adddup2(&actions, pair[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The program's own signal handling (a crash handler, ignored signals)
+    // is not the reader's.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int code = ::posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pair[1]);
+    if (code != 0) {
+        ::close(pair[0]);
+        return failed(code);
+    }
+    return std::unique_ptr<PdfReaderProcess>(new PdfReaderProcess(pid, pair[0]));
+}
+
+void PdfReaderProcess::kill()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+}
+
+PdfReaderProcess::Wait PdfReaderProcess::waitFor(short events, QDeadlineTimer deadline,
+                                                const std::atomic<bool> *cancel)
+{
+    for (;;) {
+        if (m_fd < 0)
+            return Wait::Closed;
+        if (cancel && cancel->load())
+            return Wait::Cancelled;
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return Wait::TimedOut;
+        const int slice = left < 0 ? 100 : int(std::min<qint64>(left, 100));
+        pollfd p{m_fd, events, 0};
+        const int n = ::poll(&p, 1, slice);
+        if (n < 0 && errno != EINTR)
+            return Wait::Closed;
+        if (n > 0) {
+            if (p.revents & events)
+                return Wait::Done;
+            if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+                return Wait::Closed;
+        }
+    }
+}
+
+PdfReaderProcess::Wait PdfReaderProcess::send(const QByteArray &bytes, QDeadlineTimer deadline,
+                                             const std::atomic<bool> *cancel)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const Wait ready = waitFor(POLLOUT, deadline, cancel);
+        if (ready != Wait::Done)
+            return ready;
+        const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return Wait::Closed;
+        }
+        sent += n;
+    }
+    return Wait::Done;
+}
+
+PdfReaderProcess::Wait PdfReaderProcess::read(char *into, qsizetype size, QDeadlineTimer deadline,
+                                             const std::atomic<bool> *cancel)
+{
+    qsizetype got = 0;
+    while (got < size) {
+        const Wait ready = waitFor(POLLIN, deadline, cancel);
+        if (ready != Wait::Done)
+            return ready;
+        const ssize_t n = ::recv(m_fd, into + got, size_t(size - got), MSG_DONTWAIT);
+        if (n == 0)
+            return Wait::Closed;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return Wait::Closed;
+        }
+        got += n;
+    }
+    return Wait::Done;
+}
+
+PdfReaderProcess::Wait PdfReaderProcess::readSome(QByteArray &into, qsizetype max, QDeadlineTimer deadline,
+                                                 const std::atomic<bool> *cancel)
+{
+    for (;;) {
+        const Wait ready = waitFor(POLLIN, deadline, cancel);
+        if (ready != Wait::Done)
+            return ready;
+        char buffer[4096];
+        const ssize_t n = ::recv(m_fd, buffer, size_t(std::min<qsizetype>(max, sizeof buffer)), MSG_DONTWAIT);
+        if (n == 0)
+            return Wait::Closed;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return Wait::Closed;
+        }
+        into.append(buffer, n);
+        return Wait::Done;
+    }
+}
