@@ -25,11 +25,14 @@ QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
     return l;
 }
 
-void fitInto(QLabel *label, const QRect &room)
+QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWidget *parent)
 {
+    // The font is chosen before the label is first polished: a style sheet
+    // puts back the font a label had at its first polish whenever it is
+    // polished again (as when its row moves into a panel).
+    auto *label = new QLabel(text, parent);
     QFont f = label->font();
-    const QString text = label->text();
-    double size = f.pointSizeF();
+    double size = pointSize;
     for (; size > 7; size -= 0.5) {
         f.setPointSizeF(size);
         if (QFontMetrics(f).horizontalAdvance(text) <= room.width())
@@ -37,10 +40,13 @@ void fitInto(QLabel *label, const QRect &room)
     }
     f.setPointSizeF(std::max(size, 7.0));
     label->setFont(f);
-    const bool oneLine = QFontMetrics(f).horizontalAdvance(text) <= room.width();
-    label->setWordWrap(!oneLine);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Theme::Text.color());
+    label->setPalette(pal);
+    label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room.width());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(room);
+    return label;
 }
 
 QPixmap arrowPixmap(bool open)
