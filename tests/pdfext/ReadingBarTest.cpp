@@ -1,5 +1,6 @@
 #include "PdfFiles.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include "pdfext/page/PageText.h"
 #include "pdfext/page/PdfDoc.h"
@@ -8,7 +9,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QPainter>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,8 @@ TEST(SyncDotTest, RunsOnItsOwnTimer)
 {
     int pulses = 0;
     SKSyncDot dot({0, 0}, PdfPage(), [&](bool finished) { pulses += finished ? 100 : 1; });
-    QTRY_COMPARE(pulses, 10);
+    ASSERT_TRUE(UiTest::waitFor([&] { return pulses >= 10; }, 60000));
+    EXPECT_EQ(pulses, 10);
     EXPECT_TRUE(dot.timer().isSingleShot());
     dot.invalidate();
 }

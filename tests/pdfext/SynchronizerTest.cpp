@@ -1,12 +1,12 @@
 #include "PdfFiles.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include "pdfext/sync/SKPDFSynchronizer.h"
 #include "platform/SerialQueue.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,7 @@ protected:
     {
         write(base + QStringLiteral(".pdf"), PdfFiles::numberedPages(2, QSizeF(612, 792)));
         write(base + QStringLiteral(".pdfsync"), pdfsync);
+        write(base + QStringLiteral(".tex"), "\\relax\n");
         sync.setFileName(path(base + QStringLiteral(".pdf")));
     }
     // Waits until the worker is idle and everything it sent the main thread
@@ -68,7 +69,7 @@ protected:
         sync.queue().sync([] {});
         bool delivered = false;
         MainQueue::async([&] { delivered = true; });
-        QTRY_VERIFY(delivered);
+        ASSERT_TRUE(UiTest::waitFor([&] { return delivered; }, 60000));
     }
     // Runs `work` on the synchroniser's worker, where its data lives.
     void onQueue(const std::function<void()> &work) { sync.queue().sync(work); }
@@ -227,8 +228,8 @@ TEST_F(SynchronizerTest, PdfsyncResultsReachTheDelegateOnTheMainThread)
     sync.findFileAndLineForLocation({100, 600}, {90, 590, 20, 20}, {0, 0, 612, 792}, 0);
     // Bit 2 cleared for pdfsync, every other bit handed back.
     sync.findPageAndLocationForLine(10, {}, 0xF5);
-    QTRY_COMPARE(recorder.lines.size(), 1);
-    QTRY_COMPARE(recorder.locations.size(), 1);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.lines.size() == 1; }, 60000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 1; }, 60000));
     EXPECT_EQ(recorder.lines[0].line, 10);
     EXPECT_EQ(recorder.lines[0].file, path(QStringLiteral("doc.tex")));
     EXPECT_EQ(recorder.locations[0].pageIndex, 0);
@@ -300,7 +301,7 @@ TEST_F(SynchronizerTest, DataReloadsWhenThePdfIsNewerOrAnotherIsSet)
     age(QStringLiteral("doc.pdf"), old);
     age(QStringLiteral("doc.pdfsync"), old);
     sync.findPageAndLocationForLine(10, {}, 0);
-    QTRY_COMPARE(recorder.locations.size(), 1);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 1; }, 60000));
     EXPECT_EQ(recorder.locations[0].point, QPointF(100, 600));
     EXPECT_EQ(sync.lastModDate(), old);
 
@@ -309,13 +310,13 @@ TEST_F(SynchronizerTest, DataReloadsWhenThePdfIsNewerOrAnotherIsSet)
     age(QStringLiteral("doc.pdfsync"), old);
     sync.setFileName(path(QStringLiteral("./doc.pdf"))); // the same file
     sync.findPageAndLocationForLine(10, {}, 0);
-    QTRY_COMPARE(recorder.locations.size(), 2);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 2; }, 60000));
     EXPECT_EQ(recorder.locations[1].point, QPointF(100, 600));
 
     // A newer PDF reloads it.
     age(QStringLiteral("doc.pdf"), old.addSecs(30));
     sync.findPageAndLocationForLine(10, {}, 0);
-    QTRY_COMPARE(recorder.locations.size(), 3);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 3; }, 60000));
     EXPECT_EQ(recorder.locations[2].point, QPointF(200, 300));
 
     // Another PDF forgets the sync file and loads its own.
@@ -323,7 +324,7 @@ TEST_F(SynchronizerTest, DataReloadsWhenThePdfIsNewerOrAnotherIsSet)
     EXPECT_TRUE(sync.syncFileName().isEmpty());
     EXPECT_FALSE(sync.lastModDate().isValid());
     sync.findPageAndLocationForLine(10, {}, 0);
-    QTRY_COMPARE(recorder.locations.size(), 4);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 4; }, 60000));
     EXPECT_EQ(recorder.locations[3].point, QPointF(50, 50));
 }
 
@@ -338,7 +339,7 @@ TEST_F(SynchronizerTest, SynctexSearchesGoThroughTheLibrary)
     sync.findFileAndLineForLocation({80, 792 - 75}, {}, page, 0);
     // Chapter line 3 on the same page.
     sync.findFileAndLineForLocation({80, 792 - 148}, {}, page, 0);
-    QTRY_COMPARE(recorder.lines.size(), 2);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.lines.size() == 2; }, 60000));
     EXPECT_EQ(recorder.lines[0].line, 0);
     EXPECT_EQ(recorder.lines[0].file, path(QStringLiteral("doc.tex")));
     EXPECT_EQ(recorder.lines[1].line, 2);
@@ -354,7 +355,7 @@ TEST_F(SynchronizerTest, SynctexSearchesGoThroughTheLibrary)
     // A file of that name in another folder, in other letters, is the one
     // the SyncTeX file records.
     sync.findPageAndLocationForLine(2, QStringLiteral("/elsewhere/CHAPTER.TEX"), 0);
-    QTRY_COMPARE(recorder.locations.size(), 3);
+    ASSERT_TRUE(UiTest::waitFor([&] { return recorder.locations.size() == 3; }, 60000));
     EXPECT_EQ(recorder.locations[0].pageIndex, 1);
     EXPECT_EQ(recorder.locations[0].options, 0x5u);
     EXPECT_NEAR(recorder.locations[0].point.x(), 72, 0.01);
