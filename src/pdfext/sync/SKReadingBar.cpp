@@ -132,31 +132,25 @@ bool SKReadingBar::goToPreviousLine()
 
 bool SKReadingBar::goToNextPageAtTop(bool atTop)
 {
-    const PdfPage current = page();
-    if (current.isNull())
-        return false;
-    const int count = pageCount(current);
-    for (int i = current.pageIndex() + 1; i < count; ++i) {
-        const PdfPage next = sibling(current, i);
-        if (PDFPage::lineRects(next).isEmpty())
-            continue;
-        takePage(next);
-        setCurrentLine(atTop ? 0 : maxLine());
-        return true;
-    }
-    return false;
+    return goToPageWithLines(1, atTop);
 }
 
 bool SKReadingBar::goToPreviousPageAtTop(bool atTop)
 {
+    return goToPageWithLines(-1, atTop);
+}
+
+bool SKReadingBar::goToPageWithLines(int step, bool atTop)
+{
     const PdfPage current = page();
     if (current.isNull())
         return false;
-    for (int i = current.pageIndex() - 1; i >= 0; --i) {
-        const PdfPage previous = sibling(current, i);
-        if (PDFPage::lineRects(previous).isEmpty())
+    const int count = pageCount(current);
+    for (int i = current.pageIndex() + step; i >= 0 && i < count; i += step) {
+        const PdfPage candidate = sibling(current, i);
+        if (PDFPage::lineRects(candidate).isEmpty())
             continue;
-        takePage(previous);
+        takePage(candidate);
         setCurrentLine(atTop ? 0 : maxLine());
         return true;
     }

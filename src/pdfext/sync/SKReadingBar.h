@@ -67,6 +67,8 @@ public:
 
 private:
     void takePage(const PdfPage &page);
+    // The first page with lines from the current one on in steps of `step`.
+    bool goToPageWithLines(int step, bool atTop);
 
     mutable QMutex m_lock; // m_page and m_currentBounds
     PdfPage m_page;
