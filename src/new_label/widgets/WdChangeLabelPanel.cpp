@@ -583,9 +583,8 @@ void WdChangeLabelPanel::refreshDoneBtn()
 
 void WdChangeLabelPanel::controlTextDidChange(SLTextField *edited)
 {
-    const bool german = MenuHelper::isDELanguage();
     for (SLTextField *f : {m_printWTextFiled, m_printHTextFiled}) {
-        if (const std::optional<QString> fixed = LabelSizeRules::filterTyping(f->text(), m_isMm, german))
+        if (const std::optional<QString> fixed = LabelSizeRules::filterTyping(f->text()))
             f->setText(*fixed);
     }
     if (QLabel *hint = edited->placolderLabel())
