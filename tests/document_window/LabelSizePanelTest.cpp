@@ -306,6 +306,18 @@ TEST_F(LabelSizePanel, RangeHintsAndUnitsFollowUnitAndLanguage)
     }
 }
 
+TEST_F(LabelSizePanel, TheRotateCaptionShowsWholeInFrench)
+{
+    setLanguage(QStringLiteral("fr"));
+    openPage(50, 30);
+    openDropDown();
+    const auto *caption = panel()->findChild<QLabel *>(QStringLiteral("rotate180Label"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QStringLiteral("Imprimer avec rotation de 180°"));
+    EXPECT_LE(caption->sizeHint().width(), caption->width());
+    EXPECT_LT(caption->geometry().right(), caption->parentWidget()->width());
+}
+
 TEST_F(LabelSizePanel, NothingChangedLeavesConfirmDisabled)
 {
     openPage(50, 30);
