@@ -475,8 +475,10 @@ void pasteSelectedChildren(WdLabel &label)
             ++units;
     if (QObject *editor = label.labelEditor())
         editor->setProperty("isMultiple", units > 1);
-    for (const auto &e : pasted)
-        label.selectChild(e);
+    {
+        WdHandleChildLabel::MovesHeld moves(label);
+        label.selectChildren(pasted);
+    }
     if (const auto block = MenuHelper::shared().reloadChildLayout())
         block();
 }

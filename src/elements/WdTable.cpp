@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -146,11 +147,32 @@ WdTextPtr WdTable::cellWithRow(int row, int col)
 
 void WdTable::suppCells()
 {
+    // One walk over the dictionary finds the positions that hold a cell (and
+    // gives those cells their position), instead of a lookup per position.
+    const WdTableCellDict &cells = cellDt();
+    const int rows = std::min(m_rows, kMaxRows);
+    const int cols = std::min(m_cols, kMaxCols);
+    std::vector<char> held(size_t(std::max(rows, 0)) * size_t(std::max(cols, 0)), 0);
+    for (const auto &[key, cell] : *cells) {
+        if (!cell)
+            continue;
+        const auto numbers = keyNumbers(key);
+        if (!numbers)
+            continue;
+        const auto [r, c] = *numbers;
+        if (r < 1 || r > rows || c < 1 || c > cols || key != cellKey(r, c))
+            continue;
+        cell->setRow(r);
+        cell->setCol(c);
+        held[size_t(r - 1) * size_t(cols) + size_t(c - 1)] = 1;
+    }
     // The counts are read again after each row: adopting a cell may run handlers.
     for (int r = 1; r <= std::min(m_rows, kMaxRows); ++r) {
         for (int c = 1; c <= std::min(m_cols, kMaxCols); ++c) {
-            if (!cellWithRow(r, c))
-                addCell(makeEmptyCell(r, c), r, c);
+            const bool known = r <= rows && c <= cols;
+            if (known ? held[size_t(r - 1) * size_t(cols) + size_t(c - 1)] != 0 : cellWithRow(r, c) != nullptr)
+                continue;
+            addCell(makeEmptyCell(r, c), r, c);
         }
     }
 }

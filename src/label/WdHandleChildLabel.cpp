@@ -84,6 +84,27 @@ void WdHandleChildLabel::selectChild(const std::shared_ptr<WdRectObject> &elemen
     handleChangedLabel(true, editContent);
 }
 
+void WdHandleChildLabel::selectChildren(const ElementList &elements)
+{
+    // What selecting each in turn does, with the selection's members looked
+    // up in a set rather than by walking the growing list for every element.
+    QSet<const WdRectObject *> listed;
+    for (const auto &e : selectedChildren())
+        listed.insert(e.get());
+    for (const auto &element : elements) {
+        if (!element)
+            continue;
+        if (!element->isSelected())
+            NotificationCenter::shared().post(QStringLiteral("DidRevicedSelectChildNotification"), element.get());
+        if (!listed.contains(element.get())) {
+            selectedChildren().append(element);
+            listed.insert(element.get());
+            element->setIsSelected(true);
+        }
+        handleChangedLabel(true, false);
+    }
+}
+
 void WdHandleChildLabel::selectChildAtIndex(quint64 index)
 {
     quint64 live = 0;
@@ -163,6 +184,37 @@ void WdHandleChildLabel::handleChangedLabel(bool needChangeLabel, bool editConte
     }
 }
 
+// ---- moves ----
+
+void WdHandleChildLabel::elementMoved()
+{
+    if (m_movesHeld > 0) {
+        m_heldMove = true;
+        return;
+    }
+    reloadDraw({});
+    // The rulers follow the selection also when no canvas shows the label.
+    const KoviRect box = FrameBounds::GetSelectedFrameBounds(selectedChildren());
+    const WdRectPtr bounds = WdRect::rectWithX(double(box.Left), double(box.Top), box.Size.width(),
+                                               box.Size.height());
+    NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
+                                      {{QStringLiteral("object"), QVariant::fromValue(bounds)}});
+}
+
+WdHandleChildLabel::MovesHeld::MovesHeld(WdHandleChildLabel &label)
+    : m_label(&label)
+{
+    ++label.m_movesHeld;
+}
+
+WdHandleChildLabel::MovesHeld::~MovesHeld()
+{
+    if (!m_label || --m_label->m_movesHeld > 0 || !m_label->m_heldMove)
+        return;
+    m_label->m_heldMove = false;
+    m_label->elementMoved();
+}
+
 // ---- adoption ----
 
 void WdHandleChildLabel::addChild(const std::shared_ptr<WdRectObject> &element, bool isFirstChild)
@@ -189,15 +241,8 @@ void WdHandleChildLabel::addChild(const std::shared_ptr<WdRectObject> &element, 
                 label->checkRefreshTime();
         },
         [label] {
-            if (!label)
-                return;
-            label->reloadDraw({});
-            // The rulers follow the selection also when no canvas shows the label.
-            const KoviRect box = FrameBounds::GetSelectedFrameBounds(label->selectedChildren());
-            const WdRectPtr bounds = WdRect::rectWithX(double(box.Left), double(box.Top), box.Size.width(),
-                                                       box.Size.height());
-            NotificationCenter::shared().post(QStringLiteral("SLDidMovedObjectNotic"), nullptr,
-                                              {{QStringLiteral("object"), QVariant::fromValue(bounds)}});
+            if (label)
+                label->elementMoved();
         },
         [label, weak] {
             if (!label)

@@ -28,6 +28,8 @@ public:
     // Appends the element to the selection unless it is there, then asks
     // for a redraw and the changed block (with `editContent`).
     void selectChild(const std::shared_ptr<WdRectObject> &element, bool editContent);
+    // Selects each element in turn as selectChild(element) does.
+    void selectChildren(const ElementList &elements);
     // Selects the index-th created element (deleted ones are not counted).
     void selectChildAtIndex(quint64 index);
     void deselectChild(WdRectObject *element);
@@ -37,6 +39,23 @@ public:
     void deselectAllChildrenAndRedraw();
     // Takes the locked elements out of the selection, silently.
     void deselectLockChildren();
+
+    // An element's box moved: a redraw and the rulers told the selection's
+    // box ("SLDidMovedObjectNotic").
+    void elementMoved();
+    // While one lasts, element moves are answered once, when the last one
+    // ends, with the selection as it is then: pasting thousands of elements
+    // does not measure the growing selection once per element.
+    class MovesHeld {
+    public:
+        explicit MovesHeld(WdHandleChildLabel &label);
+        ~MovesHeld();
+        MovesHeld(const MovesHeld &) = delete;
+        MovesHeld &operator=(const MovesHeld &) = delete;
+
+    private:
+        QPointer<WdHandleChildLabel> m_label;
+    };
 
     // The label-changed block, run after a change the document page must show.
     void didChangedLabelHandler(std::function<void(bool)> block) { m_didChangedLabelBlock = std::move(block); }
@@ -128,6 +147,8 @@ private:
     std::function<void()> m_didBeginEditingBlock;
     QPointer<QObject> m_dashLabelView;
     bool m_needRefreshTime = false;
+    int m_movesHeld = 0;
+    bool m_heldMove = false;
     // The first date/time element the last check found holding the live
     // refresh back (it stays in the list when deleted, as the check counts it).
     QPointer<WdTime> m_refreshBlocker;

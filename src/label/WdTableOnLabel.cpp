@@ -23,8 +23,16 @@ void WdTable::addCell(const WdTextPtr &cell, int row, int col)
     cell->setParentTable(this);
     cell->initClassTypeAndAddObserver();
     (*cells)[cellKey(row, col)] = cell;
-    if (WdLabel *own = label())
+    if (WdLabel *own = label()) {
+        // A new cell gets its default box before the label installs its
+        // redraw blocks: a table growing by hundreds of cells redraws and
+        // tells the rulers once, through its own change, not once a cell.
+        if (!cell->rect()) {
+            cell->setLabel(own);
+            cell->resetRect();
+        }
         own->addChild(cell);
+    }
 }
 
 WdTextPtr WdTable::makeEmptyCell(int row, int col)

@@ -156,6 +156,38 @@ TEST_F(CommandsTest, AGroupIsCopiedWholeWithFreshIdsAndPastesUngroupedElsewhere)
     MenuHelper::shared().setEditLabel(label.get());
 }
 
+TEST_F(CommandsTest, APasteOfManyTellsTheRulersTheBoxOfTheWholePastedSelection)
+{
+    auto a = box({5, 5, 5, 5});
+    auto b = box({20, 8, 6, 4});
+    auto c = box({30, 12, 4, 9});
+    select({a, b, c});
+    CanvasCommands::copySelectedChildren(*label);
+    endEvent();
+    int notices = 0;
+    QRectF told;
+    NotificationCenter::shared().addObserver(&owner, QStringLiteral("SLDidMovedObjectNotic"),
+                                             [&](const Notification &n) {
+                                                 ++notices;
+                                                 told = n.userInfo.value(QStringLiteral("object")).value<WdRectPtr>()->bounds();
+                                             });
+    CanvasCommands::pasteSelectedChildren(*label);
+    NotificationCenter::shared().removeObserver(&owner);
+    endEvent();
+    const auto all = live(*label);
+    ASSERT_EQ(all.size(), 6);
+    const QList<std::shared_ptr<WdRectObject>> pasted = all.mid(3);
+    EXPECT_EQ(label->selectedChildren(), pasted);
+    for (const auto &e : pasted)
+        EXPECT_TRUE(e->isSelected());
+    // What the rulers were told last is the box of everything pasted.
+    ASSERT_GE(notices, 1);
+    QRectF expected;
+    for (const auto &e : pasted)
+        expected |= e->rect()->bounds();
+    EXPECT_EQ(told, expected);
+}
+
 TEST_F(CommandsTest, TheDesktopClipboardCarriesElementsTextAndAPicture)
 {
     SLText settings;

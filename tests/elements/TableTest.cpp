@@ -547,6 +547,52 @@ TEST_F(TableTest, AppendingRowsAddsCellsAndCopiesTheLastHeight)
     EXPECT_EQ(t->rows(), WdTable::kMaxRows);
 }
 
+TEST_F(TableTest, GrownCellsAreSetUpAsAdoptedTextsAndUndoKeepsTheOldCells)
+{
+    const WdTablePtr t = adoptedTable(u"10,20"_qs, u"18,18,18"_qs);
+    t->cellWithRow(1, 1)->setContent(u"A"_qs);
+    t->cellWithRow(2, 3)->setContent(u"B"_qs);
+    endUserEvent();
+    const WdTableCellMap before = *t->cellDt();
+
+    t->addTableRowsToTheTail(2);
+    endUserEvent();
+    ASSERT_EQ(t->rows(), 4);
+    // A new cell is what an empty cell adopted by the label is: the label's
+    // default text box and font size, listed among the label's elements.
+    auto reference = WdTable::makeEmptyCell(3, 1);
+    reference->setIsLocked(true);
+    reference->initClassTypeAndAddObserver();
+    label->addChild(reference);
+    const WdTextPtr grown = t->cellWithRow(3, 1);
+    ASSERT_TRUE(grown);
+    ASSERT_TRUE(grown->rect());
+    EXPECT_EQ(grown->rect()->bounds(), reference->rect()->bounds());
+    EXPECT_EQ(grown->tranRect()->bounds(), reference->tranRect()->bounds());
+    EXPECT_EQ(grown->fontHeight(), reference->fontHeight());
+    EXPECT_EQ(grown->label(), label.get());
+    EXPECT_TRUE(label->children_().contains(std::static_pointer_cast<WdRectObject>(grown)));
+    EXPECT_EQ(grown->parentTable(), t.get());
+    EXPECT_TRUE(grown->isLocked());
+    for (int r = 3; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            ASSERT_TRUE(t->cellWithRow(r, c));
+            EXPECT_EQ(t->cellWithRow(r, c)->row(), r);
+            EXPECT_EQ(t->cellWithRow(r, c)->col(), c);
+        }
+    const QString grownXml = xmlOf(*t);
+
+    DzUndo::undo();
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_TRUE(*t->cellDt() == before);
+    EXPECT_EQ(t->cellWithRow(1, 1)->content(), u"A"_qs);
+    EXPECT_EQ(t->cellWithRow(2, 3)->content(), u"B"_qs);
+    DzUndo::redo();
+    EXPECT_EQ(t->rows(), 4);
+    EXPECT_EQ(t->cellWithRow(3, 1), grown);
+    EXPECT_EQ(xmlOf(*t), grownXml);
+}
+
 TEST_F(TableTest, CellUnderAPoint)
 {
     // Rows 10 and 20, columns 18 each, 1 mm lines, origin (2, 2).
