@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to PDF import as the program does it: the reader
 // program checks the bytes first, only what it finished with is opened here,
-// and the first pages are drawn (small) by the reader, each within its time
-// limit. The document must open or be refused with a reason; a crash or a
-// hang of the PDF library stays in the reader. No document is kept from one
+// and the first pages are drawn (small) and their text lines read by the
+// reader, each within its time limit. The document must open or be refused
+// with a reason; a crash or a hang of the PDF library stays in the reader. No document is kept from one
 // input to the next (Qt Pdf's memory grows with every document it holds);
 // the reader is, and the next input replaces its document.
+#include "pdfext/page/PageText.h"
 #include "pdfext/page/PdfIsolatedOpen.h"
 #include "FuzzApp.h"
 
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QImage page = doc.render(i, QSize(32, 32));
         if (!page.isNull() && page.size() != QSize(32, 32))
             std::abort();
+        (void)PDFPage::lineRects(doc.page(i));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
+#include <QPdfSelection>
 
 namespace {
 
@@ -34,6 +35,20 @@ QString PdfPage::label() const
     if (m_drawer)
         return m_drawer->label(m_index);
     return m_document ? m_document->pageLabel(m_index) : QString();
+}
+
+std::optional<PdfPage::Text> PdfPage::text(int start, int length) const
+{
+    if (!m_document || start < 0)
+        return {};
+    if (m_drawer)
+        return m_drawer->text(m_index, start, length);
+    const QPdfSelection found =
+        length < 0 ? m_document->getAllText(m_index) : m_document->getSelectionAtIndex(m_index, start, length);
+    Text text{found.text(), {}};
+    for (const QPolygonF &polygon : found.bounds())
+        text.bounds << polygon.boundingRect();
+    return text;
 }
 
 void PdfPage::drawAhead(QSize pixels) const

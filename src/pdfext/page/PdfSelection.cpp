@@ -6,8 +6,6 @@
 #include "util/StringExt.h"
 
 #include <QFontDatabase>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <algorithm>
 
 namespace {
@@ -87,9 +85,9 @@ QRectF PdfSelection::boundsForPage(const PdfPage &page) const
         const Span s = span(r);
         if (s.length <= 0)
             continue;
-        const QPdfSelection found = page.document()->getSelectionAtIndex(page.pageIndex(), int(s.start), int(s.length));
-        for (const QPolygonF &polygon : found.bounds())
-            bounds = bounds.united(PDFPage::toPageSpace(page, polygon.boundingRect()));
+        const std::optional<PdfPage::Text> found = page.text(int(s.start), int(s.length));
+        for (const QRectF &r : found ? found->bounds : QList<QRectF>())
+            bounds = bounds.united(PDFPage::toPageSpace(page, r));
     }
     return bounds;
 }
