@@ -369,7 +369,7 @@ void appendNumber(QByteArray &to, double value)
     to.append(reinterpret_cast<const char *>(bits), 8);
 }
 
-// Sends a request and reads the answer's fixed head; false when the answer
+// Sends a request and reads the answer's fixed head; Closed when the answer
 // does not start with `tag`.
 Wait ask(PdfReaderProcess &reader, const QByteArray &request, char tag, char *head, qsizetype headBytes,
          QDeadlineTimer deadline)
