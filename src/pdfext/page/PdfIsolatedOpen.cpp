@@ -534,8 +534,12 @@ private:
             return idle;
         QString why;
         std::unique_ptr<PdfReaderProcess> fresh = PdfReaderProcess::start(PdfIsolatedOpen::program(), &why);
-        if (fresh && checkIn(*fresh, m_data, m_path, {}, nullptr).ok())
-            return fresh;
+        if (fresh) {
+            const PdfError checked = checkIn(*fresh, m_data, m_path, {}, nullptr);
+            if (checked.ok())
+                return fresh;
+            why = checked.message();
+        }
         qWarning("PDF reader for %s did not start again: %s", qPrintable(m_path), qPrintable(why));
         QMutexLocker lock(&m_lock);
         ++m_startFailures;
