@@ -96,6 +96,10 @@ RightSideBarVC::RightSideBarVC(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_split);
+    // Each panel is made when it is first shown or asked for; until then an
+    // empty stand-in keeps its place, so the strip's index is the panel's.
+    for (int i = 0; i < kPanelCount; ++i)
+        m_content->addWidget(new QWidget);
 }
 
 RightSideBarVC::~RightSideBarVC()
@@ -109,13 +113,41 @@ RightSideBarVC::~RightSideBarVC()
 void RightSideBarVC::initiateControllersWithLabelEdit(WdLabelEditor *editor)
 {
     m_editor = editor;
-    for (int i = 0; i < kPanelCount; ++i) {
-        if (!m_panels[i]) {
-            m_panels[i] = makePanel(i);
-            m_content->addWidget(m_panels[i]->view());
-        }
-        m_panels[i]->setLabelEditor(editor);
+    for (const auto &panel : m_panels)
+        if (panel)
+            panel->setLabelEditor(editor);
+    // Panels that act on requests from elsewhere (the insert menu's shapes,
+    // the logo library, the canvas's data bindings) must be there to hear
+    // them: they are made with the page.
+    for (const int index : {Text, Image, Shape, Line, Barcode, QrCode})
+        made(index);
+}
+
+ElementPanel *RightSideBarVC::made(int index)
+{
+    if (m_panels[index])
+        return m_panels[index].get();
+    std::unique_ptr<ElementPanel> panel = makePanel(index);
+    if (!panel)
+        return nullptr;
+    QWidget *standIn = m_content->widget(index);
+    m_content->insertWidget(index, panel->view());
+    if (standIn) {
+        m_content->removeWidget(standIn);
+        delete standIn;
     }
+    if (m_editor)
+        panel->setLabelEditor(m_editor);
+    if (m_addBlocks[index])
+        panel->setAddCallBack(m_addBlocks[index]);
+    if (index == Image) {
+        if (m_browse)
+            panel->setBrowseCallBack(m_browse);
+        if (m_capture)
+            panel->setCaptureCallBack(m_capture);
+    }
+    m_panels[index] = std::move(panel);
+    return m_panels[index].get();
 }
 
 WdLabelEditor *RightSideBarVC::labelEditor() const
@@ -130,12 +162,12 @@ WdLabel *RightSideBarVC::label() const
 
 ElementPanel *RightSideBarVC::panel(int index) const
 {
-    return index >= 0 && index < kPanelCount ? m_panels[index].get() : nullptr;
+    return index >= 0 && index < kPanelCount ? const_cast<RightSideBarVC *>(this)->made(index) : nullptr;
 }
 
 void RightSideBarVC::selectIndex(int index)
 {
-    if (index < 0 || index >= kPanelCount || !m_panels[index] || index == m_currentIndex)
+    if (index < 0 || index >= kPanelCount || index == m_currentIndex || !made(index))
         return;
     m_currentIndex = index;
     m_content->setCurrentWidget(m_panels[index]->view());
@@ -168,27 +200,29 @@ std::function<void(int)> RightSideBarVC::sortLayerCallBack()
 
 void RightSideBarVC::setAddCallBack(int index, ElementPanel::AddBlock block)
 {
-    if (!m_panels[index])
-        return;
     QPointer<RightSideBarVC> self(this);
-    m_panels[index]->setAddCallBack([self, block](QObject *settings) {
+    m_addBlocks[index] = [self, block](QObject *settings) {
         if (block)
             block(settings);
         if (self)
             self->reload();
-    });
+    };
+    if (m_panels[index])
+        m_panels[index]->setAddCallBack(m_addBlocks[index]);
 }
 
 void RightSideBarVC::setBrowseCallBack(ElementPanel::BrowseBlock block)
 {
+    m_browse = std::move(block);
     if (m_panels[Image])
-        m_panels[Image]->setBrowseCallBack(std::move(block));
+        m_panels[Image]->setBrowseCallBack(m_browse);
 }
 
 void RightSideBarVC::setCaptureCallBack(ElementPanel::CaptureBlock block)
 {
+    m_capture = std::move(block);
     if (m_panels[Image])
-        m_panels[Image]->setCaptureCallBack(std::move(block));
+        m_panels[Image]->setCaptureCallBack(m_capture);
 }
 
 void RightSideBarVC::setSelectIndexCllback(std::function<void()> block)

@@ -27,7 +27,8 @@ public:
     explicit RightSideBarVC(QWidget *parent = nullptr);
     ~RightSideBarVC() override;
 
-    // Makes the eleven panels and hands each the canvas.
+    // Hands the canvas to the panels. Those that listen for requests from
+    // elsewhere are made now, the others when first shown or asked for.
     void initiateControllersWithLabelEdit(WdLabelEditor *editor);
     WdLabelEditor *labelEditor() const;
     // The label of the canvas, which the bar and its panels work on.
@@ -71,9 +72,15 @@ public:
 
 private:
     void setAddCallBack(int index, ElementPanel::AddBlock block);
+    // The panel of an index, made now if it was not yet, with the canvas and
+    // the page's requests it would have had.
+    ElementPanel *made(int index);
 
     QPointer<WdLabelEditor> m_editor;
     std::array<std::unique_ptr<ElementPanel>, kPanelCount> m_panels;
+    std::array<ElementPanel::AddBlock, kPanelCount> m_addBlocks;
+    ElementPanel::BrowseBlock m_browse;
+    ElementPanel::CaptureBlock m_capture;
     int m_currentIndex = -1;
     QSplitter *m_split;
     QStackedWidget *m_content;
