@@ -100,6 +100,31 @@ TEST_F(TextControls, SegmentsSizeThemselvesFromTheMenuWidth)
     EXPECT_TRUE(none.segments().isEmpty());
 }
 
+TEST_F(TextControls, SegmentsTakeHelpAndAreEnabledTogether)
+{
+    SLSegmentView none({}, false);
+    none.setEnabledForAllSegments(false);  // no segment: nothing to do
+    EXPECT_TRUE(none.isEnabled());
+    EXPECT_EQ(none.selectedTag(), -1);
+
+    SLSegmentView seg({"a", "b", "c"}, false);
+    seg.selectedIndex(2);
+    EXPECT_EQ(seg.selectedTag(), 2);
+    seg.setEnabledForAllSegments(false);
+    for (auto *s : seg.segments())
+        EXPECT_FALSE(s->isEnabled());
+    seg.setEnabledForAllSegments(true);
+    for (auto *s : seg.segments())
+        EXPECT_TRUE(s->isEnabled());
+
+    seg.setHelpForSegment(QStringLiteral("Align left"), 1);
+    EXPECT_EQ(seg.segments()[1]->toolTip(), QStringLiteral("Align left"));
+    EXPECT_EQ(seg.segments()[1]->accessibleDescription(), QStringLiteral("Align left"));
+    seg.setHelpForSegment(QStringLiteral("Nowhere"), 3);
+    for (auto *s : seg.segments())
+        EXPECT_NE(s->toolTip(), QStringLiteral("Nowhere"));
+}
+
 TEST_F(TextControls, SingleSegmentClicksReportAndCountUsage)
 {
     SLSegmentView seg({"a", "b", "c", "d"}, false);

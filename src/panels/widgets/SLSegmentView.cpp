@@ -100,6 +100,20 @@ int SLSegmentView::currentIndex() const
     return -1;
 }
 
+void SLSegmentView::setEnabledForAllSegments(bool enabled)
+{
+    for (auto *s : m_conetetArr)
+        s->setEnabled(enabled);
+}
+
+void SLSegmentView::setHelpForSegment(const QString &help, int segment)
+{
+    if (segment < 0 || segment >= m_conetetArr.size())
+        return;
+    m_conetetArr[segment]->setToolTip(help);
+    m_conetetArr[segment]->setAccessibleDescription(help);
+}
+
 QList<bool> SLSegmentView::selectedFlags() const
 {
     QList<bool> flags;

@@ -53,6 +53,13 @@ public:
     // The selected segment in single mode, -1 for none.
     int currentIndex() const;
     QList<bool> selectedFlags() const;
+    // A segment's tag is its index: the selected segment's, -1 for none.
+    int selectedTag() const { return currentIndex(); }
+    // Enables or disables every segment, first to last.
+    void setEnabledForAllSegments(bool enabled);
+    // The segment's tool tip and accessible description; an index that names
+    // no segment changes nothing.
+    void setHelpForSegment(const QString &help, int segment);
     // Segments that never take keyboard focus (controls that must leave the
     // focus where it is, e.g. in the in-place text editor).
     void setNoFocus();

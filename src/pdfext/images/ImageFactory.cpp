@@ -1,8 +1,8 @@
 #include "pdfext/images/ImageFactory.h"
 
+#include "pdfext/images/FigureKit.h"
 #include "pdfext/images/Shadow.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
@@ -18,26 +18,9 @@ namespace {
 constexpr double kStampShadowScale = 2;
 constexpr double kStampSide = 256;
 
-// A bold serif: DejaVu Serif in its condensed cut, whose "PDF" fits the
-// square as a Times bold would; else its normal cut; else the bold default.
-QFont stampFont()
-{
-    for (const char *family : {"DejaVu Serif Condensed", "DejaVu Serif"}) {
-        QFont font(QString::fromLatin1(family));
-        font.setBold(true);
-        font.setPixelSize(120);
-        if (QFontInfo(font).family() == QLatin1String(family))
-            return font;
-    }
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(120);
-    return font;
-}
-
 void drawStamp(QPainter &painter, const QRectF &r, const QString &word)
 {
-    const QFont font = stampFont();
+    const QFont font = Figure::boldSerifFont(120);
     const QFontMetricsF metrics(font);
     // Centred by the word's advance across and by the capital height down.
     const double x = (r.width() - metrics.horizontalAdvance(word)) * 0.5;

@@ -92,6 +92,31 @@ QRectF PdfSelection::boundsForPage(const PdfPage &page) const
     return bounds;
 }
 
+namespace PDFPage {
+
+PdfSelection selectionForRect(const PdfPage &page, const QRectF &rect)
+{
+    if (page.isNull() || rect.isEmpty())
+        return {};
+    // Qt Pdf selects between two points on text, so each line is asked from
+    // where the rectangle meets it: corners in empty space would find nothing.
+    const double height = page.size().height();
+    QList<PdfTextRange> ranges;
+    for (const QRectF &line : lineRects(page)) {
+        const double middle = line.center().y();
+        const double left = std::max(rect.left(), line.left()), right = std::min(rect.right(), line.right());
+        if (middle < rect.top() || middle > rect.bottom() || left >= right)
+            continue;
+        const QPdfSelection found = page.document()->getSelection(page.pageIndex(), QPointF(left, height - middle),
+                                                                  QPointF(right, height - middle));
+        if (found.isValid() && found.endIndex() > found.startIndex())
+            ranges.append({page, found.startIndex(), found.endIndex() - found.startIndex()});
+    }
+    return PdfSelection(ranges);
+}
+
+} // namespace PDFPage
+
 namespace PDFSelection {
 
 std::optional<PdfSelection> selectionByAddingSelections(const QList<PdfSelection> &selections)

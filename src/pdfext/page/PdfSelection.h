@@ -40,6 +40,16 @@ private:
     QList<PdfTextRange> m_ranges;
 };
 
+namespace PDFPage {
+
+// The text of each of the page's lines whose middle lies within the
+// rectangle (page space), from the rectangle's left to its right edge: the
+// text a shape drawn around it encloses. Empty for no page or an empty
+// rectangle.
+PdfSelection selectionForRect(const PdfPage &page, const QRectF &rect);
+
+} // namespace PDFPage
+
 // A point on a page, in page space.
 struct PdfDestination {
     PdfPage page;

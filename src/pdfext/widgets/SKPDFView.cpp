@@ -3,6 +3,7 @@
 #include "pdfext/page/PageBoxes.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfext/runtime/EventExt.h"
+#include "pdfext/runtime/NoteGeometry.h"
 #include "pdfext/runtime/SelectionHandles.h"
 #include "pdfext/widgets/ViewEventExt.h"
 #include "ui/Theme.h"
@@ -16,32 +17,9 @@
 
 namespace SelectionDrag {
 
-namespace {
-// Left and bottom edges belong to a rectangle, right and top ones do not.
-bool holds(const QRectF &r, QPointF p)
-{
-    return p.x() >= r.x() && p.x() < r.x() + r.width() && p.y() >= r.y() && p.y() < r.y() + r.height();
-}
-} // namespace
-
 int edgesAtPoint(QPointF p, const QRectF &r, double m)
 {
-    if (!holds(r.adjusted(-m, -m, m, m), p))
-        return 0;
-    const double minX = r.x(), minY = r.y(), maxX = r.x() + r.width(), maxY = r.y() + r.height();
-    const double midX = minX + r.width() / 2, midY = minY + r.height() / 2;
-    const struct {
-        double x, y;
-        int edges;
-    } handles[] = {
-        {maxX, minY, Right | Bottom}, {maxX, maxY, Right | Top}, {minX, minY, Left | Bottom}, {minX, maxY, Left | Top},
-        {maxX, midY, Right},          {midX, minY, Bottom},      {midX, maxY, Top},          {minX, midY, Left},
-    };
-    for (const auto &h : handles) {
-        if (holds(QRectF(h.x - m, h.y - m, 2 * m, 2 * m), p))
-            return h.edges;
-    }
-    return 0;
+    return ResizeHandleForPointInRect(p, r, m);
 }
 
 QRectF draggedRect(const QRectF &start, int edges, QPointF d, bool square, const QRectF &box)

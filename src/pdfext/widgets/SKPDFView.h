@@ -12,10 +12,8 @@ namespace SelectionDrag {
 
 enum Edge { Left = 1, Bottom = 2, Right = 4, Top = 8 };
 
-// The edges a press grabs: 0 outside the rectangle grown by `margin`;
-// else those of the first handle whose square (side 2 × margin, centred on
-// it) holds the point, in the order bottom-right, top-right, bottom-left,
-// top-left, right, bottom, top, left; 0 (a move) when none does.
+// The edges a press grabs: ResizeHandleForPointInRect with the margin as
+// the handle size.
 int edgesAtPoint(QPointF point, const QRectF &rect, double margin);
 // The rectangle `start` after the pointer moved by `delta` from the press:
 // moved when no edge is grabbed, else the grabbed edges moved (turning

@@ -1,0 +1,444 @@
+#include "pdfext/notes/Note.h"
+
+#include "pdfext/foundation/NoteTypes.h"
+#include "pdfext/foundation/PdfDateExt.h"
+#include "pdfext/foundation/PdfStringExt.h"
+#include "pdfext/notes/FdfNames.h"
+#include "pdfext/notes/InkNote.h"
+#include "pdfext/notes/LineNote.h"
+#include "pdfext/notes/NoteKeys.h"
+#include "pdfext/notes/NoteValues.h"
+#include "pdfext/notes/ShapeNotes.h"
+#include "pdfext/page/PDFPageExt.h"
+#include "pdfext/page/PageExport.h"
+#include "pdfext/page/PageText.h"
+#include "pdfext/runtime/NoteGeometry.h"
+#include "pdfext/runtime/SelectionHandles.h"
+#include "platform/UserDefaults.h"
+#include "util/PathExt.h"
+
+#include <QPainter>
+#include <cmath>
+#include <limits>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The account's full name from the password database, else its login name.
+QString accountFullName()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, '\0');
+    passwd entry{};
+    passwd *found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found)
+        return {};
+    const QString gecos = QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "").section(u',', 0, 0).trimmed();
+    return gecos.isEmpty() ? QString::fromLocal8Bit(found->pw_name) : gecos;
+}
+
+// FDF strings are Latin-1 with their parentheses escaped.
+QString fdfText(const QString &text)
+{
+    return String::stringByEscapingParenthesis(String::lossyStringUsingEncoding(text, "ISO-8859-1").value_or(QString()));
+}
+
+QString fdfNumber(double value)
+{
+    return QString::asprintf("%f", value);
+}
+
+} // namespace
+
+std::unique_ptr<Note> Note::makeKind(const QString &type, const QRectF &bounds)
+{
+    if (type == NoteType::kLine)
+        return std::unique_ptr<Note>(new LineNote(bounds));
+    if (type == NoteType::kInk)
+        return std::unique_ptr<Note>(new InkNote(bounds));
+    if (type == NoteType::kCircle)
+        return std::unique_ptr<Note>(new CircleNote(bounds));
+    if (type == NoteType::kSquare)
+        return std::unique_ptr<Note>(new SquareNote(bounds));
+    if (type == NoteType::kFreeText)
+        return std::unique_ptr<Note>(new FreeTextNote(bounds));
+    return nullptr;
+}
+
+Note::Note(const QString &type, const QRectF &bounds) : m_type(type), m_bounds(bounds), m_border(NoteBorder{}) {}
+
+Note::~Note() = default;
+
+bool Note::isValidBounds(const QRectF &bounds)
+{
+    return std::isfinite(bounds.x()) && std::isfinite(bounds.y()) && std::isfinite(bounds.width())
+        && std::isfinite(bounds.height()) && bounds.width() >= 0 && bounds.height() >= 0;
+}
+
+std::unique_ptr<Note> Note::withBounds(const QString &type, const QRectF &bounds)
+{
+    if (!isValidBounds(bounds))
+        return nullptr;
+    return makeKind(type, bounds);
+}
+
+std::unique_ptr<Note> Note::withProperties(const QVariantMap &properties)
+{
+    QString type;
+    QRectF bounds(0, 0, -1, -1);
+    if (!NoteValue::readText(properties, NoteKey::kType, type) || !NoteValue::readRect(properties, NoteKey::kBounds, bounds)
+        || !isValidBounds(bounds))
+        return nullptr;
+    std::unique_ptr<Note> note = makeKind(type, bounds);
+    if (!note || !note->readProperties(properties))
+        return nullptr;
+    return note;
+}
+
+bool Note::readProperties(const QVariantMap &map)
+{
+    std::optional<double> width;
+    double w = 0;
+    if (map.contains(NoteKey::kLineWidth)) {
+        if (!NoteValue::readNumber(map, NoteKey::kLineWidth, w) || w < 0)
+            return false;
+        width = w;
+    }
+    NoteBorder border;
+    if (!NoteValue::readText(map, NoteKey::kContents, m_contents) || !NoteValue::readColor(map, NoteKey::kColor, m_color)
+        || !NoteValue::readInteger(map, NoteKey::kBorderStyle, border.style)
+        || !NoteValue::readNumbers(map, NoteKey::kDashPattern, border.dashPattern)
+        || !NoteValue::readDate(map, NoteKey::kModificationDate, m_modificationDate)
+        || !NoteValue::readText(map, NoteKey::kUserName, m_userName))
+        return false;
+    if (width) {
+        border.lineWidth = *width;
+        m_border = border;
+    } else {
+        m_border.reset();
+    }
+    return true;
+}
+
+void Note::writeProperties(QVariantMap &map) const
+{
+    map.insert(NoteKey::kType, m_type);
+    map.insert(NoteKey::kBounds, NoteValue::fromRect(m_bounds));
+    map.insert(NoteKey::kContents, m_contents);
+    if (m_color)
+        map.insert(NoteKey::kColor, NoteValue::fromColor(*m_color));
+    if (m_border) {
+        map.insert(NoteKey::kLineWidth, m_border->lineWidth);
+        map.insert(NoteKey::kBorderStyle, m_border->style);
+        map.insert(NoteKey::kDashPattern, NoteValue::fromNumbers(m_border->dashPattern));
+    }
+    if (m_modificationDate.isValid())
+        map.insert(NoteKey::kModificationDate, NoteValue::fromDate(m_modificationDate));
+    if (!m_userName.isEmpty())
+        map.insert(NoteKey::kUserName, m_userName);
+}
+
+QVariantMap Note::properties() const
+{
+    QVariantMap map;
+    writeProperties(map);
+    return map;
+}
+
+std::unique_ptr<Note> Note::copy() const
+{
+    return withProperties(properties());
+}
+
+bool Note::setBounds(const QRectF &bounds)
+{
+    if (!isValidBounds(bounds))
+        return false;
+    m_bounds = bounds;
+    return true;
+}
+
+void Note::setPage(const PdfPage &page, bool pageEditable)
+{
+    m_page = page;
+    m_pageEditable = pageEditable;
+}
+
+bool Note::isLink() const
+{
+    return m_type == QLatin1String("Link");
+}
+
+bool Note::isConvertibleAnnotation() const
+{
+    static const QSet<QString> convertible{NoteType::kFreeText,  NoteType::kText,      NoteType::kAnchored,
+                                           NoteType::kCircle,    NoteType::kSquare,    NoteType::kHighlight,
+                                           NoteType::kUnderline, NoteType::kStrikeOut, NoteType::kLine,
+                                           NoteType::kInk};
+    return convertible.contains(m_type);
+}
+
+bool Note::isEditable() const
+{
+    return m_noteFlag && (m_page.isNull() || m_pageEditable);
+}
+
+void Note::setObjectValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        m_contents = value.toString();
+}
+
+std::optional<int> Note::pageIndex() const
+{
+    if (m_page.isNull())
+        return std::nullopt;
+    return m_page.pageIndex();
+}
+
+std::optional<QUrl> Note::vareURL() const
+{
+    if (m_page.isNull())
+        return std::nullopt;
+    return PDFPage::vareURL(m_page);
+}
+
+// Each border setter installs a new border and never edits the old one in
+// place (undo keeps the old one).
+void Note::setLineWidth(double width)
+{
+    if (!isEditable() || std::isnan(width))
+        return;
+    if (width > 0) {
+        NoteBorder border;
+        if (m_border && m_border->lineWidth > 0) {
+            border.style = m_border->style;
+            border.dashPattern = m_border->dashPattern;
+        }
+        border.lineWidth = width;
+        m_border = border;
+    } else {
+        m_border.reset();
+    }
+}
+
+void Note::setBorderStyle(int style)
+{
+    if (!isEditable())
+        return;
+    if (!m_border && style == 0)
+        return;
+    NoteBorder border = m_border.value_or(NoteBorder{});
+    border.style = style;
+    m_border = border;
+}
+
+void Note::setDashPattern(const QList<qreal> &pattern)
+{
+    if (!isEditable())
+        return;
+    if (!m_border && pattern.isEmpty())
+        return;
+    NoteBorder border = m_border.value_or(NoteBorder{});
+    border.dashPattern = pattern;
+    m_border = border;
+}
+
+void Note::setColor(const QColor &color, bool alternate, bool updateDefaults)
+{
+    enum class Role { Main, Interior, Font };
+    const Role role = !alternate            ? Role::Main
+                      : hasInteriorColor() ? Role::Interior
+                      : isText()            ? Role::Font
+                                            : Role::Main;
+    const std::optional<QColor> current = role == Role::Interior ? interiorColor()
+                                          : role == Role::Font   ? fontColor()
+                                                                 : m_color;
+    const QColor clear(0, 0, 0, 0);
+    if (current.value_or(clear) != color) {
+        const std::optional<QColor> second = color.alphaF() > 0 ? std::optional<QColor>(color) : std::nullopt;
+        setInteriorColor(second);
+        setFontColor(second);
+        m_color = color;
+    }
+    if (updateDefaults) {
+        const QString key = role == Role::Main ? colorDefaultKey() : alternateColorDefaultKey();
+        if (!key.isEmpty())
+            UserDefaults::standard().setColor(color, key);
+    }
+}
+
+QString Note::fdfString() const
+{
+    QString out;
+    Fdf::appendFDFName(out, QLatin1String("Type"));
+    Fdf::appendFDFName(out, QLatin1String("Annot"));
+    Fdf::appendFDFName(out, QLatin1String("Subtype"));
+    out += u'/' + (isNote() ? QString(NoteType::kText) : m_type);
+    Fdf::appendFDFName(out, QLatin1String("Rect"));
+    out += QString::asprintf("[%f %f %f %f]", m_bounds.left(), m_bounds.top(), m_bounds.right(), m_bounds.bottom());
+    Fdf::appendFDFName(out, QLatin1String("Page"));
+    // A note without a page writes the largest index, as "not found" reads.
+    const auto index = pageIndex();
+    out += QString::asprintf(" %lld", index ? qlonglong(*index) : std::numeric_limits<qlonglong>::max());
+    Fdf::appendFDFName(out, QLatin1String("F"));
+    out += QLatin1String(" 4");
+    appendFdfColor(out, QLatin1String("C"), m_color);
+    Fdf::appendFDFName(out, QLatin1String("BS"));
+    out += QLatin1String("<<");
+    if (m_border && m_border->lineWidth > 0) {
+        Fdf::appendFDFName(out, QLatin1String("W"));
+        out += u' ' + fdfNumber(m_border->lineWidth);
+        Fdf::appendFDFName(out, QLatin1String("S"));
+        Fdf::appendFDFName(out, Fdf::borderStyleName(m_border->style));
+        Fdf::appendFDFName(out, QLatin1String("D"));
+        QStringList dashes;
+        for (qreal d : m_border->dashPattern)
+            dashes << QString::number(d, 'g', QLocale::FloatingPointShortest);
+        out += u'[' + dashes.join(u' ') + u']';
+    } else {
+        Fdf::appendFDFName(out, QLatin1String("W"));
+        out += QLatin1String(" 0.0");
+    }
+    out += QLatin1String(">>");
+    Fdf::appendFDFName(out, QLatin1String("Contents"));
+    out += u'(' + fdfText(m_contents) + u')';
+    if (m_modificationDate.isValid()) {
+        Fdf::appendFDFName(out, QLatin1String("M"));
+        out += u'(' + Date::PDFDescription(m_modificationDate) + u')';
+    }
+    if (!m_userName.isEmpty()) {
+        Fdf::appendFDFName(out, QLatin1String("T"));
+        out += u'(' + fdfText(m_userName) + u')';
+    }
+    appendFdfEntries(out);
+    return out;
+}
+
+void Note::appendFdfColor(QString &out, QLatin1String key, const std::optional<QColor> &color)
+{
+    if (!color || !(color->alphaF() > 0))
+        return;
+    const QColor c = color->toRgb();
+    Fdf::appendFDFName(out, key);
+    out += QString::asprintf("[%f %f %f]", c.redF(), c.greenF(), c.blueF());
+}
+
+bool Note::hitTest(QPointF point) const
+{
+    return !m_page.isNull() && m_shouldDisplay && PointInRect(point, m_bounds);
+}
+
+double Note::boundsOrder() const
+{
+    return m_page.isNull() ? 0 : PDFPage::sortOrderForBounds(m_page, m_bounds);
+}
+
+QRectF Note::displayRectForBounds(const QRectF &bounds, double) const
+{
+    return bounds;
+}
+
+int Note::resizeHandleForPoint(QPointF point, double scaleFactor) const
+{
+    if (!isResizable() || !(scaleFactor > 0))
+        return ResizeHandleNone;
+    return ResizeHandleForPointInRect(point, m_bounds, 4 / scaleFactor);
+}
+
+void Note::setEditedBounds(const QRectF &bounds)
+{
+    if (!isMovable() || !isEditable() || !std::isfinite(bounds.x()) || !std::isfinite(bounds.y())
+        || !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
+        return;
+    QRectF next = bounds;
+    if (isResizable()) {
+        next.setWidth(std::max(0.0, bounds.width()));
+        next.setHeight(std::max(0.0, bounds.height()));
+    } else {
+        next.setSize(m_bounds.size());
+    }
+    setBounds(next);
+}
+
+QTransform Note::pageToPicture(const PdfPage &page, QSize pixels)
+{
+    const QSizeF box = page.size();
+    if (page.isNull() || box.isEmpty())
+        return {};
+    const double sx = pixels.width() / box.width(), sy = pixels.height() / box.height();
+    // The box's own space is bottom-up; pictures are top-down.
+    return PDFPage::affineTransformForBox(page, PdfBox::Crop) * QTransform(sx, 0, 0, -sy, 0, pixels.height());
+}
+
+void Note::draw(QPainter &) const {}
+
+void Note::drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const
+{
+    if (m_bounds.isEmpty())
+        return;
+    painter.save();
+    if (m_noteFlag) {
+        if (const auto outline = Color::selectionHighlightColor(active)) {
+            const double u = unitWidth;
+            painter.setPen(QPen(*outline, u));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(m_bounds.adjusted(-u / 2, -u / 2, u / 2, u / 2));
+            if (isResizable())
+                drawSelectionHandles(painter, m_bounds, 4 * u, active);
+        }
+    } else if (isLink()) {
+        painter.fillRect(m_bounds, QColor(0, 0, 0, 51));
+    }
+    painter.restore();
+}
+
+void Note::registerUserName()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    if (defaults.boolForKey(QStringLiteral("SKUseUserName"))) {
+        const QString name = defaults.stringForKey(QStringLiteral("SKUserName"));
+        m_userName = name.isEmpty() ? accountFullName() : name;
+    }
+    if (!defaults.boolForKey(QStringLiteral("SKDisableModificationDate")))
+        m_modificationDate = QDateTime::currentDateTime();
+}
+
+const QSet<QString> &Note::keysForValuesToObserveForUndo() const
+{
+    static const QSet<QString> keys{NoteKey::kBounds,      NoteKey::kContents,         NoteKey::kColor,
+                                    NoteKey::kLineWidth,   NoteKey::kBorderStyle,      NoteKey::kDashPattern,
+                                    NoteKey::kModificationDate, NoteKey::kUserName};
+    return keys;
+}
+
+NoteBorder Note::borderFromDefaults(const QString &widthKey, const QString &dashKey, const QString &styleKey)
+{
+    const UserDefaults &defaults = UserDefaults::standard();
+    NoteBorder border;
+    const double width = defaults.doubleForKey(widthKey);
+    border.lineWidth = std::isfinite(width) ? width : 0;
+    border.style = int(std::trunc(std::clamp(defaults.doubleForKey(styleKey), -1e6, 1e6)));
+    for (const QVariant &v : defaults.objectForKey(dashKey).toList()) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok && std::isfinite(d) && d >= 0)
+            border.dashPattern << d;
+    }
+    return border;
+}
+
+QPen Note::strokePen() const
+{
+    QPen pen(m_color.value_or(QColor(0, 0, 0, 0)));
+    pen.setWidthF(lineWidth());
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (borderStyle() == NoteBorder::Dashed) {
+        pen.setCapStyle(Qt::FlatCap);
+        Path::setDashPattern(pen, dashPattern());
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+    }
+    return pen;
+}
