@@ -53,6 +53,8 @@ constexpr qsizetype kDrawRequestBytes = 1 + 4 + 4 + 4 + 1;
 constexpr qsizetype kTextRequestBytes = 1 + 4 + 4 + 4;
 constexpr qsizetype kTextHeadBytes = 1 + 4;
 constexpr qsizetype kRectBytes = 4 * 8;
+constexpr qsizetype kBetweenRequestBytes = 1 + 4 + 4 * 8;
+constexpr qsizetype kBetweenAnswerBytes = 1 + 4 + 4;
 // The reader holds the file and Qt Pdf's pages; far more is a runaway.
 constexpr rlim_t kReaderMemoryBytes = rlim_t(4) * 1024 * 1024 * 1024;
 // Readers kept waiting for the next page of their document.
@@ -469,6 +471,20 @@ public:
             });
     }
 
+    std::optional<std::pair<int, int>> textBetween(int index, QPointF from, QPointF to) override
+    {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_unreadable.contains(index) || m_startFailures >= kMaxStartFailures)
+                return {};
+        }
+        if (!onWindowThread())
+            return readBetween(index, from, to);
+        auto self = shared_from_this();
+        return waitForWindow<std::pair<int, int>>([self, index, from, to] { return self->readBetween(index, from, to); },
+                                                  [](std::pair<int, int> &&) {});
+    }
+
 private:
     // Runs `work` on a thread of its own. The window's thread waits for it a
     // moment at most and goes on without it; a result that comes later goes
@@ -622,6 +638,29 @@ private:
                     return text;
                 }
             }
+        }
+        failed(*textReader, index, step == Wait::Done ? Wait::Closed : step);
+        return {};
+    }
+
+    std::optional<std::pair<int, int>> readBetween(int index, QPointF from, QPointF to)
+    {
+        std::unique_ptr<PdfReaderProcess> textReader = reader();
+        if (!textReader)
+            return {};
+        QByteArray request(5, Qt::Uninitialized);
+        request[0] = PdfIsolatedOpen::kBetweenTag;
+        qToBigEndian<qint32>(index, request.data() + 1);
+        for (const double n : {from.x(), from.y(), to.x(), to.y()})
+            appendNumber(request, n);
+        const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        char head[kBetweenAnswerBytes];
+        Wait step = ask(*textReader, request, PdfIsolatedOpen::kBetweenAnswerTag, head, kBetweenAnswerBytes, deadline);
+        const qint32 start = step == Wait::Done ? qFromBigEndian<qint32>(head + 1) : -1;
+        const qint32 length = step == Wait::Done ? qFromBigEndian<qint32>(head + 5) : -1;
+        if (start >= 0 && length >= 0) {
+            ReaderPool::shared().giveBack(id(), std::move(textReader));
+            return std::pair(int(start), int(length));
         }
         failed(*textReader, index, step == Wait::Done ? Wait::Closed : step);
         return {};
@@ -867,6 +906,20 @@ int PdfIsolatedOpen::runReader(int in, int out)
                 appendNumber(answer, r.width());
                 appendNumber(answer, r.height());
             }
+            send(answer);
+        } else if (tag == kBetweenTag) {
+            char request[kBetweenRequestBytes - 1];
+            if (!readAll(in, request, sizeof request))
+                return 0;
+            const int index = qFromBigEndian<qint32>(request);
+            const QPointF from(numberAt(request + 4), numberAt(request + 12));
+            const QPointF to(numberAt(request + 20), numberAt(request + 28));
+            const std::optional<std::pair<int, int>> found =
+                document ? document->page(index).textBetween(from, to) : std::nullopt;
+            QByteArray answer(kBetweenAnswerBytes, Qt::Uninitialized);
+            answer[0] = kBetweenAnswerTag;
+            qToBigEndian<qint32>(found ? found->first : 0, answer.data() + 1);
+            qToBigEndian<qint32>(found ? found->second : 0, answer.data() + 5);
             send(answer);
         } else {
             return 3;

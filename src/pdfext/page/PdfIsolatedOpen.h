@@ -54,6 +54,7 @@ public:
     //   'L'                                             the page labels
     //   'X' page(4) start(4) length(4)                  characters of a page's text (length -1:
     //                                                   all of it)
+    //   'G' page(4) x y x y (IEEE doubles)              the characters between two points
     // From the reader:
     //   'P' percent(1)                                  progress of an open, 0..100
     //   'R' kind(1) pages(8) bytes(8) reasonLength(2) reason digest(32)   the open's result
@@ -64,6 +65,7 @@ public:
     //   'Y' length(4) UTF-8 count(4), then per rectangle x y width height (IEEE doubles)
     //                                                   the text and its rectangles (none when
     //                                                   too much)
+    //   'H' start(4) length(4)                          those characters (length 0: none)
     static constexpr char kOpenTag = 'O';
     static constexpr char kDrawTag = 'D';
     static constexpr char kProgressTag = 'P';
@@ -73,6 +75,8 @@ public:
     static constexpr char kLabelsAnswerTag = 'T';
     static constexpr char kTextTag = 'X';
     static constexpr char kTextAnswerTag = 'Y';
+    static constexpr char kBetweenTag = 'G';
+    static constexpr char kBetweenAnswerTag = 'H';
     static constexpr int kMaxLabelBytes = 1024;
     static constexpr int kMaxTextBytes = 16 * 1024 * 1024;
     static constexpr int kMaxTextRects = 1024 * 1024;

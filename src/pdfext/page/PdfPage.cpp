@@ -51,6 +51,18 @@ std::optional<PdfPage::Text> PdfPage::text(int start, int length) const
     return text;
 }
 
+std::optional<std::pair<int, int>> PdfPage::textBetween(QPointF from, QPointF to) const
+{
+    if (!m_document)
+        return {};
+    if (m_drawer)
+        return m_drawer->textBetween(m_index, from, to);
+    const QPdfSelection found = m_document->getSelection(m_index, from, to);
+    if (!found.isValid() || found.endIndex() <= found.startIndex())
+        return std::pair(0, 0);
+    return std::pair(found.startIndex(), found.endIndex() - found.startIndex());
+}
+
 void PdfPage::drawAhead(QSize pixels) const
 {
     QImage image = render(pixels);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class PdfFile;
 class QPdfDocument;
@@ -41,6 +42,7 @@ public:
         virtual QImage draw(int index, QSize pixels, Background background, Aliasing aliasing) = 0;
         virtual QString label(int index) const = 0;
         virtual std::optional<Text> text(int index, int start, int length) = 0;
+        virtual std::optional<std::pair<int, int>> textBetween(int index, QPointF from, QPointF to) = 0;
     };
 
     PdfPage() = default;
@@ -77,6 +79,10 @@ public:
     // read: the drawer failed on the page, or the window's thread would wait
     // too long (the text is then kept for the next time it is asked for).
     std::optional<Text> text(int start = 0, int length = -1) const;
+    // The characters the page library selects from one point to another (its
+    // coordinates, as Text's rectangles): start and length, length 0 when
+    // none. Nothing when the page's text cannot be read, as for text().
+    std::optional<std::pair<int, int>> textBetween(QPointF from, QPointF to) const;
     // Draws the page now (on a worker) for the next render() of the window's
     // thread at this size, white and smooth; one such picture is kept.
     void drawAhead(QSize pixels) const;

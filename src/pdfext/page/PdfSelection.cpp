@@ -107,10 +107,9 @@ PdfSelection selectionForRect(const PdfPage &page, const QRectF &rect)
         const double left = std::max(rect.left(), line.left()), right = std::min(rect.right(), line.right());
         if (middle < rect.top() || middle > rect.bottom() || left >= right)
             continue;
-        const QPdfSelection found = page.document()->getSelection(page.pageIndex(), QPointF(left, height - middle),
-                                                                  QPointF(right, height - middle));
-        if (found.isValid() && found.endIndex() > found.startIndex())
-            ranges.append({page, found.startIndex(), found.endIndex() - found.startIndex()});
+        const auto found = page.textBetween(QPointF(left, height - middle), QPointF(right, height - middle));
+        if (found && found->second > 0)
+            ranges.append({page, found->first, found->second});
     }
     return PdfSelection(ranges);
 }
