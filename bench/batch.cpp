@@ -36,7 +36,8 @@
 //    render copy of its own; the raster step is also reported alone;
 //  - the print button's road: every record's page for the print, then the
 //    Bluetooth LE road to the simulated printer, with the longest step the
-//    main thread took.
+//    main thread took; with "files" 1 each page is also written as a page
+//    file, as for the print dialog's preview.
 // Before timing, the codes of the first and last record are read back from
 // the printer's 1-bit raster; the print button's road reads them back from
 // the pages the simulated printer received.
@@ -256,6 +257,7 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
 {
     const int records = int(state.range(0));
     const int dpi = int(state.range(1));
+    const bool files = state.range(2) != 0;
     Batch batch(records, dpi);
     BLEHelper &link = BLEHelper::shared();
     auto c = std::make_unique<sim::SimBleCentral>();
@@ -296,8 +298,9 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
         const double cpuStart = processCpuMs();
         MainThreadSteps steps;
         bool rendered = false;
-        // As the bottom bar's print button does: no preview, no page files.
-        helper.setPageFilesWanted(false);
+        // As the bottom bar's print button does: no preview, no page files
+        // (unless asked for, as the print dialog does).
+        helper.setPageFilesWanted(files);
         helper.savePdfPrintImages(false, 0, false, false, [&] {
             rendered = true;
             helper.printImageWithCount(1, 0, true, 1, QString(), false, false);
@@ -351,9 +354,10 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
     state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
 BENCHMARK(BM_Batch_PrintButtonRoad)
-    ->ArgNames({"records", "dpi"})
-    ->Args({1000, 300})
-    ->Args({1000, 203})
+    ->ArgNames({"records", "dpi", "files"})
+    ->Args({1000, 300, 0})
+    ->Args({1000, 203, 0})
+    ->Args({1000, 300, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -396,6 +396,8 @@ BENCHMARK(BM_NudgeOutlinePasses)->Unit(benchmark::kMillisecond);
 
 // Paste of copied elements into an empty label: each insertion costs the
 // same however many elements the label already holds (compare the sizes).
+// Target: insertion stays linear, 10,000 elements at most 4 times the time
+// of 2,500 (measured before: 381 ms, 1.6 times the cost an element).
 void BM_Paste(benchmark::State &state)
 {
     auto source = labelWithBoxes(int(state.range(0)));

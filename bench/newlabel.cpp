@@ -125,7 +125,8 @@ BENCHMARK(BM_Gallery500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Confirm of a new size in the size panel of a document page whose label
 // holds 1,000 texts and two borders on its edges, to the repainted canvas:
 // the undo step, the notices and the panel rebuilt, the length and borders
-// fitted, the canvas laid out again and painted. Budget: one 16 ms frame.
+// fitted, the canvas laid out again and painted. Target: one 16 ms frame
+// (measured before: 35-52 ms).
 // "applyMs" is the confirm itself, "repaintMs" the deferred canvas work and
 // paint after it, "plainRepaintMs" one paint of the unchanged canvas. The
 // confirm takes about 1 ms; nearly all the rest is the canvas drawing its

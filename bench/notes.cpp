@@ -21,11 +21,14 @@ const PdfPage &a4Page()
     return page;
 }
 
-// `count` notes spread over the page, the kinds in turn.
-std::vector<std::unique_ptr<Note>> notes(int count)
+// `count` notes spread over the page, the kinds in turn (only kind `only`
+// when it is 0..4).
+std::vector<std::unique_ptr<Note>> notes(int count, int only = -1)
 {
     std::vector<std::unique_ptr<Note>> out;
     for (int i = 0; i < count; ++i) {
+        if (only >= 0 && i % 5 != only)
+            continue;
         const QRectF bounds(20 + (i * 37) % 520, 20 + (i * 53) % 760, 40 + i % 30, 25 + i % 20);
         std::unique_ptr<Note> note;
         switch (i % 5) {
@@ -86,7 +89,7 @@ BENCHMARK(BM_HitTest1000Notes)->Unit(benchmark::kMillisecond);
 
 void BM_Draw200NotesOverA2480PixelPage(benchmark::State &state)
 {
-    const auto all = notes(200);
+    const auto all = notes(200, int(state.range(0)));
     const QSizeF box = a4Page().size();
     const QSize pixels(2480, qRound(2480 * box.height() / box.width()));
     const QImage rendered = a4Page().render(pixels);
@@ -95,21 +98,26 @@ void BM_Draw200NotesOverA2480PixelPage(benchmark::State &state)
         return;
     }
     const QTransform toPicture = Note::pageToPicture(a4Page(), pixels);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QImage image = rendered;
-        image.detach();
-        state.ResumeTiming();
+    // The notes are drawn over the same picture every round: drawing over
+    // earlier rounds costs what drawing over the page does.
+    // A picture of its own, and fonts and glyphs loaded by one round first.
+    QImage image = rendered.copy();
+    const auto drawAll = [&] {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toPicture);
         for (const auto &note : all)
             note->draw(painter);
-        painter.end();
+    };
+    drawAll();
+    for (auto _ : state) {
+        drawAll();
         benchmark::DoNotOptimize(image);
     }
     state.SetLabel("ms per page of 200 notes");
 }
-BENCHMARK(BM_Draw200NotesOverA2480PixelPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw200NotesOverA2480PixelPage)->Arg(-1)->Unit(benchmark::kMillisecond);
+// One kind at a time (40 notes): 0 lines, 1 ink, 2 circles, 3 squares, 4 free text.
+BENCHMARK(BM_Draw200NotesOverA2480PixelPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace

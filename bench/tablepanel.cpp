@@ -22,7 +22,8 @@
 // table to 40 rows on a 150 × 150 mm label: the typed count applied when
 // the editing ends (one undo step of the table's own edit), the panel's
 // refill and the repaint of the whole label.
-// Budget: 50 ms.
+// Target: one 16 ms frame, median and worst ("median_ms", "worst_ms").
+// Measured before: 34 ms a step, worst 67 ms.
 static void BM_TableRowsTwentyToForty(benchmark::State &state)
 {
     auto label = WdLabel::initWithName(QStringLiteral("T"), QStringLiteral("150x150"), 150, 150, 0, 0, false);

@@ -63,7 +63,8 @@ struct SliderFixture {
 
 // One move of the colour board's shade slider during a drag on a label of
 // 1,000 texts (1 or 50 selected): the edit, its undo record and the
-// panel's refill. Budget: one 16 ms frame.
+// panel's refill. Target: one 16 ms frame with 50 selected (measured
+// before: worst 22 ms).
 static void BM_ColourSliderMove(benchmark::State &state)
 {
     SliderFixture f(int(state.range(0)));

@@ -9,7 +9,6 @@
 #include "pdfext/runtime/SelectionHandles.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTimeZone>
@@ -73,7 +72,6 @@ TEST_F(NoteDrawingTest, LineInkAndCircleOnARenderedPage)
     circle->setBorder(NoteBorder{2});
 
     const QImage image = picture({line.get(), ink.get(), circle.get()});
-    image.save(QDir::tempPath() + "/tabrino-notes-test.png");
     const QColor white(Qt::white), red(Qt::red);
     EXPECT_TRUE(near(at(image, 250, 400), red));       // the line
     EXPECT_TRUE(near(at(image, 250, 410), white));

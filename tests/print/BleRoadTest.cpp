@@ -7,6 +7,7 @@
 #include "render/BarcodeDecodeSupport.h"
 #include "document/KVPaperInfo.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "print/dispatch/PrintPageStore.h"
 #include "print/dispatch/TextCommandJob.h"
 
 #include <QFile>
@@ -337,6 +338,16 @@ TEST_F(BleRoadTest, PagesForADesktopPrinterAreDrawnAtItsDotsAndPrintedAsTheyAre)
     const QByteArray alone = printer.pages().first().rows;
     EXPECT_EQ(alone, printtest::expectedDesktopRaster(pages.at(1)));
     EXPECT_EQ(BarcodeDecode::read(printer.pages().first().image(), ZXing::BarcodeFormat::QRCode).text, textOf(2));
+
+    // The page file holds the printed dots: without the kept page the road
+    // takes the job from the file, and the same dots are printed.
+    EXPECT_EQ(pages.at(1).format(), QImage::Format_Mono);
+    PrintPageStore::forget(QStringLiteral("previewImage2.jpg"));
+    printer.clearRecords();
+    MenuHelper::shared().printWithBLE(QStringLiteral("previewImage2.jpg"), 1);
+    ASSERT_TRUE(printEnded());
+    ASSERT_EQ(printer.pages().size(), 1);
+    EXPECT_EQ(printer.pages().first().rows, alone);
 
     printer.clearRecords();
     MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), false, false);

@@ -8,6 +8,7 @@
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "print/dispatch/TextCommandJob.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "render/raster/PageRaster.h"
 #include "context/SystemPrintHooks.h"
@@ -305,19 +306,29 @@ TEST(PrintImageWrite, MirrorsTurnsAndPageSize)
     EXPECT_FALSE(PrintImageFiles::write(QImage(), QStringLiteral("q.jpg"), s));
 }
 
+namespace {
+
+// A gray page of pseudo-random levels.
+QImage noisyGrayPage(QSize size, quint32 seed)
+{
+    QImage img(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            img.scanLine(y)[x] = uchar(seed >> 24);
+        }
+    return img;
+}
+
+} // namespace
+
 // A page raster turned and mirrored as its page image would be is that
 // image thresholded: every one of the 32 combinations of the steps, on
 // pages whose sides are not whole bytes.
 TEST(PrintImageWrite, TurnedRastersAreTheTurnedPagesThresholded)
 {
     for (const QSize size : {QSize(37, 21), QSize(40, 16), QSize(9, 1), QSize(1, 12)}) {
-        QImage img(size, QImage::Format_Grayscale8);
-        quint32 seed = 12345;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                seed = seed * 1103515245u + 12345u;
-                img.scanLine(y)[x] = uchar(seed >> 24);
-            }
+        const QImage img = noisyGrayPage(size, 12345);
         const int allBytes = (size.width() + 7) / 8;
         QByteArray all(allBytes * size.height(), Qt::Uninitialized);
         ASSERT_TRUE(LLOpenCVWrapper::desktopRowsInto(img, 0, size.height(), reinterpret_cast<uchar *>(all.data()),
@@ -335,6 +346,32 @@ TEST(PrintImageWrite, TurnedRastersAreTheTurnedPagesThresholded)
             EXPECT_EQ(turned.rows, expected.rows) << size.width() << "x" << size.height() << " steps " << steps;
         }
     }
+}
+
+// A raster's picture, written as a page file and read back, is the raster
+// again: 1-bit, taken at the printer's dots as it is, the same rows; the
+// columns past the last whole byte are paper.
+TEST(PrintImageWrite, RasterPictureKeepsThePrintedDots)
+{
+    TestEnv::freshHome();
+    PrintImageFiles::WriteSettings s;
+    s.dotsPerMM = 8;
+    for (const QSize size : {QSize(37, 21), QSize(40, 16), QSize(9, 1)}) {
+        const QImage img = noisyGrayPage(size, 777);
+        const PageRaster raster = PageRaster::of(img);
+        ASSERT_TRUE(raster.isValid());
+        const QImage picture = PrintImageFiles::picture(raster);
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.pixel(size.width() - 1, 0), qRgb(255, 255, 255));
+        ASSERT_TRUE(PrintImageFiles::write(picture, QStringLiteral("r.jpg"), s));
+        const QImage read = PrintImageFiles::load(QStringLiteral("r.jpg"));
+        EXPECT_EQ(read.format(), QImage::Format_Mono);
+        const QImage atDots = PrintImageFiles::atDots(read, size);
+        EXPECT_EQ(atDots.format(), QImage::Format_Mono);
+        EXPECT_EQ(PageRaster::of(atDots).rows, raster.rows) << size.width() << "x" << size.height();
+        EXPECT_EQ(TextCommandJob::raster(read), raster.rows);
+    }
+    EXPECT_TRUE(PrintImageFiles::picture(PageRaster{QSize(16, 3), QByteArray(5, 0)}).isNull());
 }
 
 // Transparent parts of a page print as paper, whatever the picture's format;

@@ -2,6 +2,7 @@
 // at in their screenshots.
 #include "DialogFixture.h"
 
+#include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintPageNavigator.h"
 #include "print/widgets/PrinterFeaturesVC.h"
 #include "ui/Theme.h"
@@ -67,4 +68,31 @@ TEST_F(DialogTest, ScreenshotOfTheOptionsSheetInPolish)
     const QImage shot = UiTest::grabScreen(QStringLiteral("printer_options_pl.png"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(sheet.mapToGlobal(QPoint(sheet.width() / 2, sheet.height() - 8))), Theme::ToolBar.color());
+}
+
+// With a desktop printer linked over Bluetooth LE the pages are drawn
+// straight to its dots, and the preview shows those printed dots.
+TEST_F(DialogTest, ScreenshotOfTheDotsOfABluetoothDesktopPrinter)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    useLanguage(QStringLiteral("en"));
+    device->setIsBLEMode(true);
+    ASSERT_FALSE(MenuHelper::shared().printRoadDotSize().isEmpty());
+    dialog.reset(new PrintVC);
+    dialog->move(100, 100);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(waitReady());
+    ASSERT_TRUE(UiTest::waitFor([&] { return dialog->previewFiles() == QStringList{"previewImage1.jpg"}; }));
+    const QImage page = PrintImageFiles::load(QStringLiteral("previewImage1.jpg"));
+    EXPECT_EQ(page.format(), QImage::Format_Mono);
+    EXPECT_EQ(page.size(), MenuHelper::shared().printRoadDotSize());
+    const QImage shot = UiTest::grabScreen(QStringLiteral("print_dialog_printer_dots_en.png"));
+    ASSERT_FALSE(shot.isNull());
+    QWidget *picture = child<QWidget>(QStringLiteral("previewContentView/contentImageV"));
+    const QPoint centre = picture->mapToGlobal(picture->rect().center());
+    EXPECT_GT(qGray(shot.pixel(centre)), 200) << "white label paper";
+    dialog->done(QDialog::Rejected);
+    dialog.reset();
 }

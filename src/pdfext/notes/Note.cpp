@@ -6,9 +6,11 @@
 #include "pdfext/notes/FdfNames.h"
 #include "pdfext/notes/InkNote.h"
 #include "pdfext/notes/LineNote.h"
+#include "pdfext/notes/MarkupNote.h"
 #include "pdfext/notes/NoteKeys.h"
 #include "pdfext/notes/NoteValues.h"
 #include "pdfext/notes/ShapeNotes.h"
+#include "pdfext/notes/TextNotes.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PageExport.h"
 #include "pdfext/page/PageText.h"
@@ -63,6 +65,13 @@ std::unique_ptr<Note> Note::makeKind(const QString &type, const QRectF &bounds)
         return std::unique_ptr<Note>(new SquareNote(bounds));
     if (type == NoteType::kFreeText)
         return std::unique_ptr<Note>(new FreeTextNote(bounds));
+    if (type == NoteType::kHighlight || type == NoteType::kUnderline || type == NoteType::kStrikeOut
+        || type == NoteType::kMarkup)
+        return std::unique_ptr<Note>(new MarkupNote(type, bounds));
+    if (type == NoteType::kText)
+        return std::unique_ptr<Note>(new TextNote(type, bounds));
+    if (type == NoteType::kAnchored)
+        return std::unique_ptr<Note>(new AnchoredNote(bounds));
     return nullptr;
 }
 

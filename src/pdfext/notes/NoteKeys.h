@@ -53,4 +53,16 @@ inline constexpr QLatin1String kPaths("paths");
 inline constexpr QLatin1String kObservedStartPoint("observedStartPoint");
 inline constexpr QLatin1String kObservedEndPoint("observedEndPoint");
 
+// Markup: [x, y] points relative to the bounds' origin, four to a line.
+inline constexpr QLatin1String kQuadrilateralPoints("quadrilateralPoints");
+// Text and anchored notes: the icon (0 comment, 1 key, 2 note, 3 help,
+// 4 new paragraph, 5 paragraph, 6 insert).
+inline constexpr QLatin1String kIconType("iconType");
+// Anchored notes: the rich text as HTML.
+inline constexpr QLatin1String kText("text");
+
+// Read from FDF and PDF files: the index of the note's page (whoever makes
+// a note of the map puts it on that page).
+inline constexpr QLatin1String kPageIndex("pageIndex");
+
 } // namespace NoteKey

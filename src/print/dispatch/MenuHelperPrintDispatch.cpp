@@ -173,24 +173,20 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
             std::optional<QSizeF> size;
-            if (keepPages && !writeFiles) {
+            if (keepPages) {
                 // Drawn straight to the printer's raster, turned as the
-                // printer takes it: no picture at all.
+                // printer takes it: no 32-bit page. Where a page file is
+                // wanted (the preview), it is the printed dots themselves.
                 const PageTurn turn = PrintImageFiles::turn(settings);
                 PageRaster raster;
                 if (!source->pageRaster(page, turn, raster))
                     raster = PageRaster::of(PrintImageFiles::transformed(source->pageImage(page), settings));
-                if (keepPage(generation, name, raster, inBlocks))
+                const bool kept = keepPage(generation, name, raster, inBlocks);
+                if (writeFiles)
+                    size = PrintImageFiles::write(PrintImageFiles::picture(raster), name, asTurned);
+                else if (kept)
                     size = QSizeF(raster.page.width() * 72.0 / (settings.dotsPerMM * 25.4),
                                   raster.page.height() * 72.0 / (settings.dotsPerMM * 25.4));
-            } else if (keepPages) {
-                const QImage turned = PrintImageFiles::transformed(source->pageImage(page), settings);
-                const bool kept = keepPage(generation, name, PageRaster::of(turned), inBlocks);
-                if (writeFiles)
-                    size = PrintImageFiles::write(turned, name, asTurned);
-                else if (kept)
-                    size = QSizeF(turned.width() * 72.0 / (settings.dotsPerMM * 25.4),
-                                  turned.height() * 72.0 / (settings.dotsPerMM * 25.4));
             } else {
                 size = PrintImageFiles::write(source->pageImage(page), name, settings);
             }

@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QTransform>
 #include <cmath>
+#include <cstring>
 
 namespace PrintImageFiles {
 
@@ -158,7 +159,10 @@ QImage atDots(const QImage &source, QSize dots)
 {
     if (source.isNull() || dots.isEmpty())
         return {};
-    if (source.size() == dots && source.format() == QImage::Format_RGB32)
+    // Opaque pages already at the dots are taken as they are: the raster is
+    // read from their own pixels (a page file of printed dots stays 1-bit).
+    if (source.size() == dots
+        && (source.format() == QImage::Format_RGB32 || (source.format() == QImage::Format_Mono && !source.hasAlphaChannel())))
         return source;
     QImage page(dots, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -172,6 +176,25 @@ QImage atDots(const QImage &source, QSize dots)
     }
     p.end();
     return page;
+}
+
+QImage picture(const PageRaster &raster)
+{
+    if (!raster.isValid())
+        return {};
+    QImage out(raster.page, QImage::Format_Mono);
+    if (out.isNull())
+        return {};
+    out.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    // Bit 1 is white in both: the rows go in as they are.
+    const int bytes = raster.rowBytes();
+    const qsizetype line = out.bytesPerLine();
+    for (int y = 0; y < raster.page.height(); ++y) {
+        uchar *to = out.scanLine(y);
+        std::memcpy(to, raster.rows.constData() + qsizetype(y) * bytes, size_t(bytes));
+        std::memset(to + bytes, 0xFF, size_t(line - bytes));
+    }
+    return out;
 }
 
 namespace {

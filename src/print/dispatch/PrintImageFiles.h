@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+struct PageRaster;
 struct PageTurn;
 
 // The print image files in the private temporary folder: their names by
@@ -50,9 +51,14 @@ PageTurn turn(const WriteSettings &settings);
 std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSettings &settings);
 
 // A page picture at a printer's dots (RGB, on white): taken as it is when
-// it already has that size (a page rendered at the dots), else redrawn
-// smoothly onto that many pixels. Null for a null picture or an empty size.
+// it already has that size and is opaque RGB or 1-bit (a page rendered at
+// the dots), else redrawn smoothly onto that many pixels. Null for a null picture or an empty size.
 QImage atDots(const QImage &source, QSize dots);
+
+// A page raster's printed dots as a 1-bit picture of the page's size
+// (index 0 black, 1 white): columns past the last whole byte, which are not
+// printed, are paper. Null for an invalid raster.
+QImage picture(const PageRaster &raster);
 
 // A print image read back, on white (transparent corners print as paper);
 // null when the file is missing or is no picture.
