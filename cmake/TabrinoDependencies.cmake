@@ -29,6 +29,8 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 # PDF structure the page library does not give: boxes, catalogue, trailer,
 # permissions, outlines, and one-page copies.
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET GLOBAL libqpdf)
+# SyncTeX files of PDFs made by TeX (the PDF source synchroniser).
+pkg_check_modules(SYNCTEX REQUIRED IMPORTED_TARGET GLOBAL synctex)
 # Vector loading animations.
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
 # The key-repeat delay of an X11 desktop (type-to-select in lists).

@@ -20,6 +20,8 @@ packages=(
   libicu-dev libcups2-dev qt6-image-formats-plugins librlottie-dev
   # page boxes, catalogue facts and one-page copies of PDF files
   libqpdf-dev
+  # SyncTeX files of PDFs made by TeX (the PDF source synchroniser)
+  libsynctex-dev
   # the key-repeat delay of an X11 desktop
   libx11-dev
   # tests and benchmarks
