@@ -25,6 +25,19 @@ PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_
 {
 }
 
+int PdfPage::documentPageCount() const
+{
+    return m_document ? m_document->pageCount() : 0;
+}
+
+PdfPage PdfPage::sibling(int index) const
+{
+    PdfPage other(m_document, index, m_file);
+    if (!other.isNull())
+        other.m_drawer = m_drawer;
+    return other;
+}
+
 QSizeF PdfPage::size() const
 {
     return m_document ? m_document->pagePointSize(m_index) : QSizeF();

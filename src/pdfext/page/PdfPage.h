@@ -54,6 +54,11 @@ public:
     bool isNull() const { return !m_document; }
     // The page's index in its own document.
     int pageIndex() const { return m_index; }
+    // The number of pages of its own document; 0 for a null page.
+    int documentPageCount() const;
+    // Another page of the same document, read as this one is (file and
+    // drawer kept); a null page outside the document.
+    PdfPage sibling(int index) const;
     // The file the page was read from (its bytes and what libqpdf reads
     // from them); null for pages made without one.
     const std::shared_ptr<PdfFile> &file() const { return m_file; }
