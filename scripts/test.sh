@@ -6,6 +6,12 @@ build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 # Includes point down the floors of docs/architecture.md.
 "$root/scripts/check-layers.sh"
+# QtTest's QTRY_, QVERIFY and QCOMPARE report to a QtTest run the suite does not have: inside a
+# gtest test a failed one only returns, and the test passes. Wait with UiTest::waitFor instead.
+if grep -rnE '\b(QTRY_[A-Z_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z_]*)\(' "$root/tests" "$root/bench"; then
+  echo "Use gtest assertions and UiTest::waitFor, not QtTest's checks (above)." >&2
+  exit 1
+fi
 "$root/scripts/build.sh"
 
 # A private X server for the tests that take screenshots.

@@ -80,6 +80,10 @@
         <translation>Příště nezobrazovat</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Vlastní štítek</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Žádná tiskárna: připojte ji přes USB nebo Bluetooth</translation>
     </message>

@@ -80,6 +80,10 @@
         <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Eigenes Etikett</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Kein Drucker: per USB oder Bluetooth verbinden</translation>
     </message>

@@ -80,6 +80,10 @@
         <translation>Don't show again</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Custom Label</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>No printer: connect one by USB or Bluetooth</translation>
     </message>

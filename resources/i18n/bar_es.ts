@@ -80,6 +80,10 @@
         <translation>No volver a mostrar</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Etiqueta personalizada</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Sin impresora: conecte una por USB o Bluetooth</translation>
     </message>

@@ -80,6 +80,10 @@
         <translation>Ne plus afficher</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Étiquette personnalisée</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Aucune imprimante : connectez-en une par USB ou Bluetooth</translation>
     </message>

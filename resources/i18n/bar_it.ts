@@ -80,6 +80,10 @@
         <translation>Non mostrare più</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Etichetta personalizzata</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Nessuna stampante: collegane una via USB o Bluetooth</translation>
     </message>

@@ -80,6 +80,10 @@
         <translation>今後表示しない</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>カスタムラベル</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>プリンターがありません：USBまたはBluetoothで接続してください</translation>
     </message>

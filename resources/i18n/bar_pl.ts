@@ -80,6 +80,10 @@
         <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Etykieta niestandardowa</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Brak drukarki: podłącz ją przez USB lub Bluetooth</translation>
     </message>

@@ -80,6 +80,10 @@
         <translation>Nu mai afișa</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Etichetă personalizată</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Nicio imprimantă: conectați una prin USB sau Bluetooth</translation>
     </message>

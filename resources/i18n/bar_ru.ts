@@ -80,6 +80,10 @@
         <translation>Больше не показывать</translation>
     </message>
     <message>
+        <source>自定义标签</source>
+        <translation>Своя этикетка</translation>
+    </message>
+    <message>
         <source>未连接打印机：请通过USB或蓝牙连接</source>
         <translation>Нет принтера: подключите его по USB или Bluetooth</translation>
     </message>

@@ -19,5 +19,9 @@
         <source>Tabrino 版权所有，保留所有权利。</source>
         <translation>Copyright © Tabrino. All rights reserved.</translation>
     </message>
+    <message>
+        <source>新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。</source>
+        <translation>The new language is used after a restart. OK restarts Tabrino now; Cancel keeps the current language until the next start.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Tabrino 版权所有，保留所有权利。</source>
         <translation>Copyright © Tabrino. Tutti i diritti riservati.</translation>
     </message>
+    <message>
+        <source>新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。</source>
+        <translation>La nuova lingua si applica dopo un riavvio. OK riavvia Tabrino ora; Annulla mantiene la lingua attuale fino al prossimo avvio.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Tabrino 版权所有，保留所有权利。</source>
         <translation>Copyright © Tabrino. Wszelkie prawa zastrzeżone.</translation>
     </message>
+    <message>
+        <source>新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。</source>
+        <translation>Nowy język zacznie działać po ponownym uruchomieniu. OK uruchamia Tabrino ponownie teraz; Anuluj zachowuje obecny język do następnego uruchomienia.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>Tabrino 版权所有，保留所有权利。</source>
         <translation>Copyright © Tabrino. Todos os direitos reservados.</translation>
     </message>
+    <message>
+        <source>新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。</source>
+        <translation>O novo idioma aplica-se após reiniciar. OK reinicia o Tabrino agora; Cancelar mantém o idioma atual até ao próximo arranque.</translation>
+    </message>
 </context>
 </TS>

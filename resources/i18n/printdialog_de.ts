@@ -199,5 +199,9 @@
         <source>1-N，N</source>
         <translation>1-N, N</translation>
     </message>
+    <message>
+        <source>白色打印为黑色，黑色打印为白色</source>
+        <translation>Druckt Weiß als Schwarz und Schwarz als Weiß</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,9 @@
         <source>1-N，N</source>
         <translation>1-N, N</translation>
     </message>
+    <message>
+        <source>白色打印为黑色，黑色打印为白色</source>
+        <translation>Imprime o branco como preto e o preto como branco</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Štítek</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>Štítek není dost vysoký pro další řádky</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>Štítek není dost široký pro další sloupce</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>Velikost štítku nedovoluje větší hodnotu</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Etikett</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>Das Etikett ist für weitere Zeilen nicht hoch genug</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>Das Etikett ist für weitere Spalten nicht breit genug</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>Die Etikettengröße erlaubt keinen größeren Wert</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Label</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>The label is not tall enough for more rows</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>The label is not wide enough for more columns</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>The label's size allows no larger value</translation>
+    </message>
 </context>
 </TS>

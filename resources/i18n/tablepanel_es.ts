@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>La etiqueta no es lo bastante alta para más filas</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>La etiqueta no es lo bastante ancha para más columnas</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>El tamaño de la etiqueta no permite un valor mayor</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Etichetta</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>L'etichetta non è abbastanza alta per altre righe</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>L'etichetta non è abbastanza larga per altre colonne</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>Le dimensioni dell'etichetta non consentono un valore maggiore</translation>
+    </message>
 </context>
 </TS>

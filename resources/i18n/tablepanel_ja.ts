@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>ラベル</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>ラベルの高さが足りず、これ以上行を追加できません</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>ラベルの幅が足りず、これ以上列を追加できません</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>ラベルのサイズではこれ以上大きくできません</translation>
+    </message>
 </context>
 </TS>

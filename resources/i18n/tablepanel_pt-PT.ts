@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>A etiqueta não é alta o suficiente para mais linhas</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>A etiqueta não é larga o suficiente para mais colunas</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>O tamanho da etiqueta não permite um valor maior</translation>
+    </message>
 </context>
 </TS>

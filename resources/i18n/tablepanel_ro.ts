@@ -15,5 +15,17 @@
         <source>标签</source>
         <translation>Etichetă</translation>
     </message>
+    <message>
+        <source>标签的高度放不下更多的行</source>
+        <translation>Eticheta nu este destul de înaltă pentru mai multe rânduri</translation>
+    </message>
+    <message>
+        <source>标签的宽度放不下更多的列</source>
+        <translation>Eticheta nu este destul de lată pentru mai multe coloane</translation>
+    </message>
+    <message>
+        <source>标签的大小不允许更大的值</source>
+        <translation>Dimensiunea etichetei nu permite o valoare mai mare</translation>
+    </message>
 </context>
 </TS>

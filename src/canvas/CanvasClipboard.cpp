@@ -266,11 +266,10 @@ void writeToPasteBoard(WdLabel &label)
     }
     if (!loose.isEmpty())
         groups.append(loose);
-    const bool multi = label.isMultiple();
+    // The copies keep their places: each paste lands offset from them (the
+    // renewal and the copy a paste makes each move them on, within the
+    // printable area), so a copy never covers its original.
     ElementGroups copies;
-    // The selection's container boxes, locked members included; the
-    // selection does not change while it is copied, so once is enough.
-    label.resetContainerRectWihtLock();
     for (const auto &group : groups) {
         QList<std::shared_ptr<WdRectObject>> copied;
         for (const auto &e : group) {
@@ -278,24 +277,6 @@ void writeToPasteBoard(WdLabel &label)
             if (!c)
                 continue;
             c->initClassTypeAndAddObserver();
-            const auto at11 = [](const WdRectPtr &r) { return r ? WdRect::rectWithX(1, 1, r->width(), r->height()) : nullptr; };
-            if (multi) {
-                if (e->isInGroup()) {
-                    c->setGroupRect(at11(e->groupRect()));
-                    c->setTranGroupRect(at11(e->tranGroupRect()));
-                }
-                c->setContainerRect(at11(c->containerRect()));
-                c->setTranContainerRect(at11(c->tranContainerRect()));
-                if (c->containerRect() && c->relativeRect())
-                    c->setRect(c->convertToSuperViewWithRect(*c->relativeRect()));
-            } else if (e->isInGroup()) {
-                c->setGroupRect(at11(c->groupRect()));
-                c->setTranGroupRect(at11(c->tranGroupRect()));
-                if (c->groupRect() && c->groupRelativeRect())
-                    c->setRect(c->convertToGroupSuperViewWithRect(*c->groupRelativeRect()));
-            } else {
-                c->setRect(at11(c->rect()));
-            }
             copied.append(c);
         }
         if (!copied.isEmpty())
@@ -458,6 +439,7 @@ void pasteSelectedChildren(WdLabel &label)
         return id;
     };
     QList<QStringList> newGroups;
+    QList<std::shared_ptr<WdRectObject>> pasted;
     DzUndo::begin();
     for (const auto &group : groups) {
         QStringList ids;
@@ -471,21 +453,30 @@ void pasteSelectedChildren(WdLabel &label)
             }
             label.addChild(e, true);
             DzUndo::addUndoObject(WdObjectRef(e), 1, QStringLiteral("isCreated"));
-            if (!e->isInGroup())
-                label.selectChild(e);
+            pasted.append(e);
         }
         newGroups.append(ids);
     }
     label.deselectAllChildren();
     DzUndo::end();
     QString groupText = label.group().value_or(QString());
+    int units = 0; // what a click would select: a group, or an element of none
     for (const QStringList &ids : newGroups)
-        if (!ids.isEmpty())
+        if (!ids.isEmpty()) {
             groupText += ids.join(u',') + u';';
+            ++units;
+        }
     if (!groupText.isEmpty() && groupText != label.group().value_or(QString()))
         label.setValueWithUndo(groupText, QStringLiteral("group"));
+    // The pasted elements come selected, as one selection when they are
+    // more than one group or element.
+    for (const auto &e : pasted)
+        if (!e->isInGroup())
+            ++units;
     if (QObject *editor = label.labelEditor())
-        editor->setProperty("isMultiple", false);
+        editor->setProperty("isMultiple", units > 1);
+    for (const auto &e : pasted)
+        label.selectChild(e);
     if (const auto block = MenuHelper::shared().reloadChildLayout())
         block();
 }

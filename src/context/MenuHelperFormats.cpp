@@ -114,9 +114,13 @@ QList<std::shared_ptr<SizeModel>> MenuHelper::getSortDateArrayByDateFormat(const
         const std::optional<Formatted> f = formatWith(locales[i], icu::DateFormat::kShort, icu::DateFormat::kNone, when);
         if (!f || f->sample.isEmpty() || samples.contains(f->sample))
             continue;
-        if (code == u"en"
-            && (f->sample.contains(QLatin1String("AH")) || f->sample.contains(QLatin1String("BE"))
-                || f->sample.contains(QStringLiteral("৮-১১-২০২১"))))
+        if (code == u"en" && (f->sample.contains(QLatin1String("AH")) || f->sample.contains(QLatin1String("BE"))))
+            continue;
+        // A locale whose identifier only contains the code ("mni_Beng" holds
+        // "en") may write other digits (Bengali); our fonts show them as
+        // boxes, so only dates in the digits 0-9 are listed, on every day.
+        if (std::any_of(f->sample.cbegin(), f->sample.cend(),
+                        [](QChar c) { return c.isDigit() && (c < u'0' || c > u'9'); }))
             continue;
         samples.insert(f->sample);
         rows.append(row(*f));

@@ -281,6 +281,22 @@ void HomePageVC::resizeEvent(QResizeEvent *event)
     m_main->setGeometry(0, kBarHeight, std::max(0, W - m_rightWidth), bodyH);
     m_leftBar->setGeometry(0, 0, kLeftBarWidth, bodyH);
     m_canvas->setGeometry(kLeftBarWidth, 0, std::max(0, m_main->width() - kLeftBarWidth), bodyH);
+    if (m_fitNewLabel)
+        QTimer::singleShot(0, this, &HomePageVC::fitNewLabelToTheCanvas);
+}
+
+void HomePageVC::fitNewLabelToTheCanvas()
+{
+    auto *editor = qobject_cast<WdLabelEditor *>(m_canvas);
+    if (!m_fitNewLabel || !editor || !m_label || !editor->isVisible() || editor->width() <= 0
+        || editor->height() <= 0 || MenuHelper::shared().editLabel() != m_label.get())
+        return; // tried again once the page is shown and laid out
+    m_fitNewLabel = false;
+    // A new label larger than the canvas opens whole, as the fit button
+    // shows it; one that fits keeps the actual size.
+    editor->setUpAutoWHScaleTimes();
+    if (editor->autoWHScaleTimes() < editor->scaleTimes())
+        static_cast<SLTopBarView *>(m_topBar)->autoResizeWH();
 }
 
 void HomePageVC::activate()
@@ -303,6 +319,8 @@ void HomePageVC::activate()
         NotificationCenter::shared().addObserver(this, name, [this](const Notification &n) { handle(n); });
     // The bottom bar shows the label of the tab just selected.
     QTimer::singleShot(0, this, [this] { m_bottom->reloadLabelInfo(); });
+    if (m_fitNewLabel)
+        QTimer::singleShot(0, this, &HomePageVC::fitNewLabelToTheCanvas);
     // A page that appears takes away any indicator left by the work that opened it.
     for (int ms : {2000, 4000, 6000})
         QTimer::singleShot(ms, this, [] { Window::disMissLoading(); });
@@ -535,6 +553,8 @@ void HomePageVC::createLabelWithName(const QString &name, const QString &sizeNam
     resetBorderStyle();
     NotificationCenter::shared().post(QStringLiteral("SLCreateLabelNotic"));
     recordLabelSize();
+    m_fitNewLabel = true;
+    QTimer::singleShot(0, this, &HomePageVC::fitNewLabelToTheCanvas);
 }
 
 void HomePageVC::createPDFWithName(const QString &name, double width, double height, qint64 masksToBoundsType,

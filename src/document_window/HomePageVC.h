@@ -159,6 +159,8 @@ protected:
 
 private:
     void bindLabel(std::unique_ptr<WdLabel> label);
+    // Once the page is laid out: a new label larger than the canvas is shown at the fit zoom.
+    void fitNewLabelToTheCanvas();
     void handle(const Notification &notification);
     void buildRightBar();
     void addElement(quint64 kind, QObject *settings, bool dynamicLineSpace);
@@ -175,6 +177,7 @@ private:
 
     std::unique_ptr<WdLabel> m_label;
     QWidget *m_topBar;
+    bool m_fitNewLabel = false; // a new label waits for the canvas's size
     QWidget *m_main;
     SLSideBarView *m_leftBar = nullptr;
     QWidget *m_canvas = nullptr;

@@ -114,10 +114,15 @@ void WdLabelInfoView::reloadLabelInfo()
     const WdLabel *label = MenuHelper::shared().editLabel();
     const bool isMm = MenuHelper::shared().isMmUnit();
     m_fullName = label ? label->paperName().value_or(QString()) : QString();
+    // The name a typed-in size is stored under reads in the interface language.
+    if (m_fullName == QLatin1String("Custom Label"))
+        m_fullName = DzLanguage::stringForKey(QStringLiteral("自定义标签"));
     const QString type = label ? label->typeName().value_or(QString()) : QString();
     if (!type.isEmpty()) {
-        const std::optional<QString> &size = isMm ? label->showDisplayMm() : label->showDisplayIn();
-        m_modeLabel->setText(type + QStringLiteral(" | ") + size.value_or(QString()));
+        // The file's "inch" is shown as the unit's sign.
+        QString size = (isMm ? label->showDisplayMm() : label->showDisplayIn()).value_or(QString());
+        size.replace(QLatin1String("inch"), QLatin1String("in"));
+        m_modeLabel->setText(type + QStringLiteral(" | ") + size);
     } else {
         m_modeLabel->setText(LabelSizeRules::infoSizeText(label ? label->labelWidth() : 0.0,
                                                           label ? label->labelHeight() : 0.0, isMm));

@@ -6,6 +6,7 @@
 #include "document/file/Contact.h"
 #include "document/file/ContactGroup.h"
 #include "document/file/DzAddress.h"
+#include "document/settings/SLBarcode.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdTable.h"
 #include "context/MenuHelper.h"
@@ -15,6 +16,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,15 @@ std::pair<qint64, QString> contentSlot(const WdContentObject &element)
     if (element.inherits("WdBarcode"))
         return {4, QStringLiteral("content")};
     return {0, QStringLiteral("content")};
+}
+
+// The word a new element shows until it is given content ("Label" on a
+// text, the sample number on a barcode): the first data column replaces it.
+bool isSampleText(const WdContentObject &element, const QString &text)
+{
+    if (element.inherits("WdBarcode"))
+        return text == SLBarcode().content().value_or(QString());
+    return text == QLatin1String("Label");
 }
 
 } // namespace
@@ -102,6 +114,9 @@ void didchangeExcelData(WdDatabaseLabel &label, const QList<std::shared_ptr<Size
         if (!content || content->contentType() != WdContentObject::Data)
             continue;
         QString text = content->textDataFormat().value_or(content->oldContent().value_or(QString()));
+        const bool ticked = std::any_of(columns.begin(), columns.end(), [](const auto &c) { return c && c->isSelected(); });
+        if (ticked && isSampleText(*content, text))
+            text.clear();
         for (qsizetype j = 0; j < columns.size(); ++j) {
             if (!columns.at(j))
                 continue;

@@ -36,20 +36,12 @@ double read(const QString &text)
     return double(String::toFloat(text));
 }
 
-std::optional<QString> filterTyping(const QString &text, bool isMm, bool isGerman)
+std::optional<QString> filterTyping(const QString &text)
 {
-    const QChar separator = isGerman ? QLatin1Char(',') : QLatin1Char('.');
-    QString kept;
-    bool changed = false;
-    for (const QChar c : text) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == separator)
-            kept.append(c);
-        else
-            changed = true;
-    }
-    if (!changed)
+    const QString kept = String::typedDecimal(text);
+    if (kept == text)
         return std::nullopt;
-    return format(read(kept), isMm, isGerman);
+    return kept;
 }
 
 QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman)
@@ -190,7 +182,8 @@ QString infoSizeText(double widthMM, double heightMM, bool isMm)
 {
     if (isMm)
         return QString::asprintf("%.1fmm * %.1fmm", widthMM, heightMM);
-    return QString::asprintf("%.2finch * %.2finch", MenuHelper::InchesFromMM(widthMM),
+    // "in", the unit's sign in every language, as the size fields show it.
+    return QString::asprintf("%.2fin * %.2fin", MenuHelper::InchesFromMM(widthMM),
                              MenuHelper::InchesFromMM(heightMM));
 }
 

@@ -33,10 +33,11 @@ QString rangeText(double min, double max, bool isMm, bool isGerman);
 // The number a field holds (a comma counts as the decimal point).
 double read(const QString &text);
 
-// Correction while typing: none when the text holds only digits and the
-// language's decimal separator; otherwise every other character goes and
-// the number left is written in the unit's format ("12a" → "12.0", "a" → "0.0").
-std::optional<QString> filterTyping(const QString &text, bool isMm, bool isGerman);
+// Correction while typing: none when the text holds only digits and one
+// decimal separator ("." or "," in any language); otherwise the other
+// characters go and the rest stays as typed ("12a" → "12", "a" → "").
+// The unit's format is written only when editing ends.
+std::optional<QString> filterTyping(const QString &text);
 // Correction when editing ends: an empty text stays empty; the number is
 // clamped to [min, max] and written in the unit's format.
 QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman);

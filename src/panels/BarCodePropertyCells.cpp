@@ -228,8 +228,10 @@ void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
         if (b->textFlag() == 1 || b->textFlag() == 0)
             setChecks(b->textFlag() == 1);
         m_barcodeType = b->encodeMode();
-        // Left alone only while the user types into it for this same element.
-        const bool typing = m_contentTextView->hasFocus() && m_shownElement == b;
+        // Left alone only while the user types into it for this same element
+        // and the element still holds what the typing gave it; anything else
+        // (an undo) shows at once.
+        const bool typing = m_contentTextView->hasFocus() && m_shownElement == b && b->content() == m_reported;
         if (!typing) {
             m_filling = true;
             if (b->contentType() == WdContentObject::Data && b->textDataFormat())
@@ -237,6 +239,9 @@ void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
             else
                 m_contentTextView->setPlainText(b->content() ? *b->content() : b->drawContent());
             m_filling = false;
+            // Box and element agree again: a redo back to the last reported
+            // text is shown too.
+            m_reported = b->content();
         }
         m_shownElement = b;
         if (const auto s = CodeContentRules::barcodeSymbology(m_barcodeType)) {
@@ -325,6 +330,7 @@ void BarCodePropertyOptionCell::textDidChange()
         changeTextFormat();
     else if (editContentCallBack)
         editContentCallBack(text);
+    m_reported = barcodes.last()->content();
     showCounter(text.size(), m_textLenght);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <optional>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -99,6 +100,7 @@ private:
     // The element the box shows, so a refill while the user types into it
     // for the same element leaves the box alone.
     QPointer<QObject> m_shownElement;
+    std::optional<QString> m_reported; // the shown element's content after the box's last report
     QPointer<WdLabel> m_label;
 
     PanelRowHeader *m_header = nullptr;

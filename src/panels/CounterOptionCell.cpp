@@ -44,12 +44,13 @@ QLabel *rowTitle(const QString &text, QWidget *row)
     return l;
 }
 
-// Black digits on white, one line, no scroll bars; Latin keyboards only.
+// Light digits on the panels' field colour, one line, no scroll bars;
+// Latin keyboards only.
 PropertyTextView *numberField(QWidget *parent, double pointSize)
 {
     auto *v = new PropertyTextView(parent);
     v->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: %2; border: none; border-radius: 3px; }")
-                         .arg(Theme::Well.name(), Theme::Black.name()));
+                         .arg(Theme::Control.name(), Theme::Text.name()));
     QFont f = v->font();
     f.setPointSizeF(pointSize);
     v->setFont(f);

@@ -46,6 +46,21 @@ void fitCaption(QLabel *label)
     label->adjustSize();
 }
 
+// A caption too long for its room in some language: smaller type, down to
+// 7 points, then two lines. Chosen before the first polish, which fixes the font.
+void fitInto(QLabel *label, int room)
+{
+    QFont f = label->font();
+    while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+    fitCaption(label);
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->resize(room, label->heightForWidth(room));
+    }
+}
+
 void paintRow(QWidget *row)
 {
     QPainter p(row);
@@ -67,10 +82,6 @@ LabelOptionCell::LabelOptionCell(QWidget *parent)
             expandCllBack(open);
     };
 
-    m_borderSizelabel = PanelRowPieces::caption(key("边框大小"), 12, Theme::Text, this);
-    m_borderSizelabel->setObjectName(QStringLiteral("borderSizeLabel"));
-    fitCaption(m_borderSizelabel);
-
     m_borderTextView = new ActionTextView(this);
     m_borderTextView->setObjectName(QStringLiteral("borderSizeField"));
     m_borderTextView->setIsBorderSize(true);
@@ -80,6 +91,12 @@ LabelOptionCell::LabelOptionCell(QWidget *parent)
     m_borderTextView->inputTextFiled()->setText(QStringLiteral("0.1"));
     m_borderTextView->resize(99, 24);
     m_borderTextView->layoutActionSubViewInStretchMargin();
+
+    // The caption takes the row up to the field's box, which ends where the
+    // switch below ends.
+    m_borderSizelabel = PanelRowPieces::caption(key("边框大小"), 12, Theme::Text, this);
+    m_borderSizelabel->setObjectName(QStringLiteral("borderSizeLabel"));
+    fitInto(m_borderSizelabel, kRowWidth - 12 - m_borderTextView->inputBGView()->width() - 6 - kLeft);
     m_borderTextView->setDidChangeCounterCallBack([this](float v) {
         if (changeScaleCllBack)
             changeScaleCllBack(v);

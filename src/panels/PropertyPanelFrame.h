@@ -31,7 +31,8 @@ struct Notification;
 //   the panel's type code, only when the guard finds such an element among
 //   the selection, and always copies the value into the panel's
 //   default-settings object. The project's undo grouping makes every edit
-//   of one user action (one click, one keystroke) one undo step;
+//   of one user action (one click) one undo step, and the keystrokes of one
+//   edit of a text box (until the focus moves) one step together;
 // - filling: showArrayProperty() keeps the label and calls fillFromLabel()
 //   or, with none, fillFromDefaults();
 // - popovers made on first use and shown under a control (Qt::Popup);

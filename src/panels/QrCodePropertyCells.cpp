@@ -33,12 +33,13 @@ std::shared_ptr<SizeModel> entry(const QString &title, bool selected = false)
     return e;
 }
 
-// Symbology menu order; the position is not the value.
+// Symbology menu order; the position is not the value. The names as their
+// standards write them (the list once read "QrCode", "PDF 417", "HANXIN").
 struct Symbology {
     const char *title;
     qint64 encodingType;
 };
-constexpr Symbology kSymbologies[] = {{"QrCode", 0}, {"PDF 417", 2}, {"HANXIN", 1}, {"Data Matrix", 3}};
+constexpr Symbology kSymbologies[] = {{"QR Code", 0}, {"PDF417", 2}, {"Han Xin", 1}, {"Data Matrix", 3}};
 
 struct Kind {
     const char *key;
@@ -49,8 +50,8 @@ constexpr Kind kOtherKinds[] = {{"日期", 7}, {"时间", 6}, {"固定数据", 8
 
 QString kindTitle(const Kind &k)
 {
-    // "vCARD" is a name, shown as it is in every language.
-    return qstrcmp(k.key, "vCARD") == 0 ? QStringLiteral("vCARD") : DzLanguage::stringForKey(k.key);
+    // "vCARD" is a name, shown as the format writes it in every language.
+    return qstrcmp(k.key, "vCARD") == 0 ? QStringLiteral("vCard") : DzLanguage::stringForKey(k.key);
 }
 
 qint64 integerOf(const WdObject &code, const char *key)
@@ -79,7 +80,7 @@ QrEncodingTypeCell::QrEncodingTypeCell(QWidget *parent)
         m_qrCodeTypeArr.append(entry(QString::fromLatin1(s.title), s.encodingType == 0));
     m_header = new PanelRowHeader(DzLanguage::stringForKey("类型"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrSymbologyExpand"));
-    m_menu = new SLDownMenuView(m_qrCodeTypeArr, QStringLiteral("QrCode"), false, this);
+    m_menu = new SLDownMenuView(m_qrCodeTypeArr, titleOf(0), false, this);
     m_menu->setObjectName(QStringLiteral("qrSymbologyMenu"));
     m_menu->setGeometry(12, 39, 210, 24);
     m_menu->setSelectedCallBack([this](const Entry &e) {
@@ -366,6 +367,9 @@ void QrContentCell::fill(const QString &key, const QString &text, const WdObject
         f->box->setPlainText(text);
         m_filling = false;
     }
+    // Box and code agree again: a later undo or redo back to the text the
+    // box last reported is not taken for the user's typing.
+    f->reported = text;
     keep(key);
 }
 

@@ -23,7 +23,7 @@ class WdQRCode;
 // codes (setupObjPropertyWithQRCode), and each row reports user changes
 // through its blocks, which the panel sets.
 
-// Row 0: the symbology ("QrCode", "PDF 417", "HANXIN", "Data Matrix").
+// Row 0: the symbology ("QR Code", "PDF417", "Han Xin", "Data Matrix").
 class QrEncodingTypeCell : public QWidget {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
     std::function<void(bool open)> expandCllBack;
 
     void setupObjPropertyWithQRCode(const WdObject &code);
-    // The shown title of a kind (looked up; "vCARD" stays as it is).
+    // The shown title of a kind (looked up; the name vCard is not).
     static QString titleOf(qint64 qrCodeType);
     // The kind of a title in the list of the QR kinds or of the others.
     static std::optional<qint64> kindOf(const QString &title, bool qrList);

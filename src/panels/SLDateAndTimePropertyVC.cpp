@@ -4,6 +4,7 @@
 #include "document/DzUndo.h"
 #include "document/settings/SLTime.h"
 #include "elements/WdTime.h"
+#include "elements/WdTimeCalendar.h"
 #include "label/WdLabel.h"
 #include "panels/QrCodeDateTimeCells.h"
 #include "panels/TimeOptionCell.h"
@@ -93,6 +94,26 @@ void SLDateAndTimePropertyVC::displaySwitched(bool date, int on)
         date ? m_timeOptionCell->showDisplayTime() : m_timeOptionCell->showDisplayDate();
 }
 
+// Switched on, the fixed date and time start at the moment of the switch
+// (not the moment the element or the panel was made), in the same step.
+void SLDateAndTimePropertyVC::fixedMomentSwitched(bool on)
+{
+    if (on) {
+        const WdTimeCalendar::LocalTime now = WdTimeCalendar::localTimeOf(WdTimeCalendar::now());
+        const qint64 day = WdTimeCalendar::storedDay(now.year, now.month, now.day);
+        const QList<QPair<QString, qint64>> moment{{QStringLiteral("dateOffset"), day},
+                                                    {QStringLiteral("hourOffset"), now.hour},
+                                                    {QStringLiteral("minuteOffset"), now.minute},
+                                                    {QStringLiteral("secondOffset"), now.second}};
+        for (const auto &[key, value] : moment) {
+            editUnguarded(value, key);
+            defaultTime().setValueForKey(value, key);
+        }
+    }
+    optionEdit(on, QStringLiteral("displayDateAndTimeChange"), true);
+    m_timeOptionCell->timeChangeCell()->setupObjPropertyWithEditLabel(label());
+}
+
 void SLDateAndTimePropertyVC::dealCallBack()
 {
     QPointer<SLDateAndTimePropertyVC> self(this);
@@ -122,7 +143,10 @@ void SLDateAndTimePropertyVC::dealCallBack()
                 self->optionEdit(v != 0, QString::fromLatin1(key), true);
         };
     };
-    o->displayDateAndTimeChangeCllBack = flag("displayDateAndTimeChange");
+    o->displayDateAndTimeChangeCllBack = [self](int v) {
+        if (self)
+            self->fixedMomentSwitched(v != 0);
+    };
     o->displayPrefixCllBack = flag("displayPrefix");
     o->displaySuffixCllBack = flag("displaySuffix");
     o->displayCustomTimeFormatCallBack = flag("displayCustomTimeFormat");

@@ -39,6 +39,7 @@ private:
     void dealCallBack();
     void observeNotices();
     void displaySwitched(bool date, int on);
+    void fixedMomentSwitched(bool on);
     void optionEdit(const QVariant &value, const QString &key, bool refresh);
     void setOptionHeight(double height);
 

@@ -4,6 +4,7 @@
 #include "document/DzUndo.h"
 #include "document/KeyValue.h"
 #include "label/WdLabel.h"
+#include "document/settings/SLApply.h"
 #include "document/settings/SLQRCode.h"
 #include "elements/CodeContentRules.h"
 #include "elements/WdQRCode.h"
@@ -167,6 +168,7 @@ void SLQrCodePropertyVC::symbologyChanged(qint64 n)
     m_qrCodeType = kind;
     // Stored data past the new symbology's limits would not encode.
     cutStoredContent(n);
+    holdShownPattern(kind);
     m_serialNumberCell->setupObjPropertyWithQRCode(*m_defaultQRCode);
     m_fixDataCell->setupObjPropertyWithQRCode(*m_defaultQRCode);
     m_titleCell->setupObjPropertyWithQRCode(*m_defaultQRCode);
@@ -182,7 +184,40 @@ void SLQrCodePropertyVC::kindChanged(qint64 kind)
     editUnguarded(kind, QStringLiteral("qrCodeType"));
     m_defaultQRCode->setQrCodeType(kind);
     m_qrCodeType = kind;
+    holdShownPattern(kind);
     updateContentRow();
+}
+
+void SLQrCodePropertyVC::holdShownPattern(qint64 kind)
+{
+    if (kind != 6 && kind != 7)
+        return;
+    const bool date = kind == 7;
+    const QString key = date ? QStringLiteral("dateFormat") : QStringLiteral("timeFormat");
+    const QString pattern = date ? SLApply::defaultDatePattern() : SLApply::defaultTimePattern();
+    const auto lacks = [&key](const WdObject &o) {
+        return KeyValue::text(o.valueForKey(key)).value_or(QString()).isEmpty();
+    };
+    const WdQRCode *shown = nullptr;
+    if (WdLabel *l = label()) {
+        // Part of the kind change's undo step: the same user action.
+        DzUndo::LabelScope scope(l);
+        DzUndo::begin();
+        for (const auto &e : l->selectedChildren())
+            if (auto *q = qobject_cast<WdQRCode *>(e.get())) {
+                if (lacks(*q))
+                    DzUndo::addUndoObject(WdObjectRef(e), pattern, key);
+                shown = q;
+            }
+        DzUndo::end();
+    }
+    if (lacks(*m_defaultQRCode))
+        m_defaultQRCode->setValueForKey(pattern, key);
+    const WdObject &source = shown ? static_cast<const WdObject &>(*shown) : *m_defaultQRCode;
+    if (date)
+        m_dateCell->setupObjPropertyWithQRCode(source);
+    else
+        m_timeCell->setupObjPropertyWithQRCode(source);
 }
 
 void SLQrCodePropertyVC::installBlocks()

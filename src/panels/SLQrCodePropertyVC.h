@@ -81,6 +81,9 @@ private:
     void fillRows(const WdObject &code);
     // Cuts the stored fixed data and serial numbers to a symbology's limits.
     void cutStoredContent(qint64 encodingType);
+    // Date or time content without a pattern takes the one its row shows,
+    // on the selected codes and the settings, and the row shows the code.
+    void holdShownPattern(qint64 kind);
 
     std::unique_ptr<SLQRCode> m_defaultQRCode;
     std::function<void(SLQRCode &)> m_addQrCodeCallBack;

@@ -48,18 +48,9 @@ QString fieldText(double value, bool mm, bool decimalComma)
     return String::decimalText(QString::number(value, 'f', mm ? 1 : 2), decimalComma);
 }
 
-QString typedText(const QString &text, bool mm, bool germanComma)
+QString typedText(const QString &text)
 {
-    const QChar point = germanComma ? u',' : u'.';
-    const bool clean = std::all_of(text.begin(), text.end(), [point](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == point;
-    });
-    if (clean)
-        return text;
-    const QString rest = text.chopped(1);
-    if (rest.isEmpty())
-        return {};
-    return fieldText(String::toFloat(rest), mm, germanComma);
+    return String::typedDecimal(text);
 }
 
 QString finishedText(const QString &text, double min, double max, bool mm, bool decimalComma)

@@ -48,12 +48,10 @@ struct SizeLimits {
 QString rangeText(double min, double max, bool mm, bool decimalComma);
 // A number as a size field shows it: one decimal in mm, two in inches.
 QString fieldText(double value, bool mm, bool decimalComma);
-// A typed text checked against the characters the language allows (digits
-// and "," under a German interface, digits and "." otherwise). Unchanged
-// when every character is allowed; else the text without its last
-// character read as a number and written back as a field shows it (an
-// empty rest stays empty).
-QString typedText(const QString &text, bool mm, bool germanComma);
+// A typed text kept to digits and one decimal separator ("." or ",", in
+// any language), otherwise as typed; the field's own form is written when
+// editing ends (finishedText).
+QString typedText(const QString &text);
 // A field's text at the end of editing: brought into the limits and
 // written as a field shows it; an empty field stays empty.
 QString finishedText(const QString &text, double min, double max, bool mm, bool decimalComma);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QThread>
 #include <algorithm>
+#include <iterator>
 
 // Closes the implicit groups of every history when the user event that opened
 // them is over. Installed once on the application object.
@@ -127,13 +128,18 @@ void UndoManager::registerUndo(Action action, const QString &actionName)
             Step step;
             step.actions.push_back(std::move(action));
             step.name = actionName;
-            pushStep(m_undoStack, std::move(step));
+            step.mergeKey = m_mergeKey;
+            pushNewStep(std::move(step));
             return;
         }
         m_depth = 1;
         m_implicit = true;
         watchEventEnd();
     }
+    if (m_open.actions.empty())
+        m_open.mergeKey = m_mergeKey;
+    else if (m_open.mergeKey != m_mergeKey)
+        m_open.mergeKey.clear(); // a step of mixed origins never merges
     m_open.actions.push_back(std::move(action));
     if (!actionName.isEmpty())
         m_open.name = actionName;
@@ -165,6 +171,7 @@ void UndoManager::undo()
         return; // an explicit group is still being built
     if (m_undoStack.empty())
         return;
+    m_topTakesMerge = false;
     run(m_undoStack, m_redoStack, State::Undoing);
 }
 
@@ -178,6 +185,7 @@ void UndoManager::redo()
         return;
     if (m_redoStack.empty())
         return;
+    m_topTakesMerge = false;
     run(m_redoStack, m_undoStack, State::Redoing);
 }
 
@@ -188,6 +196,7 @@ void UndoManager::removeAllActions()
     m_open = Step();
     m_depth = 0;
     m_implicit = false;
+    m_topTakesMerge = false;
     unwatchEventEnd();
 }
 
@@ -199,7 +208,21 @@ void UndoManager::closeTopLevel()
     Step step = std::move(m_open);
     m_open = Step();
     if (!step.actions.empty())
-        pushStep(m_undoStack, std::move(step));
+        pushNewStep(std::move(step));
+}
+
+void UndoManager::pushNewStep(Step step)
+{
+    if (m_topTakesMerge && !step.mergeKey.isEmpty() && !m_undoStack.empty()
+        && m_undoStack.back().mergeKey == step.mergeKey) {
+        // Undo runs a step's actions backwards: the later edit first.
+        auto &actions = m_undoStack.back().actions;
+        actions.insert(actions.end(), std::make_move_iterator(step.actions.begin()),
+                       std::make_move_iterator(step.actions.end()));
+        return;
+    }
+    m_topTakesMerge = !step.mergeKey.isEmpty();
+    pushStep(m_undoStack, std::move(step));
 }
 
 void UndoManager::pushStep(std::vector<Step> &stack, Step step)

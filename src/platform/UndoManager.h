@@ -44,6 +44,14 @@ public:
     // needed); while undoing or redoing, on the step being collected.
     void registerUndo(Action action, const QString &actionName = {});
 
+    // Registrations made while a merge key is set mark their step with it. A
+    // step whose registrations all carried the same key joins the step on
+    // top of the history instead of becoming one of its own when that step
+    // has the same key and nothing was undone, redone or recorded since:
+    // the keystrokes of one edit of a field are one step.
+    void setMergeKey(const QString &key) { m_mergeKey = key; }
+    const QString &mergeKey() const { return m_mergeKey; }
+
     // Closes the implicit group when no explicit group is open inside it.
     void endEvent();
 
@@ -64,11 +72,14 @@ private:
     struct Step {
         std::vector<Action> actions;
         QString name;
+        QString mergeKey; // empty: never merged
     };
     enum class State { Idle, Undoing, Redoing };
 
     void closeTopLevel();
     void pushStep(std::vector<Step> &stack, Step step);
+    // A new step of the user's: merged into the top one when their keys match.
+    void pushNewStep(Step step);
     void run(std::vector<Step> &from, std::vector<Step> &to, State state);
     void watchEventEnd();
     void unwatchEventEnd();
@@ -82,6 +93,8 @@ private:
     std::vector<Step> m_redoStack;
     State m_state = State::Idle;
     std::vector<Action> m_collect; // registrations while undoing or redoing
+    QString m_mergeKey;
+    bool m_topTakesMerge = false;  // the top step may still grow
 
     friend class UndoEventHook;
 };

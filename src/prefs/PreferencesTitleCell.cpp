@@ -32,14 +32,17 @@ QColor PreferencesTitleCell::restColor()
 void PreferencesTitleCell::setIsSelected(bool selected)
 {
     m_isSelected = selected;
+    // The page shown is marked by a lighter strip as well as by its colour,
+    // which alone the pointer also gives (a bold title no longer fit).
     setTitleColor(selected || underMouse() ? selectedColor() : restColor());
 }
 
 void PreferencesTitleCell::setTitleColor(const QColor &color)
 {
-    QPalette p = m_titleNamelabel->palette();
-    p.setColor(QPalette::WindowText, color);
-    m_titleNamelabel->setPalette(p);
+    // Style rules: the application's style sheet outranks a palette.
+    m_titleNamelabel->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 3px;")
+                                        .arg(color.name(), m_isSelected ? Theme::Control.name()
+                                                                       : QStringLiteral("transparent")));
 }
 
 void PreferencesTitleCell::enterEvent(QEnterEvent *event)

@@ -108,7 +108,7 @@ const Language kLanguages[] = {
     {"Русский язык", "ru", &MenuHelper::isRULanguage},
     // The first letter is the Cyrillic Р (U+0420), as the list has always shown it.
     {"Рolski", "pl", &MenuHelper::isPLLanguage},
-    {"Romanian", "ro", &MenuHelper::isRoLanguage},
+    {"Română", "ro", &MenuHelper::isRoLanguage},
     {"日本語", "ja", &MenuHelper::isJapaneseLanguage},
     {"Italiano", "it", &MenuHelper::isItalianoLanguage},
     {"Português", "pt", &MenuHelper::isPortugueseLanguage},
@@ -730,7 +730,7 @@ void PreferencesVC::saveLanguageAction()
     MainQueue::async([] {
         auto *window = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
         COLUIHelper::col_askSheetForWindow(
-            window, QString(), DzLanguage::stringForKey(QStringLiteral("设置该程序语言，更改后，需要重启该应用程序")), {DzLanguage::stringForKey(QStringLiteral("确定")), DzLanguage::stringForKey(QStringLiteral("取消"))},
+            window, QString(), DzLanguage::stringForKey(QStringLiteral("新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。")), {DzLanguage::stringForKey(QStringLiteral("确定")), DzLanguage::stringForKey(QStringLiteral("取消"))},
             [](int answer) {
                 if (answer != 0)
                     return; // the stored language waits for the next start
@@ -763,9 +763,18 @@ void PreferencesVC::setUpAboutView()
 
     QLabel *notice = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("Tabrino 版权所有，保留所有权利。")), 10.5);
     notice->setObjectName(QStringLiteral("legalNotice"));
-    notice->move(picture->x() + 12, picture->geometry().bottom() + 1 - 30 - notice->height());
     m_versionLabel = createTextFiled(page, MenuHelper::getLocalversion(), 10.5);
     m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
-    m_versionLabel->move(picture->geometry().right() + 1 - 12 - m_versionLabel->width(),
-                         notice->y() + (notice->height() - m_versionLabel->height()) / 2);
+    // The notice keeps to the room left of the version and wraps there, so
+    // a long notice ("… vorbehalten.") never runs into the version.
+    const int noticeX = picture->x() + 12;
+    const int versionX = picture->geometry().right() + 1 - 12 - m_versionLabel->width();
+    const int room = versionX - 12 - noticeX;
+    if (notice->width() > room) {
+        notice->setWordWrap(true);
+        notice->setFixedWidth(room);
+        notice->setFixedHeight(notice->heightForWidth(room));
+    }
+    notice->move(noticeX, picture->geometry().bottom() + 1 - 30 - notice->height());
+    m_versionLabel->move(versionX, notice->geometry().bottom() + 1 - m_versionLabel->height());
 }

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 #include <cmath>
@@ -188,6 +189,20 @@ AttributedText TextLayoutDrawing::hideBlankLines(const AttributedText &text)
 }
 
 // ---- layout ----
+
+bool TextLayoutDrawing::splitsAWord(const QString &text, const TextLayoutResult &laid)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype i = 0; i + 1 < laid.lines.size(); ++i) {
+        const qsizetype end = laid.lines.at(i).start + laid.lines.at(i).length;
+        if (end <= 0 || end >= text.size())
+            continue;
+        breaks.setPosition(end);
+        if (!breaks.isAtBoundary())
+            return true;
+    }
+    return false;
+}
 
 struct TextLayoutDrawing::Memo::Entry {
     AttributedText text;
@@ -562,10 +577,16 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
         const DzFont::List &table = DzFont::fontArray();
         const int step = (a.fontStyle == 0 || isDrawBarCode) ? -1 : -2;
         w0 = isDrawBarCode ? kNoLimit : a.width;
-        auto fits = [&](double f, AttributedText *out) {
+        // Fits the box's height; with `wholeWords`, also breaks lines only
+        // where a line may break (spaces, between CJK characters, line
+        // breaks), never inside a word.
+        auto fits = [&](double f, AttributedText *out, bool wholeWords) {
             *out = build(f, a.width, true);
             // Laid out only until the box is overfull.
-            return sizeWithMaxSize(*out, QSizeF(w0, a.height + 1)).height() < a.height + 1;
+            const TextLayoutResult laid = layOut(*out, w0, a.height + 1);
+            if (laid.size.height() >= a.height + 1)
+                return false;
+            return !wholeWords || !splitsAWord(out->string(), laid);
         };
         // The sizes the search steps through, from the start size down the
         // table, worked out without laying anything out.
@@ -578,23 +599,26 @@ AttributedText TextLayoutDrawing::drawTextLayout(TextDrawSurface &surface, const
             const qsizetype j = i + step;
             sizes.append(table.at(j < 0 ? 0 : j)->mmValue() * dpiScale);
         }
-        // A text is never higher at a smaller size, so the first size that
-        // fits is found by halving instead of one layout per step.
-        if (fits(sizes.first(), &A)) {
-            // the start size fits
-        } else {
+        // A text is never higher, nor a word wider, at a smaller size, so the
+        // first size that fits is found by halving instead of one layout per
+        // step. Whole words first; a word wider than the box by itself even
+        // at the smallest size is split, at the size that fits the height.
+        const auto search = [&](bool wholeWords) {
+            if (fits(sizes.first(), &A, wholeWords))
+                return true;
             qsizetype lo = 1, hi = sizes.size() - 1; // the answer is in [lo, hi]
             while (lo < hi) {
                 const qsizetype mid = (lo + hi) / 2;
                 AttributedText probe;
-                if (fits(sizes.at(mid), &probe))
+                if (fits(sizes.at(mid), &probe, wholeWords))
                     hi = mid;
                 else
                     lo = mid + 1;
             }
-            if (lo < sizes.size())
-                fits(sizes.at(lo), &A);
-        }
+            return lo < sizes.size() && fits(sizes.at(lo), &A, wholeWords);
+        };
+        if (isDrawBarCode || !search(true))
+            search(false);
     }
     if (a.isAutoSize && !isDrawBarCode)
         TextFontCache::shared().insert(key, A);

@@ -152,6 +152,9 @@ public:
     // `maxHeight`: the lines after it are not laid out.
     static TextLayoutResult layOut(const AttributedText &text, double width,
                                    double maxHeight = std::numeric_limits<double>::max());
+    // Whether a line of the layout (of `text`) ends inside a word: where the
+    // text offers no line break.
+    static bool splitsAWord(const QString &text, const TextLayoutResult &laid);
     // The bounding size of the text laid out at `maxSize.width()`, as far as
     // `maxSize.height()` (the height is larger when the text goes on).
     static QSizeF sizeWithMaxSize(const AttributedText &text, const QSizeF &maxSize);

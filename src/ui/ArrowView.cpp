@@ -54,6 +54,8 @@ void ArrowView::paintEvent(QPaintEvent *)
     p.setOpacity(alphaValue());
     layer().paint(p, rect());
     const QPointF c = QRectF(rect()).center();
+    if (!m_enabled)
+        p.setOpacity(0.3);
     UiImage::draw(p, QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9), m_imageName);
     if (hasFocus()) {
         p.setOpacity(1);

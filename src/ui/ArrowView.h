@@ -18,6 +18,8 @@ public:
     void setEnableHorver(bool enable);
     bool isMultiLine() const { return m_isMultiLine; }
     void setIsMultiLine(bool multi) { m_isMultiLine = multi; }
+    // Disabled: the face at half alpha and the glyph fainter still, so a
+    // stepper that cannot step reads as such beside one that can.
     qreal alphaValue() const { return m_enabled ? 1.0 : 0.5; }
 
     void mouseEntered();

@@ -38,9 +38,15 @@ void PreNextBtn::setEnable(bool enable)
     } else if (!m_hasEnableColor && enable) {
         setLayerBackground(Theme::ToolBar.color());
     } else {
-        setLayerBackground(Theme::Disabled.color());
+        // Dimmed into the dark window, not a light pill that reads as the
+        // brightest thing on it.
+        setLayerBackground(Theme::DisabledFace.color());
+        border = Theme::DisabledInk;
     }
     layer().borderColor = border;
+    // A style rule: the application's style sheet outranks a palette.
+    m_textF->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                               .arg(enable ? Theme::Text.name() : Theme::DisabledInk.name()));
     update();
 }
 

@@ -23,7 +23,7 @@ QPushButton:hover { background: @ToolBar; }
 QPushButton:focus { border: 1px solid @Primary; }
 QPushButton:default { background: @Primary; border-color: @Primary; }
 QPushButton:default:hover { background: @PrimaryHover; }
-QPushButton:disabled { background: @Disabled; color: @Text; }
+QPushButton:disabled { background: @DisabledFace; color: @DisabledInk; border-color: @DisabledInk; }
 QMenu { background: @ToolBar; color: @Text; border: 1px solid @Divider; }
 QMenu::item:selected { background: @Primary; }
 QMenu::item:disabled { color: @Frame; }
@@ -44,7 +44,8 @@ QHeaderView::section { background: @ToolBar; color: @Text; border: none; padding
     const struct { const char *key; Hex hex; } names[] = {
         {"@PrimaryHover", PrimaryHover}, {"@Primary", Primary}, {"@Panel", Panel},
         {"@ToolBar", ToolBar}, {"@Control", Control}, {"@RowHover", RowHover},
-        {"@Divider", Divider}, {"@Disabled", Disabled}, {"@Knob", Knob},
+        {"@Divider", Divider}, {"@DisabledFace", DisabledFace}, {"@DisabledInk", DisabledInk},
+        {"@Disabled", Disabled}, {"@Knob", Knob},
         {"@Frame", Frame}, {"@Text", Text},
     };
     for (const auto &n : names)

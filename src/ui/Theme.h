@@ -24,7 +24,9 @@ inline constexpr Hex RowHover{"#3F3F47"};       // hovered or selected outline r
 inline constexpr Hex Divider{"#232329"};        // divider lines, page background
 inline constexpr Hex Primary{"#0486FE"};        // selected or primary
 inline constexpr Hex PrimaryHover{"#1072CC"};   // primary under the pointer
-inline constexpr Hex Disabled{"#CCCCCC"};       // disabled
+inline constexpr Hex Disabled{"#CCCCCC"};       // disabled captions and lines
+inline constexpr Hex DisabledFace{"#3F3F47"};   // face of a button that cannot act now
+inline constexpr Hex DisabledInk{"#8C8C96"};    // its title and border
 inline constexpr Hex Knob{"#3A3A42"};           // scroller knobs
 inline constexpr Hex ListPanel{"#737380"};      // open drop-down lists
 inline constexpr Hex ListRowHover{"#5A5A66"};   // drop-down row under the pointer

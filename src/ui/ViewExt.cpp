@@ -69,9 +69,12 @@ namespace Table {
 namespace {
 const char *kItemsProperty = kColumnItemsProperty;
 
-int clampedWidth(const TableColumnItem &item)
+// The item's width, widened for its whole title (and the header's padding)
+// as far as its maximum allows.
+int clampedWidth(const TableColumnItem &item, const QFontMetrics &header)
 {
-    return int(std::clamp(item.width, item.minWidth, std::max(item.minWidth, item.maxWidth)));
+    const double wanted = std::max(item.width, double(header.horizontalAdvance(item.title.value_or(QString())) + 20));
+    return int(std::clamp(wanted, item.minWidth, std::max(item.minWidth, item.maxWidth)));
 }
 }
 
@@ -83,7 +86,7 @@ void xx_updateColumnsWithItems(QTableView *view, const QList<TableColumnItem> &i
     if (!table) {
         view->setProperty(kItemsProperty, QVariant::fromValue(items));
         for (int c = 0; c < items.size(); ++c)
-            view->setColumnWidth(c, clampedWidth(items[c]));
+            view->setColumnWidth(c, clampedWidth(items[c], view->horizontalHeader()->fontMetrics()));
         view->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
         return;
     }
@@ -96,7 +99,7 @@ void xx_updateColumnsWithItems(QTableView *view, const QList<TableColumnItem> &i
         header->setTextAlignment(item.headerAlignment);
         header->setData(Qt::UserRole, item.identifier);
         table->setHorizontalHeaderItem(c, header);
-        table->setColumnWidth(c, clampedWidth(item));
+        table->setColumnWidth(c, clampedWidth(item, table->horizontalHeader()->fontMetrics()));
     }
     table->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
 }

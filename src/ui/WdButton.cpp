@@ -28,14 +28,14 @@ void WdButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     LayerLook look;
-    look.background = isEnabled() ? m_background : Theme::Disabled.color();
+    look.background = isEnabled() ? m_background : Theme::DisabledFace.color();
     look.cornerRadius = 2;
     if (hasFocus()) {
         look.borderColor = Theme::Text;
         look.borderWidth = 1;
     }
     look.paint(p, rect());
-    p.setPen(Theme::Text.color());
+    p.setPen(isEnabled() ? Theme::Text.color() : Theme::DisabledInk.color());
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -171,6 +171,22 @@ QString decimalText(QString numberText, bool decimalComma)
     return numberText;
 }
 
+QString typedDecimal(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            kept.append(c);
+        } else if ((c == u'.' || c == u',') && !separator) {
+            separator = true;
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 QString stringWithExcelColumn(int n)
 {
     // Bijective base 26: A..Z, AA..ZZ, AAA..; the first column for anything below 1.

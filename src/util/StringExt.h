@@ -66,6 +66,11 @@ float toFloat(QStringView s);
 // under a German interface. Only number texts go through here, never label
 // content, whose dots are data. `toFloat` reads both forms back.
 QString decimalText(QString numberText, bool decimalComma);
+// A number field's text while it is typed: digits and the first decimal
+// separator, "." or "," in any language, are kept as typed; every other
+// character goes. Nothing is reformatted, so "1." stays "1." on its way to
+// "1.5"; the field writes the number in its own form when editing ends.
+QString typedDecimal(const QString &text);
 // Column letters of a 1-based column: 1 → "A", 27 → "AA", 702 → "ZZ",
 // 703 → "AAA", 16384 → "XFD"; below 1 "A".
 QString stringWithExcelColumn(int column);

@@ -72,6 +72,27 @@ TEST_F(Quit, SaveEachOfThreeDocumentsThenExit)
     EXPECT_EQ(services->archives, 1);
 }
 
+TEST_F(Quit, TheQuestionAfterASaveAsNamesTheNewFile)
+{
+    tabs->createDefaultLabel();
+    HomePageVC *page = tabs->currentHomeVC();
+    const QString before = tabs->displayNameOf(1);
+    const QString path = home + "/docs/tour1.kvl";
+    QDir().mkpath(home + "/docs");
+    SLSavePanel::setRunner([path](const SLSavePanel::Request &, QWidget *) -> std::optional<SLSavePanel::Result> {
+        return SLSavePanel::Result{{path}, QStringLiteral("tour1")};
+    });
+    bool saved = false;
+    page->saveAs([&] { saved = true; });
+    ASSERT_TRUE(UiTest::waitFor([&] { return saved; }));
+    ASSERT_NE(before, QStringLiteral("tour1"));
+    page->editLabel()->setNeedSave(true);
+    answer({1});
+    menu->action(MainMenu::ExitItem)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].title, QStringLiteral("tour1"));
+}
+
 TEST_F(Quit, DontSaveSkipsOnlyThatDocument)
 {
     threeModifiedDocuments(home + "/docs");

@@ -88,24 +88,34 @@ protected:
 
 } // namespace
 
-TEST_F(CommandsTest, PastesStepOneMillimetreFromThreeAndLeaveNothingSelected)
+TEST_F(CommandsTest, PastesLandOffsetFromTheOriginalAndComeSelected)
 {
+    // A paste once landed at the printable origin, often right on the
+    // original, with nothing selected.
     auto e = box({10, 10, 8, 4});
     select({e});
     CanvasCommands::copySelectedChildren(*label);
-    for (double at : {3.0, 4.0, 5.0}) {
+    for (double at : {13.0, 14.0, 15.0}) {
         SCOPED_TRACE(at);
         editor.setProperty("isMultiple", true);
         CanvasCommands::pasteSelectedChildren(*label);
         endEvent();
         const auto pasted = live(*label).last();
         EXPECT_EQ(pasted->rect()->bounds(), QRectF(at, at, 8, 4));
-        EXPECT_TRUE(label->selectedChildren().isEmpty());
+        EXPECT_EQ(label->selectedChildren(), (QList<std::shared_ptr<WdRectObject>>{pasted}));
         EXPECT_FALSE(editor.property("isMultiple").toBool());
     }
+    EXPECT_EQ(e->rect()->bounds(), QRectF(10, 10, 8, 4));
     EXPECT_EQ(live(*label).size(), 4);
     history().undo();
     EXPECT_EQ(live(*label).size(), 3);
+    // At the printable area's far edge a copy stays put in that direction only.
+    auto edge = box({40, 10, 9, 4});
+    select({edge});
+    CanvasCommands::copySelectedChildren(*label);
+    CanvasCommands::pasteSelectedChildren(*label);
+    endEvent();
+    EXPECT_EQ(live(*label).last()->rect()->bounds(), QRectF(40, 13, 9, 4));
 }
 
 TEST_F(CommandsTest, AGroupIsCopiedWholeWithFreshIdsAndPastesUngroupedElsewhere)
@@ -127,6 +137,9 @@ TEST_F(CommandsTest, AGroupIsCopiedWholeWithFreshIdsAndPastesUngroupedElsewhere)
     EXPECT_NE(id1, *a->groupID());
     EXPECT_NE(id2, *b->groupID());
     EXPECT_EQ(label->group(), before + id1 + "," + id2 + ";");
+    // The pasted group comes selected, as a click on it would select it.
+    EXPECT_EQ(label->selectedChildren(), (QList<std::shared_ptr<WdRectObject>>{all[2], all[3]}));
+    EXPECT_FALSE(editor.property("isMultiple").toBool());
     // One undo restores the whole paste, group text included.
     EXPECT_EQ(history().undoStepCount(), 1);
     history().undo();
@@ -139,6 +152,7 @@ TEST_F(CommandsTest, AGroupIsCopiedWholeWithFreshIdsAndPastesUngroupedElsewhere)
     other->undoManagerMain()->endEvent();
     EXPECT_EQ(live(*other).size(), 2);
     EXPECT_TRUE(other->group().value_or(QString()).isEmpty());
+    EXPECT_EQ(other->selectedChildren().size(), 2);
     MenuHelper::shared().setEditLabel(label.get());
 }
 

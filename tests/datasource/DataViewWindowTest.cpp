@@ -1,6 +1,7 @@
 // The "View data" window over a label's table, opened from the document
 // page's top bar and clicked through as a user would.
 #include "datasource/widgets/WdExcelDetailVC.h"
+#include "ui/PreNextBtn.h"
 
 #include "DataFiles.h"
 #include "context/MenuHelper.h"
@@ -140,7 +141,17 @@ TEST_F(DataViewWindow, OpensFromTheTopBarAndPagesTenAtATime)
         nextAtEnd = vc->dataNavigationView()->controlWithTag(TableDataNavigationViewController::NextTag)->isEnabled();
         clickBar(window, TableDataNavigationViewController::FirstTag);
         settle("1/3");
-        window->reject();
+        // The list only shows what was imported: nothing to add, remove or
+        // read again (the three once did nothing), even with a row chosen.
+        vc->tableView()->selectRow(2);
+        for (qint64 tag : {TableDataNavigationViewController::AddTag, TableDataNavigationViewController::RemoveTag,
+                           TableDataNavigationViewController::ReloadTag})
+            EXPECT_FALSE(vc->dataNavigationView()->controlWithTag(tag)->isEnabled()) << tag;
+        // It closes with its own button.
+        ASSERT_TRUE(vc->closeButton());
+        EXPECT_TRUE(vc->closeButton()->isVisible());
+        QTest::mousePress(vc->closeButton(), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
     });
     QTest::mouseClick(bar->checkDataBtn(), Qt::LeftButton);
 

@@ -125,7 +125,8 @@ T *modal()
 } // namespace
 
 // The whole road from the top bar: Browse answers a csv, Open, records 2
-// and 4 unticked, Import; then the bottom bar pages to record 2.
+// and 4 unticked, record 5 removed, Import; then the bottom bar pages to
+// record 2.
 TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
 {
     page = std::make_unique<HomePageVC>();
@@ -161,9 +162,7 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
         ASSERT_EQ(step1->dataArray().size(), 1);
         EXPECT_EQ(step1->dataArray().first().excelName, "people.csv");
         EXPECT_EQ(offered, (QStringList{"csv", "xls", "xlsx"}));
-        // The new file is not chosen by itself: choose it.
-        QListWidget *list = step1->tableView();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        // The file just browsed to is chosen: Open takes it at once.
         ASSERT_TRUE(step1->openBtn()->enable());
         QTest::mousePress(step1->openBtn(), Qt::LeftButton);
         ImportExcelDataResultVC *vc = nullptr;
@@ -174,6 +173,15 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
         for (int row : {1, 3})
             m->setData(m->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
         EXPECT_FALSE(vc->isSelectedAll());
+        // "−" takes record 5 out: the count follows and it is not imported.
+        QLabel *info = vc->dataNavigationView()->findChild<QLabel *>(QStringLiteral("info"));
+        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(5));
+        vc->tableView()->selectRow(4);
+        QWidget *minus = vc->dataNavigationView()->controlWithTag(TableDataNavigationViewController::RemoveTag);
+        ASSERT_TRUE(minus->isEnabled());
+        QTest::mouseClick(minus, Qt::LeftButton);
+        EXPECT_EQ(m->rowCount(), 4);
+        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(4));
         QTest::mousePress(vc->doneBtn(), Qt::LeftButton);
         walked = true;
     });
@@ -182,9 +190,9 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
     ASSERT_TRUE(UiTest::waitFor([] { return !QApplication::activeModalWidget(); }));
 
     ASSERT_TRUE(label->excel());
-    EXPECT_EQ(label->excel()->rowSelectedIndexArray(), (QList<int>{2, 4, 6}));
+    EXPECT_EQ(label->excel()->rowSelectedIndexArray(), (QList<int>{2, 4}));
     EXPECT_EQ(bound, 1);
-    EXPECT_EQ(label->maxPageNumber(), 3);
+    EXPECT_EQ(label->maxPageNumber(), 2);
     EXPECT_EQ(label->currentPageNumber(), 1);
     // Both converted; neither lost its fixed content, as no column is chosen.
     EXPECT_EQ(text->property("contentType").toInt(), int(WdContentObject::Data));
@@ -228,6 +236,9 @@ TEST_F(ImportData, FileSizeLimit)
         EXPECT_EQ(ExcelModelList::read().size(), c.accepted ? 1 : 0);
         if (c.accepted) {
             EXPECT_TRUE(alerts.isEmpty());
+            // The browsed file is the chosen one: Open takes it at once.
+            EXPECT_TRUE(vc.dataArray().first().isSeleected);
+            EXPECT_TRUE(vc.openBtn()->enable());
         } else {
             ASSERT_EQ(alerts.size(), 1);
             EXPECT_EQ(alerts.first().title, DzLanguage::stringForKey(QStringLiteral("失败")));

@@ -61,10 +61,10 @@ TEST(DevicesOnScreen, ConnectDialogWithTwoPrinters)
         BLECell *second = dialog.bleListView()->cells().at(1);
         EXPECT_EQ(second->nameText(), QStringLiteral("Q1"));
         EXPECT_TRUE(second->checkMarkShown());
-        // Rows rest on the dialog's colour; Connect is blue once a row is chosen, Cancel grey.
+        // Rows rest on the dialog's colour; Connect is blue once a row is chosen, Cancel plain.
         EXPECT_EQ(at(second, {second->width() - 8, 3}), Theme::ToolBar.name().toLower());
         EXPECT_EQ(at(dialog.connectBtn(), {dialog.connectBtn()->width() / 2, 3}), Theme::Primary.name().toLower());
-        EXPECT_EQ(at(dialog.cancelBtn(), {dialog.cancelBtn()->width() / 2, 3}), Theme::Disabled.name().toLower());
+        EXPECT_EQ(at(dialog.cancelBtn(), {dialog.cancelBtn()->width() / 2, 3}), Theme::ToolBar.name().toLower());
         dialog.reject();
     }
     link.setCentralManager(std::make_unique<sim::SimBleCentral>());

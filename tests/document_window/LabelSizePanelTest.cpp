@@ -243,7 +243,9 @@ TEST_F(LabelSizePanel, TypedTextsAreFilteredClampedAndConverted)
         {"en", false, true, "1", nullptr, inch, "1.00"},
         // 40 in is past what any printer takes: the millimetre limit holds.
         {"en", false, false, "40", nullptr, 999, "40.00"},
-        {"de", true, true, "12.", "12,0", 12, "12,0"},
+        // Either separator while typing; the field writes its own when left.
+        {"de", true, true, "12.", nullptr, 12, "12,0"},
+        {"de", true, true, "12.5", nullptr, 12.5, "12,5"},
         {"de", true, true, "12,5", nullptr, 12.5, "12,5"},
         {"de", false, true, "1,5", nullptr, 1.5 * inch, "1,50"},
     };
@@ -273,7 +275,7 @@ TEST_F(LabelSizePanel, APastedForeignCharacterIsRemovedWhereverItIs)
     field->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("a12"));
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "12.0");
+    EXPECT_EQ(field->text(), "12");
     EXPECT_EQ(panel()->currentLabelMMWidth(), 12);
 }
 
@@ -302,6 +304,18 @@ TEST_F(LabelSizePanel, RangeHintsAndUnitsFollowUnitAndLanguage)
         EXPECT_FALSE(panel()->doneBtn()->isEnabled());
         window.reset();
     }
+}
+
+TEST_F(LabelSizePanel, TheRotateCaptionShowsWholeInFrench)
+{
+    setLanguage(QStringLiteral("fr"));
+    openPage(50, 30);
+    openDropDown();
+    const auto *caption = panel()->findChild<QLabel *>(QStringLiteral("rotate180Label"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QStringLiteral("Imprimer avec rotation de 180°"));
+    EXPECT_LE(caption->sizeHint().width(), caption->width());
+    EXPECT_LT(caption->geometry().right(), caption->parentWidget()->width());
 }
 
 TEST_F(LabelSizePanel, NothingChangedLeavesConfirmDisabled)
@@ -460,7 +474,7 @@ TEST_F(LabelSizePanel, InfoBarLinesAndThumbnailForTheSizes)
     };
     const Case cases[] = {
         {50, 30, false, true, nullptr, nullptr, nullptr, "50.0mm * 30.0mm", QRect(13, 13, 36, 22)},
-        {50, 30, false, false, nullptr, nullptr, nullptr, "1.97inch * 1.18inch", QRect(13, 13, 36, 22)},
+        {50, 30, false, false, nullptr, nullptr, nullptr, "1.97in * 1.18in", QRect(13, 13, 36, 22)},
         {100, 40, false, true, nullptr, nullptr, nullptr, "100.0mm * 40.0mm", QRect(17, 17, 36, 14)},
         {40, 100, false, true, nullptr, nullptr, nullptr, "40.0mm * 100.0mm", QRect(6, 6, 14, 36)},
         // Printing horizontally the label is drawn turned.

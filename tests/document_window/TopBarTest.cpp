@@ -16,6 +16,7 @@
 #include "ui/Popover.h"
 #include "ui/UsageTag.h"
 #include "ui/Theme.h"
+#include "util/DzLanguage.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -171,6 +172,27 @@ TEST_F(TopBarTest, AlignPopoversSizesEnablingAndActions)
         EXPECT_EQ(second->rect()->x(), 1) << i;
         EXPECT_FALSE(bar->alignLabelPopover()->isVisible());
     }
+}
+
+TEST_F(TopBarTest, AlignTitlesShowWholeInLongerLanguages)
+{
+    // English keeps the 156-point popover; longer titles widen it.
+    for (const char *language : {"en", "de", "es", "ru"}) {
+        DzLanguage::setLanguage(QString::fromLatin1(language));
+        for (qint64 type : {0, 1}) {
+            AlignVC vc;
+            vc.setAlignType(type);
+            const QLabel *title = vc.titleLabel();
+            EXPECT_LE(title->sizeHint().width(), title->width()) << language << " " << title->text().toStdString();
+            EXPECT_LE(title->geometry().right(), vc.width() - 1) << language;
+            EXPECT_EQ(vc.tableView()->width(), vc.width()) << language;
+            if (QByteArray(language) == "en")
+                EXPECT_EQ(vc.width(), 156);
+            if (QByteArray(language) == "de" && type == 0)
+                EXPECT_GT(vc.width(), 156) << "\"" << title->text().toStdString() << "\" needs more than 156";
+        }
+    }
+    DzLanguage::setLanguage(QString());
 }
 
 TEST_F(TopBarTest, ArrangeRowsFollowTheSelectionAndHandTheCodeOn)

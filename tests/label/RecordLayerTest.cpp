@@ -209,6 +209,14 @@ TEST_F(RecordLayerTest, ColumnPickerAppendsAndRemovesPlaceholdersAsOneEditEach)
     text->setOldContent(QString());
     RecordBinding::didchangeExcelData(*label, columns({false}));
     EXPECT_EQ(text->content(), QStringLiteral("_noContent_"));
+    // A new element's sample word goes when its first column is ticked
+    // (it once read "LabelBob"); unticked, the sample stays.
+    text->setTextDataFormat(QStringLiteral("Label"));
+    RecordBinding::didchangeExcelData(*label, columns({false}));
+    EXPECT_EQ(formats.last(), QStringLiteral("Label"));
+    RecordBinding::didchangeExcelData(*label, columns({true}));
+    EXPECT_EQ(formats.last(), QStringLiteral("$[([*data_1*])]"));
+    EXPECT_EQ(text->content(), QStringLiteral("alpha-2"));
 }
 
 TEST_F(RecordLayerTest, ABoundLabelIsSavedOnItsFirstRecordAndShowsItsOwnAgain)

@@ -10,6 +10,9 @@
 #include <QLabel> // before the field, whose inline accessors need it
 #include "ui/SLTextField.h"
 
+#include <QApplication>
+#include <QSet>
+
 namespace {
 void settle()
 {
@@ -169,4 +172,60 @@ TEST_F(WizardTest, CloseAndEscapeCreateNothing)
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_FALSE(called);
     }
+}
+
+TEST_F(WizardTest, KeysRadioGroupsAreOneTabStopAndReturnGoesOn)
+{
+    NewsGuideVC wizard;
+    wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    QList<QWidget *> modes, shapes;
+    for (int mode : {0, 4, 1, 2, 3})
+        modes << UiTest::find<QWidget>(&wizard, QStringLiteral("mode%1").arg(mode));
+    for (int code = 0; code < 4; ++code)
+        shapes << UiTest::find<QWidget>(&wizard, QStringLiteral("shape%1").arg(code));
+    // Tab visits each group once: its chosen button.
+    modes.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> chain;
+    for (int i = 0; i < 12; ++i) {
+        chain << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto visits = [&chain](const QList<QWidget *> &group) {
+        QSet<QWidget *> seen;
+        for (QWidget *w : chain)
+            if (group.contains(w))
+                seen.insert(w);
+        return seen.size();
+    };
+    EXPECT_EQ(visits(modes), 1);
+    EXPECT_EQ(visits(shapes), 1);
+    // The arrows choose within a group and take the focus along.
+    modes.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(modes.first(), Qt::Key_Down);
+    EXPECT_EQ(wizard.tagModeVC()->chooseLabelType(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), modes.at(1));
+    QTest::keyClick(modes.at(1), Qt::Key_Up);
+    EXPECT_EQ(wizard.tagModeVC()->chooseLabelType(), 0);
+    shapes.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shapes.first(), Qt::Key_Right);
+    EXPECT_EQ(wizard.tagModeVC()->defaultMakeToBoundsType(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), shapes.at(1));
+    // Return is Next, from a radio as from a size field.
+    QTest::keyClick(shapes.at(1), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(wizard.currentIndex(), 1);
+    std::optional<QSizeF> made;
+    wizard.setCreateLabelCallBack([&](const QString &, const QString &, double w, double h, qint64, qint64, bool,
+                                      const QString &, const std::shared_ptr<WDMultiLineColumnInfo> &,
+                                      const std::shared_ptr<KVPaperInfo> &) { made = QSizeF(w, h); });
+    QTest::keyClicks(wizard.labelSizeVC()->printWidthView()->printWTextFiled(), "50");
+    SLTextField *height = wizard.labelSizeVC()->printHeightView()->printWTextFiled();
+    height->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(height, "30");
+    QTest::keyClick(height, Qt::Key_Return);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made, QSizeF(50, 30));
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
 }

@@ -5,17 +5,18 @@
 
 using namespace LabelSizeRules;
 
-TEST(SizeRules, TypingKeepsDigitsAndTheLanguagesSeparator)
+TEST(SizeRules, TypingKeepsDigitsAndEitherSeparatorAsTyped)
 {
-    struct Case { const char *typed; bool mm; bool de; const char *expected; };
+    // Either separator in any language; nothing is reformatted while typing,
+    // so "1." stays on its way to "1.5" (a German "1." once became "1,00").
+    struct Case { const char *typed; const char *expected; };
     const Case cases[] = {
-        {"12", true, false, nullptr},      {"12.5", true, false, nullptr}, {"12a", true, false, "12.0"},
-        {"a", true, false, "0.0"},         {"a12", true, false, "12.0"},   {"1-2", false, false, "12.00"},
-        {"12,5", true, false, "125.0"},    {"12,5", true, true, nullptr},  {"12.5", true, true, "125,0"},
-        {"0,2x", false, true, "0,20"},     {"", true, false, nullptr},
+        {"12", nullptr}, {"12.5", nullptr}, {"12,5", nullptr}, {"1.", nullptr}, {"1,", nullptr},
+        {"12a", "12"},   {"a", ""},         {"a12", "12"},     {"1-2", "12"},   {"1.5.", "1.5"},
+        {"1,5.2", "1,52"}, {"", nullptr},
     };
     for (const Case &c : cases) {
-        const std::optional<QString> got = filterTyping(QString::fromUtf8(c.typed), c.mm, c.de);
+        const std::optional<QString> got = filterTyping(QString::fromUtf8(c.typed));
         if (!c.expected)
             EXPECT_FALSE(got.has_value()) << c.typed;
         else
@@ -197,7 +198,7 @@ TEST(SizeRules, PanelSizesStayWithinTheMillimetreLimits)
 TEST(SizeRules, InfoBarTextsThumbnailsAndDropDownHeights)
 {
     EXPECT_EQ(infoSizeText(50, 30, true), "50.0mm * 30.0mm");
-    EXPECT_EQ(infoSizeText(50, 30, false), "1.97inch * 1.18inch");
+    EXPECT_EQ(infoSizeText(50, 30, false), "1.97in * 1.18in");
     EXPECT_EQ(infoSizeText(0, 0, true), "0.0mm * 0.0mm");
     EXPECT_EQ(thumbnailFrame(100, 40), QRectF(16.8, 16.8, 36, 14.4));
     EXPECT_EQ(thumbnailFrame(40, 100), QRectF(6, 6, 14.4, 36));

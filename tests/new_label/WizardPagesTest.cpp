@@ -182,9 +182,10 @@ TEST_F(WizardTest, SizeInputCorrectsTypingAndLeavingTheField)
 {
     struct Case { bool mm; const char *language; const char *typed; const char *whileTyping; const char *after; };
     const Case cases[] = {
-        {true, "en", "400", "400", "300.0"},   {true, "en", "5", "5", "6.0"},      {true, "en", "12a", "12.0", "12.0"},
-        {true, "en", "a", "0.0", "6.0"},       {false, "en", "0.2", "0.2", "0.24"}, {false, "en", "13", "13", "12.00"},
-        {false, "de", "0,2", "0,2", "0,24"},   {false, "de", "15", "15", "12,00"},
+        {true, "en", "400", "400", "300.0"},   {true, "en", "5", "5", "6.0"},      {true, "en", "12a", "12", "12.0"},
+        {true, "en", "a", "", ""},             {false, "en", "0.2", "0.2", "0.24"}, {false, "en", "13", "13", "12.00"},
+        {false, "de", "0,2", "0,2", "0,24"},   {false, "de", "15", "15", "12,00"},  {false, "de", "1.5", "1.5", "1,50"},
+        {false, "en", "1,5", "1,5", "1.50"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -207,6 +208,36 @@ TEST_F(WizardTest, SizeInputCorrectsTypingAndLeavingTheField)
     const auto lim = LabelSizeRules::limits(false);
     LabelSizeInputMenuView german({}, {}, lim.wMax, lim.wMin);
     EXPECT_EQ(german.placolderLabelOne()->text(), "0,24-12,00");
+}
+
+TEST_F(WizardTest, GermanSizeFieldsTakeEitherSeparatorAndFormatOnlyWhenLeft)
+{
+    // "1." once became "1,00" at once in German, so "1.5" ended as "1,005".
+    setLanguage("de");
+    MenuHelper::shared().setIsMmUnit(false);
+    LabelSizeVC page;
+    page.show();
+    struct Step { LabelSizeInputMenuView *field; const char *typed; };
+    const Step steps[] = {{page.printWidthView(), "1.5"}, {page.printHeightView(), "1,5"}};
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.typed);
+        const QString typed = QString::fromUtf8(s.typed);
+        type(s.field, typed.left(2), false);
+        EXPECT_EQ(s.field->text(), typed.left(2));
+        QTest::keyClicks(s.field->printWTextFiled(), typed.mid(2));
+        EXPECT_EQ(s.field->text(), typed);
+        // The preview follows the typed number before the field is left.
+        EXPECT_TRUE(page.horizontalSizeLabel()->text().contains(QStringLiteral("1,50"))
+                    || page.verticalSizeLabel()->text().contains(QStringLiteral("1,50")));
+        emit s.field->printWTextFiled()->editingFinished();
+        EXPECT_EQ(s.field->text(), QStringLiteral("1,50"));
+    }
+    std::optional<Call> call;
+    page.nextStepWithBlock(recorder(call));
+    ASSERT_TRUE(call);
+    const double mm = MenuHelper::MMFromInches(1.5);
+    EXPECT_NEAR(call->w, mm, 1e-3);
+    EXPECT_NEAR(call->h, mm, 1e-3);
 }
 
 TEST_F(WizardTest, SizeMenuOpensChoosesAndStaysShut)

@@ -353,6 +353,26 @@ TEST_F(BorderPanel, SizeRowOnlyForArtworkOfAllEightPieces)
     EXPECT_EQ(panel()->contentTwoHeight(), 25.5);
 }
 
+TEST_F(BorderPanel, SizeCaptionStaysClearOfItsFieldInEveryLanguage)
+{
+    for (const char *language : {"en", "es", "pt-PT", "it", "ro", "cs", "de"}) {
+        DzLanguage::setLanguage(QString::fromLatin1(language));
+        LabelOptionCell row;
+        const QLabel *caption = row.borderSizelabel();
+        const QWidget *box = row.borderTextView()->inputBGView();
+        const int boxLeft = box->mapTo(&row, QPoint(0, 0)).x();
+        EXPECT_LT(caption->geometry().right(), boxLeft) << language;
+        // The whole text fits the caption's own box.
+        const QRect needed = caption->fontMetrics().boundingRect(
+            QRect(0, 0, caption->width(), 1000), (caption->wordWrap() ? Qt::TextWordWrap : 0), caption->text());
+        EXPECT_LE(needed.width(), caption->width()) << language << " " << caption->text().toStdString();
+        EXPECT_LE(needed.height(), caption->height()) << language;
+        if (QByteArray(language) == "en")
+            EXPECT_EQ(caption->font().pointSizeF(), 12.0);
+    }
+    DzLanguage::setLanguage(QStringLiteral("zh-Hans"));
+}
+
 TEST_F(BorderPanel, LibraryButtonOpensThePickerWithTheBorderOrIsDisabled)
 {
     select({});

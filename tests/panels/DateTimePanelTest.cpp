@@ -32,6 +32,7 @@
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -217,6 +218,34 @@ TEST_F(DateTimePanel, APickedTimeIsOneUndoStepForItsThreeParts)
     EXPECT_EQ(defaults().hourOffset(), 9);
 }
 
+TEST_F(DateTimePanel, SettingTheDateAndTimeStartsAtTheMomentOfTheSwitch)
+{
+    // The fixed date and time once started at the moment the program (or
+    // the panel) started, however long ago that was.
+    const qint64 later = *WdTimeCalendar::momentOf(2031, 5, 6, 7, 8, 9);
+    WdTimeCalendar::setClockForTesting([later] { return later; });
+    a->setDisplayDateAndTimeChange(false);
+    const qint64 dayBefore = a->dateOffset();
+    const int hourBefore = int(a->hourOffset());
+    select({a});
+    click(options().timeChangeCell()->mySwitch());
+    WdTimeCalendar::setClockForTesting({});
+    EXPECT_TRUE(a->displayDateAndTimeChange());
+    const WdTimeCalendar::LocalTime day = WdTimeCalendar::dayOf(a->dateOffset());
+    EXPECT_EQ(QDate(int(day.year), day.month, day.day), QDate(2031, 5, 6));
+    EXPECT_EQ(QTime(int(a->hourOffset()), int(a->minuteOffset()), int(a->secondOffset())), QTime(7, 8, 9));
+    EXPECT_EQ(defaults().hourOffset(), 7);
+    // The pickers show the moment the element now holds.
+    EXPECT_TRUE(options().timeChangeCell()->showDatemenuView()->titleText().contains(QStringLiteral("2031"))
+                || options().timeChangeCell()->showDatemenuView()->titleText().contains(QStringLiteral("31")));
+    EXPECT_TRUE(options().timeChangeCell()->showTimeMenuView()->titleText().contains(QStringLiteral("08")));
+    ASSERT_EQ(endAction(), 1);
+    history().undo();
+    EXPECT_FALSE(a->displayDateAndTimeChange());
+    EXPECT_EQ(a->dateOffset(), dayBefore);
+    EXPECT_EQ(a->hourOffset(), hourBefore);
+}
+
 TEST_F(DateTimePanel, SwitchingOnePartOffKeepsTheOtherShown)
 {
     const struct {
@@ -260,6 +289,34 @@ TEST_F(DateTimePanel, SwitchingOnePartOffKeepsTheOtherShown)
     EXPECT_FALSE(defaults().displayDate());
     EXPECT_TRUE(defaults().displayTime());
     EXPECT_TRUE(options().getDisplayTimeStatus());
+}
+
+TEST_F(DateTimePanel, TypingAPrefixIsOneStepAndTheFieldFollowsUndo)
+{
+    a->setDisplayPrefix(true);
+    a->setPrefix(QStringLiteral("No."));
+    select({a});
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QLineEdit *field = options().prefixCell()->contentTextView();
+    ASSERT_EQ(field->text(), QStringLiteral("No."));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral(" 7"));
+    EXPECT_EQ(a->prefix(), QStringLiteral("No. 7"));
+    // One edit of the field, one step; it once took a step per keystroke.
+    ASSERT_EQ(endAction(), 1);
+    history().undo();
+    EXPECT_EQ(a->prefix(), QStringLiteral("No."));
+    // The field shows what the element holds now, focus and all.
+    EXPECT_TRUE(UiTest::waitFor([&] { return field->text() == QStringLiteral("No."); }));
+    history().redo();
+    EXPECT_TRUE(UiTest::waitFor([&] { return field->text() == QStringLiteral("No. 7"); }));
+    // A new visit to the field is a new step.
+    options().suffixCell()->contentTextView()->setFocus();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("!"));
+    EXPECT_EQ(endAction(), 1);
 }
 
 TEST_F(DateTimePanel, PrefixSuffixAndOwnPatternReachElementsAndTemplate)

@@ -17,6 +17,7 @@
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
+#include "support/UiTest.h"
 #include "support/ZoneScope.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -254,27 +256,32 @@ TEST_F(Pickers, CustomFormatSendsOnceHalfASecondAfterTheLastKey)
     EXPECT_TRUE(cell.textView()->showsPlaceholder());
     EXPECT_TRUE(sent.isEmpty()); // the switch alone sends no pattern
 
+    // The send waits on the cell's half-second single-shot timer.
+    auto *sendTimer = cell.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(sendTimer, nullptr);
+    EXPECT_EQ(sendTimer->interval(), 500);
+    EXPECT_TRUE(sendTimer->isSingleShot());
+
     cell.textView()->setFocus();
     EXPECT_FALSE(cell.textView()->showsPlaceholder());
     QTest::keyClicks(cell.textView(), QStringLiteral("yyyy/MM/dd"));
-    QTest::qWait(300);
     EXPECT_TRUE(sent.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 1000);
+    EXPECT_TRUE(sendTimer->isActive());
+    ASSERT_TRUE(UiTest::waitFor([&] { return !sent.isEmpty(); }));
     EXPECT_EQ(sent[0], QStringLiteral("yyyy/MM/dd"));
-    QTest::qWait(600);
-    EXPECT_EQ(sent.size(), 1);
+    EXPECT_FALSE(sendTimer->isActive()); // nothing else is on its way
 
     // A pattern ICU refuses is held back with a hint; the element keeps its own.
     cell.textView()->selectAll();
     QTest::keyClicks(cell.textView(), QStringLiteral("yyyy ii"));
-    QTest::qWait(700);
+    ASSERT_TRUE(UiTest::waitFor([&] { return cell.hintLabel()->isVisible(); }));
+    EXPECT_FALSE(sendTimer->isActive());
     EXPECT_EQ(sent.size(), 1);
-    EXPECT_TRUE(cell.hintLabel()->isVisible());
 
     // Deleting everything sends an empty pattern.
     cell.textView()->selectAll();
     QTest::keyClick(cell.textView(), Qt::Key_Delete);
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 2, 1000);
+    ASSERT_TRUE(UiTest::waitFor([&] { return sent.size() == 2; }));
     EXPECT_EQ(sent[1], QString());
     EXPECT_FALSE(cell.hintLabel()->isVisible());
 }

@@ -112,7 +112,7 @@ TEST_F(QrPanel, AfterLoadingThreeRowsShowTheTextKindOfQr)
     EXPECT_EQ(panel->rowHeight(1), 67.5);
     EXPECT_EQ(panel->rowHeight(2), 270);
     EXPECT_TRUE(panel->isRowShown(2));
-    EXPECT_EQ(panel->encodingCell()->menu()->titleText(), QStringLiteral("QrCode"));
+    EXPECT_EQ(panel->encodingCell()->menu()->titleText(), QStringLiteral("QR Code"));
     EXPECT_EQ(panel->titleCell()->shownMenu()->titleText(), QStringLiteral("文本"));
     EXPECT_EQ(panel->shownContentCell(), panel->textCell());
 
@@ -155,6 +155,56 @@ TEST_F(QrPanel, SymbologyChoiceSetsSymbologyAndKindAsOneStep)
         EXPECT_EQ(q->encodingType(), beforeEncoding);
         EXPECT_EQ(q->qrCodeType(), beforeKind);
     }
+}
+
+TEST_F(QrPanel, EverySymbologyWithDateContentEncodesTheDateItShows)
+{
+    // Switching to Han Xin, PDF 417 or Data Matrix makes the code a date;
+    // the panel showed a date form the code did not hold, and the code drew
+    // the error cross until the same form was chosen again.
+    const struct {
+        int row;
+        qint64 encodingType;
+        std::optional<ZXing::BarcodeFormat> format; // zxing-cpp reads no Han Xin
+    } cases[] = {{1, 2, ZXing::BarcodeFormat::PDF417}, {2, 1, std::nullopt}, {3, 3, ZXing::BarcodeFormat::DataMatrix}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        const auto q = addCode(0, 0);
+        select({q});
+        choose(panel->encodingCell()->menu(), c.row);
+        endEvent();
+        ASSERT_EQ(q->qrCodeType(), 7);
+        EXPECT_FALSE(q->dateFormat().value_or(QString()).isEmpty());
+        const QString shown = panel->dateCell()->menuTitle();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(q->drawContent(), shown);
+        const QImage image = DzBarcode::QRCodeWithString(q->drawContent(), 600, 600, q->encodingType());
+        ASSERT_FALSE(image.isNull());
+        if (c.format) {
+            const auto r = CodeImageDecode::decode(image, *c.format);
+            EXPECT_TRUE(r.valid);
+            EXPECT_EQ(QString::fromUtf8(r.bytes), shown);
+        }
+        // One step, the pattern with it.
+        ASSERT_EQ(history().undoStepCount(), 1);
+        history().undo();
+        EXPECT_EQ(q->encodingType(), 0);
+        EXPECT_TRUE(q->dateFormat().value_or(QString()).isEmpty());
+    }
+    // The time kind and a new code made from the settings hold their forms too.
+    const auto t = addCode(2, 7);
+    select({t});
+    choose(panel->titleCell()->otherKindMenu(), 1); // time
+    endEvent();
+    ASSERT_EQ(t->qrCodeType(), 6);
+    EXPECT_FALSE(t->timeFormat().value_or(QString()).isEmpty());
+    EXPECT_EQ(t->drawContent(), panel->timeCell()->shownTime());
+    SLQRCode settings;
+    settings.setEncodingType(3);
+    settings.setQrCodeType(7);
+    const auto fresh = std::dynamic_pointer_cast<WdQRCode>(label->createChild(0x80, &settings));
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->drawContent().isEmpty());
 }
 
 TEST_F(QrPanel, FixedDataAndSerialKindsEmptyTheirDataInTheSameStep)
@@ -578,6 +628,27 @@ TEST_F(QrPanel, FilledCodesDecodeToTheirPayload)
     EXPECT_TRUE(vcard.contains(QStringLiteral("TEL:13800138000")));
     EXPECT_TRUE(vcard.contains(QStringLiteral("EMAIL:wei@example.com")));
     EXPECT_EQ(vcard, card->drawContent());
+}
+
+TEST_F(QrPanel, TypingInABoxIsOneStepAndTheBoxFollowsUndo)
+{
+    const auto a = addCode(0, 5);
+    a->setWebContent(QStringLiteral("a.example"));
+    select({a});
+    PropertyTextView *box = panel->webCell()->box(QStringLiteral("webContent"));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("/xyz"));
+    endEvent();
+    EXPECT_EQ(a->webContent(), QStringLiteral("a.example/xyz"));
+    ASSERT_EQ(history().undoStepCount(), 1);
+    history().undo();
+    EXPECT_EQ(a->webContent(), QStringLiteral("a.example"));
+    refresh(); // as the page does after every change of the label
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("a.example"));
+    history().redo();
+    refresh();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("a.example/xyz"));
 }
 
 TEST_F(QrPanel, ARefillSparesOnlyTheBoxBeingTypedIntoForTheSameCode)

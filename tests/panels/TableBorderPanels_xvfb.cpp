@@ -24,8 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The table and border panels open on a real X server, in English and in
-// German: counts, width menu, swatch, dash view, the artwork row and the
+// The table and border panels open on a real X server, in English, German
+// and Spanish: counts, width menu, swatch, dash view, the artwork row and the
 // frame row with its controls shown; no Chinese, no text cut.
 TEST(TableBorderPanelsScreenshot, TableAndBorderPanelsOpen)
 {
@@ -58,7 +58,7 @@ TEST(TableBorderPanelsScreenshot, TableAndBorderPanelsOpen)
     }
     art->setBorderPoints(points);
 
-    for (const char *language : {"en", "de"}) {
+    for (const char *language : {"en", "de", "es"}) {
         SCOPED_TRACE(language);
         DzLanguage::setLanguage(QString::fromLatin1(language));
         MenuHelper::shared().setAppLanguage(QString::fromLatin1(language));

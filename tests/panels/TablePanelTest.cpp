@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,13 +357,20 @@ TEST_F(TablePanel, PlusStopsWhereNoFurtherRowFits)
         }
         EXPECT_EQ(row()->rowView()->inputTextFiled()->text(), "2");
         EXPECT_EQ(row()->rowView()->addBtn()->enabled(), c.plusAtTwo);
+        // A plus that cannot add says why; one that can needs no tip.
+        EXPECT_EQ(row()->rowView()->addBtn()->toolTip().isEmpty(), c.plusAtTwo);
+        if (!c.plusAtTwo)
+            EXPECT_EQ(row()->rowView()->addBtn()->toolTip(),
+                      ActionTextView::limitReason(ActionTextView::TableValue::Rows));
     }
-    // A typed count above the room is taken as the most that fits.
+    // A typed count above the room is taken as the most that fits, and the
+    // field says why instead of silently going back.
     page = openPage(50, 30);
     label()->deselectAllChildren();
     showPanel();
     typeCount(row()->rowView(), "50", true);
     EXPECT_EQ(panel()->defaultTable().rows(), 2);
+    EXPECT_EQ(QToolTip::text(), ActionTextView::limitReason(ActionTextView::TableValue::Rows));
 }
 
 TEST_F(TablePanel, NewLabelResetsTheTemplateAndLeavesEveryTableAlone)

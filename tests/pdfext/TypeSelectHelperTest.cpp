@@ -1,4 +1,5 @@
 #include "pdfext/widgets/TypeSelectHelper.h"
+#include "support/UiTest.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(TypeSelectHelperTest, PrefixesSelectAndAPauseStartsAfresh)
     pause();
     helper->setTimeoutInterval(20);
     QTest::keyClicks(&view, "a");
-    QTRY_VERIFY(!helper->isProcessing());
+    ASSERT_TRUE(UiTest::waitFor([&] { return !helper->isProcessing(); }));
     EXPECT_EQ(current(), "Apple");
 }
 

@@ -37,19 +37,13 @@ TEST(PdfImportRules, SizeFieldTexts)
     EXPECT_EQ(rangeText(in.wMin, in.wMax, false, false), "0.60-19.60");
     EXPECT_EQ(rangeText(in.hMin, in.hMax, false, true), "0,40-40,00");
 
-    struct Typed {
-        QString text;
-        bool mm;
-        bool german;
-        QString expected;
+    // While typing either separator stays as typed; nothing is reformatted.
+    const QList<QPair<QString, QString>> typed = {
+        {"12,5", "12,5"}, {"12.", "12."}, {"12,", "12,"}, {"12.5", "12.5"}, {"4a", "4"},
+        {"a", ""},        {"", ""},       {"1x2", "12"},  {"7-", "7"},      {"1.2.3", "1.23"},
     };
-    const QList<Typed> typed = {
-        {"12,5", true, true, "12,5"},   {"12.", true, true, "12,0"},  {"12,", true, false, "12.0"},
-        {"12.5", true, false, "12.5"},  {"4a", false, false, "4.00"}, {"a", true, false, ""},
-        {"", true, false, ""},          {"1x2", true, false, "1.0"},  {"7-", false, true, "7,00"},
-    };
-    for (const Typed &t : typed)
-        EXPECT_EQ(typedText(t.text, t.mm, t.german), t.expected) << t.text.toStdString();
+    for (const auto &[text, expected] : typed)
+        EXPECT_EQ(typedText(text), expected) << text.toStdString();
 
     struct Finished {
         QString text;

@@ -109,8 +109,9 @@ TEST_F(PropertyPanel, TypedSizesKeepToTheLimitsAndTheLanguagesDecimalMark)
     EXPECT_TRUE(panel->placolderLabelTwo()->isVisible());
 
     panel->printWTextFiled()->clear();
+    // Either separator stays as typed until the field is left.
     type(panel->printWTextFiled(), "12,", false);
-    EXPECT_EQ(panel->printWTextFiled()->text(), "12.0");
+    EXPECT_EQ(panel->printWTextFiled()->text(), "12,");
     panel->printWTextFiled()->clear();
     type(panel->printWTextFiled(), "12.5", false);
     EXPECT_EQ(panel->printWTextFiled()->text(), "12.5");
@@ -130,7 +131,7 @@ TEST_F(PropertyPanel, TypedSizesKeepToTheLimitsAndTheLanguagesDecimalMark)
     EXPECT_EQ(panel->printWTextFiled()->text(), "12,5");
     panel->printWTextFiled()->clear();
     type(panel->printWTextFiled(), "12.", false);
-    EXPECT_EQ(panel->printWTextFiled()->text(), "12,0");
+    EXPECT_EQ(panel->printWTextFiled()->text(), "12.");
     QTest::mouseClick(panel.get(), Qt::LeftButton, {}, QPoint(300, 20));
     EXPECT_EQ(panel->printWTextFiled()->text(), "15,0"); // below the minimum of 15 mm
 }

@@ -125,3 +125,49 @@ TEST(UndoManager, TheEventLoopClosesTheGroupAndADestroyedHistoryIsForgotten)
     EXPECT_EQ(m.groupingLevel(), 0);
     EXPECT_EQ(m.undoStepCount(), 1);
 }
+
+TEST(UndoManager, StepsOfOneMergeKeyGrowTheTopStepUntilSomethingElseHappens)
+{
+    UndoManager m;
+    int value = 0;
+    std::function<void(int)> set = [&](int v) {
+        const int old = value;
+        m.registerUndo([&set, old] { set(old); });
+        value = v;
+    };
+    const auto typed = [&](const QString &key, int v) {
+        m.setMergeKey(key);
+        set(v);
+        m.setMergeKey(QString());
+        m.endEvent();
+    };
+    set(1);
+    m.endEvent();
+    // Three keystrokes of one edit: one step back to before them, and forward again.
+    typed("box", 10);
+    typed("box", 11);
+    typed("box", 12);
+    EXPECT_EQ(m.undoStepCount(), 2);
+    m.undo();
+    EXPECT_EQ(value, 1);
+    m.redo();
+    EXPECT_EQ(value, 12);
+    // After an undo or redo, another key, or a step without a key, a new step starts.
+    typed("box", 13);
+    EXPECT_EQ(m.undoStepCount(), 3);
+    typed("other", 20);
+    typed("box", 21);
+    EXPECT_EQ(m.undoStepCount(), 5);
+    set(30);
+    m.endEvent();
+    typed("box", 31);
+    EXPECT_EQ(m.undoStepCount(), 7);
+    // A step whose registrations carry different keys never merges.
+    m.setMergeKey(QStringLiteral("box"));
+    set(40);
+    m.setMergeKey(QString());
+    set(41);
+    m.endEvent();
+    typed("box", 42);
+    EXPECT_EQ(m.undoStepCount(), 9);
+}

@@ -11,6 +11,7 @@
 #include "ui/MirrorImageBtn.h"
 #include "ui/SLImageView.h"
 #include "ui/SLTextField.h"
+#include "ui/Theme.h"
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
@@ -74,10 +75,16 @@ TEST_F(Prefs, SaveFromTheMenuWritesThePrintDefaultsAndTellsTheBottomBarOnce)
     openFromMenu(MainMenu::Preferences, [](PreferencesVC *vc) {
         EXPECT_EQ(vc->selectedIndex(), 0);
         EXPECT_EQ(vc->currentPage()->objectName(), "printerSettingView");
+        // As painted: the app's style sheet once made every title white.
+        for (int row : {0, 1})
+            vc->titleCell(row)->titleNamelabel()->ensurePolished();
         EXPECT_EQ(vc->titleCell(0)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::selectedColor());
+        // The page shown sits on a lighter strip; the others on none.
+        EXPECT_EQ(vc->titleCell(0)->titleNamelabel()->palette().color(QPalette::Window), Theme::Control.color());
         EXPECT_EQ(vc->titleCell(1)->titleNamelabel()->palette().color(QPalette::WindowText),
                   PreferencesTitleCell::restColor());
+        EXPECT_NE(vc->titleCell(1)->titleNamelabel()->palette().color(QPalette::Window), Theme::Control.color());
         EXPECT_EQ(vc->width(), qRound(PreferencesVC::sideMenuWidth() + 525));
 
         // One copy: minus is grey and one-by-one cannot be switched yet.
@@ -403,7 +410,7 @@ protected:
         });
         tabs->createDefaultLabel();
         tabs->currentHomeVC()->editLabel()->setNeedSave(true);
-        const QString restartQuestion = tr("设置该程序语言，更改后，需要重启该应用程序");
+        const QString restartQuestion = tr("新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。");
         COLUIHelper::setAsker([=, this](const QString &, const QString &message, const QStringList &buttons) {
             questions << message;
             if (message == restartQuestion) {

@@ -386,8 +386,8 @@ TEST_F(ContextServicesTest, LabelColoursWhiteFirstBlackLast)
 TEST_F(ContextServicesTest, DateListsFollowTheInterfaceLanguage)
 {
     MenuHelper &m = MenuHelper::shared();
-    const QDateTime day(QDate(2021, 8, 11), QTime(9, 30));
-    for (const char *language : {"de", "en"}) {
+    const QDateTime day(QDate(2026, 12, 15), QTime(9, 30));
+    for (const char *language : {"de", "en", "ru"}) {
         m.setAppLanguage(QString::fromLatin1(language));
         m.setDateFormatter(std::nullopt);
         const auto rows = m.getSortDateArrayByDateFormat(std::nullopt, day);
@@ -395,6 +395,9 @@ TEST_F(ContextServicesTest, DateListsFollowTheInterfaceLanguage)
         QSet<QString> samples;
         for (const auto &r : rows) {
             EXPECT_FALSE(samples.contains(r->titleStr())) << language << " " << r->titleStr().toStdString();
+            // Only the digits 0-9 (a Bengali row once showed as empty boxes).
+            for (QChar c : r->titleStr())
+                EXPECT_TRUE(!c.isDigit() || (c >= u'0' && c <= u'9')) << language << " " << r->titleStr().toStdString();
             samples.insert(r->titleStr());
             ASSERT_TRUE(r->dateFormatter());
             EXPECT_FALSE(r->dateFormatter()->pattern.isEmpty());
@@ -413,7 +416,7 @@ TEST_F(ContextServicesTest, DateListsFollowTheInterfaceLanguage)
 
         const auto longDate = m.getLongDateArrayByDateFormat(std::nullopt, day);
         ASSERT_EQ(longDate.size(), 1);
-        EXPECT_TRUE(longDate.first()->titleStr().contains(QStringLiteral("2021")));
+        EXPECT_TRUE(longDate.first()->titleStr().contains(QStringLiteral("2026")));
         const auto shortTime = m.getSortTimeArrayByDateFormat(std::nullopt);
         ASSERT_EQ(shortTime.size(), 1);
         EXPECT_TRUE(shortTime.first()->isShortTime());

@@ -276,13 +276,13 @@ TEST_F(DialogTest, PrintButtonFollowsThePointerAndActsOnThePress)
     EXPECT_EQ(title->font().pointSizeF(), 12);
 
     button.setEnabled(false);
-    EXPECT_EQ(button.layerBackground(), Theme::Disabled.color());
+    EXPECT_EQ(button.layerBackground(), Theme::DisabledFace.color());
     UiTest::enter(&button);
-    EXPECT_EQ(button.layerBackground(), Theme::Disabled.color());
+    EXPECT_EQ(button.layerBackground(), Theme::DisabledFace.color());
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(pressed, 1) << "disabled ignores presses";
     button.setEnabled(true);
-    EXPECT_EQ(button.layerBackground(), Theme::Disabled.color()) << "no colour until the pointer moves";
+    EXPECT_EQ(button.layerBackground(), Theme::DisabledFace.color()) << "no colour until the pointer moves";
     UiTest::leave(&button);
     EXPECT_EQ(button.layerBackground(), Theme::Primary.color());
 }

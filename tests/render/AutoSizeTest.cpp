@@ -184,3 +184,36 @@ TEST_F(AutoSizeTest, CacheSurvivesCanvasAndRenderThreadsTogether)
     other.join();
     EXPECT_EQ(failures, 0);
 }
+
+TEST_F(AutoSizeTest, LinesBreakAtSpacesAndSplitOnlyAWordWiderThanTheBox)
+{
+    QImage image = whiteImage(400, 400);
+    QPainter painter(&image);
+    TextDrawSurface s = surfaceFor(&painter);
+    // Tall, narrow boxes whose height alone would allow sizes that cut
+    // "Label" into "Lab" and "el".
+    for (const char *text : {"Label", "Label Bob", "Label Alice ships today"}) {
+        SCOPED_TRACE(text);
+        TextFontCache::shared().clear();
+        const TextDrawArgs a = autoArgs(QString::fromUtf8(text), 80, 300);
+        const AttributedText t = TextLayoutDrawing::drawText(s, a);
+        const TextLayoutResult laid = TextLayoutDrawing::layOut(t, a.width);
+        EXPECT_FALSE(TextLayoutDrawing::splitsAWord(t.string(), laid));
+        EXPECT_LT(laid.size.height(), a.height + 1);
+        // And as large as whole words allow: one entry up splits a word or overflows.
+        const qsizetype entry = entryOf(t);
+        ASSERT_GE(entry, 0);
+        if (entry + 1 < DzFont::fontArray().size()) {
+            const AttributedText bigger = TextStringBuilder::stringWithString(
+                a.text, a.fontName, DzFont::fontArray().at(entry + 1)->mmValue() * kCanvasPx, a.fontStyle, a.width,
+                a.height, a.horAlignment, a.verAlignment, true, false, 0, 0, QColor(Qt::black), {}, 0, 0, false, false);
+            const TextLayoutResult up = TextLayoutDrawing::layOut(bigger, a.width);
+            EXPECT_TRUE(TextLayoutDrawing::splitsAWord(bigger.string(), up) || up.size.height() >= a.height + 1);
+        }
+    }
+    // A word wider than the box even at the smallest size is split.
+    TextFontCache::shared().clear();
+    const TextDrawArgs narrow = autoArgs(QStringLiteral("Supercalifragilistic"), 4, 300);
+    const AttributedText t = TextLayoutDrawing::drawText(s, narrow);
+    EXPECT_TRUE(TextLayoutDrawing::splitsAWord(t.string(), TextLayoutDrawing::layOut(t, narrow.width)));
+}

@@ -106,10 +106,11 @@ TEST(Buttons, ImageButtonsFireOnPressAndOnSpace)
 TEST(Buttons, PreNextFacesByColourFlagAndState)
 {
     struct Case { bool hasColor; bool enable; const char *face; const char *border; int borderAlpha; };
+    // Disabled: a dim face and title, never a light pill on the dark window.
     const Case cases[] = {{true, true, "#0486fe", "#ffffff", 0},
-                          {true, false, "#cccccc", "#ffffff", 255},
+                          {true, false, "#3f3f47", "#8c8c96", 255},
                           {false, true, "#32323a", "#ffffff", 255},
-                          {false, false, "#cccccc", "#ffffff", 255}};
+                          {false, false, "#3f3f47", "#8c8c96", 255}};
     for (const Case &c : cases) {
         PreNextBtn button;
         button.setHasEnableColor(c.hasColor);

@@ -5,6 +5,7 @@
 #include "platform/AppDelay.h"
 #include "util/DzLanguage.h"
 #include "app/widgets/KVTabBarView.h"
+#include "app/widgets/KVTabItemView.h"
 #include "label/WdLabel.h"
 #include "document/file/DzPDF.h"
 #include "context/WdConfigHelper.h"
@@ -183,8 +184,11 @@ bool KVTabVC::showPdfByLabelName(const QString &name, double labelW, double labe
 
 QString KVTabVC::displayNameOf(int tab) const
 {
-    if (tab >= 1 && tab < m_tabBar->tabbarItems().size())
-        return m_tabBar->tabbarItems().at(tab);
+    // What the tab shows: after a Save As that is the new file's name,
+    // while the tab's title list keeps the name it opened with.
+    const QList<KVTabItemView *> &items = m_tabBar->tabbarItemArray();
+    if (tab >= 1 && tab < items.size() && items.at(tab))
+        return items.at(tab)->shownTitle();
     return m_fileNames.value(tab - 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 namespace {
@@ -114,7 +115,23 @@ QAbstractButton *DataNavigationView::buttonWithItem(const DataNavigationButtonIt
     auto *button = new QToolButton(this);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(UiImage::icon(item.image));
+    // A button that cannot act shows its picture faint: the style's own
+    // disabled form of light artwork is barely darker on the dark bar.
+    const QIcon picture = UiImage::icon(item.image);
+    QIcon icon;
+    for (const qreal scale : {1.0, 2.0}) {
+        const QPixmap normal = picture.pixmap(QSize(14, 14), scale);
+        icon.addPixmap(normal, QIcon::Normal);
+        QPixmap faint(normal.size());
+        faint.setDevicePixelRatio(normal.devicePixelRatio());
+        faint.fill(Qt::transparent);
+        QPainter p(&faint);
+        p.setOpacity(0.3);
+        p.drawPixmap(0, 0, normal);
+        p.end();
+        icon.addPixmap(faint, QIcon::Disabled);
+    }
+    button->setIcon(icon);
     button->setIconSize(QSize(14, 14));
     button->setObjectName(item.identifier.isEmpty() ? item.image : item.identifier);
     button->setToolTip(item.tooltips);

@@ -32,7 +32,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 QFont systemFont(double points)
@@ -65,7 +64,7 @@ QVariant ImportRecords::value(qsizetype row, const QString &identifier) const
     if (row < 0 || row >= count())
         return {};
     if (identifier == kPrimary)
-        return qint64(m_chosen.at(row) ? 1 : 0);
+        return qint64(isChosen(row) ? 1 : 0);
     const int col = m_columns.value(identifier, 0);
     if (col < 1)
         return {};
@@ -74,13 +73,23 @@ QVariant ImportRecords::value(qsizetype row, const QString &identifier) const
 
 void ImportRecords::setValue(qsizetype row, const QString &identifier, const QVariant &value)
 {
-    if (row < 0 || row >= count() || identifier != kPrimary)
+    if (row < 0 || row >= count() || identifier != kPrimary || m_chosen.at(row) == kRemoved)
         return;
-    const char now = value.toLongLong() != 0 ? 1 : 0;
+    const char now = value.toLongLong() != 0 ? kChosen : 0;
     if (m_chosen.at(row) == now)
         return;
     m_chosen[row] = now;
     m_chosenCount += now ? 1 : -1;
+}
+
+void ImportRecords::remove(qsizetype row)
+{
+    if (row < 0 || row >= count() || m_chosen.at(row) == kRemoved)
+        return;
+    if (isChosen(row))
+        --m_chosenCount;
+    m_chosen[row] = kRemoved;
+    ++m_removedCount;
 }
 
 QStringList ImportRecords::identifiers() const
@@ -90,9 +99,10 @@ QStringList ImportRecords::identifiers() const
 
 void ImportRecords::setAllChosen(bool chosen)
 {
-    if (!m_chosen.isEmpty())
-        std::memset(m_chosen.data(), chosen ? 1 : 0, size_t(m_chosen.size()));
-    m_chosenCount = chosen ? m_chosen.size() : 0;
+    for (char &c : m_chosen)
+        if (c != kRemoved)
+            c = chosen ? kChosen : 0;
+    m_chosenCount = chosen ? keptCount() : 0;
 }
 
 CheckAllHeaderView::CheckAllHeaderView(QWidget *parent)
@@ -311,7 +321,9 @@ QList<TableColumnItem> ImportExcelDataResultVC::tableColumnItems()
         item.title = titles.at(c);
         item.cellType = 1;
         item.headerAlignment = Qt::AlignHCenter;
-        item.width = item.minWidth = item.maxWidth = kColumnWidth;
+        // At least the usual width, wider for a long title (up to three).
+        item.width = item.minWidth = kColumnWidth;
+        item.maxWidth = 3 * kColumnWidth;
         item.editable = false;
         items.append(item);
     }
@@ -346,10 +358,17 @@ void ImportExcelDataResultVC::switchAction()
 void ImportExcelDataResultVC::refreshCheckAll()
 {
     ImportRecords *r = records();
-    m_isSelectedAll = !r || r->chosenCount() == r->count();
+    m_isSelectedAll = !r || r->chosenCount() == r->keptCount();
     if (m_headerV)
         m_headerV->setChecked(m_isSelectedAll);
     reloadDoneBtn();
+}
+
+void ImportExcelDataResultVC::didRemoveRecord(qsizetype record)
+{
+    if (ImportRecords *r = records())
+        r->remove(record);
+    refreshCheckAll();
 }
 
 void ImportExcelDataResultVC::checkAll()

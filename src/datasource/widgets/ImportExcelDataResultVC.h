@@ -29,17 +29,23 @@ public:
     void setValue(qsizetype row, const QString &identifier, const QVariant &value) override;
     QStringList identifiers() const override;
 
+    // Every record the user has not removed becomes chosen or not.
     void setAllChosen(bool chosen);
     qsizetype chosenCount() const { return m_chosenCount; }
-    bool isChosen(qsizetype row) const { return m_chosen.at(row) != 0; }
+    bool isChosen(qsizetype row) const { return m_chosen.at(row) == kChosen; }
+    // A record removed from the list ("−") is no longer chosen nor counted.
+    void remove(qsizetype row);
+    qsizetype keptCount() const { return count() - m_removedCount; }
 
 private:
     std::shared_ptr<const DzExcel> m_excel;
     int m_sheet;
     QStringList m_identifiers;
     QHash<QString, int> m_columns;
-    QByteArray m_chosen;
+    static constexpr char kChosen = 1, kRemoved = 2;
+    QByteArray m_chosen; // per record: 0, kChosen or kRemoved
     qsizetype m_chosenCount = 0;
+    qsizetype m_removedCount = 0;
 };
 
 // A table header whose first section carries the check-all box.
@@ -101,6 +107,8 @@ protected:
     QTableView *tableXibView() override { return m_testTableView; }
     DataNavigationView *dataNavigationXibView() override { return m_navigationView; }
     void showEvent(QShowEvent *event) override;
+    // A removed record is not imported, and the check-all box follows.
+    void didRemoveRecord(qsizetype record) override;
 
 private:
     QStringList columnTitles() const;

@@ -226,13 +226,15 @@ void ImportExcelDataVC::broweAction()
     case ExcelModelList::Copy::NotWritten:
         return;
     }
-    // The chosen entry stays chosen; the list is re-sorted around it.
-    const ExcelModel chosenBefore = m_selected >= 0 ? m_dataArray.at(m_selected) : ExcelModel();
+    // The file just browsed to is the one chosen, so Open takes it.
+    for (ExcelModel &e : m_dataArray)
+        e.isSeleected = false;
+    entry.isSeleected = true;
     m_dataArray.append(entry);
     ExcelModelList::sortedArray(m_dataArray);
     m_selected = -1;
     for (int i = 0; i < m_dataArray.size(); ++i)
-        if (m_dataArray.at(i).isSeleected && m_dataArray.at(i) == chosenBefore)
+        if (m_dataArray.at(i).isSeleected)
             m_selected = i;
     ExcelModelList::write(m_dataArray);
     reloadTable();

@@ -82,7 +82,9 @@ void NoXibDemoViewController::paginator(DataPageManager &, qint64 page, qint64 p
 
 qint64 NoXibDemoViewController::totalNumberOfData(const DataPageManager &)
 {
-    return m_datas->count();
+    // Rows taken out of the table no longer count ("8 records" once stayed).
+    const qsizetype removed = dataDelegate()->items() == m_datas ? dataDelegate()->removedCount() : 0;
+    return m_datas->count() - removed;
 }
 
 void NoXibDemoViewController::viewWillAppear()

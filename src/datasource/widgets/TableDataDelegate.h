@@ -36,6 +36,10 @@ public:
     QVariantMap itemOfRow(int row) const;
     // Takes a row out of the table, not out of the records.
     void removeRow(int row);
+    // The record shown at a table row (-1 outside the list), and how many
+    // records were taken out of the table.
+    qsizetype recordRow(int row) const;
+    qsizetype removedCount() const { return m_removed.size(); }
     // Cells are asked again.
     void reloadData();
 
@@ -52,7 +56,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    qsizetype recordRow(int row) const;
     void takeColumns();
 
     QPointer<QTableView> m_owner;

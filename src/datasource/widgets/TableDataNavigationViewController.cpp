@@ -171,7 +171,12 @@ void TableDataNavigationViewController::reomoveSelectedData()
         return;
     const int row = rows.first().row();
     Table::xx_setLostEditFoucus(table);
+    const auto *model = qobject_cast<TableDataDelegate *>(table->model());
+    const qsizetype record = model ? model->recordRow(row) : row;
     removeTableRow(row);
+    if (record >= 0)
+        didRemoveRecord(record);
+    // The count and pages follow the rows left.
     computePageNumbers();
     updatePageInfo();
 }
@@ -206,8 +211,8 @@ void TableDataNavigationViewController::updateToolButtons()
             w->setEnabled(on);
     };
     enable(AddTag, canAddData());
-    enable(RemoveTag, selection && selection->hasSelection());
-    enable(ReloadTag, pages > 0);
+    enable(RemoveTag, canChangeRecords() && selection && selection->hasSelection());
+    enable(ReloadTag, canChangeRecords() && pages > 0);
     enable(FirstTag, pages > 1 && !m_pageManager.isFirstPage());
     enable(PreTag, !m_pageManager.isFirstPage());
     enable(NextTag, !m_pageManager.isLastPage());

@@ -45,6 +45,9 @@ public:
     virtual void addNewData() {}
     // Whether addNewData() does anything: the add button is enabled only then.
     virtual bool canAddData() const { return false; }
+    // Whether the list may lose rows and be read again; a list that only
+    // shows its records has remove and reload disabled.
+    virtual bool canChangeRecords() const { return true; }
     void reomoveSelectedData();
     void updatePageInfo();
     // Enables the buttons that can act now.
@@ -57,6 +60,8 @@ public:
 protected:
     // Views a subclass hands over; none makes the controller build its own.
     virtual QTableView *tableXibView() { return nullptr; }
+    // Told the record whose row "−" took out of the table.
+    virtual void didRemoveRecord(qsizetype) {}
     virtual QWidget *tableViewXibScrollView() { return nullptr; }
     virtual DataNavigationView *dataNavigationXibView() { return nullptr; }
     virtual void setupAutolayout();

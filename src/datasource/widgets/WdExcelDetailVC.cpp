@@ -4,10 +4,12 @@
 #include "datasource/DzExcel.h"
 #include "label/WdLabel.h"
 #include "ui/COLWindowHelper.h"
+#include "ui/PreNextBtn.h"
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kMargin = 24;
@@ -68,6 +72,21 @@ WdExcelDetailVC::WdExcelDetailVC(QWidget *parent)
     tableBox->addWidget(m_testTableView, 1);
     tableBox->addWidget(m_navigationView);
     layout->addLayout(tableBox, 1);
+    // The window closes with a button of its own, as the import windows do.
+    m_closeBtn = new PreNextBtn(this);
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    m_closeBtn->setTitle(DzLanguage::stringForKey(QStringLiteral("关闭")));
+    m_closeBtn->setEnable(true);
+    m_closeBtn->setFocusPolicy(Qt::StrongFocus);
+    m_closeBtn->setFixedSize(std::max(72, m_closeBtn->sizeHint().width()), 24);
+    connect(m_closeBtn, &PreNextBtn::clicked, this, [this] {
+        if (auto *dialog = qobject_cast<QDialog *>(window()))
+            dialog->reject();
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_closeBtn);
+    layout->addLayout(buttons);
 
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -106,7 +125,7 @@ QList<TableColumnItem> WdExcelDetailVC::tableColumnItems()
         item.title = titles.at(c);
         item.width = 100;
         item.minWidth = 100;
-        item.maxWidth = 120;
+        item.maxWidth = 240;
         item.editable = false;
         item.headerAlignment = Qt::AlignLeft;
         item.cellType = 1;

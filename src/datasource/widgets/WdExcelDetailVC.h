@@ -6,6 +6,7 @@
 #include <memory>
 
 class DzExcel;
+class PreNextBtn;
 class QDialog;
 class QLabel;
 
@@ -29,11 +30,14 @@ public:
     static void runModal(std::shared_ptr<DzExcel> excel, QWidget *parent);
 
     QLabel *explanation() const { return m_explanation; }
+    PreNextBtn *closeButton() const { return m_closeBtn; }
 
 protected:
     QTableView *tableXibView() override { return m_testTableView; }
     DataNavigationView *dataNavigationXibView() override { return m_navigationView; }
     QList<TableColumnItem> tableColumnItems() override;
+    // The records as imported: nothing to remove or read again here.
+    bool canChangeRecords() const override { return false; }
     void makeTestDatas() override;
     void showEvent(QShowEvent *event) override;
     void viewDidAppear();
@@ -44,4 +48,5 @@ private:
     QPointer<DataNavigationView> m_navigationView;
     QPointer<QTableView> m_testTableView;
     QLabel *m_explanation = nullptr;
+    PreNextBtn *m_closeBtn = nullptr;
 };

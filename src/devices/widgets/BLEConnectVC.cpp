@@ -327,17 +327,18 @@ void BLEConnectVC::buildContent()
     m_indicator->setObjectName(QStringLiteral("bleSearching"));
     m_indicator->hide();
 
-    for (PreNextBtn *b : {m_connectBtn, m_cancelBtn}) {
-        b->setHasEnableColor(true);
+    m_connectBtn->setHasEnableColor(true);
+    for (PreNextBtn *b : {m_connectBtn, m_cancelBtn})
         b->setFocusPolicy(Qt::StrongFocus);
-    }
     m_connectBtn->setObjectName(QStringLiteral("bleConnect"));
     m_connectBtn->setTitle(DzLanguage::stringForKey("连接"));
     m_connectBtn->setEnable(false);
     connect(m_connectBtn, &PreNextBtn::clicked, this, &BLEConnectVC::clickConnectBtn);
     m_cancelBtn->setObjectName(QStringLiteral("bleCancel"));
     m_cancelBtn->setTitle(DzLanguage::stringForKey("取消"));
-    m_cancelBtn->setEnable(false);
+    // Cancel always works, so it never wears the dimmed look of a button
+    // that cannot act: the plain secondary face, as Close in the wizard.
+    m_cancelBtn->setEnable(true);
     connect(m_cancelBtn, &PreNextBtn::clicked, this, &BLEConnectVC::clickCancleBtn);
     layoutContent();
 }

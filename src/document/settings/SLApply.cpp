@@ -79,8 +79,6 @@ void text(const SLText &s, WdText &e)
         e.setContentType(WdContentObject::Data);
 }
 
-namespace {
-
 QString defaultDatePattern()
 {
     MenuHelper &m = MenuHelper::shared();
@@ -96,8 +94,6 @@ QString defaultTimePattern()
         m.getLongTimeArrayByDateFormat(std::nullopt);
     return m.timeFormatter() ? m.timeFormatter()->pattern : QStringLiteral("HH:mm:ss");
 }
-
-} // namespace
 
 void time(const SLTime &s, WdTime &e)
 {
@@ -195,6 +191,10 @@ void qrCode(const SLQRCode &s, WdQRCode &e)
         e.setTimeFormat(s.timeFormat());
     if (s.dateFormat())
         e.setDateFormat(s.dateFormat());
+    if (e.qrCodeType() == 7 && e.dateFormat().value_or(QString()).isEmpty())
+        e.setDateFormat(defaultDatePattern());
+    if (e.qrCodeType() == 6 && e.timeFormat().value_or(QString()).isEmpty())
+        e.setTimeFormat(defaultTimePattern());
     if (editedLabelHasData())
         e.setContentType(WdContentObject::Data);
 }

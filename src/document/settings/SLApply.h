@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class SLText;
 class SLBarcode;
 class SLQRCode;
@@ -41,7 +43,13 @@ void counter(const SLCounter &settings, WdCounter &element);
 // pattern; then its shown text is worked out.
 void time(const SLTime &settings, WdTime &element);
 void barcode(const SLBarcode &settings, WdBarcode &element);
+// A new 2D code; one of date or time content without a pattern of its own
+// takes the one the format menus show, so it never encodes nothing.
 void qrCode(const SLQRCode &settings, WdQRCode &element);
+// The patterns the date and time format menus show: their current entries,
+// or their first entries when no menu was built yet.
+QString defaultDatePattern();
+QString defaultTimePattern();
 // Not the fill flag (bgAlpha): a new shape is never filled by the panel's choice.
 void shape(const SLRectangle &settings, WdRectangle &element);
 void line(const SLLine &settings, WdLine &element);

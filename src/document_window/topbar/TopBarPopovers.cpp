@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -186,8 +187,11 @@ void AlignVC::setAlignType(qint64 type)
     m_rows->setRows(built);
     m_title->setText(DzLanguage::stringForKey(type == 1 ? QStringLiteral("对齐对象") : QStringLiteral("对齐到标签")));
     const int listH = type == 1 ? 240 : 192;
-    setFixedSize(156, type == 1 ? 276 : 216);
-    m_rows->setGeometry(0, 33, 156, listH);
+    // Wider than 156 only where a language's title needs it.
+    const int width = std::max(156, m_title->sizeHint().width() + 12);
+    m_title->setGeometry(6, 7, width - 12, 21);
+    setFixedSize(width, type == 1 ? 276 : 216);
+    m_rows->setGeometry(0, 33, width, listH);
     reloadData();
 }
 

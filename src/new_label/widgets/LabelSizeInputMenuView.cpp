@@ -96,9 +96,7 @@ void LabelSizeInputMenuView::setText(const QString &text)
 
 void LabelSizeInputMenuView::textEdited()
 {
-    const bool mm = MenuHelper::shared().isMmUnit();
-    if (const std::optional<QString> fixed =
-            LabelSizeRules::filterTyping(m_field->text(), mm, MenuHelper::isDELanguage()))
+    if (const std::optional<QString> fixed = LabelSizeRules::filterTyping(m_field->text()))
         m_field->setText(*fixed);
     m_placeholder->setVisible(m_field->text().isEmpty());
     if (m_textChange)

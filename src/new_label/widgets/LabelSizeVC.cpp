@@ -8,6 +8,7 @@
 #include "new_label/widgets/NewLabelLook.h"
 #include "new_label/widgets/WdMaskToBoundsTypeView.h"
 #include "printer/Product.h"
+#include "ui/RadioKeys.h"
 #include "ui/ImageButton.h"
 #include "ui/SLBaseView.h"
 #include "ui/SLTextField.h"
@@ -201,6 +202,7 @@ void LabelSizeVC::build()
         UsageTag::record(149);
         clickHorizontalBtn();
     });
+    m_directionKeys = new RadioKeys({m_verticalBtn, m_horizontalBtn}, [this] { return m_direction == 1 ? 0 : 1; }, this);
     QLabel *rotateTitle = rowTitle(DzLanguage::stringForKey(QStringLiteral("旋转180打印")), 0, QStringLiteral("rotate180Label"));
     m_rotate = new WdSwitch(m_labelSizeView);
     m_rotate->setObjectName(QStringLiteral("rotate180Switch"));
@@ -251,6 +253,8 @@ void LabelSizeVC::reloadLabelDirectionView()
     const bool portrait = m_direction == 1;
     m_verticalBtn->setImageName(portrait ? QStringLiteral("标签方向-竖向-选中") : QStringLiteral("标签方向-竖向-未选中"));
     m_horizontalBtn->setImageName(portrait ? QStringLiteral("标签方向-横向-未选中") : QStringLiteral("标签方向-横向-选中"));
+    if (m_directionKeys)
+        m_directionKeys->refresh();
 }
 
 void LabelSizeVC::coupleMenus(LabelSizeInputMenuView *from, LabelSizeInputMenuView *to, bool fromWidth)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ImageButton;
+class RadioKeys;
 class SizeModel;
 class LabelSizeInputMenuView;
 class QLabel;
@@ -118,6 +119,7 @@ private:
     QLabel *m_besideCaption = nullptr;
     ImageButton *m_verticalBtn = nullptr;
     ImageButton *m_horizontalBtn = nullptr;
+    RadioKeys *m_directionKeys = nullptr; // the pair is one Tab stop, arrows choose
     WdSwitch *m_rotate = nullptr;
 };
 

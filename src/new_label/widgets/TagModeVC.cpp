@@ -6,6 +6,7 @@
 #include "ui/TouchTextFiled.h"
 #include "printer/Product.h"
 #include "ui/ImageButton.h"
+#include "ui/RadioKeys.h"
 #include "ui/SLBaseView.h"
 #include "ui/SLImageView.h"
 #include "ui/Theme.h"
@@ -160,6 +161,13 @@ void TagModeVC::setUpLabelTagModeView()
     const int panelHeight = std::max(int(sizesForLanguage().shapePanel.height()), titleHeight + kShapeTitleGap + 4 * kShapeRow);
     container->setGeometry(columns.shapeX, kEdge, columns.shapeWidth, panelHeight);
     setUpSelectedTagTypeDefault(container);
+    // The mode radios in reading order (gap, black mark, continuous, sheet, preset).
+    QList<QWidget *> modes;
+    for (int mode : order)
+        modes.append(m_modeRadios[mode]);
+    m_modeKeys = new RadioKeys(modes, [this, order] {
+        return int(std::find(std::begin(order), std::end(order), m_chooseLabelType) - std::begin(order));
+    }, this);
     reloadSelectedImageV();
 }
 
@@ -201,6 +209,7 @@ void TagModeVC::setUpSelectedTagTypeDefault(QWidget *container)
         m_shapeRadios[code] = radio;
         y += kShapeRow;
     }
+    m_shapeKeys = new RadioKeys({m_shapeRadios.begin(), m_shapeRadios.end()}, [this] { return int(m_shape); }, this);
 }
 
 bool TagModeVC::isShapePanelShown() const
@@ -280,6 +289,9 @@ void TagModeVC::reloadSelectedImageV()
     if (m_shape >= 0 && m_shape <= 3)
         for (int code = 0; code < 4; ++code)
             m_shapeRadios[code]->setImageName(QString::fromUtf8(code == m_shape ? kSelected : kUnselected));
+    for (RadioKeys *keys : {m_modeKeys, m_shapeKeys})
+        if (keys)
+            keys->refresh();
 }
 
 void TagModeVC::reloadWith557View()

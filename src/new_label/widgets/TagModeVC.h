@@ -5,6 +5,7 @@
 #include <functional>
 
 class ImageButton;
+class RadioKeys;
 class QLabel;
 class SLBaseView;
 class TouchTextFiled;
@@ -57,5 +58,7 @@ private:
     QList<ImageButton *> m_modeRadios;   // by mode code
     QList<TouchTextFiled *> m_modeTexts; // by mode code
     QList<ImageButton *> m_shapeRadios;  // by shape code
+    RadioKeys *m_modeKeys = nullptr;     // each group one Tab stop, arrows choose
+    RadioKeys *m_shapeKeys = nullptr;
     QLabel *m_title = nullptr;
 };

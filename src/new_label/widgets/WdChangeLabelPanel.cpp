@@ -447,6 +447,7 @@ void WdChangeLabelPanel::layoutDirectionViewBy(bool)
     const double centre = top + kImage / 2.0;
     const QRect sw = rounded(m_horizontalBtn->x() + 24 + 33, centre - 10.5, 45, 21);
     m_rotate180Switch->setGeometry(sw);
+    m_rotateLabel->setFont(pixelFont(12));
     m_rotateLabel->adjustSize();
     const int captionX = sw.right() + 1 + 6;
     m_rotateLabel->move(captionX, qRound(centre - m_rotateLabel->height() / 2.0));
@@ -460,6 +461,11 @@ void WdChangeLabelPanel::layoutDirectionViewBy(bool)
         const double titleCentre = m_tagInfoLabel->y() + m_tagInfoLabel->height() / 2.0;
         m_doneBtn->setGeometry(rounded(doneX, titleCentre - kDoneH / 2.0, doneW, kDoneH));
         const int room = std::max(0, qRound(panelW - kDoneRight) - captionX);
+        // Smaller type before cutting: the whole caption stays readable.
+        for (int px = 11; px >= 9 && m_rotateLabel->width() > room; --px) {
+            m_rotateLabel->setFont(pixelFont(px));
+            m_rotateLabel->adjustSize();
+        }
         if (m_rotateLabel->width() > room) {
             m_rotateLabel->setToolTip(m_rotateLabel->text());
             m_rotateLabel->resize(room, m_rotateLabel->height());
@@ -583,9 +589,8 @@ void WdChangeLabelPanel::refreshDoneBtn()
 
 void WdChangeLabelPanel::controlTextDidChange(SLTextField *edited)
 {
-    const bool german = MenuHelper::isDELanguage();
     for (SLTextField *f : {m_printWTextFiled, m_printHTextFiled}) {
-        if (const std::optional<QString> fixed = LabelSizeRules::filterTyping(f->text(), m_isMm, german))
+        if (const std::optional<QString> fixed = LabelSizeRules::filterTyping(f->text()))
             f->setText(*fixed);
     }
     if (QLabel *hint = edited->placolderLabel())

@@ -172,8 +172,9 @@ void RightSideBarCell::setUpView()
         autoSize = 7.5;
     else if (MenuHelper::isItalianoLanguage() || MenuHelper::isPortugueseLanguage() || MenuHelper::isDEOrSPLanguage())
         autoSize = 9.0;
-    m_autoLabel = whiteText(DzLanguage::stringForKey("自动适应"), autoSize, this);
-    m_autoLabel->move(222 - 36 - 6 - m_autoLabel->width(), 72 + (24 - m_autoLabel->height()) / 2);
+    // Between the size list and the switch, whatever the language.
+    m_autoLabel = fittedText(DzLanguage::stringForKey("自动适应"), autoSize,
+                             QRect(12 + 101 + 4, 72, 222 - 36 - 6 - (12 + 101 + 4), 24), this);
     m_autoSizeSwitch->setAccessibleName(m_autoLabel->text());
 
     m_stretchH = new StretchTextMenuView(0, this);

@@ -4,8 +4,11 @@
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace RowParts {
 
@@ -20,6 +23,30 @@ QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
     l->setPalette(pal);
     l->adjustSize();
     return l;
+}
+
+QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWidget *parent)
+{
+    // The font is chosen before the label is first polished: a style sheet
+    // puts back the font a label had at its first polish whenever it is
+    // polished again (as when its row moves into a panel).
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    double size = pointSize;
+    for (; size > 7; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room.width())
+            break;
+    }
+    f.setPointSizeF(std::max(size, 7.0));
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Theme::Text.color());
+    label->setPalette(pal);
+    label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room.width());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(room);
+    return label;
 }
 
 QPixmap arrowPixmap(bool open)

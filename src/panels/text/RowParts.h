@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -11,6 +12,10 @@ class QWidget;
 namespace RowParts {
 // A white system-font label sized to its text.
 QLabel *whiteText(const QString &text, double pointSize, QWidget *parent);
+// A white caption placed inside `room`, aligned to the room's right edge:
+// in `pointSize` when it fits, else smaller (down to 7 points), else on two
+// lines at 7 points; it never reaches past the room onto the controls beside it.
+QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWidget *parent);
 // The fold arrow: down when open, right when folded.
 QPixmap arrowPixmap(bool open);
 // An invisible button over a header or swatch that still shows keyboard focus.

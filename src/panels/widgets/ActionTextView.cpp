@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 bool isMm()
@@ -172,6 +173,24 @@ void ActionTextView::reloadRowColumCount()
     const bool enabled = !limit || double(m_counter) < *limit;
     m_addBtn->setEnabled(enabled);
     m_addBtn->setEnableHorver(enabled);
+    // A plus that cannot add says why.
+    m_addBtn->setToolTip(enabled ? QString() : limitReason(v));
+}
+
+QString ActionTextView::limitReason(TableValue value)
+{
+    switch (value) {
+    case TableValue::Rows:
+        return DzLanguage::stringForKey(QStringLiteral("标签的高度放不下更多的行"));
+    case TableValue::Cols:
+        return DzLanguage::stringForKey(QStringLiteral("标签的宽度放不下更多的列"));
+    case TableValue::RowHeight:
+    case TableValue::ColWidth:
+        return DzLanguage::stringForKey(QStringLiteral("标签的大小不允许更大的值"));
+    case TableValue::None:
+        break;
+    }
+    return {};
 }
 
 void ActionTextView::addAction()
@@ -256,10 +275,13 @@ void ActionTextView::controlTextDidEndEditing()
     SLTextField *field = inputTextFiled();
     const TableValue v = tableValue();
     if (m_isRowColumCount && (v == TableValue::Rows || v == TableValue::Cols) && !field->text().isEmpty()) {
-        // The typed count, bounded, now becomes the value.
+        // The typed count, bounded, now becomes the value; a count the label
+        // cannot take is not dropped silently.
         double x = std::max(1.0, NumberFieldRules::textValue(field->text()));
-        if (const auto limit = tableLimit(v, false))
-            x = std::min(x, double(*limit));
+        if (const auto limit = tableLimit(v, false); limit && x > *limit) {
+            x = double(*limit);
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), limitReason(v), field);
+        }
         m_counter = float(x);
     }
     if (isBorderSize() && !field->text().isEmpty()) {

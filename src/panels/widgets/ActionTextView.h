@@ -45,6 +45,8 @@ public:
     enum class TableValue { None, Rows, Cols, RowHeight, ColWidth };
     TableValue tableValue() const;
     static std::optional<int> tableLimit(TableValue value, bool continuousRuleApplies);
+    // Why a table value cannot grow past its limit, in the interface language.
+    static QString limitReason(TableValue value);
 
 protected:
     void layoutSubView() override {}

@@ -20,7 +20,7 @@ CustomTimeTextView::CustomTimeTextView(QWidget *parent)
     f.setPointSizeF(12);
     setFont(f);
     setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 3px; }")
-                      .arg(Theme::Well.name(), Theme::Black.name()));
+                      .arg(Theme::Control.name(), Theme::Text.name()));
     setViewportMargins(3, 3, 0, 0);
     setTabChangesFocus(true);
     setAccessibleName(placeholder());
@@ -158,7 +158,7 @@ void CustomTimeFormatCell::setupObjPropertyWithEditLabel(WdLabel *label)
     if (reloadHeightCllBack)
         reloadHeightCllBack(0);
     m_filling = true;
-    if (t->custtomFormat())
+    if (t->custtomFormat() && m_textView->toPlainText() != *t->custtomFormat())
         m_textView->setPlainText(*t->custtomFormat());
     else if (t->displayCustomTimeFormat())
         m_textView->clear();

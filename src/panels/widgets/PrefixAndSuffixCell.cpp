@@ -35,9 +35,9 @@ PrefixAndSufixTextView::PrefixAndSufixTextView(QWidget *parent)
     setFont(f);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
-                      .arg(Theme::Black.name()));
+                      .arg(Theme::Text.name()));
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, Theme::Black.color());
+    pal.setColor(QPalette::Text, Theme::Text.color());
     setPalette(pal);
 }
 
@@ -85,7 +85,7 @@ PrefixAndSuffixCell::PrefixAndSuffixCell(QWidget *parent)
     m_titleLabel->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
     m_titleLabel->setGeometry(12 + 36 + 6, 12, 160, 21);
     m_backing = new SLBaseView(this);
-    m_backing->layer().background = Theme::Well.color();
+    m_backing->layer().background = Theme::Control.color();
     m_backing->layer().cornerRadius = 3;
     m_backing->setGeometry(12, 12 + 21 + 12, 210, 24);
     m_contentTextView = new PrefixAndSufixTextView(m_backing);
@@ -155,7 +155,9 @@ void PrefixAndSuffixCell::setupObjPropertyWithEditLabel(WdLabel *label)
         return;
     }
     m_switch->setChecked(on);
-    if (on)
+    // Rewritten only when the element holds something else (an undo): the
+    // refill after each keystroke leaves the caret where it is.
+    if (on && m_contentTextView->text() != text.value_or(QString()))
         m_contentTextView->setText(text.value_or(QString()));
     setIsExpand(on);
     if (reloadHeightCllBack)

@@ -162,12 +162,7 @@ void InkNote::draw(QPainter &painter) const
 {
     if (!(lineWidth() > 0) || m_paths.isEmpty())
         return;
-    painter.save();
-    painter.translate(bounds().topLeft());
-    painter.setPen(strokePen());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(joinedPaths());
-    painter.restore();
+    drawStroke(painter, joinedPaths().translated(bounds().topLeft()), strokePen());
 }
 
 void InkNote::drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const

@@ -191,11 +191,7 @@ void LineNote::draw(QPainter &painter) const
     };
     addEnding(m_startStyle, s, angle + 180);
     addEnding(m_endStyle, e, angle);
-    painter.save();
-    painter.setPen(strokePen());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.restore();
+    drawStroke(painter, path, strokePen());
 }
 
 void LineNote::drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const

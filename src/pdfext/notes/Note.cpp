@@ -20,12 +20,67 @@
 #include "util/PathExt.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
+
+// Pieces of `path`, each no more than `limit` device pixels across in at
+// least one direction, consecutive pieces sharing their end points.
+QList<QPainterPath> strokePieces(const QPainterPath &path, const QTransform &device, double limit)
+{
+    QList<QPainterPath> pieces;
+    QPainterPath piece;
+    QPointF current, low, high; // the piece's device box
+    const auto start = [&](QPointF at) {
+        if (piece.elementCount() > 1)
+            pieces << piece;
+        piece = QPainterPath(at);
+        low = high = device.map(at);
+    };
+    // Takes in the points of the next element, starting a new piece at
+    // the current point when the piece would grow too large.
+    const auto grow = [&](std::initializer_list<QPointF> points) {
+        for (bool fresh = false;; fresh = true) {
+            QPointF l = low, h = high;
+            for (QPointF p : points) {
+                const QPointF d = device.map(p);
+                l = QPointF(std::min(l.x(), d.x()), std::min(l.y(), d.y()));
+                h = QPointF(std::max(h.x(), d.x()), std::max(h.y(), d.y()));
+            }
+            if (!fresh && piece.elementCount() > 1 && h.x() - l.x() > limit && h.y() - l.y() > limit) {
+                start(current);
+                continue;
+            }
+            low = l;
+            high = h;
+            return;
+        }
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            start(e);
+        } else if (e.isLineTo()) {
+            grow({e});
+            piece.lineTo(e);
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            grow({e, c2, end});
+            piece.cubicTo(e, c2, end);
+            current = end;
+            i += 2;
+            continue;
+        }
+        current = e;
+    }
+    if (piece.elementCount() > 1)
+        pieces << piece;
+    return pieces;
+}
 
 // The account's full name from the password database, else its login name.
 QString accountFullName()
@@ -382,6 +437,25 @@ QTransform Note::pageToPicture(const PdfPage &page, QSize pixels)
 }
 
 void Note::draw(QPainter &) const {}
+
+void Note::drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen)
+{
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // Pieces overlap where they meet: only an opaque pen covers the same.
+    const bool opaque = pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
+                        && painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (opaque && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin
+        && !pen.isCosmetic()) {
+        // Pieces about as large as the rasterizer handles in one go.
+        for (const QPainterPath &piece : strokePieces(path, painter.combinedTransform(), 64))
+            painter.drawPath(piece);
+    } else {
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
 
 void Note::drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const
 {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -188,6 +189,12 @@ protected:
     // The pen that strokes the note's line: its colour and width, round
     // joins, a dashed border's dashes with butt caps, else round caps.
     QPen strokePen() const;
+    // Strokes `path` (page space) with `pen`, as drawPath does. Qt's
+    // antialiased rasterizer slows down sharply as one stroke's outline
+    // grows large on the device, so an opaque round-capped, round-joined
+    // stroke is drawn in pieces sharing their end points: the pieces' round
+    // caps meet where the joins would be, and the picture looks the same.
+    static void drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen);
 
 private:
     // A new note of the kind the type names; nothing for other types.

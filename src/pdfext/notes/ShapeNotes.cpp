@@ -131,11 +131,18 @@ QRectF CircleNote::enclosedTextRect(QRectF r) const
 
 void CircleNote::draw(QPainter &painter) const
 {
-    painter.save();
-    painter.setPen(lineWidth() > 0 ? strokePen() : QPen(Qt::NoPen));
-    painter.setBrush(interiorColor() ? QBrush(*interiorColor()) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(outlineRect());
-    painter.restore();
+    if (interiorColor()) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(*interiorColor());
+        painter.drawEllipse(outlineRect());
+        painter.restore();
+    }
+    if (lineWidth() > 0) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(outlineRect());
+        drawStroke(painter, ellipse, strokePen());
+    }
 }
 
 std::unique_ptr<SquareNote> SquareNote::initVareNoteWithBounds(const QRectF &bounds)

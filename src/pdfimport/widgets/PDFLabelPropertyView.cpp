@@ -242,9 +242,8 @@ void PDFLabelPropertyView::setPaperHeight(double mm)
 
 void PDFLabelPropertyView::controlTextDidChange()
 {
-    const bool german = MenuHelper::isDELanguage();
     for (SLTextField *field : {m_printWTextFiled, m_printHTextFiled}) {
-        const QString checked = PdfImportRules::typedText(field->text(), m_mm, german);
+        const QString checked = PdfImportRules::typedText(field->text());
         if (checked != field->text())
             field->setText(checked);
     }

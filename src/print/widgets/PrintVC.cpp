@@ -132,6 +132,9 @@ void installReturnKey()
     qApp->installEventFilter(filter);
 }
 
+// Left edge of the preview column.
+constexpr int kPreviewX = 404;
+
 QLabel *rowLabel(QWidget *parent, const QString &text, double points = 12)
 {
     QLabel *label = TextField::createTextFiled(parent);
@@ -414,7 +417,12 @@ void PrintVC::buildView()
                           MenuHelper::isRoLanguage())
                            ? 99
                            : 82.5;
-    const int cx = int(std::lround(x0 + copiesLabel->width() + gap));
+    // The controls' column starts after the widest row title, so no title
+    // runs under its control in any language.
+    int widestTitle = 0;
+    for (const char *key : {"份数", "范围", "镜像", "逐份打印", "反白", "打印质量", "打印浓度"})
+        widestTitle = std::max(widestTitle, copiesLabel->fontMetrics().horizontalAdvance(DzLanguage::stringForKey(key)));
+    const int cx = int(std::max(std::lround(x0 + copiesLabel->width() + gap), long(x0 + widestTitle + 12)));
     m_printCountView = new SLBaseView(this);
     m_printCountView->setObjectName(QStringLiteral("printCountView"));
     m_printCountView->setLayerBackground(Theme::Panel.color());
@@ -560,13 +568,14 @@ void PrintVC::buildView()
 
     // Inverse
     y += rowGap;
-    auto *inverseIcon = new SLImageView(this);
-    inverseIcon->setObjectName(QStringLiteral("antiColorIcon"));
-    inverseIcon->setImageName(QStringLiteral("反白"));
-    inverseIcon->setToolTip(DzLanguage::stringForKey("反白"));
-    inverseIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    inverseIcon->setGeometry(x0, y, 18, 18);
+    // Titled like every other row; the title and the switch both explain it.
+    QLabel *inverseLabel = rowLabel(this, DzLanguage::stringForKey("反白"));
+    inverseLabel->setObjectName(QStringLiteral("antiColorLabel"));
+    inverseLabel->setToolTip(DzLanguage::stringForKey("白色打印为黑色，黑色打印为白色"));
+    inverseLabel->move(x0, y);
     m_antiColorSwitch = new WdSwitch(this);
+    m_antiColorSwitch->setToolTip(inverseLabel->toolTip());
+    m_antiColorSwitch->setAccessibleName(inverseLabel->text());
     m_antiColorSwitch->setObjectName(QStringLiteral("antiColorSwitch"));
     m_antiColorSwitch->setGeometry(cx, y, 36, 21);
     m_antiColorSwitch->setChecked(WdConfigHelper::isAntiColor());
@@ -623,11 +632,11 @@ void PrintVC::buildView()
 
     // Preview
     auto *previewTitle = rowLabel(this, DzLanguage::stringForKey("预览"));
-    previewTitle->move(404, 20);
+    previewTitle->move(kPreviewX, 20);
     m_previewContentView = new SLBaseView(this);
     m_previewContentView->setObjectName(QStringLiteral("previewContentView"));
     m_previewContentView->setLayerBackground(Theme::RowHover.color());
-    m_previewContentView->setGeometry(404, 48, width() - 404 - 24, height() - 48 - 84);
+    m_previewContentView->setGeometry(kPreviewX, 48, width() - kPreviewX - 24, height() - 48 - 84);
     m_contentImageV = new PreviewImageView(m_previewContentView);
     if (!m_isSheet && (!MenuHelper::shared().editLabel() || MenuHelper::shared().editLabel()->gapType() != 2)) {
         m_pageSelectedView = new PrintPageNavigator(m_previewContentView);
@@ -667,8 +676,9 @@ void PrintVC::buildMenus()
         width += 22;
     else if (MenuHelper::isPortugueseLanguage())
         width -= 11;
-    const int w = int(std::lround(width));
     const int cx = m_printCountView->x();
+    // Never into the preview beside the column.
+    const int w = int(std::min(std::lround(width), long(kPreviewX - 12 - cx)));
 
     // Quality: stored as its key, shown in the interface language.
     QStringList qualityTitles;

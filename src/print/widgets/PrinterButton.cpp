@@ -26,8 +26,10 @@ PrinterButton::PrinterButton(std::function<void()> action, QWidget *parent)
 void PrinterButton::setEnabled(bool enabled)
 {
     m_enabled = enabled;
+    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                    .arg(enabled ? Theme::Text.name() : Theme::DisabledInk.name()));
     if (!enabled) {
-        setLayerBackground(Theme::Disabled.color());
+        setLayerBackground(Theme::DisabledFace.color());
         update();
     }
 }
