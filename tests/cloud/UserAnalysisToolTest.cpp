@@ -4,6 +4,7 @@
 #include "CloudTestFixture.h"
 
 #include "cloud/UsageConsent.h"
+#include "cloud/GJHTTPManager.h"
 #include "cloud/UserAnalysisTool.h"
 #include "platform/UserDefaults.h"
 #include "printer/Product.h"
@@ -11,11 +12,14 @@
 #include "util/StringExt.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QUuid>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -63,6 +67,13 @@ protected:
     QList<FakeCloudServer::Request> to(const char *path) const
     {
         return server->requestsTo(api(QString::fromLatin1(path)));
+    }
+    static bool transfersHandled()
+    {
+        // Replies belong to the manager until deleted; a finished one has had
+        // its completion run, which starts any follow-up request before it returns.
+        const auto replies = GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>();
+        return std::all_of(replies.begin(), replies.end(), [](const QNetworkReply *r) { return r->isFinished(); });
     }
     static bool trackArchiveExists()
     {
@@ -351,8 +362,8 @@ TEST_F(UserAnalysisTest, PlatformLookupKeepsTheLastMatchAndHandsOnTheNewestVersi
         server->setJson(QStringLiteral("GET"), api(QStringLiteral("/versionManagement/versionList")), c.versions);
         std::optional<QString> handed;
         UserAnalysisTool::fetchVersiomnCallBack([&](const QString &v) { handed = v; });
-        ASSERT_TRUE(waitFor([&] { return !to("/versionManagement/platformList").isEmpty(); }));
-        QTest::qWait(300);
+        // Settled: the lookup arrived and every transfer it started has been handled.
+        ASSERT_TRUE(waitFor([&] { return !to("/versionManagement/platformList").isEmpty() && transfersHandled(); }));
         if (c.expected) {
             ASSERT_TRUE(handed.has_value());
             EXPECT_EQ(*handed, c.expected);

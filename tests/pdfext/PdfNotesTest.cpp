@@ -85,7 +85,7 @@ TEST_F(PdfNotesTest, LinkAddressesAreReportedOnly)
         {"URI not a string", "<< /S /URI /URI 4 >>", std::nullopt},
         {"relative path under Unix", "<< /S /GoToR /F << /Unix (sub/other.pdf) /F (x.pdf) >> /D [0 /Fit] >>",
          QUrl::fromLocalFile("/data/F/sub/other.pdf")},
-        {"F of a file specification", "<< /S /GoToR /F << /F (../up.pdf) >> >>", QUrl::fromLocalFile("/data/up.pdf")},
+        {"F inside a file dictionary", "<< /S /GoToR /F << /F (../up.pdf) >> >>", QUrl::fromLocalFile("/data/up.pdf")},
         {"an absolute path", "<< /S /GoToR /F (/srv/files/b.pdf) >>", QUrl::fromLocalFile("/srv/files/b.pdf")},
         {"a path with a scheme", "<< /S /GoToR /F (ftp://host/c.pdf) >>", QUrl("ftp://host/c.pdf")},
         {"a file that is no string", "<< /S /GoToR /F 12 >>", std::nullopt},
