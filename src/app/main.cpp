@@ -4,7 +4,7 @@
 #include "platform/TerminationSignals.h"
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
-#include "app/widgets/AppStartup.h"
+#include "app/startup/widgets/AppStartup.h"
 #include "app/widgets/MainWindow.h"
 
 #include <QApplication>

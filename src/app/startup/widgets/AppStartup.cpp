@@ -1,4 +1,4 @@
-#include "app/widgets/AppStartup.h"
+#include "app/startup/widgets/AppStartup.h"
 
 #include "app/widgets/AppLaunchServices.h"
 #include "cloud/widgets/CloudPasswordPrompt.h"
