@@ -268,8 +268,7 @@ PageRaster rasterAtDots(const QImage &source, QSize dots)
 PageRaster rasterAtDots(QSize size, const std::function<void(QPainter &)> &draw, bool mirrorX, bool mirrorY,
                         QSize dots)
 {
-    if (size.isEmpty() || dots.isEmpty() || !draw || !fits(size)
-        || !fits(dots))
+    if (!draw || !fits(size) || !fits(dots))
         return {};
     thread_local std::vector<QRgb> drawnRows;
     thread_local std::vector<QRgb> pageRows;
