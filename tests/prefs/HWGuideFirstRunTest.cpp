@@ -30,6 +30,16 @@
 
 namespace {
 
+// Waits until `ms` of the program's own delays have passed: every delay of
+// no more than `ms` started before has run by then (timers fire in order).
+bool waitDelay(int ms)
+{
+    QObject context;
+    bool passed = false;
+    AppDelay::after(ms, &context, [&] { passed = true; });
+    return UiTest::waitFor([&] { return passed; });
+}
+
 // The first start of the program in a fresh home, as a new user meets it.
 class GuideFirstRun : public ::testing::Test {
 protected:
@@ -43,7 +53,7 @@ protected:
     void TearDown() override
     {
         HWGuidePageManager::shared().close();
-        QTest::qWait(20);
+        EXPECT_TRUE(waitDelay(200)); // the page folds its bar away after the guide
         COLUIHelper::setPresenter({});
         MenuHelper::shared().setMainWindow(nullptr);
         LaunchServices::install(nullptr);
@@ -70,15 +80,6 @@ protected:
 using UiTest::clickThrough;
 using UiTest::whenModal;
 
-// Waits until `ms` of the program's own delays have passed.
-bool waitDelay(int ms)
-{
-    QObject context;
-    bool passed = false;
-    AppDelay::after(ms, &context, [&] { passed = true; });
-    return UiTest::waitFor([&] { return passed; });
-}
-
 using UiTest::makeLabelInWizard;
 
 } // namespace
@@ -103,7 +104,7 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         QTest::mouseClick(card->nextButton(), Qt::LeftButton);
         EXPECT_EQ(guide.shownType(), 4);
         QTest::mouseClick(card->closeBtn(), Qt::LeftButton);
-        QTest::qWait(20);
+        ASSERT_TRUE(waitDelay(200)); // past the fold-away after the guide
         EXPECT_EQ(guide.shownType(), -1);
         EXPECT_FALSE(guide.bubble()->isVisible());
         // Nothing is left over the start page: its tiles take the clicks.
@@ -136,7 +137,9 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
     }
     // A second start shows no guide.
     std::unique_ptr<AppDelegate> again = launch();
-    QTest::qWait(200);
+    // Past the launch's look at the guide and the start guide's own delay.
+    ASSERT_TRUE(waitDelay(1000));
+    ASSERT_TRUE(waitDelay(3000));
     EXPECT_EQ(guide.shownType(), -1);
     EXPECT_FALSE(guide.bubble()->isVisible());
     EXPECT_EQ(visibleCovers(again->newaLabelwindow()), 0);
