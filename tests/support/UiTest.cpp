@@ -8,14 +8,14 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 namespace UiTest {
-
-namespace {
 
 // Visible labels and buttons with a text, and that text.
 QList<QPair<QWidget *, QString>> shownTexts(QWidget *root)
@@ -34,12 +34,35 @@ QList<QPair<QWidget *, QString>> shownTexts(QWidget *root)
     return out;
 }
 
+namespace {
+
 QString describe(QWidget *w, const QString &text)
 {
     return w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
 }
 
 } // namespace
+
+void clickThrough(QWidget *target)
+{
+    QWidget *top = target->window();
+    ASSERT_TRUE(top->windowHandle());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+}
+
+void whenModal(QObject *owner, std::function<void(QWidget *)> drive)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, drive] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            drive(modal);
+        }
+    });
+    poll->start();
+}
 
 QStringList clippedTexts(QWidget *root)
 {
@@ -92,6 +115,23 @@ bool waitForAnimations(int ms)
                     return false;
         return true;
     }, ms);
+}
+
+bool settle(int ms)
+{
+    const bool still = waitForAnimations(ms);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return still;
+}
+
+void waitPastTimers(int ms)
+{
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, [&fired] { fired = true; });
+    QEventLoop loop;
+    while (!fired)
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 QImage grabScreenWhen(const QString &name, const std::function<bool(const QImage &)> &shows, int ms)
