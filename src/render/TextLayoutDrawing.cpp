@@ -30,11 +30,6 @@ bool isBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
-QString fmt(double v)
-{
-    return QString::asprintf("%f", v);
-}
-
 // How far below `top` the painter can still put anything: lines further
 // down are not laid out. Unbounded for devices without a fixed page.
 double visibleHeightBelow(const QPainter &painter, double top)
@@ -136,17 +131,44 @@ QString TextLayoutDrawing::cacheKey(const QString &shownText, const TextDrawArgs
         text = QStringLiteral("sha256:") + QString::fromLatin1(QCryptographicHash::hash(units, QCryptographicHash::Sha256).toHex())
                + u':' + QString::number(shownText.size());
     }
-    return QStringLiteral("--text:") + text + QStringLiteral("--fontName:") + a.fontName
-        + QStringLiteral("--fontStyle:") + QString::number(a.fontStyle) + QStringLiteral("-orientation:")
-        + fmt(a.orientation) + QStringLiteral("-w:") + QString::number(int(a.width)) + QStringLiteral("-h:")
-        + QString::number(int(a.height)) + QStringLiteral("---horAlignment:") + QString::number(a.horAlignment)
-        + QStringLiteral("---verAlignment:") + QString::number(a.verAlignment) + QStringLiteral("--charSpace:")
-        + fmt(a.charSpace) + QStringLiteral("--lineSpace:") + fmt(a.lineSpace) + QStringLiteral("----textFormat:")
-        + a.textFormat + QStringLiteral("--isAutoSize:") + QString::number(int(a.isAutoSize))
-        + QStringLiteral("--kvparagraphStyle:") + QString::number(a.kvparagraphStyle)
-        + QStringLiteral("--indentWidth:") + fmt(a.indentWidth) + QStringLiteral("--verDisplay:")
-        + QString::number(int(a.verDisplay)) + QStringLiteral("---isDrawOutlineView:")
-        + QString::number(int(isDrawOutlineView));
+    // Built in one buffer: every text drawn on the canvas asks for its key
+    // on each frame.
+    QString key;
+    key.reserve(text.size() + a.fontName.size() + a.textFormat.size() + 320);
+    const auto number = [&key](double v) { key += QString::number(v, 'f', 6); };
+    key += u"--text:"_qs;
+    key += text;
+    key += u"--fontName:"_qs;
+    key += a.fontName;
+    key += u"--fontStyle:"_qs;
+    key += QString::number(a.fontStyle);
+    key += u"-orientation:"_qs;
+    number(a.orientation);
+    key += u"-w:"_qs;
+    key += QString::number(int(a.width));
+    key += u"-h:"_qs;
+    key += QString::number(int(a.height));
+    key += u"---horAlignment:"_qs;
+    key += QString::number(a.horAlignment);
+    key += u"---verAlignment:"_qs;
+    key += QString::number(a.verAlignment);
+    key += u"--charSpace:"_qs;
+    number(a.charSpace);
+    key += u"--lineSpace:"_qs;
+    number(a.lineSpace);
+    key += u"----textFormat:"_qs;
+    key += a.textFormat;
+    key += u"--isAutoSize:"_qs;
+    key += QString::number(int(a.isAutoSize));
+    key += u"--kvparagraphStyle:"_qs;
+    key += QString::number(a.kvparagraphStyle);
+    key += u"--indentWidth:"_qs;
+    number(a.indentWidth);
+    key += u"--verDisplay:"_qs;
+    key += QString::number(int(a.verDisplay));
+    key += u"---isDrawOutlineView:"_qs;
+    key += QString::number(int(isDrawOutlineView));
+    return key;
 }
 
 AttributedText TextLayoutDrawing::substring(const AttributedText &text, TextRange range)
