@@ -1,5 +1,6 @@
 #include "support/sim/SimBleCentral.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -171,6 +172,29 @@ void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool runQueued()
+{
+    // Events queued while a round runs wait for the next round, so a round
+    // that delivers nothing means the queue is empty.
+    struct Counter : QObject {
+        int delivered = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++delivered;
+            return false;
+        }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    bool dry = false;
+    for (int round = 0; round < 100000 && !dry; ++round) {
+        counter.delivered = 0;
+        QCoreApplication::sendPostedEvents();
+        dry = counter.delivered == 0;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return dry;
 }
 
 } // namespace sim

@@ -74,5 +74,10 @@ private:
 bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 // Runs the main event loop for `ms` milliseconds.
 void runFor(int ms);
+// Handles every event queued on the main thread, and those they queue in
+// turn, until none is left (timers are not waited for): the point where
+// whatever a printer sent has reached the link and been acted on. False if
+// the queue never ran dry.
+bool runQueued();
 
 } // namespace sim
