@@ -8,14 +8,12 @@
 #include "support/sim/SimSerialPrinter.h"
 
 #include <QSerialPort>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -53,21 +51,11 @@ protected:
             ++calls;
         });
         EXPECT_TRUE(sim::runUntil([&] { return done; }, 3000));
-        waitUntilLinkIdle();
+        EXPECT_TRUE(sim::runUntilTimersDone(*link));
         EXPECT_EQ(calls, 1);
         return reply;
     }
 
-    // The link's time-outs have fired or stopped and what they queued ran:
-    // nothing is left that could answer a second time.
-    void waitUntilLinkIdle()
-    {
-        EXPECT_TRUE(sim::runUntil([&] {
-            const auto timers = link->findChildren<QTimer *>();
-            return std::none_of(timers.begin(), timers.end(), [](QTimer *t) { return t->isActive(); });
-        }, 5000));
-        EXPECT_TRUE(sim::runQueued());
-    }
 
     sim::SimSerialPrinter printer;
     QStringList ports;
@@ -156,7 +144,7 @@ TEST_F(SerialLinkTest, ASilentPrinterAnUnknownReplyAndNoPortGiveNoAnswerOnce)
     });
     link->sendData(SmallLabelQuery::command(Kind::Version));
     ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }, 2000));
-    waitUntilLinkIdle();
+    EXPECT_TRUE(sim::runUntilTimersDone(*link));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(reply.has_value());
 

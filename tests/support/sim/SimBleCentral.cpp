@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace sim {
 
 SimBleCentral::SimBleCentral() = default;
@@ -195,6 +197,15 @@ bool runQueued()
     }
     QCoreApplication::instance()->removeEventFilter(&counter);
     return dry;
+}
+
+bool runUntilTimersDone(const QObject &owner, int timeoutMs)
+{
+    const bool stopped = runUntil([&] {
+        const auto timers = owner.findChildren<QTimer *>();
+        return std::none_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
+    }, timeoutMs);
+    return runQueued() && stopped;
 }
 
 } // namespace sim

@@ -79,5 +79,9 @@ void runFor(int ms);
 // whatever a printer sent has reached the link and been acted on. False if
 // the queue never ran dry.
 bool runQueued();
+// Runs the main event loop until no timer of `owner` (its QTimer children)
+// is active, then runQueued(): its time-outs have fired or were stopped and
+// what they caused has happened.
+bool runUntilTimersDone(const QObject &owner, int timeoutMs = 5000);
 
 } // namespace sim
