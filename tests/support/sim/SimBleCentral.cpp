@@ -176,7 +176,7 @@ void runFor(int ms)
     loop.exec();
 }
 
-bool runQueued()
+bool runQueued(const std::function<void()> &eachRound)
 {
     // Events queued while a round runs wait for the next round, so a round
     // that delivers nothing means the queue is empty.
@@ -191,6 +191,8 @@ bool runQueued()
     QCoreApplication::instance()->installEventFilter(&counter);
     bool dry = false;
     for (int round = 0; round < 100000 && !dry; ++round) {
+        if (eachRound)
+            eachRound();
         counter.delivered = 0;
         QCoreApplication::sendPostedEvents();
         dry = counter.delivered == 0;
