@@ -326,4 +326,5 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NewcomerTour, ::testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, NewcomerTour, ::testing::Values(std::string("en"), std::string("de")),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
