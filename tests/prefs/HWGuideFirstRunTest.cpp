@@ -15,6 +15,7 @@
 #include "prefs/HWGuidePageManager.h"
 #include "prefs/SLGuideVC.h"
 #include "support/TestEnv.h"
+#include "support/NewLabelWizard.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
@@ -76,44 +77,10 @@ protected:
     QStringList alerts;
 };
 
-// A click where the user would click: through the window, so that whatever
-// lies over the point (a cover, a bubble) meets it first.
-void clickThrough(QWidget *target)
-{
-    QWidget *top = target->window();
-    ASSERT_TRUE(top->windowHandle());
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
-}
+using UiTest::clickThrough;
+using UiTest::whenModal;
 
-// Runs `drive` once a modal window is up, inside the window's own loop.
-void whenModal(QObject *owner, std::function<void(QWidget *)> drive)
-{
-    auto *poll = new QTimer(owner);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, owner, [poll, drive] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            drive(modal);
-        }
-    });
-    poll->start();
-}
-
-// The wizard's gap label of 60 x 40 mm, made with two clicks on Next.
-void makeLabelInWizard(QWidget *modal, bool &made)
-{
-    auto *wizard = qobject_cast<NewsGuideVC *>(modal);
-    ASSERT_NE(wizard, nullptr);
-    clickThrough(wizard->nextBtn());
-    ASSERT_TRUE(UiTest::waitForAnimations());
-    ASSERT_EQ(wizard->currentIndex(), 1);
-    QTest::keyClicks(wizard->labelSizeVC()->printWidthView()->printWTextFiled(), "60");
-    QTest::keyClicks(wizard->labelSizeVC()->printHeightView()->printWTextFiled(), "40");
-    ASSERT_TRUE(UiTest::waitFor([&] { return wizard->nextBtn()->enable(); }));
-    clickThrough(wizard->nextBtn());
-    made = true;
-}
+using UiTest::makeLabelInWizard;
 
 } // namespace
 
