@@ -146,6 +146,9 @@ protected:
 
 TEST_F(RollUsbTest, AReadInsideTheGuardAnswersTheLastRollWithoutAsking)
 {
+    // A guard no machine outlasts, ended below by its own expiry: the reads
+    // fall inside it however slow the exchanges are.
+    J917btUsbTool::timings().usbGuardMs = 600000;
     const Outcome first = read();
     ASSERT_EQ(first.calls, 1);
     ASSERT_NE(first.info, nullptr);
@@ -156,9 +159,11 @@ TEST_F(RollUsbTest, AReadInsideTheGuardAnswersTheLastRollWithoutAsking)
     const Outcome second = read();
     EXPECT_EQ(second.info, first.info);
     EXPECT_EQ(queries(), 1); // no USB exchange
+    EXPECT_TRUE(J917btUsbTool::usbGuard().isArmed()); // armed again by the read
 
-    // The guard runs from the latest read: once it expired, a new exchange.
-    ASSERT_TRUE(sim::runUntil([] { return !J917btUsbTool::usbGuard().isArmed(); }, 5000));
+    // Once the guard expired, a new exchange.
+    J917btUsbTool::usbGuard().timerFired();
+    EXPECT_FALSE(J917btUsbTool::isUsbBusy());
     const Outcome third = read();
     EXPECT_EQ(third.calls, 1);
     EXPECT_EQ(queries(), 2);
