@@ -275,15 +275,46 @@ TEST_F(OfflinePicker, ShowsTheClipArtAndSendsNothing)
     EXPECT_EQ(titles, QStringList{"Clip art"});
     ASSERT_TRUE(picker->tabBarView()->noteLabel());
     EXPECT_EQ(picker->tabBarView()->noteLabel()->text(), MaterialNetWorkTool::unavailableNote());
-    QTest::mouseClick(picker->tabBarView()->tabbarItemArray()[0], Qt::LeftButton);
+    // The user clicks the clip-art tab as soon as the window is up: it is
+    // the tab shown and marked, and stays so.
+    LogoTabBarView *bar = picker->tabBarView();
+    QTest::mouseClick(bar->tabbarItemArray()[0], Qt::LeftButton);
     auto *clipArt = qobject_cast<ClipArtGroupVC *>(picker->childAt(1));
     ASSERT_TRUE(clipArt);
     EXPECT_EQ(clipArt->logoSectionArray().size(), 8);
     EXPECT_FALSE(clipArt->groupCollectionView()->itemAt(0)->thumbnail().isNull());
     QTest::qWait(200);
     EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_EQ(picker->tabView()->currentWidget(), clipArt);
+    EXPECT_TRUE(clipArt->isVisible());
+    EXPECT_TRUE(bar->tabbarItemArray()[0]->isSelected());
+    EXPECT_FALSE(bar->isFavoriteSelected());
     // No library alert: the picker is the library.
     EXPECT_TRUE(alerts.isEmpty());
+
+    // A bundled picture, then OK: it is on the label.
+    clickCell(clipArt->groupCollectionView(), 0);
+    ASSERT_TRUE(picker->doneBtn()->enable());
+    QPointer<LogoTabVC> alive(picker);
+    QTest::mouseClick(picker->doneBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return liveCount() == 1 && !alive; }));
+    EXPECT_TRUE(newestImage()->isLogoType());
+}
+
+// The bar is drawn on the favourites from the start, so nothing switches
+// it later under a user's click.
+TEST(PictureTabBar, OpensMarkedOnTheFavourites)
+{
+    LogoTabBarView bar(QRect(0, 0, LogoTabVC::kWidth, LogoTabVC::kBarHeight), {QStringLiteral("Clip art")});
+    EXPECT_TRUE(bar.isFavoriteSelected());
+    int chosen = -1;
+    bar.setSelectedIndexCallBack([&](int t) { chosen = t; });
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::mouseClick(bar.tabbarItemArray()[0], Qt::LeftButton);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(bar.isFavoriteSelected());
+    EXPECT_TRUE(bar.tabbarItemArray()[0]->isSelected());
 }
 
 // Cells of the image panel's rows (kind 0) time their clicks: one click
