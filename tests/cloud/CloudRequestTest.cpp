@@ -22,8 +22,8 @@ struct Outcome {
     std::optional<GJError> error;
 };
 
-// Starts the request and waits until its completion ran (and a little
-// longer, so a second call would be seen).
+// Starts the request and waits until its completion ran and what it started
+// settled, so a second call would be seen.
 Outcome run(const std::shared_ptr<GJBaseRequest> &request, int waitMs = 5000)
 {
     auto out = std::make_shared<Outcome>();
@@ -33,8 +33,7 @@ Outcome run(const std::shared_ptr<GJBaseRequest> &request, int waitMs = 5000)
         out->reply = r->responseObject();
         out->error = r->error();
     });
-    (void)QTest::qWaitFor([out] { return out->calls > 0; }, waitMs);
-    QTest::qWait(30);
+    (void)QTest::qWaitFor([out] { return out->calls > 0 && CloudTest::settled(); }, waitMs);
     return *out;
 }
 
@@ -233,8 +232,7 @@ TEST_F(CloudTest, LoginStoresTheTokenThatLaterRequestsCarry)
     secrets->writePassword(QStringLiteral("tabrino"), QStringLiteral("test-secret"), {});
     int calls = 0;
     LoginNetWorkTool::loginWithCompletion([&] { ++calls; });
-    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitFor([&] { return calls > 0 && settled(); }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(MenuHelper::shared().access_token(), QStringLiteral("T1"));
 
@@ -300,14 +298,13 @@ TEST_F(CloudTest, FailedOrSkippedLoginStillRunsTheStartUpOnce)
         CloudStartupHooks hooks;
         hooks.delay = [](int, std::function<void()>) {};
         CloudStartup::setUpNetWork(hooks);
-        ASSERT_TRUE(waitFor([&] { return posted > 0; }));
-        QTest::qWait(50);
+        // Settled: the start-up chain has ended, a second notice would show.
+        ASSERT_TRUE(waitFor([&] { return posted > 0 && settled(); }));
         EXPECT_EQ(posted, 1);
         EXPECT_TRUE(MenuHelper::shared().access_token().isEmpty());
         const auto logins = server->requestsTo("/api-v1.0/base/login/token").size();
         EXPECT_LE(logins, c.loginRequests);
         EXPECT_EQ(logins == 0, c.loginRequests == 0);
-        waitFor([&] { return false; }, 100); // let the chain's requests end
     }
 }
 
@@ -319,7 +316,6 @@ TEST_F(CloudTest, UntrustedCertificateGetsNoRequestLine)
     const Outcome out = run(make<ProductListRequest>());
     EXPECT_EQ(out.calls, 1);
     ASSERT_TRUE(out.error.has_value());
-    QTest::qWait(100);
     EXPECT_EQ(server->untrustedRequestCount(), 0);
     EXPECT_TRUE(server->requests().isEmpty());
 }
@@ -443,8 +439,7 @@ TEST_F(CloudTest, RequestGroupReportsOnceWhenAllHaveEnded)
             ++calls;
             size = all.size();
         });
-        ASSERT_TRUE(waitFor([&] { return calls > 0; }));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitFor([&] { return calls > 0 && settled(); }));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(size, n);
         for (const auto &r : requests)

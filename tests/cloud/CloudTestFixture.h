@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSecretStore.h"
+#include "cloud/GJHTTPManager.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/ImageLoader.h"
 #include "cloud/TemplateNetWorkTool.h"
@@ -8,14 +9,62 @@
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
+#include <QChildEvent>
 #include <QElapsedTimer>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+
+// Every reply the cloud connection makes while it lives, followed from its
+// creation, so that downloads handed to another owner are still seen.
+class CloudTransfers : public QObject {
+public:
+    CloudTransfers() { GJHTTPManager::sharedManager().manager()->installEventFilter(this); }
+
+    // Every reply made has finished or is gone. A finished reply has had its
+    // completion run, which starts any follow-up request before it returns.
+    bool handled() const
+    {
+        return std::all_of(m_made.begin(), m_made.end(), [](const QPointer<QObject> &o) {
+            const auto *reply = qobject_cast<const QNetworkReply *>(o.data());
+            return !reply || reply->isFinished();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            m_made << QPointer<QObject>(static_cast<QChildEvent *>(event)->child());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QPointer<QObject>> m_made;
+};
 
 // Every cloud test: a fresh documents folder, no token, an in-memory
 // password store, time-outs scaled down, and the loopback cloud server.
 class CloudTest : public ::testing::Test {
+public:
+    // Every transfer started since the test began has been handled.
+    static bool transfersHandled() { return transfers && transfers->handled(); }
+    // Nothing left to come of what was started: what the completions handed
+    // to the next turn of the loop (failures are told there, follow-ups start
+    // there) has run, and every transfer has been handled. A round of posted
+    // events only runs those posted before it began, hence a few.
+    static bool settled()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::sendPostedEvents();
+        return transfersHandled();
+    }
+
 protected:
     void SetUp() override
     {
@@ -32,10 +81,12 @@ protected:
         CloudSecretStore::setShared(std::move(store));
         server = std::make_unique<FakeCloudServer>();
         server->configureClient();
+        transfers = std::make_unique<CloudTransfers>();
     }
 
     void TearDown() override
     {
+        transfers.reset();
         server.reset();
         TemplateNetWorkTool::resetShared();
         GJNetworkingConfig::reset();
@@ -55,4 +106,7 @@ protected:
 
     MemorySecretStore *secrets = nullptr;
     std::unique_ptr<FakeCloudServer> server;
+
+private:
+    static inline std::unique_ptr<CloudTransfers> transfers;
 };
