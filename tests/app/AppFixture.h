@@ -65,8 +65,14 @@ protected:
         AppDelay::setTimeScale(1);
     }
 
-    // Lets queued rule updates run.
-    static void settle(int ms = 20) { QTest::qWait(ms); }
+    // Lets what was queued run (rule updates, layouts) and sliding panels
+    // end; nothing is waited for by the clock.
+    static void settle()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(UiTest::waitForAnimations());
+    }
     bool enabled(MainMenu::Item item)
     {
         settle();

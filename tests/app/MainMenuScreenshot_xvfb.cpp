@@ -35,7 +35,9 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         SLText settings;
         auto text = label->createChild(0x20, &settings);
         label->selectChild(text, false);
-        QTest::qWait(300);
+        // The queued rule updates and repaints of the selection run first.
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
 
         // Opened as a user does: a click on its title in the menu bar.
         QMenuBar *bar = window->menuBar();

@@ -270,6 +270,11 @@ TEST_F(Tabs, DesignGuideRunsOnceAfterTheFirstPage)
     ASSERT_TRUE(UiTest::waitFor([&] { return guides == 1; }));
     EXPECT_EQ(UserDefaults::standard().objectForKey("WdNewbieGuideToken").toInt(), 1);
     tabs->createDefaultLabel();
-    QTest::qWait(100);
+    // The guide's delay, had this page started one, has passed: a delay of
+    // the same length started now fires after it.
+    bool passed = false;
+    QObject probe;
+    AppDelay::after(1000, &probe, [&] { passed = true; });
+    ASSERT_TRUE(UiTest::waitFor([&] { return passed; }));
     EXPECT_EQ(guides, 1);
 }

@@ -121,14 +121,14 @@ protected:
         tabs->createDefaultLabel();
         HomePageVC *page = tabs->currentHomeVC();
         EXPECT_TRUE(page);
-        settle(50);
+        settle();
         return page;
     }
     void showPanel(HomePageVC *page, int row)
     {
         QWidget *cell = page->leftSideBarView()->cellAt(row);
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
-        settle(50);
+        settle();
     }
 };
 
@@ -139,7 +139,7 @@ TEST_P(TextsFit, MainWindowFitsTheScreen)
     QScreen *screen = window->screen();
     ASSERT_TRUE(screen);
     const QRect avail = screen->availableGeometry();
-    settle(50);
+    settle();
     EXPECT_TRUE(avail.contains(window->frameGeometry()))
         << "screen " << avail.width() << "x" << avail.height() << ", window frame "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " at "
@@ -169,7 +169,7 @@ TEST_P(TextsFit, PrinterFeatures)
     PrinterFeaturesVC sheet(window);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
-    settle(50);
+    settle();
     EXPECT_TRUE(clippedTexts(&sheet).isEmpty()) << clippedTexts(&sheet).join(u'\n').toStdString();
 }
 
@@ -184,7 +184,7 @@ TEST_P(TextsFit, PrintDialog)
     // work is left running when the dialog goes.
     ASSERT_TRUE(UiTest::waitFor(
         [&] { return dialog.readyPrint() && !dialog.previewSource().isNull() && !dialog.previewFiles().isEmpty(); }, 20000));
-    settle(50);
+    settle();
     EXPECT_TRUE(clippedTexts(&dialog).isEmpty()) << clippedTexts(&dialog).join(u'\n').toStdString();
     dialog.done(QDialog::Rejected);
 }
