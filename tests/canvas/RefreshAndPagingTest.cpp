@@ -132,8 +132,9 @@ TEST_F(RefreshAndPagingTest, NothingRefreshesWhileTheLabelIsLeftAlone)
     auto t = addTime(true);
     label->checkRefreshTime();
     t->refreshes = 0;
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    // No clock drives the refresh: only queued work could, and it has run.
+    for (int turn = 0; turn < 8; ++turn)
+        QCoreApplication::processEvents();
     EXPECT_EQ(t->refreshes, 0);
     // In-place editing of a text pauses the refresh and its end re-checks.
     auto text = std::make_shared<WdText>();
