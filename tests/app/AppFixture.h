@@ -8,6 +8,7 @@
 #include "app/widgets/MainWindow.h"
 #include "context/MenuHelper.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -69,8 +70,7 @@ protected:
     // end; nothing is waited for by the clock.
     static void settle()
     {
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
+        BackgroundWork::runQueued();
         EXPECT_TRUE(UiTest::waitForAnimations());
     }
     bool enabled(MainMenu::Item item)

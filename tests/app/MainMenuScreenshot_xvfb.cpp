@@ -9,6 +9,7 @@
 #include "elements/WdText.h"
 #include "document_window/HomePageVC.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QAction>
@@ -36,8 +37,7 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         auto text = label->createChild(0x20, &settings);
         label->selectChild(text, false);
         // The queued rule updates and repaints of the selection run first.
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
+        BackgroundWork::runQueued();
 
         // Opened as a user does: a click on its title in the menu bar.
         QMenuBar *bar = window->menuBar();

@@ -10,6 +10,7 @@
 #include "document/settings/SLText.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QApplication>
@@ -351,8 +352,7 @@ TEST_F(EditorTest, TheOverlayDrawsTheElementsOnThePaper)
     auto e = place(*label, {10, 10, 30, 20});
     label->deselectAllChildren();
     // Its queued layouts and updates run; the grab paints now.
-    for (int turn = 0; turn < 8; ++turn)
-        QCoreApplication::sendPostedEvents();
+    BackgroundWork::runQueued();
     const QImage shot = w.editor->grab().toImage();
     const QRect paper = w.editor->labelView()->geometry();
     const QPoint origin = w.editor->labelView()->mapTo(w.editor, QPoint(0, 0));

@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "support/BackgroundWork.h"
 
 #include "datasource/DzExcel.h"
 #include "document/file/DzPDF.h"
@@ -133,8 +134,7 @@ TEST_F(RefreshAndPagingTest, NothingRefreshesWhileTheLabelIsLeftAlone)
     label->checkRefreshTime();
     t->refreshes = 0;
     // No clock drives the refresh: only queued work could, and it has run.
-    for (int turn = 0; turn < 8; ++turn)
-        QCoreApplication::processEvents();
+    BackgroundWork::runQueued();
     EXPECT_EQ(t->refreshes, 0);
     // In-place editing of a text pauses the refresh and its end re-checks.
     auto text = std::make_shared<WdText>();

@@ -6,6 +6,7 @@
 #include "cloud/ImageLoader.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
@@ -55,13 +56,11 @@ public:
     // Every transfer started since the test began has been handled.
     static bool transfersHandled() { return transfers && transfers->handled(); }
     // Nothing left to come of what was started: what the completions handed
-    // to the next turn of the loop (failures are told there, follow-ups start
-    // there) has run, and every transfer has been handled. A round of posted
-    // events only runs those posted before it began, hence a few.
+    // to the next turns of the loop (failures are told there, follow-ups
+    // start there) has run, and every transfer has been handled.
     static bool settled()
     {
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::sendPostedEvents();
+        BackgroundWork::runQueued();
         return transfersHandled();
     }
 
