@@ -1,53 +1,19 @@
 #pragma once
 
 #include "cloud/CloudSecretStore.h"
-#include "cloud/GJHTTPManager.h"
 #include "cloud/GJNetworkingConfig.h"
 #include "cloud/ImageLoader.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
 #include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 
-#include <QChildEvent>
 #include <QElapsedTimer>
-#include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <memory>
-
-// Every reply the cloud connection makes while it lives, followed from its
-// creation, so that downloads handed to another owner are still seen.
-class CloudTransfers : public QObject {
-public:
-    CloudTransfers() { GJHTTPManager::sharedManager().manager()->installEventFilter(this); }
-
-    // Every reply made has finished or is gone. A finished reply has had its
-    // completion run, which starts any follow-up request before it returns.
-    bool handled() const
-    {
-        return std::all_of(m_made.begin(), m_made.end(), [](const QPointer<QObject> &o) {
-            const auto *reply = qobject_cast<const QNetworkReply *>(o.data());
-            return !reply || reply->isFinished();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded)
-            m_made << QPointer<QObject>(static_cast<QChildEvent *>(event)->child());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QList<QPointer<QObject>> m_made;
-};
 
 // Every cloud test: a fresh documents folder, no token, an in-memory
 // password store, time-outs scaled down, and the loopback cloud server.
