@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -83,7 +84,10 @@ TEST(DropTargetEvents, PictureWellWarnsHalfASecondAfterATooLargeFile)
     const QString limit = pngOfSize(dir + "/limit.png", 3000000);
     clock.start();
     EXPECT_TRUE(Drag({under}).enter(&well));
-    QTest::qWait(700);
+    // A warning's half second, started now, ends after any the drag started.
+    bool passed = false;
+    QTimer::singleShot(500, [&] { passed = true; });
+    ASSERT_TRUE(UiTest::waitFor([&] { return passed; }));
     EXPECT_TRUE(alerts.isEmpty());
     clock.restart();
     EXPECT_FALSE(Drag({limit}).enter(&well));
