@@ -167,9 +167,11 @@ protected:
         }
         NotificationCenter::shared().addObserver(&observer, QStringLiteral("SLReloadAddressNotic"),
                                                  [this](const Notification &) { ++reloads; });
+        transfers = std::make_unique<CloudTransfers>();
     }
     void TearDown() override
     {
+        transfers.reset();
         NotificationCenter::shared().removeObserver(&observer, QStringLiteral("SLReloadAddressNotic"));
         window.reset();
         MenuHelper::shared().setEditLabel(nullptr);
@@ -246,9 +248,9 @@ protected:
     bool settled() const
     {
         BackgroundWork::runQueued();
-        return transfers.handled();
+        return transfers->handled();
     }
-    CloudTransfers transfers;
+    std::unique_ptr<CloudTransfers> transfers;
 
     QObject observer;
     int reloads = 0;

@@ -46,9 +46,11 @@ protected:
         ManagingContactsTool::setHooks(hooks);
         CloudSettings::setHost(QString());
         CloudStartup::configureNetworking();
+        transfers = std::make_unique<CloudTransfers>();
     }
     void TearDown() override
     {
+        transfers.reset();
         server.reset();
         ManagingContactsTool::resetShared();
         ManagingContactsTool::setHooks({});
@@ -74,7 +76,7 @@ protected:
     bool settled() const
     {
         BackgroundWork::runQueued();
-        return transfers.handled();
+        return transfers->handled();
     }
 
     static ManagingContactsTool &tool() { return ManagingContactsTool::shareInstance(); }
@@ -83,7 +85,7 @@ protected:
     int spinners = 0;
     int rebinds = 0;
     std::unique_ptr<FakeCloudServer> server;
-    CloudTransfers transfers;
+    std::unique_ptr<CloudTransfers> transfers;
 };
 
 } // namespace

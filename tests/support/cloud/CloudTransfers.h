@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/GJHTTPManager.h"
+#include "cloud/ImageLoader.h"
 
 #include <QChildEvent>
 #include <QList>
@@ -11,11 +12,19 @@
 
 #include <algorithm>
 
-// Every reply the cloud connection makes while it lives, followed from its
-// creation, so that downloads handed to another owner are still seen.
+// Every reply the cloud connections (requests and downloads, pictures) make
+// while it lives, followed from its creation, so that downloads handed to
+// another owner are still seen.
 class CloudTransfers : public QObject {
 public:
     CloudTransfers() { GJHTTPManager::sharedManager().manager()->installEventFilter(this); }
+    // Follows the picture loader's connection too (it is made on first use,
+    // its disk cache in the documents folder of that moment).
+    void followPictures()
+    {
+        if (auto *pictures = ImageLoader::shared().findChild<QNetworkAccessManager *>())
+            pictures->installEventFilter(this);
+    }
 
     // Every reply made has finished or is gone. A finished reply has had its
     // completion run, which starts any follow-up request before it returns.
