@@ -60,7 +60,7 @@ TEST_F(PickerTest, ATemplateIsDownloadedOnceAndOpensByItsName)
 
     QTest::mouseClick(cell, Qt::LeftButton);
     EXPECT_TRUE(window->nextBtn()->enable());
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::waitFor([&] { return settled(); })); // a second download would have been asked
     EXPECT_EQ(downloads(), 1);
 
     std::optional<Call> call;
@@ -173,7 +173,7 @@ TEST_F(PickerTest, NetworkAlertOnlyForAConfiguredService)
     page.show();
     page.viewDidAppear();
     NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
-    QTest::qWait(300);
+    EXPECT_TRUE(delayPassed(SystemLabelVC::kNetworkCheckDelayMs)); // the page's own check has run
     EXPECT_TRUE(alerts.isEmpty());
 }
 

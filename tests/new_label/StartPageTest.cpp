@@ -13,6 +13,7 @@
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
@@ -82,6 +83,16 @@ public:
         COLWindowHelper::registerWindow("SystemLabelWindowSB", "SystemLabelWindowID", {});
         NewLabelStarter::resetDevices();
         MenuHelper::shared().setConnectDevice(nullptr);
+    }
+
+    // Every application delay of up to `ms` started before now has fired: one
+    // of the same length started now fires after them.
+    static bool delayPassed(int ms)
+    {
+        bool fired = false;
+        QObject context;
+        AppDelay::after(ms, &context, [&] { fired = true; });
+        return UiTest::waitFor([&] { return fired; });
     }
 
     // A label document (a copy of the sample) in a folder of the home,
@@ -543,7 +554,8 @@ TEST_F(StartPage, SmallLabelPrinterMakesALabelFromItsRollOrFallsBackWithALaterWa
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(std::tuple(created[0].width, created[0].height, created[0].shape, created[0].gap),
               std::tuple(50.0, 30.0, qint64(1), qint64(1)));
-    QTest::qWait(60);
+    // The roll's time-out, the longest delay the tile starts, has passed.
+    EXPECT_TRUE(delayPassed(NewLabelStarter::kRollAnswerTimeoutMs));
     EXPECT_TRUE(alerts.isEmpty());
 
     // No record: the fallback label and the warning.
@@ -672,7 +684,7 @@ TEST_F(StartPage, Model557AsksBeforeImportAndTemplates)
         if (c.wizard)
             EXPECT_TRUE(UiTest::waitFor([&] { return !opened.isEmpty(); }, 5000));
         else
-            QTest::qWait(80); // long enough for the shortened delay: nothing opens
+            EXPECT_TRUE(delayPassed(500)); // the New road's delay: nothing opens
         EXPECT_EQ(opened, c.wizard ? QStringList{"NewsGuide"} : QStringList{});
         EXPECT_EQ(imports, 0);
     }
@@ -695,7 +707,7 @@ TEST_F(StartPage, TilesCarryTheirClickCountingTags)
     clickButton("importButton");
     clickButton("templateButton");
     ASSERT_TRUE(UiTest::waitFor([&] { return recorded.size() == 3; }));
-    QTest::qWait(30);
+    BackgroundWork::runQueued(); // counts come on the next turn: all have come
     EXPECT_EQ(recorded, (QList<int>{103, 104, 333}));
     UsageTag::setRecorder({});
     UsageTag::setDelayMs(1000);
