@@ -10,7 +10,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -217,14 +220,22 @@ TEST_F(CloudTest, EndpointsTimeOutAfterThirtySecondsNotTheConfiguredTen)
     FakeCloudServer::Reply silent;
     silent.neverAnswer = true;
     server->setReply("GET", api("/tagManagement/products"), silent);
-    QElapsedTimer clock;
-    clock.start();
+    // The bound the transfer runs under, read off its timer while it runs
+    // (the clock would tell it only roughly: the timer may fire early by a
+    // few per cent).
+    QList<int> bounds;
+    QTimer::singleShot(0, [&] {
+        for (const QNetworkReply *reply : GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>())
+            for (const QTimer *timer : reply->findChildren<QTimer *>())
+                if (timer->isActive() && timer->isSingleShot())
+                    bounds << timer->interval();
+    });
     const Outcome out = run(make<ProductListRequest>());
-    const qint64 elapsed = clock.elapsed();
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(out.error->code, GJError::TimedOut);
     // Scaled by 0.02: 30 s is 600 ms, 10 s would be 200 ms.
-    EXPECT_GE(elapsed, 580);
+    EXPECT_TRUE(bounds.contains(GJNetworkingConfig::scaledMilliseconds(30)));
+    EXPECT_FALSE(bounds.contains(GJNetworkingConfig::scaledMilliseconds(10)));
 }
 
 TEST_F(CloudTest, LoginStoresTheTokenThatLaterRequestsCarry)

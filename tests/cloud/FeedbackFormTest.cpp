@@ -392,8 +392,7 @@ TEST_F(FeedbackForm, NoNetworkIsToldAfterOpeningAndOnEveryChange)
     MenuHelper::shared().setIsNoNetWork(true);
     withForm([&](FeebackVC *) {
         // Not at opening, nor on the turns right after: only after a while.
-        for (int turn = 0; turn < 8; ++turn)
-            QCoreApplication::processEvents();
+        BackgroundWork::runQueued();
         EXPECT_TRUE(alerts.isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 1; }, 3000));
         NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));

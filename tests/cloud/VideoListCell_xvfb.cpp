@@ -101,7 +101,7 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
     // The pointer's leaving is handled (the cell knows it is no longer under
     // it): nothing of the chosen cell changes.
     ASSERT_TRUE(waitFor([&] { return !chosen->underMouse(); }));
-    QCoreApplication::sendPostedEvents();
+    BackgroundWork::runQueued();
     EXPECT_TRUE(chosen->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
     EXPECT_FALSE(hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
 }
