@@ -1,10 +1,9 @@
+#include "WidgetSteps.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -21,16 +20,15 @@ static void BM_CropDragStep2480(benchmark::State &state)
             p.fillRect(120, y, 1500, 20, Qt::black);
     }
     WdPDFClipView panel;
-    panel.show();
+    if (!showAndWait(panel, state))
+        return;
     panel.setUpViewWithImage(page);
     PDFImageView *view = panel.pdfImageView();
     view->creatingGraphic()->setBounds(QRectF(40, 40, 150, 200));
     QImage target(panel.size(), QImage::Format_ARGB32_Premultiplied);
 
     auto send = [&](QEvent::Type type, QPointF viewPoint, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        const QPointF local = view->toWidget(viewPoint);
-        QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
+        sendMouse(view, type, view->toWidget(viewPoint), button, buttons);
     };
     QPointF point(115, 140);
     send(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);

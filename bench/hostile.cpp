@@ -1,13 +1,12 @@
 // Oversized input: a label file of 100 MB (time and peak memory of opening
 // it) and a text element of 1 MiB without a break (laid out and drawn).
 // The label file comes first, so the peak it reports is its own.
+#include "CrashHandledHome.h"
 #include "MainThreadSteps.h"
 #include "document_window/HomePageVC.h"
 #include "elements/WdText.h"
 #include "context/MenuHelper.h"
 #include "label/LabelFileReader.h"
-#include "platform/CrashHandler.h"
-#include "platform/Paths.h"
 #include "label/WdLabel.h"
 #include "render/TextLayoutDrawing.h"
 #include "render/TextStringBuilder.h"
@@ -196,12 +195,7 @@ BENCHMARK(BM_DrawJustifiedText50k)->Unit(benchmark::kMillisecond);
 // it costs on a small label).
 static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
 {
-    QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    Paths::resetForTesting();
-    CrashHandler::Settings settings = CrashHandler::defaultSettings();
-    settings.relaunchProgram.clear();
-    CrashHandler::install(settings);
+    const CrashHandledHome home;
     QTemporaryDir dir;
     const QString path = writeLargeLabel(dir, qint64(100) * 1000 * 1000);
 
@@ -273,7 +267,6 @@ static void BM_OpenAndEditLabelFile100MB(benchmark::State &state)
         page.reset();
         MenuHelper::shared().setEditLabel(nullptr);
     }
-    CrashHandler::uninstall();
     state.counters["plainXmlMs"] = plainMs;
     state.counters["openMs"] = openMs;
     state.counters["openToPlainXml"] = plainMs > 0 ? openMs / plainMs : 0;

@@ -1,3 +1,4 @@
+#include "CrashHandledHome.h"
 #include "datasource/DzExcel.h"
 #include "document/file/DataTable.h"
 #include "datasource/DataTableFill.h"
@@ -9,7 +10,6 @@
 #include "document/file/fontInfo.h"
 #include "context/WdConfigHelper.h"
 #include "platform/Paths.h"
-#include "platform/CrashHandler.h"
 #include "document/WdRect.h"
 #include "document_window/HomePageVC.h"
 #include "elements/WdText.h"
@@ -132,12 +132,7 @@ BENCHMARK(BM_PreferenceSetterWithLargeFile)->Unit(benchmark::kMillisecond)->Iter
 // within a frame (16 ms).
 static void BM_KeepRescueText1000(benchmark::State &state)
 {
-    QTemporaryDir home;
-    qputenv("TABRINO_HOME", home.path().toUtf8());
-    Paths::resetForTesting();
-    CrashHandler::Settings settings = CrashHandler::defaultSettings();
-    settings.relaunchProgram.clear();
-    CrashHandler::install(settings);
+    const CrashHandledHome home;
     HomePageVC page;
     page.createLabelWithName(QStringLiteral("Bench"), QString(), 100, 80, 0, 0, false);
     WdLabel *label = page.editLabel();
@@ -160,7 +155,6 @@ static void BM_KeepRescueText1000(benchmark::State &state)
             benchmark::DoNotOptimize(label->documentText());
     }
     state.counters["textKB"] = double(label->documentText().value_or(QString()).toUtf8().size()) / 1024;
-    CrashHandler::uninstall();
     MenuHelper::shared().setEditLabel(nullptr);
 }
 BENCHMARK(BM_KeepRescueText1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

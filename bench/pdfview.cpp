@@ -1,13 +1,12 @@
+#include "WidgetSteps.h"
 #include "support/pdf/PaintedPdf.h"
 
 #include "pdfext/widgets/SKPDFView.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
 // The PDF page view over letter pages of text and bars.
@@ -23,6 +22,17 @@ std::shared_ptr<PdfDoc> letters(int count)
         for (int line = 0; line < 40; ++line)
             p.drawText(QPointF(40, 120 + line * 15), QStringLiteral("Shipment %1 line %2 0123456789").arg(page).arg(line));
     });
+}
+
+// Shows the view over its document; false, with the benchmark skipped, when
+// it has no pages or is not shown.
+bool shownWithPages(PdfView &view, benchmark::State &state)
+{
+    if (view.pageCount() == 0) {
+        state.SkipWithError("the document has no pages");
+        return false;
+    }
+    return showAndWait(view, state);
 }
 
 // Processes events until the view has drawn every page in sight.
@@ -43,11 +53,8 @@ void BM_ScrollTwoHundredPages(benchmark::State &state)
     PdfView view;
     view.resize(800, 1000);
     view.setDocument(document);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view) || view.pageCount() == 0) {
-        state.SkipWithError("the view was not shown");
+    if (!shownWithPages(view, state))
         return;
-    }
     QSet<int> inSight;
     int drawn = 0;
     bool strayPage = false;
@@ -91,17 +98,12 @@ void BM_SelectionDragStep(benchmark::State &state)
     view.resize(1000, 900);
     view.setScaleFactor(1.5);
     view.setDocument(document);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view) || view.pageCount() == 0) {
-        state.SkipWithError("the view was not shown");
+    if (!shownWithPages(view, state))
         return;
-    }
     settle(view);
     QWidget *port = view.viewport();
     auto send = [&](QEvent::Type type, QPointF pagePoint, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        const QPointF at = view.convertPointFromPage(pagePoint, 0);
-        QMouseEvent event(type, at, port->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(port, &event);
+        sendMouse(port, type, view.convertPointFromPage(pagePoint, 0), button, buttons);
     };
     view.setCurrentSelectionRect(QRectF(100, 300, 200, 200));
     QPointF corner(300, 300);

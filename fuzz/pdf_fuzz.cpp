@@ -1,11 +1,16 @@
 // Feeds arbitrary bytes to PDF import as the program does it: the reader
 // program checks the bytes first, only what it finished with is opened here,
-// and the first pages are drawn (small) by the reader, each within its time
-// limit. The document must open or be refused with a reason; a crash or a
-// hang of the PDF library stays in the reader. No document is kept from one
-// input to the next (Qt Pdf's memory grows with every document it holds);
-// the reader is, and the next input replaces its document.
+// and the first pages are drawn (small), their text lines and the text their
+// crop box encloses read, all by the reader, each within its time limit. The
+// document must open or be refused with a reason; a crash or a hang of the
+// PDF library stays in the reader. What libqpdf reads here (page boxes, the
+// one-page copy) is fed too. No document is kept from one input to the next
+// (Qt Pdf's memory grows with every document it holds); the reader is, and
+// the next input replaces its document.
+#include "pdfext/page/PageBoxes.h"
+#include "pdfext/page/PageText.h"
 #include "pdfext/page/PdfIsolatedOpen.h"
+#include "pdfext/page/PdfSelection.h"
 #include "FuzzApp.h"
 
 #include <QGuiApplication>
@@ -50,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QImage page = doc.render(i, QSize(32, 32));
         if (!page.isNull() && page.size() != QSize(32, 32))
             std::abort();
+        (void)PDFPage::lineRects(doc.page(i));
+        (void)PDFPage::selectionForRect(doc.page(i), PDFPage::boundsForBox(doc.page(i), PdfBox::Crop)).string();
     }
+    // The one-page copy that shows another box is cut here, by libqpdf.
+    (void)doc.file()->onePageFile(0, PDFPage::boundsForBox(doc.page(0), PdfBox::Media), std::nullopt);
     return 0;
 }

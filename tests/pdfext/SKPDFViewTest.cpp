@@ -1,4 +1,5 @@
 #include "PdfFiles.h"
+#include "support/ExpectRect.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
@@ -10,18 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace SelectionDrag;
-
-namespace {
-
-void expectRect(const QRectF &actual, const QRectF &expected, double tolerance, const char *what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.width(), expected.width(), tolerance) << what;
-    EXPECT_NEAR(actual.height(), expected.height(), tolerance) << what;
-}
-
-} // namespace
 
 TEST(SelectionDrag, EdgesGrabbedByAPress)
 {

@@ -1,5 +1,7 @@
 // The crop panel, its selection view and the preview overlay, driven with
 // the mouse like a user over a 401 × 568 page picture.
+#include "support/ExpectRect.h"
+
 #include "context/MenuHelper.h"
 #include "pdfimport/CropNotices.h"
 #include "pdfimport/SKTRectangle.h"
@@ -15,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void expectRect(const QRectF &actual, const QRectF &expected, double tolerance, const char *what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.width(), expected.width(), tolerance) << what;
-    EXPECT_NEAR(actual.height(), expected.height(), tolerance) << what;
-}
 
 QImage pagePicture()
 {

@@ -2,6 +2,7 @@
 
 #include "pdfext/page/PageCache.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 
 namespace PDFPage {
 namespace {
@@ -74,7 +75,11 @@ BoxDrawing drawingForBox(const PdfPage &page, PdfBox box)
             copy = s.copy;
     });
     if (!copy) {
-        copy = PdfDoc::openData(page.file()->onePageFile(page.pageIndex(), media, bounds)).document;
+        // The copy holds the page's own content: a page of a file the user
+        // chose is opened and read by the reader program as its file was.
+        const QByteArray bytes = page.file()->onePageFile(page.pageIndex(), media, bounds);
+        copy = page.isDrawnElsewhere() ? PdfIsolatedOpen::openData(bytes, page.file()->path()).document
+                                       : PdfDoc::openData(bytes).document;
         if (!copy)
             return {{}, size};
         page.file()->withPageState(page.pageIndex(), [&](PdfFile::PageState &s) {

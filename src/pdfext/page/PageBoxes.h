@@ -24,7 +24,8 @@ void setBoundsForBox(const PdfPage &page, const QRectF &bounds, PdfBox box);
 // file gives it, else a one-page copy whose crop box is the box (the file's
 // crop box is all the page library draws); `size` is the box turned by the
 // page's rotation, in points. No page when the box has no area or no copy
-// can be made.
+// can be made. The copy of a page of a file the user chose is checked by the
+// reader program first, as its file was: call this off the window's thread.
 struct BoxDrawing {
     PdfPage page;
     QSizeF size;

@@ -4,8 +4,6 @@
 #include "pdfext/page/PageCache.h"
 #include "pdfext/page/PdfDoc.h"
 
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <algorithm>
 #include <cmath>
 
@@ -107,25 +105,25 @@ double sortOrderForBounds(const PdfPage &page, const QRectF &bounds)
 
 QList<QRectF> lineRects(const PdfPage &page)
 {
-    if (page.isNull())
-        return {};
     // The page's text runs come in one call: asking line by line costs a
     // page load per line.
-    const QPdfSelection all = page.document()->getAllText(page.pageIndex());
+    const std::optional<PdfPage::Text> all = page.text();
+    if (!all)
+        return {};
     QList<QRectF> runs;
-    for (const QPolygonF &polygon : all.bounds())
-        runs << toPageSpace(page, polygon.boundingRect());
+    for (const QRectF &r : all->bounds)
+        runs << toPageSpace(page, r);
 
     // Runs of a line of whitespace alone are found by asking for that line.
-    const QString t = all.text();
+    const QString &t = all->text;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= t.size(); ++i) {
         if (i < t.size() && t.at(i) != u'\n' && t.at(i) != u'\r')
             continue;
         if (i > start && whitespaceOnly(QStringView(t).mid(start, i - start))) {
-            const QPdfSelection blank = page.document()->getSelectionAtIndex(page.pageIndex(), int(start), int(i - start));
-            for (const QPolygonF &polygon : blank.bounds()) {
-                const QRectF r = toPageSpace(page, polygon.boundingRect());
+            const std::optional<PdfPage::Text> blank = page.text(int(start), int(i - start));
+            for (const QRectF &b : blank ? blank->bounds : QList<QRectF>()) {
+                const QRectF r = toPageSpace(page, b);
                 const auto same = std::find_if(runs.begin(), runs.end(), [&](const QRectF &run) {
                     return std::fabs(run.x() - r.x()) < 1e-3 && std::fabs(run.y() - r.y()) < 1e-3
                            && std::fabs(run.width() - r.width()) < 1e-3 && std::fabs(run.height() - r.height()) < 1e-3;
@@ -169,8 +167,18 @@ QString text(const PdfPage &page)
 {
     if (page.isNull())
         return {};
-    return cached<QString>(page, &PdfFile::PageState::text,
-                           [&] { return page.document()->getAllText(page.pageIndex()).text(); });
+    std::optional<QString> kept;
+    if (page.file())
+        page.file()->withPageState(page.pageIndex(), [&](PdfFile::PageState &s) { kept = s.text; });
+    if (kept)
+        return *kept;
+    // A text not read (yet) is not kept: the next call asks again.
+    const std::optional<PdfPage::Text> read = page.text();
+    if (!read)
+        return {};
+    if (page.file())
+        page.file()->withPageState(page.pageIndex(), [&](PdfFile::PageState &s) { s.text = read->text; });
+    return read->text;
 }
 
 QString displayLabel(const PdfPage &page)

@@ -13,8 +13,11 @@
 #include <QWaitCondition>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cerrno>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <sys/resource.h>
@@ -47,6 +50,11 @@ constexpr qsizetype kDigestBytes = 32;
 constexpr qsizetype kResultFixedBytes = 1 + 1 + 8 + 8 + 2;
 constexpr qsizetype kImageHeadBytes = 1 + 4 + 4;
 constexpr qsizetype kDrawRequestBytes = 1 + 4 + 4 + 4 + 1;
+constexpr qsizetype kTextRequestBytes = 1 + 4 + 4 + 4;
+constexpr qsizetype kTextHeadBytes = 1 + 4;
+constexpr qsizetype kRectBytes = 4 * 8;
+constexpr qsizetype kBetweenRequestBytes = 1 + 4 + 4 * 8;
+constexpr qsizetype kBetweenAnswerBytes = 1 + 4 + 4;
 // The reader holds the file and Qt Pdf's pages; far more is a runaway.
 constexpr rlim_t kReaderMemoryBytes = rlim_t(4) * 1024 * 1024 * 1024;
 // Readers kept waiting for the next page of their document.
@@ -350,14 +358,38 @@ PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString
     return {};
 }
 
+// Rectangles travel as the bits of their doubles.
+double numberAt(const char *at)
+{
+    return std::bit_cast<double>(qFromBigEndian<quint64>(at));
+}
+
+void appendNumber(QByteArray &to, double value)
+{
+    uchar bits[8];
+    qToBigEndian<quint64>(std::bit_cast<quint64>(value), bits);
+    to.append(reinterpret_cast<const char *>(bits), 8);
+}
+
+// Sends a request and reads the answer's fixed head; Closed when the answer
+// does not start with `tag`.
+Wait ask(PdfReaderProcess &reader, const QByteArray &request, char tag, char *head, qsizetype headBytes,
+         QDeadlineTimer deadline)
+{
+    Wait step = reader.send(request, deadline);
+    if (step == Wait::Done)
+        step = reader.read(head, headBytes, deadline);
+    return step == Wait::Done && head[0] != tag ? Wait::Closed : step;
+}
+
 // The page labels as the reader reads them; none when it fails on them
 // (the pages are then numbered).
 QStringList labelsFrom(PdfReaderProcess &reader, int pages)
 {
     const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
     char head[5];
-    if (reader.send(QByteArray(1, PdfIsolatedOpen::kLabelsTag), deadline) != Wait::Done
-        || reader.read(head, 5, deadline) != Wait::Done || head[0] != PdfIsolatedOpen::kLabelsAnswerTag
+    if (ask(reader, QByteArray(1, PdfIsolatedOpen::kLabelsTag), PdfIsolatedOpen::kLabelsAnswerTag, head, 5, deadline)
+            != Wait::Done
         || qFromBigEndian<qint32>(head + 1) != pages) {
         reader.kill();
         return {};
@@ -415,32 +447,69 @@ public:
         return drawForWindow(index, pixels, flags);
     }
 
-private:
-    struct Job {
-        QMutex lock;
-        QWaitCondition finished;
-        bool done = false;
-        bool abandoned = false;
-        QImage image;
-    };
-
-    // The window's thread waits a moment at most; a picture that comes
-    // later is kept for the next time it is asked for.
-    QImage drawForWindow(int index, QSize pixels, quint8 flags)
+    std::optional<PdfPage::Text> text(int index, int start, int length) override
     {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_unreadable.contains(index) || m_startFailures >= kMaxStartFailures)
+                return {};
+            if (m_readyText && m_readyText->index == index && m_readyText->start == start
+                && m_readyText->length == length) {
+                PdfPage::Text ready = std::move(m_readyText->text);
+                m_readyText.reset();
+                return ready;
+            }
+        }
+        if (!onWindowThread())
+            return readText(index, start, length);
+        auto self = shared_from_this();
+        return waitForWindow<PdfPage::Text>(
+            [self, index, start, length] { return self->readText(index, start, length); },
+            [self, index, start, length](PdfPage::Text &&text) {
+                QMutexLocker own(&self->m_lock);
+                self->m_readyText = ReadyText{index, start, length, std::move(text)};
+            });
+    }
+
+    std::optional<std::pair<int, int>> textBetween(int index, QPointF from, QPointF to) override
+    {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_unreadable.contains(index) || m_startFailures >= kMaxStartFailures)
+                return {};
+        }
+        if (!onWindowThread())
+            return readBetween(index, from, to);
+        auto self = shared_from_this();
+        return waitForWindow<std::pair<int, int>>([self, index, from, to] { return self->readBetween(index, from, to); },
+                                                  [](std::pair<int, int> &&) {});
+    }
+
+private:
+    // Runs `work` on a thread of its own. The window's thread waits for it a
+    // moment at most and goes on without it; a result that comes later goes
+    // to `late`, for the next time it is asked for.
+    template <class T>
+    static std::optional<T> waitForWindow(std::function<std::optional<T>()> work, std::function<void(T &&)> late)
+    {
+        struct Job {
+            QMutex lock;
+            QWaitCondition finished;
+            bool done = false;
+            bool abandoned = false;
+            std::optional<T> result;
+        };
         auto job = std::make_shared<Job>();
         try {
-            std::thread([self = shared_from_this(), job, index, pixels, flags] {
-                QImage image = self->drawNow(index, pixels, flags);
+            std::thread([job, work = std::move(work), late = std::move(late)] {
+                std::optional<T> result = work();
                 QMutexLocker lock(&job->lock);
                 if (job->abandoned) {
-                    if (!image.isNull()) {
-                        QMutexLocker own(&self->m_lock);
-                        self->m_ready = Ready{index, flags, std::move(image)};
-                    }
+                    if (result)
+                        late(std::move(*result));
                     return;
                 }
-                job->image = std::move(image);
+                job->result = std::move(result);
                 job->done = true;
                 job->finished.wakeAll();
             }).detach();
@@ -455,7 +524,24 @@ private:
             job->abandoned = true;
             return {};
         }
-        return std::move(job->image);
+        return std::move(job->result);
+    }
+
+    QImage drawForWindow(int index, QSize pixels, quint8 flags)
+    {
+        auto self = shared_from_this();
+        return waitForWindow<QImage>(
+                   [self, index, pixels, flags]() -> std::optional<QImage> {
+                       QImage image = self->drawNow(index, pixels, flags);
+                       if (image.isNull())
+                           return {};
+                       return image;
+                   },
+                   [self, index, flags](QImage &&image) {
+                       QMutexLocker own(&self->m_lock);
+                       self->m_ready = Ready{index, flags, std::move(image)};
+                   })
+            .value_or(QImage());
     }
 
     std::unique_ptr<PdfReaderProcess> reader()
@@ -464,8 +550,12 @@ private:
             return idle;
         QString why;
         std::unique_ptr<PdfReaderProcess> fresh = PdfReaderProcess::start(PdfIsolatedOpen::program(), &why);
-        if (fresh && checkIn(*fresh, m_data, m_path, {}, nullptr).ok())
-            return fresh;
+        if (fresh) {
+            const PdfError checked = checkIn(*fresh, m_data, m_path, {}, nullptr);
+            if (checked.ok())
+                return fresh;
+            why = checked.message();
+        }
         qWarning("PDF reader for %s did not start again: %s", qPrintable(m_path), qPrintable(why));
         QMutexLocker lock(&m_lock);
         ++m_startFailures;
@@ -485,18 +575,16 @@ private:
         qToBigEndian<qint32>(pixels.height(), at + 9);
         at[13] = flags;
         const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
-        Wait step = drawer->send(request, deadline);
         char head[kImageHeadBytes];
-        if (step == Wait::Done)
-            step = drawer->read(head, kImageHeadBytes, deadline);
+        Wait step = ask(*drawer, request, PdfIsolatedOpen::kImageTag, head, kImageHeadBytes, deadline);
         if (step == Wait::Done) {
             const qint32 width = qFromBigEndian<qint32>(head + 1);
             const qint32 height = qFromBigEndian<qint32>(head + 5);
-            if (head[0] == PdfIsolatedOpen::kImageTag && width == 0 && height == 0) {
+            if (width == 0 && height == 0) {
                 ReaderPool::shared().giveBack(id(), std::move(drawer));
                 return {};
             }
-            if (head[0] == PdfIsolatedOpen::kImageTag && width == pixels.width() && height == pixels.height()) {
+            if (width == pixels.width() && height == pixels.height()) {
                 QImage image(pixels, flags & 1 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
                 if (!image.isNull() && image.bytesPerLine() == qsizetype(width) * 4) {
                     step = drawer->read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes(), deadline);
@@ -507,19 +595,97 @@ private:
                 }
             }
         }
-        // Crashed, too slow or talking nonsense: this page is not drawn again.
-        drawer->kill();
-        qWarning("PDF page %d of %s cannot be drawn: %s", index + 1, qPrintable(m_path),
+        failed(*drawer, index, step);
+        return {};
+    }
+
+    std::optional<PdfPage::Text> readText(int index, int start, int length)
+    {
+        std::unique_ptr<PdfReaderProcess> textReader = reader();
+        if (!textReader)
+            return {};
+        QByteArray request(kTextRequestBytes, Qt::Uninitialized);
+        auto *at = reinterpret_cast<uchar *>(request.data());
+        at[0] = uchar(PdfIsolatedOpen::kTextTag);
+        qToBigEndian<qint32>(index, at + 1);
+        qToBigEndian<qint32>(start, at + 5);
+        qToBigEndian<qint32>(length, at + 9);
+        const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        char head[kTextHeadBytes];
+        Wait step = ask(*textReader, request, PdfIsolatedOpen::kTextAnswerTag, head, kTextHeadBytes, deadline);
+        const qint32 bytes = step == Wait::Done ? qFromBigEndian<qint32>(head + 1) : -1;
+        if (bytes >= 0 && bytes <= PdfIsolatedOpen::kMaxTextBytes) {
+            QByteArray utf8(bytes, Qt::Uninitialized);
+            uchar count[4];
+            step = textReader->read(utf8.data(), bytes, deadline);
+            if (step == Wait::Done)
+                step = textReader->read(reinterpret_cast<char *>(count), 4, deadline);
+            const qint32 rects = step == Wait::Done ? qFromBigEndian<qint32>(count) : -1;
+            if (rects >= 0 && rects <= PdfIsolatedOpen::kMaxTextRects) {
+                QByteArray numbers(rects * kRectBytes, Qt::Uninitialized);
+                step = textReader->read(numbers.data(), numbers.size(), deadline);
+                if (step == Wait::Done) {
+                    ReaderPool::shared().giveBack(id(), std::move(textReader));
+                    PdfPage::Text text{QString::fromUtf8(utf8), {}};
+                    text.bounds.reserve(rects);
+                    for (qint32 i = 0; i < rects; ++i) {
+                        const char *r = numbers.constData() + i * kRectBytes;
+                        const QRectF rect(numberAt(r), numberAt(r + 8), numberAt(r + 16), numberAt(r + 24));
+                        if (std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
+                            && std::isfinite(rect.height()))
+                            text.bounds << rect;
+                    }
+                    return text;
+                }
+            }
+        }
+        failed(*textReader, index, step == Wait::Done ? Wait::Closed : step);
+        return {};
+    }
+
+    std::optional<std::pair<int, int>> readBetween(int index, QPointF from, QPointF to)
+    {
+        std::unique_ptr<PdfReaderProcess> textReader = reader();
+        if (!textReader)
+            return {};
+        QByteArray request(5, Qt::Uninitialized);
+        request[0] = PdfIsolatedOpen::kBetweenTag;
+        qToBigEndian<qint32>(index, request.data() + 1);
+        for (const double n : {from.x(), from.y(), to.x(), to.y()})
+            appendNumber(request, n);
+        const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        char head[kBetweenAnswerBytes];
+        Wait step = ask(*textReader, request, PdfIsolatedOpen::kBetweenAnswerTag, head, kBetweenAnswerBytes, deadline);
+        const qint32 start = step == Wait::Done ? qFromBigEndian<qint32>(head + 1) : -1;
+        const qint32 length = step == Wait::Done ? qFromBigEndian<qint32>(head + 5) : -1;
+        if (start >= 0 && length >= 0) {
+            ReaderPool::shared().giveBack(id(), std::move(textReader));
+            return std::pair(int(start), int(length));
+        }
+        failed(*textReader, index, step == Wait::Done ? Wait::Closed : step);
+        return {};
+    }
+
+    // Crashed, too slow or talking nonsense: the page is not read again.
+    void failed(PdfReaderProcess &process, int index, Wait step)
+    {
+        process.kill();
+        qWarning("PDF page %d of %s cannot be read: %s", index + 1, qPrintable(m_path),
                  step == Wait::TimedOut ? "it takes too long" : "the reader failed on it");
         QMutexLocker lock(&m_lock);
         m_unreadable.insert(index);
-        return {};
     }
 
     struct Ready {
         int index;
         quint8 flags;
         QImage image;
+    };
+    struct ReadyText {
+        int index;
+        int start;
+        int length;
+        PdfPage::Text text;
     };
 
     const QByteArray m_data;
@@ -529,6 +695,7 @@ private:
     QSet<int> m_unreadable;
     int m_startFailures = 0;
     std::optional<Ready> m_ready;
+    std::optional<ReadyText> m_readyText;
 };
 
 // Reads exactly `size` bytes; false at the end of the input.
@@ -712,6 +879,48 @@ int PdfIsolatedOpen::runReader(int in, int out)
             send(head);
             if (drawn && !writeAll(out, reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()))
                 return 3;
+        } else if (tag == kTextTag) {
+            uchar request[kTextRequestBytes - 1];
+            if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
+                return 0;
+            const int index = qFromBigEndian<qint32>(request);
+            const int start = qFromBigEndian<qint32>(request + 4);
+            const int length = qFromBigEndian<qint32>(request + 8);
+            std::optional<PdfPage::Text> text = document ? document->page(index).text(start, length) : std::nullopt;
+            QByteArray utf8 = text ? text->text.toUtf8() : QByteArray();
+            // Too much for one page is no text at all.
+            if (!text || utf8.size() > kMaxTextBytes || text->bounds.size() > kMaxTextRects) {
+                utf8.clear();
+                text = PdfPage::Text();
+            }
+            QByteArray answer(kTextHeadBytes, Qt::Uninitialized);
+            answer[0] = kTextAnswerTag;
+            qToBigEndian<qint32>(qint32(utf8.size()), answer.data() + 1);
+            answer += utf8;
+            uchar count[4];
+            qToBigEndian<qint32>(qint32(text->bounds.size()), count);
+            answer.append(reinterpret_cast<const char *>(count), 4);
+            for (const QRectF &r : text->bounds) {
+                appendNumber(answer, r.x());
+                appendNumber(answer, r.y());
+                appendNumber(answer, r.width());
+                appendNumber(answer, r.height());
+            }
+            send(answer);
+        } else if (tag == kBetweenTag) {
+            char request[kBetweenRequestBytes - 1];
+            if (!readAll(in, request, sizeof request))
+                return 0;
+            const int index = qFromBigEndian<qint32>(request);
+            const QPointF from(numberAt(request + 4), numberAt(request + 12));
+            const QPointF to(numberAt(request + 20), numberAt(request + 28));
+            const std::optional<std::pair<int, int>> found =
+                document ? document->page(index).textBetween(from, to) : std::nullopt;
+            QByteArray answer(kBetweenAnswerBytes, Qt::Uninitialized);
+            answer[0] = kBetweenAnswerTag;
+            qToBigEndian<qint32>(found ? found->first : 0, answer.data() + 1);
+            qToBigEndian<qint32>(found ? found->second : 0, answer.data() + 5);
+            send(answer);
         } else {
             return 3;
         }

@@ -10,13 +10,13 @@
 // from some broken files (a page tree that holds itself) and overflows its
 // stack on others, so a child process of our own (`tabrino-pdf-reader`)
 // opens the bytes first, checks their pages and draws the first one; only
-// bytes it finished with are opened in this process (for the page sizes and
-// labels). The reader then stays alive for the document: every page picture
-// of it is drawn there, with a time limit per page. A page that crashes the
-// reader or takes longer is unreadable (a null picture, as any page that
-// cannot be drawn); the next page gets a new reader. The window's thread
-// never waits for a page longer than kWindowWaitMs: a slower picture is kept
-// for its next request.
+// bytes it finished with are opened in this process (for the page sizes).
+// The reader then stays alive for the document: the labels, every page
+// picture and every page text of it are read there, with a time limit per
+// page. A page that crashes the reader or takes longer is unreadable (a null
+// picture and no text, as any page that cannot be drawn); the next page gets
+// a new reader. The window's thread never waits for a page longer than
+// kWindowWaitMs: a slower picture or text is kept for its next request.
 class PdfIsolatedOpen {
 public:
     static constexpr int kDefaultTimeLimitMs = 30000;
@@ -52,6 +52,9 @@ public:
     //   'D' page(4) width(4) height(4) flags(1)         draw a page (flags: 1 transparent,
     //                                                   2 nothing smoothed, 4 pictures not smoothed)
     //   'L'                                             the page labels
+    //   'X' page(4) start(4) length(4)                  characters of a page's text (length -1:
+    //                                                   all of it)
+    //   'G' page(4) x y x y (IEEE doubles)              the characters between two points
     // From the reader:
     //   'P' percent(1)                                  progress of an open, 0..100
     //   'R' kind(1) pages(8) bytes(8) reasonLength(2) reason digest(32)   the open's result
@@ -59,6 +62,10 @@ public:
     //                                                       transparent); 0 × 0: not drawn
     //   'T' count(4), then per page length(2) UTF-8     the page labels (a page tree's own
     //                                                   number tree can crash the library too)
+    //   'Y' length(4) UTF-8 count(4), then per rectangle x y width height (IEEE doubles)
+    //                                                   the text and its rectangles (none when
+    //                                                   too much)
+    //   'H' start(4) length(4)                          those characters (length 0: none)
     static constexpr char kOpenTag = 'O';
     static constexpr char kDrawTag = 'D';
     static constexpr char kProgressTag = 'P';
@@ -66,7 +73,13 @@ public:
     static constexpr char kImageTag = 'I';
     static constexpr char kLabelsTag = 'L';
     static constexpr char kLabelsAnswerTag = 'T';
+    static constexpr char kTextTag = 'X';
+    static constexpr char kTextAnswerTag = 'Y';
+    static constexpr char kBetweenTag = 'G';
+    static constexpr char kBetweenAnswerTag = 'H';
     static constexpr int kMaxLabelBytes = 1024;
+    static constexpr int kMaxTextBytes = 16 * 1024 * 1024;
+    static constexpr int kMaxTextRects = 1024 * 1024;
     static constexpr int kMaxReasonBytes = 1024;
     static QByteArray progressFrame(int percent);
     static QByteArray resultFrame(const PdfError &error, const QByteArray &digest);

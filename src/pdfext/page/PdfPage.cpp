@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
+#include <QPdfSelection>
 
 namespace {
 
@@ -24,6 +25,19 @@ PdfPage::PdfPage(std::shared_ptr<QPdfDocument> document, int index, std::shared_
 {
 }
 
+int PdfPage::documentPageCount() const
+{
+    return m_document ? m_document->pageCount() : 0;
+}
+
+PdfPage PdfPage::sibling(int index) const
+{
+    PdfPage other(m_document, index, m_file);
+    if (!other.isNull())
+        other.m_drawer = m_drawer;
+    return other;
+}
+
 QSizeF PdfPage::size() const
 {
     return m_document ? m_document->pagePointSize(m_index) : QSizeF();
@@ -34,6 +48,32 @@ QString PdfPage::label() const
     if (m_drawer)
         return m_drawer->label(m_index);
     return m_document ? m_document->pageLabel(m_index) : QString();
+}
+
+std::optional<PdfPage::Text> PdfPage::text(int start, int length) const
+{
+    if (!m_document || start < 0)
+        return {};
+    if (m_drawer)
+        return m_drawer->text(m_index, start, length);
+    const QPdfSelection found =
+        length < 0 ? m_document->getAllText(m_index) : m_document->getSelectionAtIndex(m_index, start, length);
+    Text text{found.text(), {}};
+    for (const QPolygonF &polygon : found.bounds())
+        text.bounds << polygon.boundingRect();
+    return text;
+}
+
+std::optional<std::pair<int, int>> PdfPage::textBetween(QPointF from, QPointF to) const
+{
+    if (!m_document)
+        return {};
+    if (m_drawer)
+        return m_drawer->textBetween(m_index, from, to);
+    const QPdfSelection found = m_document->getSelection(m_index, from, to);
+    if (!found.isValid() || found.endIndex() <= found.startIndex())
+        return std::pair(0, 0);
+    return std::pair(found.startIndex(), found.endIndex() - found.startIndex());
 }
 
 void PdfPage::drawAhead(QSize pixels) const

@@ -101,22 +101,30 @@ PdfReaderProcess::Wait PdfReaderProcess::waitFor(short events, QDeadlineTimer de
     }
 }
 
+PdfReaderProcess::Wait PdfReaderProcess::step(short events, char *data, qsizetype size, qsizetype *moved,
+                                             QDeadlineTimer deadline, const std::atomic<bool> *cancel)
+{
+    *moved = 0;
+    const Wait ready = waitFor(events, deadline, cancel);
+    if (ready != Wait::Done)
+        return ready;
+    const ssize_t n = events == POLLOUT ? ::send(m_fd, data, size_t(size), MSG_NOSIGNAL | MSG_DONTWAIT)
+                                        : ::recv(m_fd, data, size_t(size), MSG_DONTWAIT);
+    if (n > 0)
+        *moved = n;
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        return Wait::Closed;
+    return Wait::Done;
+}
+
 PdfReaderProcess::Wait PdfReaderProcess::send(const QByteArray &bytes, QDeadlineTimer deadline,
                                              const std::atomic<bool> *cancel)
 {
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        const Wait ready = waitFor(POLLOUT, deadline, cancel);
-        if (ready != Wait::Done)
-            return ready;
-        const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return Wait::Closed;
-        }
-        sent += n;
+    for (qsizetype sent = 0, moved = 0; sent < bytes.size(); sent += moved) {
+        const Wait w = step(POLLOUT, const_cast<char *>(bytes.constData()) + sent, bytes.size() - sent, &moved,
+                            deadline, cancel);
+        if (w != Wait::Done)
+            return w;
     }
     return Wait::Done;
 }
@@ -124,20 +132,10 @@ PdfReaderProcess::Wait PdfReaderProcess::send(const QByteArray &bytes, QDeadline
 PdfReaderProcess::Wait PdfReaderProcess::read(char *into, qsizetype size, QDeadlineTimer deadline,
                                              const std::atomic<bool> *cancel)
 {
-    qsizetype got = 0;
-    while (got < size) {
-        const Wait ready = waitFor(POLLIN, deadline, cancel);
-        if (ready != Wait::Done)
-            return ready;
-        const ssize_t n = ::recv(m_fd, into + got, size_t(size - got), MSG_DONTWAIT);
-        if (n == 0)
-            return Wait::Closed;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return Wait::Closed;
-        }
-        got += n;
+    for (qsizetype got = 0, moved = 0; got < size; got += moved) {
+        const Wait w = step(POLLIN, into + got, size - got, &moved, deadline, cancel);
+        if (w != Wait::Done)
+            return w;
     }
     return Wait::Done;
 }
@@ -145,20 +143,13 @@ PdfReaderProcess::Wait PdfReaderProcess::read(char *into, qsizetype size, QDeadl
 PdfReaderProcess::Wait PdfReaderProcess::readSome(QByteArray &into, qsizetype max, QDeadlineTimer deadline,
                                                  const std::atomic<bool> *cancel)
 {
-    for (;;) {
-        const Wait ready = waitFor(POLLIN, deadline, cancel);
-        if (ready != Wait::Done)
-            return ready;
-        char buffer[4096];
-        const ssize_t n = ::recv(m_fd, buffer, size_t(std::min<qsizetype>(max, sizeof buffer)), MSG_DONTWAIT);
-        if (n == 0)
-            return Wait::Closed;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return Wait::Closed;
-        }
-        into.append(buffer, n);
-        return Wait::Done;
+    char buffer[4096];
+    qsizetype moved = 0;
+    while (moved == 0) {
+        const Wait w = step(POLLIN, buffer, std::min<qsizetype>(max, sizeof buffer), &moved, deadline, cancel);
+        if (w != Wait::Done)
+            return w;
     }
+    into.append(buffer, moved);
+    return Wait::Done;
 }

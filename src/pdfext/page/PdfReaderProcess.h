@@ -38,6 +38,10 @@ private:
     // Waits for the socket to become ready for `events`; cancel is looked at
     // every 100 ms.
     Wait waitFor(short events, QDeadlineTimer deadline, const std::atomic<bool> *cancel);
+    // One send (POLLOUT) or receive (POLLIN) once the socket is ready;
+    // `moved` is what went through, 0 after an interruption.
+    Wait step(short events, char *data, qsizetype size, qsizetype *moved, QDeadlineTimer deadline,
+              const std::atomic<bool> *cancel);
 
     pid_t m_pid = -1;
     int m_fd = -1;

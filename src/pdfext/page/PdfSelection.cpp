@@ -6,8 +6,6 @@
 #include "util/StringExt.h"
 
 #include <QFontDatabase>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <algorithm>
 
 namespace {
@@ -87,9 +85,9 @@ QRectF PdfSelection::boundsForPage(const PdfPage &page) const
         const Span s = span(r);
         if (s.length <= 0)
             continue;
-        const QPdfSelection found = page.document()->getSelectionAtIndex(page.pageIndex(), int(s.start), int(s.length));
-        for (const QPolygonF &polygon : found.bounds())
-            bounds = bounds.united(PDFPage::toPageSpace(page, polygon.boundingRect()));
+        const std::optional<PdfPage::Text> found = page.text(int(s.start), int(s.length));
+        for (const QRectF &r : found ? found->bounds : QList<QRectF>())
+            bounds = bounds.united(PDFPage::toPageSpace(page, r));
     }
     return bounds;
 }
@@ -109,10 +107,9 @@ PdfSelection selectionForRect(const PdfPage &page, const QRectF &rect)
         const double left = std::max(rect.left(), line.left()), right = std::min(rect.right(), line.right());
         if (middle < rect.top() || middle > rect.bottom() || left >= right)
             continue;
-        const QPdfSelection found = page.document()->getSelection(page.pageIndex(), QPointF(left, height - middle),
-                                                                  QPointF(right, height - middle));
-        if (found.isValid() && found.endIndex() > found.startIndex())
-            ranges.append({page, found.startIndex(), found.endIndex() - found.startIndex()});
+        const auto found = page.textBetween(QPointF(left, height - middle), QPointF(right, height - middle));
+        if (found && found->second > 0)
+            ranges.append({page, found->first, found->second});
     }
     return PdfSelection(ranges);
 }

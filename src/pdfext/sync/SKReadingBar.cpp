@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfDocument>
 
 #include <algorithm>
 
@@ -15,17 +14,6 @@ namespace {
 const QString kNumberOfLinesKey = QStringLiteral("SKReadingBarNumberOfLines");
 const QString kColorKey = QStringLiteral("SKReadingBarColor");
 const QString kInvertKey = QStringLiteral("SKReadingBarInvert");
-
-int pageCount(const PdfPage &page)
-{
-    return page.document() ? page.document()->pageCount() : 0;
-}
-
-// Another page of the same document.
-PdfPage sibling(const PdfPage &page, int index)
-{
-    return PdfPage(page.document(), index, page.file());
-}
 
 } // namespace
 
@@ -145,9 +133,9 @@ bool SKReadingBar::goToPageWithLines(int step, bool atTop)
     const PdfPage current = page();
     if (current.isNull())
         return false;
-    const int count = pageCount(current);
+    const int count = current.documentPageCount();
     for (int i = current.pageIndex() + step; i >= 0 && i < count; i += step) {
-        const PdfPage candidate = sibling(current, i);
+        const PdfPage candidate = current.sibling(i);
         if (PDFPage::lineRects(candidate).isEmpty())
             continue;
         takePage(candidate);
