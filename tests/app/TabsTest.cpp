@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
+#include "support/OneShots.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -270,11 +271,7 @@ TEST_F(Tabs, DesignGuideRunsOnceAfterTheFirstPage)
     ASSERT_TRUE(UiTest::waitFor([&] { return guides == 1; }));
     EXPECT_EQ(UserDefaults::standard().objectForKey("WdNewbieGuideToken").toInt(), 1);
     tabs->createDefaultLabel();
-    // The guide's delay, had this page started one, has passed: a delay of
-    // the same length started now fires after it.
-    bool passed = false;
-    QObject probe;
-    AppDelay::after(1000, &probe, [&] { passed = true; });
-    ASSERT_TRUE(UiTest::waitFor([&] { return passed; }));
+    // The guide's delay, had this page started one, has passed.
+    ASSERT_TRUE(OneShots::appDelaysPassed(1000));
     EXPECT_EQ(guides, 1);
 }

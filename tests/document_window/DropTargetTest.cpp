@@ -1,6 +1,7 @@
 // The two drop targets with real drag events: the start page's label drop
 // area and the picture well with its 3,000,000-byte limit.
 #include "util/DzLanguage.h"
+#include "support/OneShots.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
-#include <QTimer>
 
 namespace {
 
@@ -84,10 +84,8 @@ TEST(DropTargetEvents, PictureWellWarnsHalfASecondAfterATooLargeFile)
     const QString limit = pngOfSize(dir + "/limit.png", 3000000);
     clock.start();
     EXPECT_TRUE(Drag({under}).enter(&well));
-    // A warning's half second, started now, ends after any the drag started.
-    bool passed = false;
-    QTimer::singleShot(500, [&] { passed = true; });
-    ASSERT_TRUE(UiTest::waitFor([&] { return passed; }));
+    // A warning's half second has passed for any the drag started.
+    ASSERT_TRUE(OneShots::passed(500));
     EXPECT_TRUE(alerts.isEmpty());
     clock.restart();
     EXPECT_FALSE(Drag({limit}).enter(&well));

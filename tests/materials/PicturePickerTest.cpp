@@ -1,12 +1,12 @@
 // The picture picker as a user meets it: opened from the page's tool bar,
 // against a loopback cloud, inserting into the page.
 #include "PickerFixture.h"
+#include "support/OneShots.h"
 
 #include "platform/NotificationCenter.h"
 #include "util/StringExt.h"
 
 #include <QFile>
-#include <QTimer>
 
 using namespace pickertest;
 
@@ -317,11 +317,7 @@ TEST(PictureCell, ImagePanelCellsTimeTheirClicks)
     QApplication::sendEvent(grid.viewport(), &dbl);
     EXPECT_EQ(notices.seen.size(), 1);
 
-    // The single click's guard (a second) has passed: one of the same length
-    // started after it ends after it.
-    bool guardPassed = false;
-    QTimer::singleShot(1000, [&] { guardPassed = true; });
-    ASSERT_TRUE(UiTest::waitFor([&] { return guardPassed; }));
+    ASSERT_TRUE(OneShots::passed(1000)); // the single click's guard of a second has passed
     notices.seen.clear();
     PickerTest::doubleClickCell(&grid, 0);
     // The double click took the held click back: nothing more can come.

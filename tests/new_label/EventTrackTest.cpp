@@ -4,9 +4,8 @@
 #include "new_label/EventTrack.h"
 #include "new_label/widgets/ClickCounter.h"
 #include "support/TestEnv.h"
+#include "support/OneShots.h"
 #include "support/UiTest.h"
-
-#include <QTimer>
 #include "ui/ImageButton.h"
 #include "ui/UsageTag.h"
 #include "util/CBArchiver.h"
@@ -72,10 +71,8 @@ TEST_F(ClickCounting, TaggedPushButtonIsCountedOneSecondLaterAndOthersAreNot)
     EXPECT_EQ(ownAction, 1); // the button's own action ran at once
     EXPECT_TRUE(EventTrack::shared().events().isEmpty());
     ASSERT_TRUE(UiTest::waitFor([] { return !EventTrack::shared().events().isEmpty(); }));
-    // A count's delay started now ends after those the clicks started.
-    bool passed = false;
-    QTimer::singleShot(40, [&] { passed = true; });
-    ASSERT_TRUE(UiTest::waitFor([&] { return passed; }));
+    // The counts' delay has passed for every click.
+    ASSERT_TRUE(OneShots::passed(40));
     ASSERT_EQ(ids(), QStringList{"120"});
 
     const EventTrackModel &e = EventTrack::shared().events().first();

@@ -148,14 +148,6 @@ protected:
     // Nothing more can come of what was asked: every transfer handled, the
     // pictures decoded and handed back.
     bool settled() const { return BackgroundWork::ended() && transfers->handled(); }
-    // Every application delay of up to `ms` started before now has fired.
-    static bool delayPassed(int ms)
-    {
-        bool fired = false;
-        QObject context;
-        AppDelay::after(ms, &context, [&] { fired = true; });
-        return UiTest::waitFor([&] { return fired; });
-    }
 
 
     std::unique_ptr<FakeCloudServer> server;

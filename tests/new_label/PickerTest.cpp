@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "support/OneShots.h"
 
 #include "cloud/UserAnalysisTool.h"
 
@@ -173,7 +174,7 @@ TEST_F(PickerTest, NetworkAlertOnlyForAConfiguredService)
     page.show();
     page.viewDidAppear();
     NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
-    EXPECT_TRUE(delayPassed(SystemLabelVC::kNetworkCheckDelayMs)); // the page's own check has run
+    EXPECT_TRUE(OneShots::appDelaysPassed(SystemLabelVC::kNetworkCheckDelayMs)); // the page's own check has run
     EXPECT_TRUE(alerts.isEmpty());
 }
 

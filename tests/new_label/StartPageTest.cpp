@@ -14,6 +14,7 @@
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/BackgroundWork.h"
+#include "support/OneShots.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
@@ -83,16 +84,6 @@ public:
         COLWindowHelper::registerWindow("SystemLabelWindowSB", "SystemLabelWindowID", {});
         NewLabelStarter::resetDevices();
         MenuHelper::shared().setConnectDevice(nullptr);
-    }
-
-    // Every application delay of up to `ms` started before now has fired: one
-    // of the same length started now fires after them.
-    static bool delayPassed(int ms)
-    {
-        bool fired = false;
-        QObject context;
-        AppDelay::after(ms, &context, [&] { fired = true; });
-        return UiTest::waitFor([&] { return fired; });
     }
 
     // A label document (a copy of the sample) in a folder of the home,
@@ -555,7 +546,7 @@ TEST_F(StartPage, SmallLabelPrinterMakesALabelFromItsRollOrFallsBackWithALaterWa
     EXPECT_EQ(std::tuple(created[0].width, created[0].height, created[0].shape, created[0].gap),
               std::tuple(50.0, 30.0, qint64(1), qint64(1)));
     // The roll's time-out, the longest delay the tile starts, has passed.
-    EXPECT_TRUE(delayPassed(NewLabelStarter::kRollAnswerTimeoutMs));
+    EXPECT_TRUE(OneShots::appDelaysPassed(NewLabelStarter::kRollAnswerTimeoutMs));
     EXPECT_TRUE(alerts.isEmpty());
 
     // No record: the fallback label and the warning.
@@ -684,7 +675,7 @@ TEST_F(StartPage, Model557AsksBeforeImportAndTemplates)
         if (c.wizard)
             EXPECT_TRUE(UiTest::waitFor([&] { return !opened.isEmpty(); }, 5000));
         else
-            EXPECT_TRUE(delayPassed(500)); // the New road's delay: nothing opens
+            EXPECT_TRUE(OneShots::appDelaysPassed(500)); // the New road's delay: nothing opens
         EXPECT_EQ(opened, c.wizard ? QStringList{"NewsGuide"} : QStringList{});
         EXPECT_EQ(imports, 0);
     }
