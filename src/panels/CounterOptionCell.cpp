@@ -365,6 +365,7 @@ LeadingZerosCell::LeadingZerosCell(QWidget *parent)
     m_contentTextView->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
     m_fieldBacking->hide();
     placeField();
+    m_typingHold.setObjectName(QStringLiteral("typingHold"));
     m_typingHold.setSingleShot(true);
     m_typingHold.setInterval(kTypingHoldMs);
     connect(&m_typingHold, &QTimer::timeout, this, [this] { m_isEntering = false; });

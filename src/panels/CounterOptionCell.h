@@ -141,7 +141,7 @@ private:
     bool m_isExpand = false;
     bool m_isEntering = false;
     QPointer<QObject> m_shown;
-    QTimer m_typingHold;
+    QTimer m_typingHold{this};
     WdSwitch *m_switch;
     QLabel *m_titleLabel;
     QLabel *m_increseLabel;

@@ -36,6 +36,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -221,14 +222,21 @@ TEST_F(CounterPanel, ARefreshWhileTypingKeepsTheFieldUntilTheHoldLapses)
     a->setLeadingZerosCount(QStringLiteral("9"));
     refresh();
     EXPECT_EQ(zerosField()->toPlainText(), QStringLiteral("5"));
-    // Each keystroke starts the hold again.
-    QTest::qWait(1200);
+    // Each keystroke starts the hold again: half a hold later the second
+    // key gives a whole one, which outlasts the first.
+    auto *hold = options().leadingZerosCell()->findChild<QTimer *>(QStringLiteral("typingHold"));
+    ASSERT_NE(hold, nullptr);
+    ASSERT_TRUE(hold->isActive());
+    const int half = LeadingZerosCell::kTypingHoldMs / 2;
+    ASSERT_TRUE(UiTest::waitFor([&] { return hold->remainingTime() < half; }, 10 * half));
     QTest::keyClicks(zerosField(), QStringLiteral("0"));
+    EXPECT_GT(hold->remainingTime(), half);
     a->setLeadingZerosCount(QStringLiteral("9"));
-    QTest::qWait(1200);
+    ASSERT_TRUE(UiTest::waitFor([&] { return hold->remainingTime() < half; }, 10 * half));
     refresh();
     EXPECT_EQ(zerosField()->toPlainText(), QStringLiteral("50"));
-    QTest::qWait(LeadingZerosCell::kTypingHoldMs - 1200 + 200);
+    // Once the hold lapses a refresh fills the field again.
+    ASSERT_TRUE(UiTest::waitFor([&] { return !hold->isActive(); }, 10 * half));
     refresh();
     EXPECT_EQ(zerosField()->toPlainText(), QStringLiteral("9"));
 

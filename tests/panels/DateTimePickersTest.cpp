@@ -146,7 +146,7 @@ TEST_F(Pickers, CalendarAnnouncesTheChosenDayToEveryDayField)
     // Confirming without a click announces the given day.
     QTest::mouseClick(a, Qt::LeftButton);
     ASSERT_TRUE(a->isSelected());
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     QTest::mouseClick(a->calendarView()->doneButton(), Qt::LeftButton);
     ASSERT_EQ(log.notices.size(), 1);
     EXPECT_EQ(log.notices[0].userInfo.value(QStringLiteral("year")).toInt(), 2026);
@@ -157,7 +157,7 @@ TEST_F(Pickers, CalendarAnnouncesTheChosenDayToEveryDayField)
     // A trailing day of February is announced as that March day, and both
     // fields show it.
     QTest::mouseClick(a, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     LXMCalendarView *cal = a->calendarView();
     const qint64 marchSecond = cal->frontBlankCount() + cal->dayCount() + 1;
     QTest::mouseClick(cal->dayCell(int(marchSecond)), Qt::LeftButton);
@@ -173,7 +173,7 @@ TEST_F(Pickers, CalendarAnnouncesTheChosenDayToEveryDayField)
 
     // Clear forgets the day, tells the owner and posts nothing.
     QTest::mouseClick(a, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     QTest::mouseClick(a->calendarView()->clearButton(), Qt::LeftButton);
     EXPECT_TRUE(cleared);
     EXPECT_FALSE(a->selectedDate());
@@ -197,7 +197,7 @@ TEST_F(Pickers, FormatMenuPanelHeightsFollowTheEntryCount)
         EXPECT_EQ(SLDateAndTimeMenuView::panelHeight(c.first + c.second), c.height);
         QTest::mouseClick(menu, Qt::LeftButton);
         ASSERT_TRUE(menu->isShowing());
-        QTest::qWait(200);
+        ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
         EXPECT_EQ(menu->contentView()->height(), qRound(c.height)) << c.first << "+" << c.second;
         EXPECT_EQ(menu->tableView()->verticalScrollBar()->maximum() > 0, c.scrolls) << c.first << "+" << c.second;
         menu->clickTouchBtn();
@@ -217,7 +217,7 @@ TEST_F(Pickers, FormatMenuChoosesAnEntryOrNothingOnATitle)
     menu.setSelectedCallBack([&](const std::shared_ptr<SizeModel> &e) { calls << e; });
 
     QTest::mouseClick(&menu, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     clickRow(menu.tableView(), 4); // the long form, under its title
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0], second[0]);
@@ -228,7 +228,7 @@ TEST_F(Pickers, FormatMenuChoosesAnEntryOrNothingOnATitle)
 
     // A section title chooses nothing and clears every mark.
     QTest::mouseClick(&menu, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     clickRow(menu.tableView(), 3);
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[1], nullptr);
@@ -359,7 +359,7 @@ TEST_F(Pickers, ConfirmingATimePostsItAndAColumnNeverEmpties)
     NotificationCenter::shared().addObserver(&log.owner, QStringLiteral("SLSlelctedTimeNotic"),
                                              [&](const Notification &) { titleAtPost = field.pickerView()->titleText(); });
     QTest::mouseClick(&field, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     TimePickerBase *picker = field.pickerView();
     clickRow(picker->leftContentView()->tableView(), 9);
     clickRow(picker->centerContentView()->tableView(), 5);
@@ -380,7 +380,7 @@ TEST_F(Pickers, ConfirmingATimePostsItAndAColumnNeverEmpties)
     bool cleared = false;
     field.setClearCallBack([&] { cleared = true; });
     QTest::mouseClick(&field, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     QTest::mouseClick(field.pickerView()->clearButton(), Qt::LeftButton);
     EXPECT_TRUE(cleared);
     EXPECT_EQ(log.notices.size(), 1);
@@ -499,7 +499,7 @@ TEST_F(QrPickers, ADayPickedInTheCalendarIsEncodedInEveryZone)
         SLCalendarMenuView *field = panel->dateCell()->calendar();
         ASSERT_TRUE(field->isVisibleTo(panel.get()));
         QTest::mouseClick(field, Qt::LeftButton);
-        QTest::qWait(200);
+        ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
         LXMCalendarView *cal = field->calendarView();
         EXPECT_EQ(cal->titleText(), QStringLiteral("2024年1月"));
         QTest::mouseClick(cal->stepButton(2), Qt::LeftButton);
@@ -528,7 +528,7 @@ TEST_F(QrPickers, ATimePickedOnTheWheelIsOneUndoStep)
     panel->showArrayProperty(label.get());
     SLTimePickerMenuView *field = panel->timeCell()->picker();
     QTest::mouseClick(field, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     TimePickerBase *picker = field->pickerView();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(picker->centerContentView());
@@ -558,7 +558,7 @@ TEST_F(QrPickers, AFormatChosenInTheTwoSectionMenuIsStored)
     SLDateAndTimeMenuView *menu = panel->dateCell()->menu();
     ASSERT_FALSE(menu->secondDataSourceArr().isEmpty());
     QTest::mouseClick(menu, Qt::LeftButton);
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // the panel slides open
     const int longRow = int(menu->firstDataSourceArr().size()) + 2;
     clickRow(menu->tableView(), longRow);
     history().endEvent();

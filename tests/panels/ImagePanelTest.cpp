@@ -418,7 +418,8 @@ TEST_F(ImagePanel, BrowseRefusesPicturesBeyondTheDecoderWithItsReason)
         EXPECT_TRUE(alerts[0].endsWith(tr(reason))) << alerts[0].toStdString();
         EXPECT_TRUE(alerts[0].startsWith(QFileInfo(path).fileName())) << alerts[0].toStdString();
     }
-    QTest::qWait(100);
+    // A refused file is turned away before any saving starts: nothing is on its way.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(imageCount(), before);
     COLUIHelper::setPresenter({});
     SLSavePanel::setRunner({});
@@ -483,8 +484,9 @@ TEST_F(ImagePanel, ClickingARecentPictureReplacesTheSelectedOnesAndADoubleClickI
     history().undo();
     EXPECT_EQ(asImage(imageA)->content().value_or(""), "a.png");
     EXPECT_EQ(asImage(imageB)->content().value_or(""), "b.png");
-    // Two clicks put a new picture on the label.
-    QTest::qWait(1100);
+    // Two clicks put a new picture on the label, once the single click's
+    // guard has lapsed.
+    ASSERT_TRUE(UiTest::waitFor([&] { return !grid->itemAt(0)->isClickSingle(); }, 10000));
     const int before = imageCount();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellPoint(grid, 0));
     ASSERT_TRUE(UiTest::waitFor([&] { return imageCount() == before + 1; }));
@@ -517,9 +519,9 @@ TEST_F(ImagePanel, AChosenLibraryPictureOpensAShortRecentsRowASecondLater)
         bar()->selectIndex(RightSideBarVC::Image);
         panel()->setRowHeight(SLImagePropertyVC::RecentRow, 25.5);
         NotificationCenter::shared().post("SLLogoSelectedNotic", nullptr, {{"imageName", "clip1"}});
-        QTest::qWait(500);
+        UiTest::waitPastTimers(500);
         EXPECT_DOUBLE_EQ(panel()->contentOneHeight(), 25.5) << recents.size();
-        QTest::qWait(800);
+        UiTest::waitPastTimers(1000); // started later, so past the row's second
         EXPECT_DOUBLE_EQ(panel()->contentOneHeight(), height) << recents.size();
     }
 }

@@ -63,7 +63,7 @@ void shoot(const QString &language, const QString &file)
     panel.showArrayProperty(label.get());
     QTest::mouseClick(panel.layoutCell()->expandButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::settle());
     EXPECT_DOUBLE_EQ(panel.contentOneHeight(), 114);
     EXPECT_DOUBLE_EQ(panel.contentTwoHeight(), 108);
     EXPECT_DOUBLE_EQ(panel.contentFourHeight(), 219);

@@ -344,7 +344,9 @@ TEST_F(ShapePanels, ThumbnailsChooseAfterTheDelayAndDoubleClickInserts)
     EXPECT_EQ(added->rectangleType(), 7);
     // The shape panel ignored it; the chosen line kind is unchanged and no click follows.
     EXPECT_EQ(shapePanel()->defaultRectangle().rectangleType(), shapeKind);
-    QTest::qWait(400);
+    // The double click stopped the single-click timer: nothing is left to fire.
+    ASSERT_FALSE(vertical->clickPending());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(asLine(line)->rectangleType(), 6);
     EXPECT_EQ(linePanel()->defaultLine().rectangleType(), 7);
     // From the keyboard: Space chooses, Return inserts.
@@ -474,7 +476,7 @@ TEST(ShapeStyleRows, ConsumableLabelHidesTheSwatchesAfterOneSecond)
     // Clearing the roll does not bring the swatches back.
     label->setConsumableInfo(nullptr);
     NotificationCenter::shared().post(QStringLiteral("kDidChangeLabelHeightNotic"));
-    QTest::qWait(700);
+    UiTest::waitPastTimers(1000); // past any roll check the notice could start
     EXPECT_FALSE(shapeRow->borderColorBox()->isVisible());
     MenuHelper::shared().setEditLabel(nullptr);
 }
@@ -486,7 +488,7 @@ TEST(ShapeStyleRows, WithoutARollTheSwatchesStay)
     SLRectanglePropertyVC shapes;
     shapes.resize(234, 500);
     shapes.show();
-    QTest::qWait(1300);
+    UiTest::waitPastTimers(1000); // past the roll checks of building and showing
     RectanglePropertyLayoutCell *row = shapes.rectanglePropertyLayoutCell();
     EXPECT_FALSE(row->swatchesHidden());
     EXPECT_TRUE(row->borderColorBox()->isVisible());

@@ -52,7 +52,7 @@ TEST(ShapePanelsScreenshot, ShapeAndLinePanelsOpen)
         s.panel->show();
         s.panel->showArrayProperty(label.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel));
-        QTest::qWait(200);
+        ASSERT_TRUE(UiTest::settle());
         EXPECT_TRUE(UiTest::clippedTexts(s.panel).isEmpty())
             << UiTest::clippedTexts(s.panel).join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(UiTest::chineseTexts(s.panel).isEmpty())

@@ -82,7 +82,10 @@ TEST(TableBorderPanelsScreenshot, TableAndBorderPanelsOpen)
             s.panel->show();
             s.panel->showArrayProperty(label.get());
             ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel));
-            QTest::qWait(600);
+            // The frame switch wakes half a second after its row shows.
+            if (s.panel == &borders)
+                ASSERT_TRUE(UiTest::waitFor([&] { return borders.labelBorderCell()->mySwitch()->isEnabled(); }));
+            ASSERT_TRUE(UiTest::settle());
             EXPECT_TRUE(UiTest::clippedTexts(s.panel).isEmpty())
                 << UiTest::clippedTexts(s.panel).join(QStringLiteral("; ")).toStdString();
             EXPECT_TRUE(UiTest::chineseTexts(s.panel).isEmpty())

@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -150,21 +153,36 @@ TEST_F(PdfDocTest, MergedDocumentKeepsFileAndPageOrder)
 
 TEST_F(PdfDocTest, FilesOpenSideBySideAndStillMergeInTheirOrder)
 {
-    // The first files take longest, so they finish last.
     QStringList paths;
     for (int pages = 1; pages <= 6; ++pages)
         paths << PdfFiles::save(QStringLiteral("f%1.pdf").arg(pages), PdfFiles::numberedPages(pages));
     const QString bad = PdfFiles::save("bad.pdf", "no pdf");
     paths.insert(2, bad);
+    // The first file finishes last: its opener waits until every other file
+    // is open, which another worker does meanwhile, side by side with it.
+    const bool sideBySide = QThread::idealThreadCount() > 1;
+    std::mutex mutex;
+    std::condition_variable othersDone;
+    qsizetype done = 0;
     std::atomic<int> open{0};
     std::atomic<int> most{0};
     const PdfDoc::Merged merged = PdfDoc::merge(paths, [&](const QString &path) {
         const int now = ++open;
         for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10 * (paths.size() - paths.indexOf(path))));
+        if (sideBySide && path == paths.first()) {
+            std::unique_lock lock(mutex);
+            // Bounded only so that a merge that never opens a second file
+            // fails below instead of hanging.
+            othersDone.wait_for(lock, std::chrono::minutes(2), [&] { return done == paths.size() - 1; });
+        }
         PdfDoc::Opened one = PdfDoc::open(path);
         --open;
+        {
+            std::lock_guard lock(mutex);
+            ++done;
+        }
+        othersDone.notify_all();
         return one;
     });
     ASSERT_TRUE(merged.document);
@@ -180,7 +198,7 @@ TEST_F(PdfDocTest, FilesOpenSideBySideAndStillMergeInTheirOrder)
     for (int i = 0; i < doc.pageCount(); ++i)
         sides << squareSide(doc, i) / 10;
     EXPECT_EQ(sides, expected);
-    if (std::thread::hardware_concurrency() > 1)
+    if (sideBySide)
         EXPECT_GT(most.load(), 1);
 }
 

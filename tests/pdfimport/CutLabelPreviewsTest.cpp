@@ -233,8 +233,7 @@ TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)
     ASSERT_TRUE(UiTest::waitFor([&] { return std::abs(left->selectionRect().height() - page.height() / 2 * k) < 0.01; }));
     EXPECT_NEAR(right->selectionRect().height(), page.height() / 2 * k, 0.01);
     // An empty report keeps the rectangle, both the one shown and the one the cut uses.
-    CropNotices::postClipBounds(QRectF());
-    QTest::qWait(50);
+    CropNotices::postClipBounds(QRectF()); // handled as it is posted
     EXPECT_NEAR(editor->currentSelectionRect().height(), page.height() / 2, 0.01);
     EXPECT_NEAR(left->selectionRect().height(), page.height() / 2 * k, 0.01);
 

@@ -172,7 +172,9 @@ TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
     chooseA4AndCut(editor);
     EXPECT_TRUE(editor->isCutting());
     delete editor; // waits for the page being cut, then nothing more
-    QTest::qWait(200);
+    // Its queue is joined: no file can be written after this.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QStringList left = QDir(PdfCut::tempFolder()).entryList(QDir::Files);
     EXPECT_LT(left.size(), 6 * 21);
 }

@@ -60,7 +60,7 @@ TEST(GridCutScreens, FormatChosenThenCutLabels)
     editor->formatView()->menuView()->setDefaulttitle(a4);
     editor->formatView()->setUpSelectedPdfFormatModelWithTitle(a4);
     ASSERT_EQ(editor->formatView()->selectedPdfFormatModel()->horizontalCount, 3);
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::settle());
     EXPECT_FALSE(UiTest::grabScreen("grid-cut-format-en.png").isNull());
 
     QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
@@ -96,7 +96,7 @@ TEST(GridCutScreens, LabelStepShowsFirstAndLastLabel)
         }, 10000));
         EXPECT_TRUE(editor->paperView1()->isVisible());
         EXPECT_TRUE(editor->paperView2()->isVisible());
-        QTest::qWait(100);
+        ASSERT_TRUE(UiTest::settle());
         EXPECT_FALSE(UiTest::grabScreen(QStringLiteral("grid-cut-label-step-%1.png").arg(QLatin1String(language)))
                          .isNull());
     }
@@ -116,7 +116,7 @@ TEST(GridCutScreens, CropEditorWithItsRectangle)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::settle());
     const QImage shot = UiTest::grabScreen("crop-editor-rectangle-en.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_FALSE(editor->pdfClipView()->mainImageRect().isEmpty());

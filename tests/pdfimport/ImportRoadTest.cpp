@@ -302,10 +302,13 @@ TEST_F(ImportRoad, ACloudSizePrinterWithoutItsListUsesTheExpressSize)
     MenuHelper::shared().setConnectDevice(printer);
     chosen = {writePdf("one.pdf", 1, {100, 100})};
     importFromStartPage([&](PDFStyleVC *step) {
+        // Settled: the list was asked for and every transfer has been handled.
         ASSERT_TRUE(UiTest::waitFor(
-            [&] { return !server->requestsTo(QStringLiteral("/api-v1.0/tabrino/tagManagement/sizeList")).isEmpty(); },
+            [&] {
+                return !server->requestsTo(QStringLiteral("/api-v1.0/tabrino/tagManagement/sizeList")).isEmpty()
+                    && FakeCloudServer::transfersHandled();
+            },
             8000));
-        QTest::qWait(200);
         EXPECT_FALSE(step->currentList());
         click(step->doneBtn());
     });

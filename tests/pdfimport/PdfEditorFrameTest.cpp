@@ -244,8 +244,9 @@ TEST_F(EditorFrame, ClickingAThumbnailTwiceKeepsItsTickAndTellsTwice)
     const QPoint centre = overview->itemRect(0).center();
     QTest::mouseClick(overview->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_NE(first->isSelected(), before);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    QTest::mouseClick(overview->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    // The second click comes later than a double click's interval.
+    QTest::mouseClick(overview->viewport(), Qt::LeftButton, Qt::NoModifier, centre,
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     EXPECT_EQ(first->isSelected(), before);
     EXPECT_EQ(told, 2);
     EXPECT_FALSE(editor.thumbnails().at(1)->isSelected()); // the other page is untouched
@@ -317,7 +318,8 @@ TEST_F(EditorFrame, ScrollingRendersOnlyThePagesPaintedWhileDirty)
     // Repainting clean items renders nothing.
     const int before = editor.renderCount();
     overview->viewport()->repaint();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor.picturesPending()); // nothing queued that could render later
     EXPECT_EQ(editor.renderCount(), before);
     // The picture shows the page: black ink on white paper.
     const QImage last = editor.thumbnails().at(199)->currentImage();
@@ -566,11 +568,21 @@ TEST_F(EditorFrame, ClosingWhilePicturesAreMadeCancelsThem)
         const int soFar = editor->renderCount();
         window.done(QDialog::Rejected);
         EXPECT_FALSE(editor->picturesPending());
-        QTest::qWait(100);
+        // Each queued job holds its thumbnail and lets go of it here once the
+        // queue reaches it: when only the editor's and the overview's lists
+        // hold them, the queue is empty.
+        SKOverviewView *overview = editor->overviewView();
+        ASSERT_TRUE(UiTest::waitFor([&] {
+            for (const auto &t : editor->thumbnails())
+                if (t.use_count() > 1 + (overview && overview->thumbnails().contains(t) ? 1 : 0))
+                    return false;
+            return true;
+        }, 60000));
         EXPECT_LT(editor->renderCount(), soFar + 5); // the queue stopped, at most the one in hand
     }
     // Pictures still on their way back find no editor and do nothing.
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(EditorFrame, TheStyleStepOpensTheRegisteredEditorWindow)

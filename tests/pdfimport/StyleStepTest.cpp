@@ -128,7 +128,9 @@ TEST_F(StyleStep, AFileOfAnotherKindDoesNothing)
     step.show();
     step.selectedIndexAction(PDFStyleVC::FormatStyle);
     step.clickDoneBtn();
-    QTest::qWait(100);
+    // Turned away before any check starts: nothing is on its way.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(step.isVisible());
     EXPECT_TRUE(alerts.isEmpty());
 }

@@ -8,10 +8,12 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 namespace UiTest {
 
@@ -92,6 +94,23 @@ bool waitForAnimations(int ms)
                     return false;
         return true;
     }, ms);
+}
+
+bool settle(int ms)
+{
+    const bool still = waitForAnimations(ms);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return still;
+}
+
+void waitPastTimers(int ms)
+{
+    bool fired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, [&fired] { fired = true; });
+    QEventLoop loop;
+    while (!fired)
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 QImage grabScreenWhen(const QString &name, const std::function<bool(const QImage &)> &shows, int ms)

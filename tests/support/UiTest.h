@@ -92,6 +92,16 @@ int countPixels(const QImage &image, const QRect &area, const std::function<bool
 // Waits until no widget animation of any window runs (pages that slide,
 // panels that open); false when one still runs at the end.
 bool waitForAnimations(int ms = 5000);
+// Waits until the windows are still: no animation runs and the posted
+// events (layouts, repaints) are handled. For a grab or a check of
+// geometry right after a change; false when an animation still runs.
+bool settle(int ms = 5000);
+// Runs the event loop until a single-shot timer of `ms`, started now, has
+// fired. Timers fire in the order they fall due, so every single shot
+// started before this call with no longer a delay (QTimer::singleShot,
+// MainQueue::after) has fired by then, however slow the machine: the point
+// after which what they would do has happened.
+void waitPastTimers(int ms);
 
 // The whole screen as soon as it shows what the predicate looks for (at
 // most `ms` later), saved under the name: for views that never stop moving.

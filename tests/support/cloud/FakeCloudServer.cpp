@@ -2,9 +2,12 @@
 
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudStartup.h"
+#include "cloud/GJHTTPManager.h"
 
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -58,6 +62,14 @@ QString FakeCloudServer::untrustedHost() const
     return QStringLiteral("https://127.0.0.1:%1").arg(m_untrusted->serverPort());
 }
 QString FakeCloudServer::caFile() { return tlsFile(QStringLiteral("ca.pem")); }
+
+bool FakeCloudServer::transfersHandled()
+{
+    // Replies belong to the manager until deleted; a finished one has had its
+    // completion run.
+    const auto replies = GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>();
+    return std::all_of(replies.begin(), replies.end(), [](const QNetworkReply *r) { return r->isFinished(); });
+}
 
 void FakeCloudServer::configureClient() const
 {
