@@ -11,7 +11,6 @@
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
-#include "support/OneShots.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -20,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
+#include <cmath>
 
 namespace {
 QString L(int n)
@@ -272,6 +272,6 @@ TEST_F(Tabs, DesignGuideRunsOnceAfterTheFirstPage)
     EXPECT_EQ(UserDefaults::standard().objectForKey("WdNewbieGuideToken").toInt(), 1);
     tabs->createDefaultLabel();
     // The guide's delay, had this page started one, has passed.
-    ASSERT_TRUE(OneShots::appDelaysPassed(1000));
+    UiTest::waitPastTimers(int(std::lround(1000 * AppDelay::timeScale())));
     EXPECT_EQ(guides, 1);
 }

@@ -1,7 +1,6 @@
 // The two drop targets with real drag events: the start page's label drop
 // area and the picture well with its 3,000,000-byte limit.
 #include "util/DzLanguage.h"
-#include "support/OneShots.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -85,7 +84,7 @@ TEST(DropTargetEvents, PictureWellWarnsHalfASecondAfterATooLargeFile)
     clock.start();
     EXPECT_TRUE(Drag({under}).enter(&well));
     // A warning's half second has passed for any the drag started.
-    ASSERT_TRUE(OneShots::passed(500));
+    UiTest::waitPastTimers(500);
     EXPECT_TRUE(alerts.isEmpty());
     clock.restart();
     EXPECT_FALSE(Drag({limit}).enter(&well));

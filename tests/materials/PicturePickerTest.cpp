@@ -1,7 +1,6 @@
 // The picture picker as a user meets it: opened from the page's tool bar,
 // against a loopback cloud, inserting into the page.
 #include "PickerFixture.h"
-#include "support/OneShots.h"
 
 #include "platform/NotificationCenter.h"
 #include "util/StringExt.h"
@@ -317,7 +316,7 @@ TEST(PictureCell, ImagePanelCellsTimeTheirClicks)
     QApplication::sendEvent(grid.viewport(), &dbl);
     EXPECT_EQ(notices.seen.size(), 1);
 
-    ASSERT_TRUE(OneShots::passed(1000)); // the single click's guard of a second has passed
+    UiTest::waitPastTimers(1000); // the single click's guard of a second has passed
     notices.seen.clear();
     PickerTest::doubleClickCell(&grid, 0);
     // The double click took the held click back: nothing more can come.

@@ -4,7 +4,6 @@
 #include "new_label/EventTrack.h"
 #include "new_label/widgets/ClickCounter.h"
 #include "support/TestEnv.h"
-#include "support/OneShots.h"
 #include "support/UiTest.h"
 #include "ui/ImageButton.h"
 #include "ui/UsageTag.h"
@@ -72,7 +71,7 @@ TEST_F(ClickCounting, TaggedPushButtonIsCountedOneSecondLaterAndOthersAreNot)
     EXPECT_TRUE(EventTrack::shared().events().isEmpty());
     ASSERT_TRUE(UiTest::waitFor([] { return !EventTrack::shared().events().isEmpty(); }));
     // The counts' delay has passed for every click.
-    ASSERT_TRUE(OneShots::passed(40));
+    UiTest::waitPastTimers(40);
     ASSERT_EQ(ids(), QStringList{"120"});
 
     const EventTrackModel &e = EventTrack::shared().events().first();

@@ -1,7 +1,8 @@
 #include "PickerFixture.h"
-#include "support/OneShots.h"
 
 #include "cloud/UserAnalysisTool.h"
+
+#include <cmath>
 
 TEST_F(PickerTest, SizesArriveAndABlankLabelIsReadyWithoutAClick)
 {
@@ -174,7 +175,8 @@ TEST_F(PickerTest, NetworkAlertOnlyForAConfiguredService)
     page.show();
     page.viewDidAppear();
     NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
-    EXPECT_TRUE(OneShots::appDelaysPassed(SystemLabelVC::kNetworkCheckDelayMs)); // the page's own check has run
+    // The page's own check has run.
+    UiTest::waitPastTimers(int(std::lround(SystemLabelVC::kNetworkCheckDelayMs * AppDelay::timeScale())));
     EXPECT_TRUE(alerts.isEmpty());
 }
 

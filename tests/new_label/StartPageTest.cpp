@@ -14,7 +14,6 @@
 #include "printer/Product.h"
 #include "support/TestEnv.h"
 #include "support/BackgroundWork.h"
-#include "support/OneShots.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
@@ -29,6 +28,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -546,7 +546,7 @@ TEST_F(StartPage, SmallLabelPrinterMakesALabelFromItsRollOrFallsBackWithALaterWa
     EXPECT_EQ(std::tuple(created[0].width, created[0].height, created[0].shape, created[0].gap),
               std::tuple(50.0, 30.0, qint64(1), qint64(1)));
     // The roll's time-out, the longest delay the tile starts, has passed.
-    EXPECT_TRUE(OneShots::appDelaysPassed(NewLabelStarter::kRollAnswerTimeoutMs));
+    UiTest::waitPastTimers(int(std::lround(NewLabelStarter::kRollAnswerTimeoutMs * AppDelay::timeScale())));
     EXPECT_TRUE(alerts.isEmpty());
 
     // No record: the fallback label and the warning.
@@ -675,7 +675,7 @@ TEST_F(StartPage, Model557AsksBeforeImportAndTemplates)
         if (c.wizard)
             EXPECT_TRUE(UiTest::waitFor([&] { return !opened.isEmpty(); }, 5000));
         else
-            EXPECT_TRUE(OneShots::appDelaysPassed(500)); // the New road's delay: nothing opens
+            UiTest::waitPastTimers(int(std::lround(500 * AppDelay::timeScale()))); // the New road's delay: nothing opens
         EXPECT_EQ(opened, c.wizard ? QStringList{"NewsGuide"} : QStringList{});
         EXPECT_EQ(imports, 0);
     }
