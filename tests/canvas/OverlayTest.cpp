@@ -276,7 +276,10 @@ TEST_F(OverlayTest, GridLineDragResizesTwoRowsInOneUndoStep)
     endEvent();
     history().removeAllActions();
 
-    // The pointer comes to rest on the line between the rows, then drags it.
+    // The pointer comes to rest on the line between the rows (from inside
+    // the first row: a move to where it already is, as on a repeated run,
+    // sends nothing), then drags it.
+    QTest::mouseMove(overlay(), at({15, 65}));
     QTest::mouseMove(overlay(), at({15, 70}));
     EXPECT_EQ(overlay()->cursor().shape(), Qt::SizeVerCursor);
     drag({15, 70}, {15, 73}, 3);
