@@ -46,7 +46,7 @@ struct BookFixture {
         panel = std::make_unique<SLAddressPropertyVC>();
         panel->resize(234, 900);
         panel->show();
-        QTest::qWait(50);
+        QTest::qWaitForWindowExposed(panel.get());
         panel->showArrayProperty(label.get());
     }
     ~BookFixture()

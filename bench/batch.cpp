@@ -1,5 +1,7 @@
 #include "MainThreadSteps.h"
 #include "label/WdLabel.h"
+#include "document/WdPDF.h"
+#include "document/file/DzPDF.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
@@ -9,9 +11,11 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/BarcodeDecodeSupport.h"
+#include "render/Code2DDrawing.h"
 #include "render/raster/PageRaster.h"
 #include "support/BatchLabel.h"
 #include "support/ProcessMemory.h"
+#include "support/pdf/PaintedPdf.h"
 #include "support/sim/SimBleCentral.h"
 
 #include <QAbstractEventDispatcher>
@@ -24,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <ctime>
 #include <sys/resource.h>
@@ -37,7 +42,9 @@
 //  - the print button's road: every record's page for the print, then the
 //    Bluetooth LE road to the simulated printer, with the longest step the
 //    main thread took; with "files" 1 each page is also written as a page
-//    file, as for the print dialog's preview.
+//    file, as for the print dialog's preview;
+//  - the print button's road for a label that is one imported PDF page
+//    (a page of the document a record), the same way to the same printer.
 // Before timing, the codes of the first and last record are read back from
 // the printer's 1-bit raster; the print button's road reads them back from
 // the pages the simulated printer received.
@@ -251,14 +258,13 @@ BENCHMARK(BM_Batch_DirectRoad)
     ->UseRealTime()
     ->Iterations(1);
 
-// Print button: every record's page image, then all pages printed collated
-// to the simulated desktop printer over the Bluetooth LE road.
-void BM_Batch_PrintButtonRoad(benchmark::State &state)
+// The print button's road for the batch's label: every record's page, then
+// all pages printed collated to the simulated desktop printer over the
+// Bluetooth LE road. `readBack` checks the first and last pages the printer
+// received.
+void printButtonRoad(benchmark::State &state, Batch &batch, int records, bool files,
+                     const std::function<bool(const QImage &first, const QImage &last)> &readBack)
 {
-    const int records = int(state.range(0));
-    const int dpi = int(state.range(1));
-    const bool files = state.range(2) != 0;
-    Batch batch(records, dpi);
     BLEHelper &link = BLEHelper::shared();
     auto c = std::make_unique<sim::SimBleCentral>();
     sim::SimBleCentral *central = c.get();
@@ -341,9 +347,8 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
             state.SkipWithError(why.toUtf8().constData());
             return;
         }
-        // The codes read back from what the printer printed.
-        if (!codesReadFrom(firstPage, batch.rows.first()) || !codesReadFrom(lastPage, batch.rows.at(records - 1))) {
-            state.SkipWithError("a code does not read back from the printed pages");
+        if (!readBack(firstPage, lastPage)) {
+            state.SkipWithError("the printed pages do not read back");
             return;
         }
     }
@@ -353,11 +358,69 @@ void BM_Batch_PrintButtonRoad(benchmark::State &state)
     state.counters["longest main step ms"] = longestStep;
     state.counters["peak RSS MB"] = ProcessMemory::statusMB("VmHWM:");
 }
+
+// Print button: every record's page image, then all pages printed collated
+// to the simulated desktop printer over the Bluetooth LE road; the codes are
+// read back from what the printer printed.
+void BM_Batch_PrintButtonRoad(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    Batch batch(records, int(state.range(1)));
+    printButtonRoad(state, batch, records, state.range(2) != 0, [&](const QImage &first, const QImage &last) {
+        return codesReadFrom(first, batch.rows.first()) && codesReadFrom(last, batch.rows.at(records - 1));
+    });
+}
 BENCHMARK(BM_Batch_PrintButtonRoad)
     ->ArgNames({"records", "dpi", "files"})
     ->Args({1000, 300, 0})
     ->Args({1000, 203, 0})
     ->Args({1000, 300, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Print button for a label that is one imported PDF page (100 × 50 mm, a
+// record a page): each page of the document printed to the simulated desktop
+// printer. The page's QR code is read back from the first and last pages printed.
+void BM_Batch_PdfPageRoad(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    Batch batch(1, int(state.range(1)));
+    const QPageSize size(QSizeF(100, 50), QPageSize::Millimeter);
+    const auto code = [](int page) { return QStringLiteral("PAGE%1").arg(page + 1); };
+    auto document = paintedpdf::document(size, pages, [&](QPainter &p, int page) {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        p.drawText(QPointF(12, 30), QStringLiteral("Recipient %1, 12 Harbour Road").arg(page + 1));
+        p.drawText(QPointF(12, 50), QStringLiteral("Parcel %1 of %2").arg(page + 1).arg(pages));
+        p.drawRect(QRectF(8, 8, 267, 126));
+        Code2DDrawing::drawQRCodeWithText(p, code(page), 190, 40, 80, 80, 0, 0, 0, true);
+    });
+    if (!document) {
+        state.SkipWithError("the PDF did not open");
+        return;
+    }
+    auto label = WdLabel::initWithName(QStringLiteral("P"), QStringLiteral("S"), 100, 50, 0, 0, false);
+    auto pdf = std::make_shared<DzPDF>();
+    pdf->setStylePdfDocument(document);
+    label->setPdf(pdf);
+    label->setIsPdfStyle(true);
+    label->setMaxPageNumber(pages);
+    auto element = std::make_shared<WdPDF>();
+    element->setRect(WdRect::rectWithX(1, 1, 98, 48));
+    label->addChild(element, true);
+    element->setIsCreated(true);
+    batch.label = std::move(label);
+    MenuHelper::shared().setEditLabel(batch.label.get());
+    PrintDispatchHooks::shared().recordPager = nullptr;
+    printButtonRoad(state, batch, pages, state.range(2) != 0, [&](const QImage &first, const QImage &last) {
+        return BarcodeDecode::read(first, ZXing::BarcodeFormat::QRCode).text == code(0)
+               && BarcodeDecode::read(last, ZXing::BarcodeFormat::QRCode).text == code(pages - 1);
+    });
+}
+BENCHMARK(BM_Batch_PdfPageRoad)
+    ->ArgNames({"pages", "dpi", "files"})
+    ->Args({200, 300, 0})
+    ->Args({200, 203, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

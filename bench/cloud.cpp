@@ -8,6 +8,7 @@
 #include "util/CBArchiver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,8 +84,10 @@ static void BM_FetchParseArchiveTemplates(benchmark::State &state)
         catalogue.fetchTemplateListDataWithTemplateGroupId(7, [&](std::shared_ptr<TemplateData> d) {
             done = d && d->templateRecords && d->templateRecords->size() == 10000;
         });
-        QTest::qWaitFor([&] { return done; }, 30000);
-        QTest::qWait(1); // lets the archive write finish inside the timing
+        // The archive is written inside the timing too.
+        QTest::qWaitFor([&] {
+            return done && QFile::exists(CBArchiver::shared().getPathWithFileName(QStringLiteral("templateData")));
+        }, 30000);
         longestBlock = std::max(longestBlock, probe.longest);
         if (!done)
             state.SkipWithError("the template list did not arrive");

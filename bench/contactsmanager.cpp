@@ -103,7 +103,10 @@ static void BM_ManagerDelete500(benchmark::State &state)
         f.page().delToolView()->clickDelListBtn();
         QTest::qWaitFor([&] { return reloads > 0; }, 5000);
         state.PauseTiming();
-        QTest::qWait(20);
+        // What the deletion handed back is in the posted events: a second
+        // refresh would be counted here.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         refreshes = reloads;
         NotificationCenter::shared().removeObserver(&observer, QStringLiteral("SLReloadAddressNotic"));
         state.ResumeTiming();

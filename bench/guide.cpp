@@ -7,11 +7,13 @@
 #include "platform/UserDefaults.h"
 #include "prefs/HWGuidePageManager.h"
 #include "prefs/SLGuideVC.h"
+#include "support/UiTest.h"
 #include "ui/Popover.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <benchmark/benchmark.h>
 
 // One press of the guide's next arrow in the editor on a 1920 × 1080 window:
@@ -42,7 +44,10 @@ void BM_Guide_NextStep(benchmark::State &state)
         MainWindow *window = app.newaLabelwindow();
         window->setGeometry(0, 0, 1920, 1080);
         app.kvTabVC()->createDefaultLabel();
-        QTest::qWait(500);
+        // Settled before the timing: the shell's delays (the longest is ten
+        // seconds, shrunk) have run and no page slides.
+        UiTest::waitPastTimers(int(std::lround(10000 * AppDelay::timeScale())));
+        UiTest::waitForAnimations();
         HWGuidePageManager &guide = HWGuidePageManager::shared();
         HWGuidePageManager::install();
         LaunchServices::shared().showGuideStep(5);

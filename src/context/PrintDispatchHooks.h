@@ -26,8 +26,12 @@ public:
     // image before it is turned and mirrored); false when the source cannot,
     // and its pages stay as they are.
     virtual bool drawAtDots(QSize) { return false; }
-    // The page straight as the desktop printers' raster, drawn at the dots
-    // asked for above and turned by `turn`; false when the source has no
+    // Asks for pages as the desktop printers' raster at `dots` (pageRaster
+    // below); false when the source has none. Unless the source says
+    // otherwise, its rasters are its pages drawn at those dots.
+    virtual bool rasterAtDots(QSize dots) { return drawAtDots(dots); }
+    // The page straight as the desktop printers' raster, at the dots asked
+    // for above and turned by `turn`; false when the source has no
     // such road (the raster is then taken from pageImage).
     virtual bool pageRaster(int pageNumber, const PageTurn &turn, PageRaster &out)
     {

@@ -28,6 +28,7 @@
 #include "ui/WdPageSelectedView.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -38,6 +39,16 @@ constexpr double kHeight = 48;
 constexpr double kListX = 42;
 constexpr double kListInset = 952.5;
 constexpr double kPrintW = 234;
+constexpr double kInfoW = 375;
+// A window narrower than the bar's design (a small or scaled screen) keeps
+// these: the printer's name, the page navigator's arrows and count, and the
+// label's name and size.
+constexpr double kMinListW = 160;
+constexpr double kMinPagesW = 120;
+constexpr double kMinInfoW = 200;
+// Everything but the list, the label info and the navigator: the list's
+// inset, the Bluetooth cell and the gaps, the print area.
+constexpr double kFixedW = kListX + 3 + 39 + 2.25 + 3 + 3 + kPrintW;
 constexpr double kSquare = 48;
 
 std::function<void()> &defaultPrintCallBack()
@@ -255,8 +266,10 @@ void SLBottomBarView::resizeEvent(QResizeEvent *event)
 
 QRectF SLBottomBarView::deviceListFrame() const
 {
-    const double W = parentWidget() ? parentWidget()->width() : 0.0;
-    return QRectF(kListX, 0, W - kListInset, kHeight);
+    // Without a window around it the bar is laid out empty.
+    if (!parentWidget())
+        return QRectF(kListX, 0, -kListInset, kHeight);
+    return QRectF(kListX, 0, std::max(kMinListW, parentWidget()->width() - kListInset), kHeight);
 }
 
 QRectF SLBottomBarView::bleCellFrame() const
@@ -266,7 +279,12 @@ QRectF SLBottomBarView::bleCellFrame() const
 
 QRectF SLBottomBarView::labelInfoFrame() const
 {
-    return QRectF(deviceListFrame().right() + 44.25, 0, 375, kHeight);
+    // The navigator takes what is left; in a narrow window the label info
+    // gives up room before the navigator goes below its least.
+    const QRectF list = deviceListFrame();
+    const double W = parentWidget() ? parentWidget()->width() : 0.0;
+    const double room = W - kFixedW - std::max(0.0, list.width()) - kMinPagesW;
+    return QRectF(list.right() + 44.25, 0, std::clamp(room, kMinInfoW, kInfoW), kHeight);
 }
 
 void SLBottomBarView::layoutParts()

@@ -1,5 +1,7 @@
 #include "document_window/WdLabelInfoView.h"
 
+#include <algorithm>
+
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
 #include "new_label/LabelSizeRules.h"
@@ -156,16 +158,30 @@ double WdLabelInfoView::dropDownHeight() const
     return LabelSizeRules::panelHeight(label ? label->gapType() : 0);
 }
 
+namespace {
+// The drop-down keeps the width its fields are laid out for when a narrow
+// window narrows the bar, and stays inside the window.
+QRectF dropDownColumn(const QRectF &bar, const QWidget *host)
+{
+    constexpr double kPanelW = 375;
+    const double w = std::max(bar.width(), kPanelW);
+    double x = bar.x();
+    if (host && bar.width() < kPanelW)
+        x = std::max(0.0, std::min(x, host->width() - w));
+    return QRectF(x, bar.y(), w, bar.height());
+}
+} // namespace
+
 QRectF WdLabelInfoView::openFrame() const
 {
-    const QRectF r = barFrameInHost();
+    const QRectF r = dropDownColumn(barFrameInHost(), host());
     const double h = dropDownHeight();
     return QRectF(r.x(), r.y() - h, r.width(), h);
 }
 
 QRectF WdLabelInfoView::closedFrame() const
 {
-    const QRectF r = barFrameInHost();
+    const QRectF r = dropDownColumn(barFrameInHost(), host());
     return QRectF(r.x(), r.y(), r.width(), dropDownHeight());
 }
 

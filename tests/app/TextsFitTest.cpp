@@ -1,23 +1,27 @@
 #include "AppFixture.h"
 
+#include "canvas/widgets/WdLabelEditor.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/SLSideBarView.h"
+#include "document_window/topbar/SLTopBarView.h"
+#include "document_window/SLBottomBarView.h"
+#include "document_window/WdLabelInfoView.h"
+#include "new_label/widgets/WdChangeLabelPanel.h"
+#include "panels/SLDateAndTimePropertyVC.h"
+#include "panels/TimeOptionCell.h"
+#include "panels/widgets/SLDateAndTimeMenuView.h"
+#include "ui/Popover.h"
 #include "print/widgets/PrintVC.h"
 #include "print/widgets/PrinterFeaturesVC.h"
 #include "util/DzLanguage.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 // Every text the windows show fits its control, in each of the twelve
@@ -26,79 +30,7 @@
 // window fits the screen.
 namespace {
 
-// Width the control gives its text, and the text it shows.
-struct Room {
-    QString text;
-    int advance = 0;
-    int room = 0;
-};
-
-std::optional<Room> roomOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
-            return std::nullopt;
-        const QString line = label->text().section(u'\n', 0, 0);
-        const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-        return Room{line, label->fontMetrics().horizontalAdvance(line), room};
-    }
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
-            return std::nullopt;
-        const QMargins m = edit->textMargins();
-        // QLineEdit keeps two pixels each side of its text.
-        const int room = edit->contentsRect().width() - m.left() - m.right() - 4;
-        return Room{edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()), room};
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        const QString text = QString(button->text()).remove(u'&');
-        if (text.isEmpty())
-            return std::nullopt;
-        int room = button->contentsRect().width();
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        if (qobject_cast<QPushButton *>(w)) {
-            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-            if (!button->icon().isNull())
-                room -= button->iconSize().width() + 4;
-        } else if (qobject_cast<QCheckBox *>(w)) {
-            room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
-        } else if (qobject_cast<QRadioButton *>(w)) {
-            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
-        }
-        return Room{text, button->fontMetrics().horizontalAdvance(text), room};
-    }
-    return std::nullopt;
-}
-
-QString pathOf(const QWidget *w, const QWidget *top)
-{
-    QStringList names;
-    for (; w && w != top; w = w->parentWidget())
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-    return names.join(u'/');
-}
-
-// The texts of a window that do not fit, one line each.
-QStringList clippedTexts(QWidget *top)
-{
-    QStringList clipped;
-    QList<QWidget *> all = top->findChildren<QWidget *>();
-    for (QWidget *w : all) {
-        if (!w->isVisibleTo(top) || w->width() <= 0 || w->visibleRegion().isEmpty())
-            continue;
-        const std::optional<Room> r = roomOf(w);
-        if (r && r->advance > r->room)
-            clipped << QStringLiteral("%1 \"%2\": needs %3, has %4")
-                           .arg(pathOf(w, top), r->text)
-                           .arg(r->advance)
-                           .arg(r->room);
-    }
-    return clipped;
-}
+using UiTest::layoutFaults;
 
 class TextsFit : public AppFixture, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -129,6 +61,8 @@ protected:
         QWidget *cell = page->leftSideBarView()->cellAt(row);
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
         settle();
+        // The right bar opens with a slide: judged once it is open.
+        ASSERT_TRUE(UiTest::waitForAnimations());
     }
 };
 
@@ -152,16 +86,51 @@ TEST_P(TextsFit, MainWindowFitsTheScreen)
 
 TEST_P(TextsFit, StartPageAndDocumentPanels)
 {
-    EXPECT_TRUE(clippedTexts(window).isEmpty()) << "start page\n" << clippedTexts(window).join(u'\n').toStdString();
+    EXPECT_TRUE(layoutFaults(window).isEmpty()) << "start page\n" << layoutFaults(window).join(u'\n').toStdString();
     HomePageVC *page = newDocument();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(clippedTexts(window).isEmpty()) << "new document\n" << clippedTexts(window).join(u'\n').toStdString();
-    // Text, date and time, barcode, 2D code, counter panels.
-    for (int row : {0, 9, 7, 8, 10}) {
+    // The document with its bottom bar, then the panel of every tool.
+    EXPECT_TRUE(layoutFaults(window).isEmpty()) << "new document\n" << layoutFaults(window).join(u'\n').toStdString();
+    for (int row = 0; row < 12; ++row) {
         showPanel(page, row);
-        EXPECT_TRUE(clippedTexts(window).isEmpty()) << "panel of tool " << row << "\n"
-                                                    << clippedTexts(window).join(u'\n').toStdString();
+        EXPECT_TRUE(layoutFaults(window).isEmpty()) << "panel of tool " << row << "\n"
+                                                    << layoutFaults(window).join(u'\n').toStdString();
     }
+}
+
+TEST_P(TextsFit, Popovers)
+{
+    HomePageVC *page = newDocument();
+    ASSERT_TRUE(page);
+    // The top bar's align, arrange and size popovers.
+    auto *bar = static_cast<SLTopBarView *>(page->topBarView());
+    const QList<Popover *> popovers{bar->alignLabelPopover(), bar->alignObjectPopover(), bar->layerPopover(),
+                                    bar->reSizePopover()};
+    for (Popover *popover : popovers) {
+        popover->showRelativeTo(bar);
+        settle();
+        EXPECT_TRUE(layoutFaults(popover).isEmpty()) << popover->objectName().toStdString() << "\n"
+                                                     << layoutFaults(popover).join(u'\n').toStdString();
+        popover->close();
+    }
+    // The date-format list of the date and time panel, open.
+    showPanel(page, 9);
+    auto *dates = window->findChild<SLDateAndTimePropertyVC *>();
+    ASSERT_TRUE(dates);
+    SLDateAndTimeMenuView *menu = dates->timeOptionCell()->timeShowDateCell()->menuView();
+    menu->downbtn();
+    settle();
+    ASSERT_TRUE(menu->containerView());
+    EXPECT_TRUE(layoutFaults(menu->containerView()).isEmpty())
+        << "date formats\n" << layoutFaults(menu->containerView()).join(u'\n').toStdString();
+    menu->downbtn();
+    // The label's size panel that drops down from the bottom bar.
+    WdLabelInfoView *info = page->bottomToolView()->centerView();
+    QTest::mouseClick(info->infoButton(), Qt::LeftButton);
+    ASSERT_TRUE(info->isShowSelectView());
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    WdChangeLabelPanel *size = info->changeLabelPanel();
+    EXPECT_TRUE(layoutFaults(size).isEmpty()) << "label size\n" << layoutFaults(size).join(u'\n').toStdString();
 }
 
 TEST_P(TextsFit, PrinterFeatures)
@@ -170,7 +139,7 @@ TEST_P(TextsFit, PrinterFeatures)
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     settle();
-    EXPECT_TRUE(clippedTexts(&sheet).isEmpty()) << clippedTexts(&sheet).join(u'\n').toStdString();
+    EXPECT_TRUE(layoutFaults(&sheet).isEmpty()) << layoutFaults(&sheet).join(u'\n').toStdString();
 }
 
 TEST_P(TextsFit, PrintDialog)
@@ -185,8 +154,53 @@ TEST_P(TextsFit, PrintDialog)
     ASSERT_TRUE(UiTest::waitFor(
         [&] { return dialog.readyPrint() && !dialog.previewSource().isNull() && !dialog.previewFiles().isEmpty(); }, 20000));
     settle();
-    EXPECT_TRUE(clippedTexts(&dialog).isEmpty()) << clippedTexts(&dialog).join(u'\n').toStdString();
+    EXPECT_TRUE(layoutFaults(&dialog).isEmpty()) << layoutFaults(&dialog).join(u'\n').toStdString();
     dialog.done(QDialog::Rejected);
+}
+
+// The check itself: it finds a cut text, a text cut by its frame, a text
+// over a button and a text partly under a view, and leaves alone a field's
+// placeholder and a text wholly under a panel drawn over it.
+TEST(TextsFitCheck, FindsRealFaultsOnly)
+{
+    QWidget top;
+    top.resize(400, 200);
+    const auto label = [&](const QString &name, const QString &text, QRect box, QWidget *parent) {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(name);
+        l->setGeometry(box);
+        return l;
+    };
+    label(QStringLiteral("cut"), QStringLiteral("A caption far too long for its box"), {10, 10, 60, 20}, &top);
+    auto *frame = new QWidget(&top);
+    frame->setGeometry(10, 40, 50, 20);
+    label(QStringLiteral("spilling"), QStringLiteral("Spills out"), {20, 0, 100, 20}, frame);
+    label(QStringLiteral("overButton"), QStringLiteral("Over"), {200, 10, 60, 20}, &top);
+    (new QPushButton(QStringLiteral("Go"), &top))->setGeometry(210, 10, 60, 24);
+    label(QStringLiteral("halfHidden"), QStringLiteral("Half hidden"), {200, 70, 120, 20}, &top);
+    auto *field = new QWidget(&top);
+    field->setGeometry(10, 100, 120, 22);
+    (new QLineEdit(field))->setGeometry(0, 0, 120, 22);
+    label(QStringLiteral("placeholder"), QStringLiteral("1-N"), {0, 0, 120, 22}, field)->setAlignment(Qt::AlignCenter);
+    label(QStringLiteral("buried"), QStringLiteral("Buried"), {200, 120, 80, 20}, &top);
+    // Panels painted solidly after the texts they lie over.
+    for (const QRect box : {QRect(250, 60, 100, 40), QRect(190, 110, 120, 40)}) {
+        auto *panel = new QWidget(&top);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(box);
+    }
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+
+    const QStringList faults = layoutFaults(&top);
+    const auto about = [&](const QString &name) {
+        return faults.filter(QRegularExpression(QStringLiteral("^%1 ").arg(name))).size();
+    };
+    const std::string all = faults.join(u'\n').toStdString();
+    for (const char *faulty : {"cut", "QWidget/spilling", "overButton", "halfHidden"})
+        EXPECT_GE(about(QString::fromLatin1(faulty)), 1) << faulty << "\n" << all;
+    EXPECT_EQ(about(QStringLiteral("QWidget/placeholder")) + about(QStringLiteral("buried")), 0) << all;
+    EXPECT_EQ(faults.filter(QStringLiteral("QLineEdit")).size(), 0) << all;
 }
 
 std::vector<std::string> interfaceFolders()

@@ -10,6 +10,8 @@
 #include "context/WdConfigHelper.h"
 #include "document_window/SLBottomBarView.h"
 #include "devices/widgets/WdDeviceListView.h"
+#include "document_window/WdLabelInfoView.h"
+#include "ui/WdPageSelectedView.h"
 #include "ui/WdHorverView.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
@@ -230,4 +232,40 @@ TEST(LoadingViewsOnScreen, AtDoubleScale)
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
     EXPECT_FALSE(QImage(UiTest::screenshotPath("loading-views-2x.png")).isNull());
+}
+
+// In a window narrower than the bar's design (a laptop screen scaled by one
+// and a half) every part stays on the bar, in order, and shows its text.
+TEST(BottomBarOnScreen, NarrowWindowKeepsEveryPartOnTheBar)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    auto label = WdLabel::initWithName(QStringLiteral("Shipping"), QStringLiteral("S"), 60, 40, 0, 0, false);
+    MenuHelper::shared().setEditLabel(label.get());
+    auto printer = std::make_shared<Product>();
+    printer->setProductName(QStringLiteral("DT-100"));
+    printer->setDeviceIsConnected(true);
+    MenuHelper::shared().setConnectDevice(printer);
+
+    SLBaseView window;
+    window.layer().background = Theme::Divider.color();
+    window.resize(860, 68);
+    window.move(20, 20);
+    auto *bar = new SLBottomBarView(&window);
+    bar->setGeometry(0, 10, 860, 48);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bar->setUPView();
+    bar->reloadLabelInfo();
+    UiTest::grabScreen(QStringLiteral("bottom-bar-narrow.png"));
+    EXPECT_GE(bar->leftView()->x(), 42);
+    EXPECT_GE(bar->leftView()->width(), 160);
+    EXPECT_GT(bar->centerView()->x(), bar->leftView()->geometry().right());
+    EXPECT_LT(bar->centerView()->geometry().right(), bar->pageSelectedView()->parentWidget()->x());
+    EXPECT_GE(bar->pageSelectedView()->parentWidget()->width(), 120);
+    EXPECT_LT(bar->pageSelectedView()->parentWidget()->geometry().right(), bar->printView()->x());
+    const QStringList faults = UiTest::layoutFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    MenuHelper::shared().setConnectDevice(nullptr);
+    MenuHelper::shared().setEditLabel(nullptr);
 }

@@ -15,6 +15,7 @@
 #include "prefs/HWGuidePageManager.h"
 #include "prefs/SLGuideVC.h"
 #include "support/TestEnv.h"
+#include "support/NewLabelWizard.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
@@ -29,6 +30,16 @@
 
 namespace {
 
+// Waits until `ms` of the program's own delays have passed: every delay of
+// no more than `ms` started before has run by then (timers fire in order).
+bool waitDelay(int ms)
+{
+    QObject context;
+    bool passed = false;
+    AppDelay::after(ms, &context, [&] { passed = true; });
+    return UiTest::waitFor([&] { return passed; });
+}
+
 // The first start of the program in a fresh home, as a new user meets it.
 class GuideFirstRun : public ::testing::Test {
 protected:
@@ -42,7 +53,7 @@ protected:
     void TearDown() override
     {
         HWGuidePageManager::shared().close();
-        QTest::qWait(20);
+        EXPECT_TRUE(waitDelay(200)); // the page folds its bar away after the guide
         COLUIHelper::setPresenter({});
         MenuHelper::shared().setMainWindow(nullptr);
         LaunchServices::install(nullptr);
@@ -66,53 +77,10 @@ protected:
     QStringList alerts;
 };
 
-// A click where the user would click: through the window, so that whatever
-// lies over the point (a cover, a bubble) meets it first.
-void clickThrough(QWidget *target)
-{
-    QWidget *top = target->window();
-    ASSERT_TRUE(top->windowHandle());
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
-}
+using UiTest::clickThrough;
+using UiTest::whenModal;
 
-// Runs `drive` once a modal window is up, inside the window's own loop.
-void whenModal(QObject *owner, std::function<void(QWidget *)> drive)
-{
-    auto *poll = new QTimer(owner);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, owner, [poll, drive] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            drive(modal);
-        }
-    });
-    poll->start();
-}
-
-// Waits until `ms` of the program's own delays have passed.
-bool waitDelay(int ms)
-{
-    QObject context;
-    bool passed = false;
-    AppDelay::after(ms, &context, [&] { passed = true; });
-    return UiTest::waitFor([&] { return passed; });
-}
-
-// The wizard's gap label of 60 x 40 mm, made with two clicks on Next.
-void makeLabelInWizard(QWidget *modal, bool &made)
-{
-    auto *wizard = qobject_cast<NewsGuideVC *>(modal);
-    ASSERT_NE(wizard, nullptr);
-    clickThrough(wizard->nextBtn());
-    ASSERT_TRUE(UiTest::waitForAnimations());
-    ASSERT_EQ(wizard->currentIndex(), 1);
-    QTest::keyClicks(wizard->labelSizeVC()->printWidthView()->printWTextFiled(), "60");
-    QTest::keyClicks(wizard->labelSizeVC()->printHeightView()->printWTextFiled(), "40");
-    ASSERT_TRUE(UiTest::waitFor([&] { return wizard->nextBtn()->enable(); }));
-    clickThrough(wizard->nextBtn());
-    made = true;
-}
+using UiTest::makeLabelInWizard;
 
 } // namespace
 
@@ -136,7 +104,7 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
         QTest::mouseClick(card->nextButton(), Qt::LeftButton);
         EXPECT_EQ(guide.shownType(), 4);
         QTest::mouseClick(card->closeBtn(), Qt::LeftButton);
-        QTest::qWait(20);
+        ASSERT_TRUE(waitDelay(200)); // past the fold-away after the guide
         EXPECT_EQ(guide.shownType(), -1);
         EXPECT_FALSE(guide.bubble()->isVisible());
         // Nothing is left over the start page: its tiles take the clicks.
@@ -169,7 +137,9 @@ TEST_F(GuideFirstRun, StartGuideThenEditorGuideThenNeverAgain)
     }
     // A second start shows no guide.
     std::unique_ptr<AppDelegate> again = launch();
-    QTest::qWait(200);
+    // Past the launch's look at the guide and the start guide's own delay.
+    ASSERT_TRUE(waitDelay(1000));
+    ASSERT_TRUE(waitDelay(3000));
     EXPECT_EQ(guide.shownType(), -1);
     EXPECT_FALSE(guide.bubble()->isVisible());
     EXPECT_EQ(visibleCovers(again->newaLabelwindow()), 0);

@@ -13,6 +13,7 @@
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
+#include <cmath>
 
 namespace {
 
@@ -30,13 +31,12 @@ void shootToolBarStep(const QString &language, const QString &file)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     app.kvTabVC()->createDefaultLabel();
     ASSERT_TRUE(UiTest::waitFor([&] { return app.kvTabVC()->currentHomeVC() != nullptr; }));
-    UiTest::waitForAnimations();
-    QTest::qWait(300);
+    ASSERT_TRUE(UiTest::settle());
     HWGuidePageManager &guide = HWGuidePageManager::shared();
     const QImage before = window->grab().toImage();
     LaunchServices::shared().showGuideStep(5);
     ASSERT_EQ(guide.shownType(), 5) << guide.endReason().toStdString();
-    QTest::qWait(300);
+    ASSERT_TRUE(UiTest::settle());
     const QImage shot = UiTest::grabScreen(file);
     ASSERT_FALSE(shot.isNull());
     HWGuideCoverView *cover = guide.coverView();
@@ -69,7 +69,8 @@ void shootToolBarStep(const QString &language, const QString &file)
     if (language != QLatin1String("zh"))
         EXPECT_EQ(UiTest::chineseTexts(pop), QStringList()) << file.toStdString();
     guide.close();
-    QTest::qWait(50);
+    // The page folds its bar away a moment after the guide: while it is there.
+    UiTest::waitPastTimers(int(std::lround(200 * AppDelay::timeScale())));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void shoot(const QString &language, PreferencesVC::Page page, const QString &fil
     vc.selectRow(page);
     if (page == PreferencesVC::LanguagePage)
         UiTest::enter(vc.helpView());
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::settle());
     const QImage shot = UiTest::grabScreen(file);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(UiTest::clippedTexts(&vc), QStringList()) << file.toStdString();

@@ -425,7 +425,9 @@ protected:
             vc->languageSaveButton()->click();
         });
         EXPECT_TRUE(QTest::qWaitFor([this] { return questions.size() >= 2; }, 2000));
-        QTest::qWait(20);
+        // The road ends either way: the program quits, or says it stays open.
+        EXPECT_TRUE(UiTest::waitFor([this] { return !exits.isEmpty() || !alerts.isEmpty(); }));
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(UserDefaults::standard().stringForKey("appLanguage"), "de");
     }
 

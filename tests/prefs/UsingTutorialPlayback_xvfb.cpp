@@ -54,7 +54,7 @@ TEST_F(VideoTutorialTest, EmptyWindowOnScreenInGerman)
     vc.move(40, 40);
     vc.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::settle());
     ASSERT_FALSE(UiTest::grabScreen(QStringLiteral("tutorial-empty-de.png")).isNull());
     EXPECT_EQ(UiTest::clippedTexts(&vc), QStringList());
     EXPECT_EQ(UiTest::chineseTexts(&vc), QStringList());

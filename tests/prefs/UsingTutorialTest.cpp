@@ -22,6 +22,7 @@
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -154,7 +155,10 @@ TEST_F(VideoTutorialTest, WithoutGroupsOrServiceThereIsNothingToShowAndNoRequest
         server->clearRequests();
         const int eventsBefore = EventTrack::shared().events().size();
         auto vc = openScripted();
-        QTest::qWait(300);
+        // Whether there is anything to fetch is decided as the window is
+        // built; a fetch would be a transfer still open here.
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(UiTest::waitFor(&FakeCloudServer::transfersHandled, 5000));
         EXPECT_FALSE(vc->hasGroups());
         EXPECT_TRUE(listRequests().isEmpty());
         EXPECT_EQ(vc->categoryMenuView(), nullptr);
@@ -375,8 +379,7 @@ TEST_F(VideoTutorialTest, BrokenRepliesGiveAnEmptyListAndTheEmptyState)
         server->clearRequests();
         server->setJson(QStringLiteral("GET"), listPath(), body);
         auto vc = openScripted();
-        ASSERT_TRUE(UiTest::waitFor([&] { return !listRequests().isEmpty(); }, 5000));
-        QTest::qWait(150);
+        ASSERT_TRUE(UiTest::waitFor([&] { return !listRequests().isEmpty() && FakeCloudServer::transfersHandled(); }, 5000));
         EXPECT_TRUE(vc->videoListArray().isEmpty());
         EXPECT_EQ(vc->tableView()->count(), 0);
         EXPECT_FALSE(player()->hasItem());
@@ -402,8 +405,7 @@ TEST_F(VideoTutorialTest, AFailedReplyKeepsTheListAndAnEmptyGroupClearsIt)
     ASSERT_TRUE(UiTest::waitFor([&] { return vc->videoListArray().size() == 3; }, 5000));
     player()->tick(200);
     vc->chooseGroup(1);
-    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 2; }, 5000));
-    QTest::qWait(150);
+    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 2 && FakeCloudServer::transfersHandled(); }, 5000));
     EXPECT_EQ(vc->currentGroupId(), 2);
     EXPECT_EQ(vc->videoListArray().size(), 3);
     EXPECT_EQ(vc->titleLabel()->text(), QStringLiteral("Connect a printer"));
@@ -425,11 +427,21 @@ TEST_F(VideoTutorialTest, LoadingOverlayAlwaysGoesAndStaysHiddenInFullScreen)
     serveLists({{1, listJson(threeVideos())}});
     auto vc = openScripted();
     ASSERT_TRUE(UiTest::waitFor([&] { return vc->videoListArray().size() == 3; }, 5000));
-    // A video that never reports a time: the overlay still goes.
+    // A video that never reports a time: the overlay still goes, when its
+    // timer ends and not before.
     EXPECT_TRUE(vc->isLoadingShown());
-    QTest::qWait(UsingTutorialVC::kOverlayTimeoutMs - 1000);
-    EXPECT_TRUE(vc->isLoadingShown());
-    EXPECT_TRUE(UiTest::waitFor([&] { return !vc->isLoadingShown(); }, 2000));
+    QTimer *overlayTimer = nullptr;
+    for (QTimer *t : vc->findChildren<QTimer *>())
+        if (t->isActive() && t->interval() == UsingTutorialVC::kOverlayTimeoutMs)
+            overlayTimer = t;
+    ASSERT_NE(overlayTimer, nullptr);
+    bool goneEarly = false;
+    ASSERT_TRUE(UiTest::waitFor([&] {
+        goneEarly = goneEarly || (overlayTimer->isActive() && !vc->isLoadingShown());
+        return !overlayTimer->isActive();
+    }, 5 * UsingTutorialVC::kOverlayTimeoutMs));
+    EXPECT_FALSE(goneEarly);
+    EXPECT_FALSE(vc->isLoadingShown());
 
     player()->tick(200);
     QTest::mouseClick(vc->playBtn(), Qt::LeftButton);
@@ -498,8 +510,7 @@ TEST_F(VideoTutorialTest, UserPlaysPausesAndSeeksAServedVideo)
     UsingTutorialVC vc;
     vc.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
-    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 1; }, 5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 1 && FakeCloudServer::transfersHandled(); }, 5000));
     EXPECT_TRUE(vc.templateNoDataView()->isVisible()); // the first group has no videos
 
     // The group menu: open it and click the second group.
@@ -531,7 +542,9 @@ TEST_F(VideoTutorialTest, UserPlaysPausesAndSeeksAServedVideo)
     QTest::mouseClick(vc.playBtn(), Qt::LeftButton);
     EXPECT_EQ(real->mediaPlayer()->playbackState(), QMediaPlayer::PausedState);
     const qint64 paused = real->position();
-    QTest::qWait(400);
+    // The picture of that time has arrived: the pipeline has nothing left to move it.
+    ASSERT_TRUE(UiTest::waitFor([&] { return showsTime(real->mediaPlayer(), real->mediaPlayer()->position()); }))
+        << barLeftEdge(real->mediaPlayer()) << " at " << real->mediaPlayer()->position();
     EXPECT_NEAR(double(real->position()), double(paused), 60);
     EXPECT_EQ(rowMarks(vc), (QList<qint64>{0, 0}));
 

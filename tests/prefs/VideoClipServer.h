@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QFile>
+#include <QImage>
 #include <QMap>
+#include <QMediaPlayer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <cstdlib>
 
 // Serves one video file over plain HTTP on 127.0.0.1, with byte ranges as
 // media players ask for them; every other path is 404. Counts the requests.
@@ -98,3 +103,24 @@ private:
     QMap<QString, QString> m_redirects;
     int m_requests = 0;
 };
+
+// The left edge of the white bar in the test clip's current picture, in
+// the clip's 160 px (40 px a second); -1 without a picture.
+inline int barLeftEdge(QMediaPlayer *player)
+{
+    const QImage image = player->videoSink()->videoFrame().toImage();
+    if (image.isNull())
+        return -1;
+    const int y = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) > 128 && (x == 0 || qGray(image.pixel(x - 1, y)) <= 128))
+            return x * 160 / image.width();
+    return -1;
+}
+
+// Whether the test clip's current picture is the one at `ms`.
+inline bool showsTime(QMediaPlayer *player, qint64 ms)
+{
+    const int edge = barLeftEdge(player);
+    return edge >= 0 && std::abs(edge - int(ms * 40 / 1000)) <= 8;
+}

@@ -22,20 +22,6 @@
 
 namespace {
 
-// The left edge of the white bar in the test clip's current picture, in
-// the clip's 160 px (40 px a second); -1 without a picture.
-int barLeftEdge(QMediaPlayer *player)
-{
-    const QImage image = player->videoSink()->videoFrame().toImage();
-    if (image.isNull())
-        return -1;
-    const int y = image.height() / 2;
-    for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, y)) > 128 && (x == 0 || qGray(image.pixel(x - 1, y)) <= 128))
-            return x * 160 / image.width();
-    return -1;
-}
-
 QImage currentPicture(QMediaPlayer *player)
 {
     return player->videoSink()->videoFrame().toImage();
@@ -75,8 +61,14 @@ TEST(VideoStreamSeek, WebmOverHttpDoesNotJumpAFileDoes)
         player.play();
         ASSERT_TRUE(UiTest::waitFor([&] { return player.position() > 300; }, 10000)) << c.source.toString().toStdString();
         player.pause();
+        const qint64 pausedAt = player.position();
         player.setPosition(3000);
-        QTest::qWait(1000);
+        // Played on a second past the request: the seek went down the
+        // pipeline before those pictures, so it has been carried out or
+        // dropped by then.
+        player.play();
+        ASSERT_TRUE(UiTest::waitFor([&] { return player.position() >= pausedAt + 1000; }, 10000))
+            << c.source.toString().toStdString() << " at " << player.position();
         EXPECT_EQ(player.position() >= 2900, c.jumps) << c.source.toString().toStdString() << " at " << player.position();
     }
 }
@@ -107,7 +99,9 @@ TEST_F(VideoTutorialTest, UserSeeksAServedVideoAndPlaysOnFromThere)
         ASSERT_TRUE(UiTest::waitFor([&] { return real->position() > 300; }, 10000));
         QTest::mouseClick(vc->playBtn(), Qt::LeftButton);
         ASSERT_EQ(real->mediaPlayer()->playbackState(), QMediaPlayer::PausedState);
-        QTest::qWait(200);
+        // The picture of the paused time has arrived: no later one is on its way.
+        ASSERT_TRUE(UiTest::waitFor([&] { return showsTime(real->mediaPlayer(), real->mediaPlayer()->position()); }))
+            << barLeftEdge(real->mediaPlayer()) << " at " << real->mediaPlayer()->position();
         const QImage before = currentPicture(real->mediaPlayer());
 
         clickBarAt(*vc, 0.75);
@@ -121,8 +115,8 @@ TEST_F(VideoTutorialTest, UserSeeksAServedVideoAndPlaysOnFromThere)
         EXPECT_TRUE(UiTest::waitFor([&] { return currentPicture(real->mediaPlayer()) != before; }));
         EXPECT_TRUE(UiTest::waitFor([&] { return std::abs(barLeftEdge(real->mediaPlayer()) - 120) <= 8; }))
             << barLeftEdge(real->mediaPlayer());
-        // Paused, it stays there.
-        QTest::qWait(300);
+        // Paused, it stays there: the picture of that time is shown, the
+        // pipeline has nothing left to move it.
         EXPECT_NEAR(double(real->position()), 3000.0, 300.0);
         EXPECT_EQ(real->mediaPlayer()->playbackState(), QMediaPlayer::PausedState);
 

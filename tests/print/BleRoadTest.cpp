@@ -6,11 +6,16 @@
 #include "print/dispatch/PrintPdfDocument.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "document/KVPaperInfo.h"
+#include "document/WdPDF.h"
+#include "document/file/DzPDF.h"
+#include "pdfext/page/PDFPageExt.h"
+#include "support/pdf/PaintedPdf.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "print/dispatch/PrintPageStore.h"
 #include "print/dispatch/TextCommandJob.h"
 
 #include <QFile>
+#include <QPainter>
 
 namespace {
 
@@ -381,4 +386,72 @@ TEST_F(BleRoadTest, ADocumentChangedAfterItWasJoinedIsDrawnFromItsPages)
     EXPECT_TRUE(PrintImageFiles::joinedImages(pdf).isEmpty());
     PrintPdfDocument drawn(PrintImageFiles::path(pdf), 1);
     EXPECT_EQ(drawn.pageImage(0, 100).width(), 100);
+}
+
+// A label that is one imported PDF page prints from the document through
+// bands of the printer's dots: the same dots as its whole page drawn at 203
+// dpi, turned as printed, brought to the dots and thresholded, also where a
+// band's edge cuts through a line of text and for a page printed mirrored.
+TEST_F(BleRoadTest, PdfPageLabelPrintsTheDotsOfItsWholePage)
+{
+    struct Case {
+        qint64 dpi;
+        bool isMirror;
+        bool isVerMirror;
+    };
+    const Case cases[] = {{203, false, false}, {300, true, true}, {300, false, false}};
+    const QPageSize size(QSizeF(40, 30), QPageSize::Millimeter);
+    const auto document = paintedpdf::document(size, 2, [](QPainter &p, int page) {
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+        // Lines every 9 points from the top: one of them spans the first
+        // band's edge (64 dots, 8.1 mm at 203 dpi, 5.4 mm at 300).
+        for (int line = 0; line < 9; ++line)
+            p.drawText(QPointF(6 + 3 * page, 12 + 9 * line), QStringLiteral("Line %1 of page %2: Wg").arg(line).arg(page));
+        p.drawRect(QRectF(2.5, 2.5, 108, 80));
+    });
+    ASSERT_TRUE(document);
+    auto pdf = std::make_shared<DzPDF>();
+    pdf->setStylePdfDocument(document);
+    label->setPdf(pdf);
+    label->setIsPdfStyle(true);
+    label->setMaxPageNumber(2);
+    auto element = std::make_shared<WdPDF>();
+    element->setRect(WdRect::rectWithX(1, 1, 38, 28));
+    label->addChild(element, true);
+    element->setIsCreated(true);
+
+    sim::SimBlePrinter &printer = connect(Personality::Desktop, QStringLiteral("DT-1"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dpi);
+        desktopModel->setProductDpi(c.dpi);
+        printer.clearRecords();
+        const QSize dots = MenuHelper::shared().printRoadDotSize();
+        ASSERT_FALSE(dots.isEmpty());
+        bool rendered = false;
+        MenuHelper::shared().savePdfPrintImages(false, 0, c.isMirror, c.isVerMirror, [&] { rendered = true; });
+        ASSERT_TRUE(sim::runUntil([&] { return rendered; }, 10000));
+        MenuHelper::shared().printImageWithCount(1, 0, true, 1, QString(), c.isMirror, c.isVerMirror);
+        ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 2 && !BLEHelper::shared().isPrinting(); },
+                                  10000));
+        PrintImageFiles::WriteSettings turned;
+        turned.isMirror = c.isMirror;
+        turned.isVerMirror = c.isVerMirror;
+        for (int n = 0; n < 2; ++n) {
+            // The page as it was printed before: drawn whole at 203 dpi,
+            // centred on white, turned, brought to the dots, thresholded.
+            const double perMM = 203 / 25.4;
+            const QSizeF bounds = document->pagePointSize(n);
+            const QImage thumbnail =
+                PDFPage::thumbnailWithSize(document->page(n), 30 * perMM * bounds.width() / bounds.height(), 0);
+            QImage whole(int(40 * perMM), int(30 * perMM), QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            QPainter p(&whole);
+            p.drawImage(QPointF(float((40 * perMM - thumbnail.width()) / 2), float((30 * perMM - thumbnail.height()) / 2)),
+                        thumbnail);
+            p.end();
+            const QImage expected = PrintImageFiles::atDots(PrintImageFiles::transformed(whole, turned), dots);
+            EXPECT_EQ(printer.pages().at(n).rows, printtest::expectedDesktopRaster(expected)) << n;
+        }
+    }
+    EXPECT_TRUE(alerts.isEmpty());
 }

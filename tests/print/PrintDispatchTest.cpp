@@ -479,6 +479,41 @@ TEST_F(PrintDispatchTest, RecordRoadDrawsTheLabelCopy)
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
 }
 
+// A picture brought to a printer's dots a band at a time has the dots of the
+// whole picture at the dots, thresholded: smaller, larger, the same size in
+// another format, and taken as it is.
+TEST(PrintRasterAtDots, BandsGiveTheDotsOfTheWholePageAtTheDots)
+{
+    QImage picture(472, 354, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+        for (int line = 0; line < 12; ++line)
+            p.drawText(QPointF(10 + line, 25 + 28 * line), QStringLiteral("Line %1: Wgy 0123456789").arg(line));
+        p.drawEllipse(QRectF(300, 40, 150, 260));
+    }
+    struct Case {
+        QImage source;
+        QSize dots;
+    };
+    const Case cases[] = {{picture, QSize(316, 237)},
+                          {picture, QSize(700, 525)},
+                          {picture.convertToFormat(QImage::Format_ARGB32), QSize(472, 354)},
+                          {picture, QSize(472, 354)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dots.width());
+        const PageRaster whole = PageRaster::of(PrintImageFiles::atDots(c.source, c.dots));
+        const PageRaster banded = PrintImageFiles::rasterAtDots(c.source, c.dots);
+        ASSERT_TRUE(banded.isValid());
+        EXPECT_EQ(banded.page, whole.page);
+        EXPECT_EQ(banded.rows, whole.rows);
+    }
+    EXPECT_FALSE(PrintImageFiles::rasterAtDots(QImage(), QSize(8, 8)).isValid());
+    EXPECT_FALSE(PrintImageFiles::rasterAtDots(picture, QSize()).isValid());
+}
+
 // A label that is one imported PDF page is drawn from the PDF at 203 dpi.
 TEST_F(PrintDispatchTest, PdfPageLabelIsDrawnFromTheDocument)
 {

@@ -138,12 +138,20 @@ protected:
         return UiTest::find<T>(dialog.get(), name);
     }
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    // Presses Print and waits until the queued dispatcher call ran.
-    void pressPrint(int waitMs = 3000)
+    // Runs what a press set off: the queued dispatcher call and any page
+    // join it started. What the press prints has been handed on by then.
+    bool settlePrint()
     {
-        const qsizetype before = handed.size();
+        return UiTest::waitFor([] {
+            QCoreApplication::sendPostedEvents();
+            return !MenuHelper::shared().isJoiningPages();
+        }, 20000);
+    }
+    // Presses Print and waits until what it set off has run.
+    void pressPrint()
+    {
         click(child<PrinterButton>(QStringLiteral("printBtn")));
-        UiTest::waitFor([&] { return handed.size() > before; }, waitMs);
+        EXPECT_TRUE(settlePrint());
     }
 
     std::unique_ptr<WdLabel> label;

@@ -133,7 +133,7 @@ TEST_F(DialogTest, PageListsEnablePrintOnlyWhenTheyNamePagesTheLabelHas)
     // An invalid list prints nothing, also by Return.
     typeInto(range, QStringLiteral("9"));
     dialog->printAction();
-    QTest::qWait(50);
+    ASSERT_TRUE(settlePrint());
     EXPECT_TRUE(handed.isEmpty());
     // Back to all pages: the list no longer counts.
     click(child<QWidget>(QStringLiteral("rangeAllBtn")));
@@ -161,7 +161,7 @@ TEST_F(DialogTest, PrintWaitsForThePageFilesOfTheCurrentSettings)
     EXPECT_EQ(ready.count(), 1);
     EXPECT_TRUE(print->enabled());
     EXPECT_FALSE(dialog->isLoading());
-    QTest::qWait(50);
+    ASSERT_TRUE(settlePrint());
     EXPECT_TRUE(handed.isEmpty());
     // No printer: Print stays off.
     MenuHelper::shared().setIsConnectAnyDevice(false);
@@ -201,7 +201,7 @@ TEST_F(DialogTest, PromptsAreAnsweredOnTheDialogAndStopsFreeThePrintButton)
     open();
     click(child<QWidget>(QStringLiteral("currentBtn")));
     nextAnswer = 2;
-    pressPrint(300);
+    pressPrint();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].message, "新建标签样式不适配5ZL和527，是否打印?");
     EXPECT_EQ(questions[0].buttons, (QStringList{"确认", "取消", "不再显示"}));
@@ -230,7 +230,8 @@ TEST_F(DialogTest, PromptsAreAnsweredOnTheDialogAndStopsFreeThePrintButton)
     label->setGapType(0);
     nextAnswer = 1;
     click(child<PrinterButton>(QStringLiteral("printBtn")));
-    QTest::qWait(1200);
+    UiTest::waitPastTimers(1000); // past the second a confirmed print waits
+    ASSERT_TRUE(settlePrint());
     EXPECT_EQ(handed.size(), 2);
     EXPECT_FALSE(child<PrinterButton>(QStringLiteral("printBtn"))->isPrinting());
 }
@@ -251,7 +252,7 @@ TEST_F(DialogTest, ReturnPrintsOnlyWhileTheDialogIsActive)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(&other, Qt::Key_Return);
-    QTest::qWait(100);
+    ASSERT_TRUE(settlePrint());
     EXPECT_EQ(handed.size(), 1);
 }
 

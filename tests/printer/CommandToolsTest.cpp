@@ -197,7 +197,9 @@ TEST_F(UsbTest, SensorQueryHandsOnTextOnlyAfterASuccessfulRead)
     bool called = false;
     CMDTools::querySensorInfoByDeviceObject(record, [&](QString) { called = true; });
     drainWorker();
-    QTest::qWait(50);
+    // The read failed on the worker; anything it handed back is posted by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(called);
 }
 

@@ -109,6 +109,41 @@ TEST(RasterThreshold, HalfBlackHalfWhiteInEveryImageFormat)
     }
 }
 
+// Formats read through a conversion are converted a band of rows at a time:
+// every row comes out as from the whole page converted at once, in pages of
+// several bands and a partial last one.
+TEST(RasterThreshold, ConvertedFormatsGiveTheRowsOfTheirWholeConversion)
+{
+    QImage colour(53, 101, QImage::Format_ARGB32);
+    std::mt19937 rng(7);
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x)
+            colour.setPixel(x, y, qRgba(int(rng() & 0xFF), int(rng() & 0xFF), int(rng() & 0xFF), int(rng() & 0xFF)));
+    struct Case {
+        QImage::Format format;
+        QImage::Format wholeAs;
+    };
+    const Case cases[] = {{QImage::Format_Mono, QImage::Format_Grayscale8},
+                          {QImage::Format_MonoLSB, QImage::Format_Grayscale8},
+                          {QImage::Format_Grayscale16, QImage::Format_Grayscale8},
+                          {QImage::Format_Indexed8, QImage::Format_ARGB32_Premultiplied}, // its colours keep their alpha
+                          {QImage::Format_RGB888, QImage::Format_RGB32},
+                          {QImage::Format_RGBA8888, QImage::Format_ARGB32_Premultiplied}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.format));
+        const QImage img = colour.convertToFormat(c.format);
+        const QImage whole = img.convertToFormat(c.wholeAs);
+        EXPECT_EQ(LLOpenCVWrapper::getForTSPLPrintWith(img), LLOpenCVWrapper::getForTSPLPrintWith(whole));
+        EXPECT_EQ(LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(img),
+                  LLOpenCVWrapper::getSmallPrinterForTSPLPrintWith(whole));
+        std::vector<uchar> rows(size_t(img.width() / 8) * 40);
+        std::vector<uchar> wholeRows(rows.size());
+        ASSERT_TRUE(LLOpenCVWrapper::desktopRowsInto(img, 50, 40, rows.data()));
+        ASSERT_TRUE(LLOpenCVWrapper::desktopRowsInto(whole, 50, 40, wholeRows.data()));
+        EXPECT_EQ(rows, wholeRows);
+    }
+}
+
 TEST(RasterThreshold, RowWidthsAndTheBitsOfAPartialByte)
 {
     // 10 px, 3 rows, all black: desktop drops columns 8 and 9, small-label

@@ -276,8 +276,8 @@ TEST_F(SheetPrintRun, CompletesOnceOnTheMainThreadWithTheCountItStartedWith)
     // The layout shrinks while the run goes on: the run keeps what it took.
     RecordBinding::setMultiLineInfo(*label, sheet(100, 50, 2, 1, 2, 2));
     ASSERT_TRUE(runUntil([&] { return calls > 0; }));
-    QCoreApplication::processEvents();
-    QThread::msleep(50);
+    // The run is one task, whose queue ends with the completion: nothing
+    // else can call back after the posted events.
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);

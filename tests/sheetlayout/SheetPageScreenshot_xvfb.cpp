@@ -48,7 +48,7 @@ TEST_P(SheetShots, WizardPageAndEditorWindow)
                 && w->isVisible())
                 EXPECT_LE(w->geometry().right(), previewLeft) << w->objectName().toStdString();
         EXPECT_TRUE(UiTest::chineseTexts(&wizard).isEmpty()) << UiTest::chineseTexts(&wizard).join(" | ").toStdString();
-        QTest::qWait(100);
+        ASSERT_TRUE(UiTest::settle());
         EXPECT_FALSE(UiTest::grabScreen(QStringLiteral("sheet-wizard-page-3x4-%1.png").arg(lang)).isNull());
     }
     {
@@ -71,7 +71,7 @@ TEST_P(SheetShots, WizardPageAndEditorWindow)
         EXPECT_TRUE(window.nextBtn()->enable());
         EXPECT_TRUE(UiTest::clippedTexts(&window).isEmpty()) << UiTest::clippedTexts(&window).join(" | ").toStdString();
         EXPECT_TRUE(UiTest::chineseTexts(&window).isEmpty()) << UiTest::chineseTexts(&window).join(" | ").toStdString();
-        QTest::qWait(100);
+        ASSERT_TRUE(UiTest::settle());
         EXPECT_FALSE(UiTest::grabScreen(QStringLiteral("sheet-editor-window-%1.png").arg(lang)).isNull());
         MenuHelper::shared().setEditLabel(nullptr);
     }

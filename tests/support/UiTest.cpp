@@ -17,8 +17,6 @@
 
 namespace UiTest {
 
-namespace {
-
 // Visible labels and buttons with a text, and that text.
 QList<QPair<QWidget *, QString>> shownTexts(QWidget *root)
 {
@@ -36,12 +34,35 @@ QList<QPair<QWidget *, QString>> shownTexts(QWidget *root)
     return out;
 }
 
+namespace {
+
 QString describe(QWidget *w, const QString &text)
 {
     return w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
 }
 
 } // namespace
+
+void clickThrough(QWidget *target)
+{
+    QWidget *top = target->window();
+    ASSERT_TRUE(top->windowHandle());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+}
+
+void whenModal(QObject *owner, std::function<void(QWidget *)> drive)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, drive] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            drive(modal);
+        }
+    });
+    poll->start();
+}
 
 QStringList clippedTexts(QWidget *root)
 {

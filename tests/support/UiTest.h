@@ -48,6 +48,13 @@ inline bool waitFor(const std::function<bool()> &predicate, int ms = 3000)
     return true;
 }
 
+// A click where the user would click: through the window, so that whatever
+// lies over the point (a cover, a bubble) meets it first.
+void clickThrough(QWidget *target);
+
+// Runs `drive` once a modal window is up, inside that window's own loop.
+void whenModal(QObject *owner, std::function<void(QWidget *)> drive);
+
 // The colour a widget shows at a point (rendered offscreen).
 inline QColor colorAt(QWidget *widget, QPoint point)
 {
@@ -80,10 +87,19 @@ inline void wheel(QWidget *target, int dy, Qt::KeyboardModifiers mods = Qt::NoMo
     QApplication::instance()->notify(target, &e);
 }
 
+// The visible labels and buttons under the root (itself included) that show
+// a text, with that text.
+QList<QPair<QWidget *, QString>> shownTexts(QWidget *root);
 // Shown texts a user cannot read whole: every visible label and button under
 // the root whose text is wider than the widget (or, wrapped, taller), as
 // "objectName \"text\"". Parts scrolled out of sight are left out.
 QStringList clippedTexts(QWidget *root);
+// What a user sees wrong in the layout under `top`, one line each: texts
+// wider than their control, cut by a frame around them, partly under a
+// view drawn over them, or drawn over a control or another text (a text
+// shortened to "…" with its whole form in a tip is read whole). Only what shows counts: hidden
+// widgets, parts scrolled away and widgets wholly under others are skipped.
+QStringList layoutFaults(QWidget *top);
 // Shown texts under the root that carry Chinese characters.
 QStringList chineseTexts(QWidget *root);
 // How many pixels inside the rectangle satisfy the predicate.

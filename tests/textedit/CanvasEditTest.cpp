@@ -58,7 +58,7 @@ TEST_P(CanvasEditTest, NothingOfTheEditorStaysOnTheCanvas)
     WdLabelDrawView *overlay = editor->labelDrawView();
     const double k = paper->scale();
     const QPoint onText = overlay->mapFromGlobal(paper->mapToGlobal((QPointF(20, 10) * k).toPoint()));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // One double-click event: no earlier click pairs with it.
     QTest::mouseDClick(overlay, Qt::LeftButton, {}, onText);
     overlay->repaint();
     QApplication::processEvents();

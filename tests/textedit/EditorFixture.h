@@ -84,9 +84,10 @@ protected:
                       int(std::lround(WdLabelDrawHost::kMargin + mm.y() * k)));
     }
     // A double click on the text, then the canvas drawn: the editor opens.
+    // (QTest hands the double click over as one event: no earlier click pairs
+    // with it, however soon it follows.)
     void open()
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseDClick(host->overlay(), Qt::LeftButton, {}, at({20, 10}));
         host->overlay()->repaint();
         QApplication::processEvents();

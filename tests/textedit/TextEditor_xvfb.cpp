@@ -137,20 +137,19 @@ TEST(TextEditor, EndedEditLeavesTheScreenClean)
     label->undoManagerMain()->endEvent();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::settle());
 
     WdLabelView *paper = editor->labelView();
     WdLabelDrawView *overlay = editor->labelDrawView();
     const double k = paper->scale();
     const QPoint onText = overlay->mapFromGlobal(paper->mapToGlobal((QPointF(20, 10) * k).toPoint()));
     QTest::mouseDClick(overlay, Qt::LeftButton, {}, onText);
-    QTest::qWait(100);
-    ASSERT_TRUE(TextEditSession::shared().isOpen());
+    ASSERT_TRUE(UiTest::waitFor([] { return TextEditSession::shared().isOpen(); }));
     TextEditorHost *host = TextEditorHost::current();
     const QRect editorArea = host->container()->geometry();
     host->textView()->setFocus();
     QTest::keyClicks(host->textView(), QStringLiteral("cdefgh"));
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::settle());
     UiTest::grabScreen(QStringLiteral("text-editor-typing.png"));
     QTest::mouseClick(host->button(), Qt::LeftButton, {}, QPoint(3, 3));
     label->undoManagerMain()->endEvent();

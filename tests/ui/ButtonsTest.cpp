@@ -254,7 +254,7 @@ TEST(UsageTags, ClickRecordsItsTagAfterTheDelayAndZeroRecordsNothing)
     QTest::mouseClick(&untagged, Qt::LeftButton);
     EXPECT_TRUE(recorded.isEmpty()); // not at once
     EXPECT_TRUE(UiTest::waitFor([&] { return !recorded.isEmpty(); }));
-    QTest::qWait(100);
+    UiTest::waitPastTimers(50); // past any tag either click could have started
     EXPECT_EQ(recorded, QList<int>{104});
     UsageTag::setRecorder({});
     UsageTag::setDelayMs(1000);

@@ -108,7 +108,7 @@ TEST(Loading, ShowAndDismissKeepTheirOrder)
     EXPECT_EQ(Window::currentLoading(), nullptr);
 
     Window::disMissLoading(); // none: no effect
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(); // it has run, finding none
     Window::showLoadingWithWindow(&window);
     ASSERT_TRUE(UiTest::waitFor([] { return Window::currentLoading() != nullptr; }));
     LoadingIndicator *spinner = Window::currentLoading();

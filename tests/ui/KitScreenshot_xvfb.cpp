@@ -229,7 +229,8 @@ TEST(KitGallery, RealHoverMatchesThePointerWhenAWidgetAppears)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCursor::setPos(view->mapToGlobal(QPoint(40, 20)));
-    QTest::qWait(100);
+    // The pointer has arrived once the view under it shows the hover.
+    ASSERT_TRUE(UiTest::waitFor([&] { return view->layerBackground()->name() == "#1072cc"; }));
     auto *late = new WdHorverView(&window);
     late->setType(2);
     late->setGeometry(20, 20, 80, 40);

@@ -253,8 +253,19 @@ void AppDelegate::designLabelTips()
         if (page)
             page->expandRightBarView(open);
     };
-    guide.setShowRightBarCallBack(page && !barOpen ? std::function<void()>([expand] { expand(true); }) : nullptr);
-    guide.setDimissCallBack(page && !barOpen ? std::function<void()>([expand] { expand(false); }) : nullptr);
+    // Only a bar the guide opened folds again: a tool the user clicks while
+    // the guide is up opens the bar for the user, and it stays open.
+    auto openedByGuide = std::make_shared<bool>(false);
+    guide.setShowRightBarCallBack(page && !barOpen ? std::function<void()>([expand, openedByGuide] {
+        *openedByGuide = true;
+        expand(true);
+    })
+                                                   : nullptr);
+    guide.setDimissCallBack(page && !barOpen ? std::function<void()>([expand, openedByGuide] {
+        if (*openedByGuide)
+            expand(false);
+    })
+                                             : nullptr);
     LaunchServices::shared().showGuideStep(5);
 }
 

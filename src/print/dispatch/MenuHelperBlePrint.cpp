@@ -11,6 +11,7 @@
 #include "platform/SerialQueue.h"
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
+#include "render/raster/PageRaster.h"
 #include "print/dispatch/PrintPageStore.h"
 #include "print/dispatch/PrintPdfDocument.h"
 #include "print/dispatch/TextCommandJob.h"
@@ -121,11 +122,22 @@ std::optional<QByteArray> storedPageJob(const QString &name, QSize dots, int pri
 
 // ---------------------------------------------------------------- text-command job
 
-std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
+namespace {
+
+// The job of a page already thresholded, as getSendDataBy makes it.
+std::optional<QByteArray> sendDataOf(const PageRaster &raster, int printCount)
 {
     const TextCommandJob::Settings settings = TextCommandJob::currentSettings();
     logLine(QStringLiteral("----------------DENSITY %1\r\n").arg(TextCommandJob::density(settings.darkness)));
-    return TextCommandJob::build(image, printCount, settings);
+    return TextCommandJob::build(raster, printCount, settings);
+}
+
+} // namespace
+
+std::optional<QByteArray> MenuHelper::getSendDataBy(const QImage &image, int printCount)
+{
+    // Thresholded from the picture's own rows: no copy of the page is made.
+    return sendDataOf(PageRaster::of(image), printCount);
 }
 
 std::optional<QByteArray> MenuHelper::getBitMapData(const QImage &image, bool packaging)
@@ -251,8 +263,9 @@ void MenuHelper::printWithBLE(const QString &printImageName, int printCount)
     }
     std::optional<QByteArray> job = storedPageJob(printImageName, bleDesktopPageSize(), printCount);
     if (!job) {
-        const QImage page = bleDesktopPageImage(PrintImageFiles::load(printImageName));
-        job = page.isNull() ? std::nullopt : getSendDataBy(page, printCount);
+        // The picture brought to the printer's dots a band at a time.
+        const PageRaster page = PrintImageFiles::rasterAtDots(PrintImageFiles::load(printImageName), bleDesktopPageSize());
+        job = page.page.isEmpty() ? std::nullopt : sendDataOf(page, printCount);
     }
     if (!job) {
         endPrint();

@@ -144,7 +144,7 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     // for the print road; files are written only where wanted.
     double dotsPerMM = 0;
     const QSize dots = printRoadDotSize(&dotsPerMM);
-    const bool keepPages = !dots.isEmpty() && source->drawAtDots(dots);
+    const bool keepPages = !dots.isEmpty() && source->rasterAtDots(dots);
     if (keepPages) {
         settings.dotsPerMM = dotsPerMM;
     } else {

@@ -6,6 +6,7 @@
 #include "context/MenuHelper.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
+#include "render/raster/LLOpenCVWrapper.h"
 #include "render/raster/PageRaster.h"
 
 #include <QDateTime>
@@ -20,8 +21,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace PrintImageFiles {
 
@@ -155,14 +159,78 @@ std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSe
     return QSizeF(out.width() * 72.0 / dpi, out.height() * 72.0 / dpi);
 }
 
+namespace {
+
+// Rows of a page at the dots drawn and thresholded at a time.
+constexpr int kBandRows = 64;
+
+// An RGB32 image of `size` of which only rows [top, top + count) exist, laid
+// with white paper in `buffer`: Qt draws into it and reads from it in the
+// whole image's coordinates, so those rows get exactly the pixels they would
+// get on the whole image. Its other rows must never be touched: a painter on
+// it is clipped to the band, a painter reading it only needs the band's rows,
+// and the image is never copied.
+QImage bandWindow(std::vector<QRgb> &buffer, QSize size, int top, int count)
+{
+    const std::uintptr_t line = std::uintptr_t(size.width()) * sizeof(QRgb);
+    buffer.assign(size_t(size.width()) * size_t(count), qRgb(255, 255, 255));
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(buffer.data());
+    auto *origin = reinterpret_cast<uchar *>(first - std::uintptr_t(top) * line);
+    return QImage(origin, size.width(), size.height(), qsizetype(line), QImage::Format_RGB32);
+}
+
+// The raster of a page at `dots`, a band of rows at a time: `bring` paints
+// the page (white already) with a painter clipped to the band's rows [top,
+// bottom), in the page's coordinates.
+PageRaster bandedRaster(QSize dots, const std::function<void(QPainter &, int top, int bottom)> &bring)
+{
+    PageRaster raster;
+    raster.page = dots;
+    const int rowBytes = raster.rowBytes();
+    if (rowBytes <= 0)
+        return raster; // as a page under 8 dots wide thresholds: no rows
+    raster.rows = QByteArray(qsizetype(rowBytes) * dots.height(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(raster.rows.data());
+    thread_local std::vector<QRgb> buffer;
+    for (int top = 0; top < dots.height(); top += kBandRows) {
+        const int count = std::min(kBandRows, dots.height() - top);
+        QImage band = bandWindow(buffer, dots, top, count);
+        {
+            QPainter painter(&band);
+            painter.setClipRect(QRect(0, top, dots.width(), count));
+            bring(painter, top, top + count);
+        }
+        if (!LLOpenCVWrapper::desktopRowsInto(band, top, count, out + qsizetype(top) * rowBytes, rowBytes))
+            return PageRaster{dots, {}};
+    }
+    return raster;
+}
+
+// Sizes the raster routines take.
+bool fits(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= LLOpenCVWrapper::kMaxSide
+           && size.height() <= LLOpenCVWrapper::kMaxSide
+           && qint64(size.width()) * size.height() <= LLOpenCVWrapper::kMaxPixels;
+}
+
+// Whether atDots takes the picture as it is.
+bool takenAsItIs(const QImage &source, QSize dots)
+{
+    return source.size() == dots
+           && (source.format() == QImage::Format_RGB32
+               || (source.format() == QImage::Format_Mono && !source.hasAlphaChannel()));
+}
+
+} // namespace
+
 QImage atDots(const QImage &source, QSize dots)
 {
     if (source.isNull() || dots.isEmpty())
         return {};
     // Opaque pages already at the dots are taken as they are: the raster is
     // read from their own pixels (a page file of printed dots stays 1-bit).
-    if (source.size() == dots
-        && (source.format() == QImage::Format_RGB32 || (source.format() == QImage::Format_Mono && !source.hasAlphaChannel())))
+    if (takenAsItIs(source, dots))
         return source;
     QImage page(dots, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -176,6 +244,70 @@ QImage atDots(const QImage &source, QSize dots)
     }
     p.end();
     return page;
+}
+
+PageRaster rasterAtDots(const QImage &source, QSize dots)
+{
+    if (source.isNull() || dots.isEmpty() || !fits(dots))
+        return {};
+    // A picture at the dots is thresholded from its own pixels.
+    if (takenAsItIs(source, dots))
+        return PageRaster::of(source);
+    const bool same = source.size() == dots;
+    return bandedRaster(dots, [&](QPainter &painter, int, int) {
+        // As atDots draws it.
+        if (same) {
+            painter.drawImage(QPoint(0, 0), source);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(0, 0, dots.width(), dots.height()), source);
+        }
+    });
+}
+
+PageRaster rasterAtDots(QSize size, const std::function<void(QPainter &)> &draw, bool mirrorX, bool mirrorY,
+                        QSize dots)
+{
+    if (!draw || !fits(size) || !fits(dots))
+        return {};
+    thread_local std::vector<QRgb> drawnRows;
+    thread_local std::vector<QRgb> pageRows;
+    const int h = size.height();
+    // Rows [lo, hi) of the page, mirrored, as a band window.
+    const auto pageBand = [&](int lo, int hi) {
+        const int from = mirrorY ? h - hi : lo;
+        QImage drawn = bandWindow(mirrorX || mirrorY ? drawnRows : pageRows, size, from, hi - lo);
+        {
+            QPainter painter(&drawn);
+            painter.setClipRect(QRect(0, from, size.width(), hi - lo));
+            draw(painter);
+        }
+        if (!mirrorX && !mirrorY)
+            return drawn;
+        QImage page = bandWindow(pageRows, size, lo, hi - lo);
+        for (int y = lo; y < hi; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(drawn.constScanLine(mirrorY ? h - 1 - y : y));
+            auto *to = reinterpret_cast<QRgb *>(page.scanLine(y));
+            if (mirrorX)
+                std::reverse_copy(in, in + size.width(), to);
+            else
+                std::copy(in, in + size.width(), to);
+        }
+        return page;
+    };
+    if (size == dots)
+        return bandedRaster(dots, [&](QPainter &painter, int top, int bottom) {
+            painter.drawImage(QPoint(0, 0), pageBand(top, bottom));
+        });
+    // The page rows a band of the dots is smoothed from (two rows each),
+    // with room to spare.
+    const double rowsPerDot = double(h) / dots.height();
+    return bandedRaster(dots, [&](QPainter &painter, int top, int bottom) {
+        const int lo = std::clamp(int(std::floor((top + 0.5) * rowsPerDot - 0.5)) - 2, 0, h - 1);
+        const int hi = std::clamp(int(std::ceil((bottom - 0.5) * rowsPerDot - 0.5)) + 3, lo + 1, h);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(0, 0, dots.width(), dots.height()), pageBand(lo, hi));
+    });
 }
 
 QImage picture(const PageRaster &raster)

@@ -6,7 +6,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 struct PageRaster;
 struct PageTurn;
@@ -54,6 +57,17 @@ std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSe
 // it already has that size and is opaque RGB or 1-bit (a page rendered at
 // the dots), else redrawn smoothly onto that many pixels. Null for a null picture or an empty size.
 QImage atDots(const QImage &source, QSize dots);
+// The printer's raster of atDots(source, dots): the same dots, made a band of
+// rows at a time, so no page at the dots is drawn whole. Invalid for a null
+// picture or an empty size.
+PageRaster rasterAtDots(const QImage &source, QSize dots);
+// The same for a page that is drawn instead of held: `size` pixels on white,
+// painted by `draw` (in the page's own coordinates, with its painter clipped
+// to the rows asked for), mirrored as `mirrorX` and `mirrorY` say, then
+// brought to `dots` as atDots brings a picture. Only a band of the page's
+// rows exists at a time; the dots are those of the whole page so drawn.
+PageRaster rasterAtDots(QSize size, const std::function<void(QPainter &)> &draw, bool mirrorX, bool mirrorY,
+                        QSize dots);
 
 // A page raster's printed dots as a 1-bit picture of the page's size
 // (index 0 black, 1 white): columns past the last whole byte, which are not

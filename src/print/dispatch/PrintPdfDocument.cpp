@@ -5,6 +5,7 @@
 #include "platform/SerialQueue.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPageStore.h"
+#include "render/raster/PageRaster.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -147,9 +148,10 @@ void PrintPdfDocument::startJob(int index)
             });
             return;
         }
+        // Brought to the printer's dots and thresholded a band at a time.
         const QImage drawn = source->page(index, plan.longerSide);
-        const QImage page = drawn.isNull() ? QImage() : PrintImageFiles::atDots(drawn, plan.dots);
-        if (page.isNull() || page.width() == 0)
+        const PageRaster page = drawn.isNull() ? PageRaster() : PrintImageFiles::rasterAtDots(drawn, plan.dots);
+        if (page.page.isEmpty())
             made.pageMissing = true;
         else
             made.job = TextCommandJob::build(page, plan.printCount, plan.settings);

@@ -41,7 +41,8 @@ public:
     QImage pageImage(int index, double longerSide);
 
     // How the jobs are made: the page drawn with `longerSide`, brought to
-    // `dots` (PrintImageFiles::atDots), built with `settings` and the copy count.
+    // `dots` and thresholded (PrintImageFiles::rasterAtDots), built with
+    // `settings` and the copy count.
     struct JobPlan {
         double longerSide = 0;
         QSize dots;

@@ -110,7 +110,8 @@ bool usable(const QImage &image)
 }
 
 // Reads gray rows of any image, composited onto white paper: a transparent
-// pixel is paper, not ink.
+// pixel is paper, not ink. Formats it cannot read as they are are converted
+// a band of rows at a time, so no copy of the whole image is made.
 class GrayReader {
 public:
     explicit GrayReader(const QImage &in)
@@ -135,30 +136,29 @@ public:
         case QImage::Format_Grayscale16:
         case QImage::Format_Mono:
         case QImage::Format_MonoLSB:
-            m_image = in.convertToFormat(QImage::Format_Grayscale8);
+            m_source = in;
+            m_target = QImage::Format_Grayscale8;
             m_kind = Kind::Gray8;
             break;
         default:
-            if (in.hasAlphaChannel()) {
-                m_image = in.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                m_kind = Kind::Argb32Pre;
-            } else {
-                m_image = in.convertToFormat(QImage::Format_RGB32);
-                m_kind = Kind::Rgb32;
-            }
+            m_source = in;
+            m_target = in.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+            m_kind = in.hasAlphaChannel() ? Kind::Argb32Pre : Kind::Rgb32;
             break;
         }
-        m_width = m_image.width();
+        m_width = in.width();
+        if (!m_source.isNull())
+            convertBandAt(0);
     }
 
     bool ok() const { return !m_image.isNull(); }
     bool isGray() const { return m_kind == Kind::Gray8; }
-    const uint8_t *grayScanLine(int y) const { return m_image.constScanLine(y); }
+    const uint8_t *grayScanLine(int y) const { return line(y); }
 
     // Writes the gray values of row y into out (width bytes).
     void row(int y, uint8_t *out) const
     {
-        const uint8_t *line = m_image.constScanLine(y);
+        const uint8_t *line = this->line(y);
         const int w = m_width;
         switch (m_kind) {
         case Kind::Gray8:
@@ -212,8 +212,32 @@ public:
     }
 
 private:
+    // Rows converted at a time.
+    static constexpr int kBandRows = 32;
+
+    const uint8_t *line(int y) const
+    {
+        if (m_source.isNull())
+            return m_image.constScanLine(y);
+        if (y < m_top || y >= m_top + m_image.height())
+            convertBandAt(y);
+        return m_image.constScanLine(y - m_top);
+    }
+
+    // Converts the band of rows that holds row y; each pixel converts on its
+    // own, so the band's rows are those of the whole image converted.
+    void convertBandAt(int y) const
+    {
+        m_top = y - y % kBandRows;
+        const int rows = std::min(kBandRows, m_source.height() - m_top);
+        m_image = m_source.copy(0, m_top, m_width, rows).convertToFormat(m_target);
+    }
+
     enum class Kind { Gray8, Rgb32, Argb32, Argb32Pre };
-    QImage m_image;
+    QImage m_source; // set for a format converted band by band
+    QImage::Format m_target = QImage::Format_Invalid;
+    mutable QImage m_image;
+    mutable int m_top = 0;
     Kind m_kind = Kind::Gray8;
     int m_width = 0;
 };
