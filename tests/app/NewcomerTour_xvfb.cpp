@@ -22,7 +22,10 @@
 #include "panels/ImageBrowseCell.h"
 #include "materials/widgets/LogoTabBarView.h"
 #include "materials/widgets/BorderTabVC.h"
+#include "materials/widgets/LogoGridView.h"
 #include "materials/widgets/LogoTabVC.h"
+#include "materials/widgets/LogoVC.h"
+#include "materials/widgets/LogoCollectionItem.h"
 #include "prefs/HWGuidePageManager.h"
 #include "print/widgets/PrintVC.h"
 #include "support/NewLabelWizard.h"
@@ -176,9 +179,11 @@ protected:
         return nullptr;
     }
     // The icon tool's picture library: offline it shows the bundled clip
-    // art and says what needs the online service; Cancel closes it.
-    void lookIntoPictureLibrary()
+    // art and says what needs the online service; a picture clicked there
+    // and OK put it on the label.
+    void addClipArt(const WdLabel &label)
     {
+        const int before = elements(label);
         LogoTabVC *picker = nullptr;
         ASSERT_TRUE(UiTest::waitFor([&] {
             picker = qobject_cast<LogoTabVC *>(QApplication::activeModalWidget());
@@ -186,14 +191,29 @@ protected:
         }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
         UiTest::clickThrough(picker->tabBarView()->tabbarItemArray()[0]);
-        EXPECT_TRUE(UiTest::waitFor([&] { return picker->selectedTabIndex() == 1; }))
-            << "the clip-art tab does not take its click";
+        LogoVC *clipArt = nullptr;
+        ASSERT_TRUE(UiTest::waitFor([&] {
+            clipArt = picker->childAt(1);
+            return picker->selectedTabIndex() == 1 && clipArt && clipArt->isVisible()
+                   && !clipArt->contentDataArr().isEmpty()
+                   && !clipArt->groupCollectionView()->itemAt(0)->thumbnail().isNull();
+        })) << "the clip-art tab does not show its pictures";
+        EXPECT_TRUE(picker->tabBarView()->tabbarItemArray()[0]->isSelected());
+        EXPECT_FALSE(picker->tabBarView()->isFavoriteSelected());
         ASSERT_TRUE(UiTest::waitForAnimations());
         expectSound(picker, QStringLiteral("picture library"));
         shot(QStringLiteral("pictures"));
+        // The first picture, clicked where the user sees it.
+        LogoGridView *grid = clipArt->groupCollectionView();
+        QTest::mouseClick(picker->windowHandle(), Qt::LeftButton, {},
+                          grid->viewport()->mapTo(picker, grid->cellRect(0).topLeft() + QPoint(25, 20)));
+        ASSERT_TRUE(UiTest::waitFor([&] { return picker->doneBtn()->enable(); }))
+            << "a clip-art picture's click leaves OK disabled";
+        shot(QStringLiteral("pictures-chosen"));
         QPointer<LogoTabVC> alive(picker);
-        UiTest::clickThrough(picker->closeBtn());
+        UiTest::clickThrough(picker->doneBtn());
         ASSERT_TRUE(UiTest::waitFor([&] { return !alive || !alive->isVisible(); }));
+        EXPECT_TRUE(UiTest::waitFor([&] { return elements(label) == before + 1; })) << "OK added no picture";
     }
 
     QString folder;
@@ -246,8 +266,8 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     shot(QStringLiteral("guide"));
 
     // Each tool adds its element with its panel's Add (the picture tool with
-    // its Browse); the icon tool opens the picture library, and the border
-    // tool the border library.
+    // its Browse); the icon tool adds a clip-art picture from the picture
+    // library, and the border tool opens the border library.
     SLSideBarView *tools = page->leftSideBarView();
     for (int row = 0; row < int(tools->modelsArr().size()); ++row) {
         SCOPED_TRACE(row);
@@ -255,7 +275,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
         UiTest::clickThrough(tools->cellAt(row));
         EXPECT_EQ(guide.shownType(), -1);
         if (row == 3) {
-            lookIntoPictureLibrary();
+            addClipArt(*label);
             continue;
         }
         ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarIsOpen() && addButtonOf(page); }));
@@ -289,7 +309,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     }
     shot(QStringLiteral("label"));
     const QStringList made_kinds = kinds(*label);
-    EXPECT_EQ(made_kinds.size(), 10) << made_kinds.join(u' ').toStdString();
+    EXPECT_EQ(made_kinds.size(), 11) << made_kinds.join(u' ').toStdString();
 
     // Save from the top bar, close the tab, open the file from the start page.
     UiTest::clickThrough(UiTest::find(page->topBarView(), "saveBtn"));
