@@ -11,6 +11,9 @@
 #include "app/widgets/KVTabItemView.h"
 #include "app/widgets/KVTabVC.h"
 #include "app/widgets/MainWindow.h"
+#include "canvas/widgets/WdLabelEditor.h"
+#include "canvas/widgets/WdLabelView.h"
+#include "ui/BGScrollview.h"
 #include "document_window/HomePageVC.h"
 #include "document_window/RightSideBarVC.h"
 #include "document_window/SLBottomBarView.h"
@@ -146,6 +149,17 @@ protected:
         faults.removeIf([](const QString &f) { return f.section(u' ', 0, 0).contains(QLatin1String("/labelEditor/")); });
         EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << "\n" << faults.join(u'\n').toStdString();
     }
+    // The whole label lies in the canvas's visible part.
+    static bool labelInView(HomePageVC *page)
+    {
+        auto *editor = qobject_cast<WdLabelEditor *>(page->canvasView());
+        if (!editor)
+            return false;
+        QWidget *view = editor->contentcrollView()->viewport();
+        const QWidget *paper = editor->labelView();
+        const QRect shown(paper->mapTo(view, QPoint(0, 0)), paper->size());
+        return paper->isVisible() && !shown.isEmpty() && view->rect().contains(shown);
+    }
     void shot(const QString &name) { UiTest::grabScreen(QStringLiteral("tour-%1-%2.png").arg(folder, name)); }
 
     int elements(const WdLabel &label) const
@@ -258,6 +272,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     EXPECT_NEAR(label->trueLabelWidth(), 60, 1);
     EXPECT_NEAR(label->trueLabelHeight(), 40, 1);
     ASSERT_TRUE(UiTest::waitFor([&] { return label->reSetRect().width() > 0; }));
+    EXPECT_TRUE(UiTest::waitFor([&] { return labelInView(page); })) << "the new label opens out of view";
 
     // The editor's guide comes to the resting user; the first tool click
     // both ends it and takes the tool.
@@ -324,6 +339,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     page = tabs->currentHomeVC();
     ASSERT_TRUE(page->editLabel());
     EXPECT_EQ(kinds(*page->editLabel()), made_kinds);
+    EXPECT_TRUE(UiTest::waitFor([&] { return labelInView(page); })) << "the opened label is out of view";
     EXPECT_EQ(tabs->fileNameArray().value(0), QStringLiteral("tour"));
 
     // The print dialog, from the bottom bar's settings, for the plugged printer.
