@@ -8,6 +8,7 @@
 #include "app/widgets/MainWindow.h"
 #include "context/MenuHelper.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
@@ -65,8 +66,13 @@ protected:
         AppDelay::setTimeScale(1);
     }
 
-    // Lets queued rule updates run.
-    static void settle(int ms = 20) { QTest::qWait(ms); }
+    // Lets what was queued run (rule updates, layouts) and sliding panels
+    // end; nothing is waited for by the clock.
+    static void settle()
+    {
+        BackgroundWork::runQueued();
+        EXPECT_TRUE(UiTest::waitForAnimations());
+    }
     bool enabled(MainMenu::Item item)
     {
         settle();

@@ -8,6 +8,7 @@
 #include "elements/WdImage.h"
 #include "label/WdLabel.h"
 #include "platform/ScreenshotPortal.h"
+#include "support/BackgroundWork.h"
 #include "support/PrivateSessionBus.h"
 #include "util/DzLanguage.h"
 
@@ -142,8 +143,8 @@ TEST_F(CaptureThroughThePortal, TheAnswerDecidesWhatLandsOnTheLabel)
         ASSERT_EQ(portal.calls.size(), before + 1);
         EXPECT_EQ(portal.calls.last().value("interactive"), QVariant(true));
         total += c.inserted;
-        ASSERT_TRUE(UiTest::waitFor([&] { return pictures() == total; }));
-        QTest::qWait(100);
+        // The delivery's saving has ended: nothing more can land.
+        ASSERT_TRUE(UiTest::waitFor([&] { return pictures() == total && BackgroundWork::ended(); }));
         EXPECT_EQ(pictures(), total);
         if (c.alertKey.isEmpty())
             EXPECT_TRUE(alerts.isEmpty()) << alerts.join(" | ").toStdString();
@@ -188,7 +189,12 @@ TEST_F(CaptureThroughThePortal, AnAnswerFromAnotherPeerIsNotHeard)
                                                          QStringLiteral("Response"));
         forged << uint(0) << QVariantMap{{QStringLiteral("uri"), QUrl::fromLocalFile(planted).toString()}};
         ASSERT_TRUE(other.send(forged));
-        QTest::qWait(100); // on the bus before the peer leaves
+        // On the bus before the peer leaves: the bus answers a later call
+        // only after it took the signal.
+        const QDBusMessage ping = other.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+        ASSERT_EQ(ping.type(), QDBusMessage::ReplyMessage) << ping.errorMessage().toStdString();
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("other-peer"));
     ASSERT_TRUE(UiTest::waitFor([&] { return !MenuHelper::shared().isCapturing(); }, 10000));

@@ -14,6 +14,7 @@
 #include "panels/SLImagePropertyVC.h"
 #include "panels/widgets/WdMoreMenuView.h"
 #include "label/WdLabel.h"
+#include "support/BackgroundWork.h"
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
@@ -133,8 +134,8 @@ TEST_F(CaptureOnScreen, AFinishedCaptureLandsOnceOnTheSelectedTab)
     EXPECT_EQ(delivered[0].size(), QSize(400, 300));
     for (const QPoint p : {QPoint(0, 0), QPoint(399, 299), QPoint(200, 150)})
         EXPECT_EQ(delivered[0].pixelColor(p), under) << p.x() << "," << p.y();
-    ASSERT_TRUE(UiTest::waitFor([&] { return pictures(tabs->pageAt(1)) == 1; }));
-    QTest::qWait(200);
+    // The one delivery's saving has ended: nothing more can land.
+    ASSERT_TRUE(UiTest::waitFor([&] { return pictures(tabs->pageAt(1)) == 1 && BackgroundWork::ended(); }));
     EXPECT_EQ(pictures(tabs->pageAt(1)), 1);
     EXPECT_EQ(pictures(tabs->pageAt(2)), 0);
     EXPECT_TRUE(ScreenCapture::shared().overlays().isEmpty());
@@ -158,7 +159,7 @@ TEST_F(CaptureOnScreen, EscapeLeavesEverythingAsItWas)
     drag(shown, {100, 100}, {300, 300});
     QTest::keyClick(shown, Qt::Key_Escape);
     EXPECT_TRUE(restored());
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitFor([] { return BackgroundWork::ended(); }));
     EXPECT_EQ(pictures(tabs->pageAt(1)) + pictures(tabs->pageAt(2)), 0);
     EXPECT_FALSE(MenuHelper::shared().isCapturing());
     EXPECT_TRUE(alerts.isEmpty());
@@ -180,7 +181,7 @@ TEST_F(CaptureOnScreen, SavingFirstProposesItsNameAndACancelledPanelInsertsNothi
     EXPECT_EQ(asked[0].nameFieldValue, "Capture imgae");
     EXPECT_EQ(asked[0].allowedFileTypes, QStringList{"png"});
     EXPECT_TRUE(restored());
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitFor([] { return BackgroundWork::ended(); }));
     EXPECT_EQ(pictures(tabs->pageAt(1)) + pictures(tabs->pageAt(2)), 0);
 }
 
@@ -201,7 +202,7 @@ TEST_F(CaptureOnScreen, ATabClosedDuringTheCaptureGetsNothingAndIsGone)
     // Whatever tab is selected now gets it, if it is a document.
     if (selected)
         EXPECT_TRUE(UiTest::waitFor([&] { return pictures(remaining) == 1; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(UiTest::waitFor([] { return BackgroundWork::ended(); }));
     EXPECT_EQ(pictures(remaining), selected ? 1 : 0);
     EXPECT_TRUE(alerts.isEmpty());
 }

@@ -280,7 +280,7 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
     // holds "pdf", its suffix decides), and never the PDF.
     EXPECT_EQ(tabs->documentCount(), 0);
     ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }));
-    settle(100);
+    settle();
     EXPECT_EQ(tabs->fileNameArray(), QStringList{"Jars"});
 }
 

@@ -62,8 +62,9 @@ TEST_F(ImagePanelCapture, AHiddenWindowCaptureInsertsTheColourOfTheChosenRegion)
     coloured.setGeometry(260, 180, 420, 320);
     coloured.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&coloured));
+    // The raise reaches the X server before the next request: every grab
+    // below is a round trip after it.
     window->raise();
-    QTest::qWait(100);
 
     // The option list: the second entry hides this window during the capture.
     WdMoreMenuView *more = source->moreMenuView();
@@ -115,8 +116,7 @@ TEST_F(ImagePanelCapture, AHiddenWindowCaptureInsertsTheColourOfTheChosenRegion)
     // The picture became a recent one; the panel shows it.
     ASSERT_TRUE(UiTest::waitFor([&] { return panel->contentOneHeight() == 114; }));
     window->raise();
-    QTest::qWait(200);
-    UiTest::grabScreen("image-panel-after-capture.png");
+    UiTest::grabScreen("image-panel-after-capture.png"); // once the screen stopped changing
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(" | ").toStdString();
 }
 

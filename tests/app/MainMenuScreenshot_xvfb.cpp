@@ -9,6 +9,7 @@
 #include "elements/WdText.h"
 #include "document_window/HomePageVC.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QAction>
@@ -35,7 +36,8 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         SLText settings;
         auto text = label->createChild(0x20, &settings);
         label->selectChild(text, false);
-        QTest::qWait(300);
+        // The queued rule updates and repaints of the selection run first.
+        BackgroundWork::runQueued();
 
         // Opened as a user does: a click on its title in the menu bar.
         QMenuBar *bar = window->menuBar();

@@ -24,7 +24,9 @@ TEST_F(NewLabelFit, ANewLabelLargerThanTheCanvasOpensAtTheFitZoom)
         auto *editor = qobject_cast<WdLabelEditor *>(page->canvasView());
         ASSERT_TRUE(editor);
         if (c.fits) {
-            settle(100);
+            // Shown and laid out: the fit, if any, was tried on that turn.
+            ASSERT_TRUE(UiTest::waitFor([&] { return editor->isVisible() && editor->width() > 0; }));
+            settle();
             EXPECT_EQ(editor->scaleTimes(), 1.0);
             continue;
         }

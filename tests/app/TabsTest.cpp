@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
+#include <cmath>
 
 namespace {
 QString L(int n)
@@ -270,6 +271,7 @@ TEST_F(Tabs, DesignGuideRunsOnceAfterTheFirstPage)
     ASSERT_TRUE(UiTest::waitFor([&] { return guides == 1; }));
     EXPECT_EQ(UserDefaults::standard().objectForKey("WdNewbieGuideToken").toInt(), 1);
     tabs->createDefaultLabel();
-    QTest::qWait(100);
+    // The guide's delay, had this page started one, has passed.
+    UiTest::waitPastTimers(int(std::lround(1000 * AppDelay::timeScale())));
     EXPECT_EQ(guides, 1);
 }

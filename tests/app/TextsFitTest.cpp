@@ -53,14 +53,14 @@ protected:
         tabs->createDefaultLabel();
         HomePageVC *page = tabs->currentHomeVC();
         EXPECT_TRUE(page);
-        settle(50);
+        settle();
         return page;
     }
     void showPanel(HomePageVC *page, int row)
     {
         QWidget *cell = page->leftSideBarView()->cellAt(row);
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
-        settle(50);
+        settle();
         // The right bar opens with a slide: judged once it is open.
         ASSERT_TRUE(UiTest::waitForAnimations());
     }
@@ -73,7 +73,7 @@ TEST_P(TextsFit, MainWindowFitsTheScreen)
     QScreen *screen = window->screen();
     ASSERT_TRUE(screen);
     const QRect avail = screen->availableGeometry();
-    settle(50);
+    settle();
     EXPECT_TRUE(avail.contains(window->frameGeometry()))
         << "screen " << avail.width() << "x" << avail.height() << ", window frame "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " at "
@@ -108,7 +108,7 @@ TEST_P(TextsFit, Popovers)
                                     bar->reSizePopover()};
     for (Popover *popover : popovers) {
         popover->showRelativeTo(bar);
-        settle(50);
+        settle();
         EXPECT_TRUE(layoutFaults(popover).isEmpty()) << popover->objectName().toStdString() << "\n"
                                                      << layoutFaults(popover).join(u'\n').toStdString();
         popover->close();
@@ -119,7 +119,7 @@ TEST_P(TextsFit, Popovers)
     ASSERT_TRUE(dates);
     SLDateAndTimeMenuView *menu = dates->timeOptionCell()->timeShowDateCell()->menuView();
     menu->downbtn();
-    settle(50);
+    settle();
     ASSERT_TRUE(menu->containerView());
     EXPECT_TRUE(layoutFaults(menu->containerView()).isEmpty())
         << "date formats\n" << layoutFaults(menu->containerView()).join(u'\n').toStdString();
@@ -138,7 +138,7 @@ TEST_P(TextsFit, PrinterFeatures)
     PrinterFeaturesVC sheet(window);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
-    settle(50);
+    settle();
     EXPECT_TRUE(layoutFaults(&sheet).isEmpty()) << layoutFaults(&sheet).join(u'\n').toStdString();
 }
 
@@ -153,7 +153,7 @@ TEST_P(TextsFit, PrintDialog)
     // work is left running when the dialog goes.
     ASSERT_TRUE(UiTest::waitFor(
         [&] { return dialog.readyPrint() && !dialog.previewSource().isNull() && !dialog.previewFiles().isEmpty(); }, 20000));
-    settle(50);
+    settle();
     EXPECT_TRUE(layoutFaults(&dialog).isEmpty()) << layoutFaults(&dialog).join(u'\n').toStdString();
     dialog.done(QDialog::Rejected);
 }

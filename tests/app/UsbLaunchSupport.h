@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/TestEnv.h"
+#include "support/usb/FakeUsbBackend.h"
 
 #include <memory>
 
@@ -31,6 +32,19 @@ inline void prepare()
     CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
     UsbModelLookup::setDelays(0, 0);
     LaunchServices::install(std::make_unique<AppLaunchServices>());
+}
+
+// The catalogue's D1 desktop printer plugged on the fake bus at 0x01200000.
+inline void plugCatalogueD1(FakeUsbBackend &bus)
+{
+    UsbDeviceInfo info;
+    info.vendorId = 0x2E3C;
+    info.productId = 0x5750;
+    info.locationID = 0x01200000;
+    info.name = QStringLiteral("Label Printer");
+    auto device = std::make_shared<FakeUsbDevice>(info);
+    device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:D1;CMD:SSS;"));
+    bus.addDevice(device);
 }
 
 // Ends the program and puts back what prepare() and the launch changed.

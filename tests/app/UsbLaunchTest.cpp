@@ -59,14 +59,7 @@ TEST_F(UsbLaunch, PluggedPrinterConnectsAndFetchesItsSizesThenManual)
     server.clearRequests();
 
     // A desktop printer of the catalogue: D1.
-    UsbDeviceInfo info;
-    info.vendorId = 0x2E3C;
-    info.productId = 0x5750;
-    info.locationID = 0x01200000;
-    info.name = QStringLiteral("Label Printer");
-    auto device = std::make_shared<FakeUsbDevice>(info);
-    device->setDeviceIdReply(QByteArray("MFG:Tabrino;MDL:D1;CMD:SSS;"));
-    usb.backend().addDevice(device);
+    launchtest::plugCatalogueD1(usb.backend());
 
     ASSERT_TRUE(UiTest::waitFor([] {
         const auto &printer = MenuHelper::shared().connectDevice();

@@ -10,6 +10,7 @@
 #include "document/settings/SLText.h"
 #include "elements/WdTable.h"
 #include "elements/WdText.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QApplication>
@@ -255,8 +256,8 @@ TEST_F(EditorTest, MarqueeSelectsWhatTheBandTouches)
         QMouseEvent e(QEvent::MouseMove, at(mm), overlay->mapToGlobal(at(mm)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(overlay, &e);
     };
+    // (QTest hands presses straight to the widget: never a double click.)
     const auto band = [&](QPointF from, QList<QPointF> path) {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         posted.clear();
         postedObjects.clear();
         QTest::mousePress(overlay, Qt::LeftButton, {}, at(from));
@@ -350,7 +351,8 @@ TEST_F(EditorTest, TheOverlayDrawsTheElementsOnThePaper)
     ASSERT_TRUE(UiTest::waitFor([&] { return w.editor->labelView()->width() > 0; }));
     auto e = place(*label, {10, 10, 30, 20});
     label->deselectAllChildren();
-    QTest::qWait(50);
+    // Its queued layouts and updates run; the grab paints now.
+    BackgroundWork::runQueued();
     const QImage shot = w.editor->grab().toImage();
     const QRect paper = w.editor->labelView()->geometry();
     const QPoint origin = w.editor->labelView()->mapTo(w.editor, QPoint(0, 0));

@@ -41,8 +41,9 @@ TEST(Overlay, MidDragShowsTheGuideLine)
     const auto at = [](double x, double y) {
         return QPoint(WdLabelDrawHost::kMargin + int(x * 15), WdLabelDrawHost::kMargin + int(y * 15));
     };
+    // QTest hands the click straight to the widget: the press below makes no
+    // double click of it.
     QTest::mouseClick(overlay, Qt::LeftButton, Qt::ControlModifier, at(55, 18));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mousePress(overlay, Qt::LeftButton, {}, at(55, 18));
     for (double dy : {0.3, 0.6, 0.9}) {
         const QPoint p = at(55.5, 18 - dy);

@@ -30,10 +30,11 @@ protected:
         MenuHelper::shared().setGuideLineX(0);
         MenuHelper::shared().setGuideLineY(0);
     }
-    // Clicks far enough apart in time never make a double click.
+    // Never a double click: QTest hands clicks straight to the widget, where
+    // no double click is made of them, and its event clock moves on by a
+    // double-click interval after every release.
     void click(QPointF mm, Qt::KeyboardModifiers mods = {})
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(overlay(), Qt::LeftButton, mods, at(mm));
     }
     void TearDown() override
@@ -66,7 +67,6 @@ protected:
     // as the screen would.
     void drag(QPointF from, QPointF to, int steps, Qt::KeyboardModifiers mods = {})
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mousePress(overlay(), Qt::LeftButton, {}, at(from));
         for (int i = 1; i <= steps; ++i) {
             moveTo(from + (to - from) * (double(i) / steps), mods);
@@ -237,7 +237,6 @@ TEST_F(OverlayTest, DoubleClickSinglesAGroupedTextOut)
     click({15, 15});
     EXPECT_EQ(label->selectedChildren().size(), 2);
     label->deselectAllChildren();
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseDClick(overlay(), Qt::LeftButton, {}, at({15, 15}));
     EXPECT_EQ(label->selectedChildren(), (QList<std::shared_ptr<WdRectObject>>{a}));
     EXPECT_TRUE(a->isGroupSingleSelected());
@@ -277,7 +276,10 @@ TEST_F(OverlayTest, GridLineDragResizesTwoRowsInOneUndoStep)
     endEvent();
     history().removeAllActions();
 
-    // The pointer comes to rest on the line between the rows, then drags it.
+    // The pointer comes to rest on the line between the rows (from inside
+    // the first row: a move to where it already is, as on a repeated run,
+    // sends nothing), then drags it.
+    QTest::mouseMove(overlay(), at({15, 65}));
     QTest::mouseMove(overlay(), at({15, 70}));
     EXPECT_EQ(overlay()->cursor().shape(), Qt::SizeVerCursor);
     drag({15, 70}, {15, 73}, 3);

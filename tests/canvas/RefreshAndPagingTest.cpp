@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "support/BackgroundWork.h"
 
 #include "datasource/DzExcel.h"
 #include "document/file/DzPDF.h"
@@ -132,8 +133,8 @@ TEST_F(RefreshAndPagingTest, NothingRefreshesWhileTheLabelIsLeftAlone)
     auto t = addTime(true);
     label->checkRefreshTime();
     t->refreshes = 0;
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    // No clock drives the refresh: only queued work could, and it has run.
+    BackgroundWork::runQueued();
     EXPECT_EQ(t->refreshes, 0);
     // In-place editing of a text pauses the refresh and its end re-checks.
     auto text = std::make_shared<WdText>();

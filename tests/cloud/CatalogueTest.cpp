@@ -179,8 +179,7 @@ TEST_F(CloudTest, FirstStartOfflineUsesTheBundledLists)
     int versionChecks = 0;
     hooks.checkNewVersion = [&] { ++versionChecks; };
     CloudStartup::setUpNetWork(hooks);
-    ASSERT_TRUE(waitFor([&] { return versionChecks > 0; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return versionChecks > 0 && settled(); }));
     EXPECT_EQ(posted, 1);
     EXPECT_TRUE(server->requests().isEmpty());
     EXPECT_EQ(catalogue.productsArray().size(), products);
@@ -328,8 +327,7 @@ TEST_F(CloudTest, TemplateListCallsBackWithTheArchiveThenTheReply)
         catalogue.fetchTemplateListDataWithTemplateGroupId(7, [&](std::shared_ptr<TemplateData> d) {
             calls << (d && d->templateRecords ? d->templateRecords->size() : -1);
         });
-        ASSERT_TRUE(waitFor([&] { return calls.size() == c.expected.size(); }));
-        QTest::qWait(60);
+        ASSERT_TRUE(waitFor([&] { return calls.size() == c.expected.size() && settled(); }));
         EXPECT_EQ(calls, c.expected);
     }
     const auto last = server->requestsTo(api("/templateManagement/templateList")).last();
@@ -350,8 +348,7 @@ TEST_F(CloudTest, TemplateGroupsFallBackToTheArchiveWithoutCallingBack)
     server->setReply("GET", api("/templateManagement/typeList"), down);
     catalogue.templateTypeListArray().clear();
     catalogue.fetchTemplateTypeListDataWithProductId(101, 3, [&] { ++calls; });
-    ASSERT_TRUE(waitFor([&] { return server->requestsTo(api("/templateManagement/typeList")).size() == 2; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return server->requestsTo(api("/templateManagement/typeList")).size() == 2 && settled(); }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(catalogue.templateTypeListArray().size(), 2);
 }
@@ -492,8 +489,8 @@ TEST_F(CloudTest, ManualIsAPdfDownloadedOnceIntoItsFolder)
         server->setJson("GET", api("/operateVideo/productManual"),
                         QByteArray(R"({"message":"success","data":")") + url(QString::fromLatin1(c.path)).toUtf8() + "\"}");
         catalogue.featchProductManualRequestDataByProductId(quint64(product->productId()));
-        ASSERT_TRUE(waitFor([&] { return !server->requests().isEmpty(); }));
-        QTest::qWait(150);
+        // Settled: the manual's download, if one started, has ended.
+        ASSERT_TRUE(waitFor([&] { return !server->requests().isEmpty() && settled(); }));
         EXPECT_EQ(server->requests().size(), 1 + c.gets);
         EXPECT_EQ(product->productManualPath().has_value(), c.present);
         EXPECT_EQ(CloudFiles::isPdfFile(manual), c.present);

@@ -10,7 +10,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -22,8 +25,8 @@ struct Outcome {
     std::optional<GJError> error;
 };
 
-// Starts the request and waits until its completion ran (and a little
-// longer, so a second call would be seen).
+// Starts the request and waits until its completion ran and what it started
+// settled, so a second call would be seen.
 Outcome run(const std::shared_ptr<GJBaseRequest> &request, int waitMs = 5000)
 {
     auto out = std::make_shared<Outcome>();
@@ -33,8 +36,7 @@ Outcome run(const std::shared_ptr<GJBaseRequest> &request, int waitMs = 5000)
         out->reply = r->responseObject();
         out->error = r->error();
     });
-    (void)QTest::qWaitFor([out] { return out->calls > 0; }, waitMs);
-    QTest::qWait(30);
+    (void)QTest::qWaitFor([out] { return out->calls > 0 && CloudTest::settled(); }, waitMs);
     return *out;
 }
 
@@ -218,14 +220,22 @@ TEST_F(CloudTest, EndpointsTimeOutAfterThirtySecondsNotTheConfiguredTen)
     FakeCloudServer::Reply silent;
     silent.neverAnswer = true;
     server->setReply("GET", api("/tagManagement/products"), silent);
-    QElapsedTimer clock;
-    clock.start();
+    // The bound the transfer runs under, read off its timer while it runs
+    // (the clock would tell it only roughly: the timer may fire early by a
+    // few per cent).
+    QList<int> bounds;
+    QTimer::singleShot(0, [&] {
+        for (const QNetworkReply *reply : GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>())
+            for (const QTimer *timer : reply->findChildren<QTimer *>())
+                if (timer->isActive() && timer->isSingleShot())
+                    bounds << timer->interval();
+    });
     const Outcome out = run(make<ProductListRequest>());
-    const qint64 elapsed = clock.elapsed();
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(out.error->code, GJError::TimedOut);
     // Scaled by 0.02: 30 s is 600 ms, 10 s would be 200 ms.
-    EXPECT_GE(elapsed, 580);
+    EXPECT_TRUE(bounds.contains(GJNetworkingConfig::scaledMilliseconds(30)));
+    EXPECT_FALSE(bounds.contains(GJNetworkingConfig::scaledMilliseconds(10)));
 }
 
 TEST_F(CloudTest, LoginStoresTheTokenThatLaterRequestsCarry)
@@ -233,8 +243,7 @@ TEST_F(CloudTest, LoginStoresTheTokenThatLaterRequestsCarry)
     secrets->writePassword(QStringLiteral("tabrino"), QStringLiteral("test-secret"), {});
     int calls = 0;
     LoginNetWorkTool::loginWithCompletion([&] { ++calls; });
-    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitFor([&] { return calls > 0 && settled(); }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(MenuHelper::shared().access_token(), QStringLiteral("T1"));
 
@@ -300,14 +309,13 @@ TEST_F(CloudTest, FailedOrSkippedLoginStillRunsTheStartUpOnce)
         CloudStartupHooks hooks;
         hooks.delay = [](int, std::function<void()>) {};
         CloudStartup::setUpNetWork(hooks);
-        ASSERT_TRUE(waitFor([&] { return posted > 0; }));
-        QTest::qWait(50);
+        // Settled: the start-up chain has ended, a second notice would show.
+        ASSERT_TRUE(waitFor([&] { return posted > 0 && settled(); }));
         EXPECT_EQ(posted, 1);
         EXPECT_TRUE(MenuHelper::shared().access_token().isEmpty());
         const auto logins = server->requestsTo("/api-v1.0/base/login/token").size();
         EXPECT_LE(logins, c.loginRequests);
         EXPECT_EQ(logins == 0, c.loginRequests == 0);
-        waitFor([&] { return false; }, 100); // let the chain's requests end
     }
 }
 
@@ -319,7 +327,6 @@ TEST_F(CloudTest, UntrustedCertificateGetsNoRequestLine)
     const Outcome out = run(make<ProductListRequest>());
     EXPECT_EQ(out.calls, 1);
     ASSERT_TRUE(out.error.has_value());
-    QTest::qWait(100);
     EXPECT_EQ(server->untrustedRequestCount(), 0);
     EXPECT_TRUE(server->requests().isEmpty());
 }
@@ -443,8 +450,7 @@ TEST_F(CloudTest, RequestGroupReportsOnceWhenAllHaveEnded)
             ++calls;
             size = all.size();
         });
-        ASSERT_TRUE(waitFor([&] { return calls > 0; }));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitFor([&] { return calls > 0 && settled(); }));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(size, n);
         for (const auto &r : requests)

@@ -5,7 +5,9 @@
 #include "cloud/ImageLoader.h"
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 
 #include <QElapsedTimer>
@@ -16,6 +18,18 @@
 // Every cloud test: a fresh documents folder, no token, an in-memory
 // password store, time-outs scaled down, and the loopback cloud server.
 class CloudTest : public ::testing::Test {
+public:
+    // Every transfer started since the test began has been handled.
+    static bool transfersHandled() { return transfers && transfers->handled(); }
+    // Nothing left to come of what was started: what the completions handed
+    // to the next turns of the loop (failures are told there, follow-ups
+    // start there) has run, and every transfer has been handled.
+    static bool settled()
+    {
+        BackgroundWork::runQueued();
+        return transfersHandled();
+    }
+
 protected:
     void SetUp() override
     {
@@ -32,10 +46,12 @@ protected:
         CloudSecretStore::setShared(std::move(store));
         server = std::make_unique<FakeCloudServer>();
         server->configureClient();
+        transfers = std::make_unique<CloudTransfers>();
     }
 
     void TearDown() override
     {
+        transfers.reset();
         server.reset();
         TemplateNetWorkTool::resetShared();
         GJNetworkingConfig::reset();
@@ -55,4 +71,7 @@ protected:
 
     MemorySecretStore *secrets = nullptr;
     std::unique_ptr<FakeCloudServer> server;
+
+private:
+    static inline std::unique_ptr<CloudTransfers> transfers;
 };

@@ -48,8 +48,8 @@ protected:
         QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(20);
         UserAnalysisTool::shared().reportDevice([&] { done = true; });
-        EXPECT_TRUE(waitFor([&] { return done; }));
-        QTest::qWait(200);
+        // The post, if one was sent, is started before the end is told.
+        EXPECT_TRUE(waitFor([&] { return done && settled(); }));
         return ticks;
     }
     QList<FakeCloudServer::Request> posts() const
@@ -133,8 +133,7 @@ TEST_F(DeviceReportTest, RemovalMidReportSendsNothing)
     // Unplugged during the pause after the version answer.
     ASSERT_TRUE(waitFor([&] { return device->writes().join().contains("SSSGETVERSION"); }));
     usb.backend().removeDevice(device->info().locationID);
-    ASSERT_TRUE(waitFor([&] { return done; }));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitFor([&] { return done && settled(); }));
     EXPECT_TRUE(posts().isEmpty());
     EXPECT_FALSE(restoreWritten());
     EXPECT_FALSE(printer->sn().has_value());

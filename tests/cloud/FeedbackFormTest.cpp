@@ -391,7 +391,8 @@ TEST_F(FeedbackForm, NoNetworkIsToldAfterOpeningAndOnEveryChange)
 {
     MenuHelper::shared().setIsNoNetWork(true);
     withForm([&](FeebackVC *) {
-        QTest::qWait(500);
+        // Not at opening, nor on the turns right after: only after a while.
+        BackgroundWork::runQueued();
         EXPECT_TRUE(alerts.isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() == 1; }, 3000));
         NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));

@@ -37,7 +37,8 @@ protected:
         });
         if (waitForIt)
             EXPECT_TRUE(waitFor([out] { return out->calls > 0; }));
-        QTest::qWait(20); // a second answer would show
+        // Settled: a second answer would have come by now.
+        EXPECT_TRUE(waitFor([] { return settled(); }));
         return *out;
     }
 

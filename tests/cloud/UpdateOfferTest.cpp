@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -58,12 +59,13 @@ protected:
                             + version + R"("}]}})");
     }
     QMessageBox *question() const { return window->findChild<QMessageBox *>(QStringLiteral("COLUIHelperSheet")); }
-    // Runs the check and waits until the lookup has answered.
+    // Runs the check and waits until the lookup's answer has been handled.
     void check()
     {
         UpdateOffer::checkNewVersion();
-        ASSERT_TRUE(waitFor([&] { return !server->requestsTo(api(QStringLiteral("/versionManagement/versionList"))).isEmpty(); }));
-        QTest::qWait(200);
+        ASSERT_TRUE(waitFor([&] {
+            return !server->requestsTo(api(QStringLiteral("/versionManagement/versionList"))).isEmpty() && settled();
+        }));
     }
 
     std::unique_ptr<QMainWindow> window;
@@ -102,12 +104,13 @@ TEST_F(UpdateOfferTest, CancelOpensNothing)
 {
     publish("1.3.1");
     check();
-    QMessageBox *box = question();
+    QPointer<QMessageBox> box = question();
     ASSERT_NE(box, nullptr);
     for (QAbstractButton *b : box->buttons())
         if (b->text() == "Cancel")
             QTest::mouseClick(b, Qt::LeftButton);
-    QTest::qWait(200);
+    // The answer is handled before the question closes and goes.
+    ASSERT_TRUE(waitFor([&] { return box.isNull(); }));
     EXPECT_TRUE(catcher.opened.isEmpty());
 }
 

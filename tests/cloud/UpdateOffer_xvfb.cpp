@@ -25,7 +25,7 @@ TEST(UpdateOfferOnScreen, QuestionOverTheMainWindow)
     auto *box = window.findChild<QMessageBox *>(QStringLiteral("COLUIHelperSheet"));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-    QTest::qWait(300);
+    BackgroundWork::runQueued(); // its pending layout
     EXPECT_TRUE(UiTest::clippedTexts(box).isEmpty()) << UiTest::clippedTexts(box).join(' ').toStdString();
     EXPECT_TRUE(UiTest::chineseTexts(box).isEmpty()) << UiTest::chineseTexts(box).join(' ').toStdString();
     UiTest::grabScreen(QStringLiteral("update-question-en.png"));

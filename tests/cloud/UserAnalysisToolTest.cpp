@@ -4,7 +4,6 @@
 #include "CloudTestFixture.h"
 
 #include "cloud/UsageConsent.h"
-#include "cloud/GJHTTPManager.h"
 #include "cloud/UserAnalysisTool.h"
 #include "platform/UserDefaults.h"
 #include "printer/Product.h"
@@ -12,14 +11,11 @@
 #include "util/StringExt.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QUuid>
 
-#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -67,13 +63,6 @@ protected:
     QList<FakeCloudServer::Request> to(const char *path) const
     {
         return server->requestsTo(api(QString::fromLatin1(path)));
-    }
-    static bool transfersHandled()
-    {
-        // Replies belong to the manager until deleted; a finished one has had
-        // its completion run, which starts any follow-up request before it returns.
-        const auto replies = GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>();
-        return std::all_of(replies.begin(), replies.end(), [](const QNetworkReply *r) { return r->isFinished(); });
     }
     static bool trackArchiveExists()
     {
@@ -182,8 +171,8 @@ TEST_F(UserAnalysisTest, AReplyThatIsNotSuccessDeletesNothing)
         UserAnalysisTool::EventSource events{[] { return QList{event(120, "2024-05-01 09:00:00")}; },
                                              [&](const QList<QVariantMap> &sent) { accepted << sent; }};
         UserAnalysisTool::uploadInfoWithVersionID(QStringLiteral("7"), events);
-        ASSERT_TRUE(waitFor([&] { return !to("/userAnalysis/addDevice").isEmpty(); }));
-        QTest::qWait(100);
+        // Its answer handled: the archive is only touched after a success.
+        ASSERT_TRUE(waitFor([&] { return !to("/userAnalysis/addDevice").isEmpty() && settled(); }));
         EXPECT_EQ(UserAnalysisTool::readTrackArchive(), stored);
         EXPECT_TRUE(accepted.isEmpty());
     }
@@ -224,8 +213,9 @@ TEST_F(UserAnalysisTest, EventsGoOnePostPerIdAndOnlyAcceptedIdsAreHandedBack)
                                              ++answers;
                                          }};
     UserAnalysisTool::eventsReportedWithVersionId(QStringLiteral("1548869656362663937"), events);
-    ASSERT_TRUE(waitFor([&] { return to("/userAnalysis/eventsReported").size() == 2 && answers == 1; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] {
+        return to("/userAnalysis/eventsReported").size() == 2 && answers == 1 && settled();
+    }));
     QMap<QString, QMap<QString, QString>> byId;
     for (const auto &r : to("/userAnalysis/eventsReported"))
         byId.insert(partsOf(r)["incidentId"], partsOf(r));
@@ -261,8 +251,9 @@ TEST_F(UserAnalysisTest, WithoutConsentOnlyTheVersionLookupLeavesTheMachine)
     UserAnalysisTool::shared().reportDevice([&] { reported = true; });
     QString version;
     UserAnalysisTool::fetchVersiomnCallBack([&](const QString &v) { version = v; });
-    ASSERT_TRUE(waitFor([&] { return !version.isEmpty() && reported; }));
-    QTest::qWait(GJNetworkingConfig::scaledMilliseconds(5) + 200);
+    // The uploads return at once without consent; what the lookup and the
+    // report started has been handled.
+    ASSERT_TRUE(waitFor([&] { return !version.isEmpty() && reported && settled(); }));
     UserAnalysisTool::setEndTimeTrack();
 
     QStringList paths;

@@ -94,9 +94,14 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
 
     // Moving away from the chosen cell keeps its frame.
     QCursor::setPos(chosen->mapToGlobal(QPoint(117, 70)));
-    EXPECT_TRUE(waitFor([&] { return !hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible(); }));
+    EXPECT_TRUE(waitFor([&] {
+        return chosen->underMouse() && !hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible();
+    }));
     QCursor::setPos(window.mapToGlobal(QPoint(2, 2)));
-    QTest::qWait(200); // the pointer's leaving is handled: nothing of the chosen cell changes
+    // The pointer's leaving is handled (the cell knows it is no longer under
+    // it): nothing of the chosen cell changes.
+    ASSERT_TRUE(waitFor([&] { return !chosen->underMouse(); }));
+    BackgroundWork::runQueued();
     EXPECT_TRUE(chosen->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
     EXPECT_FALSE(hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "contacts/widgets/ManagingContactsTabVC.h"
 #include "contacts/widgets/ManagingContactsVC.h"
 #include "context/MenuHelper.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 #include "util/DzLanguage.h"
 
@@ -69,7 +70,6 @@ TEST(ContactsManagerScreenshot, ListsAndGoogleTabs)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.dataSourceArray().size() > 6; }, 3000));
     page.check(3);
     page.check(6);
-    QTest::qWait(100);
     const QImage lists = UiTest::grabScreen(QStringLiteral("contacts-manager-lists.png"));
     ASSERT_FALSE(lists.isNull());
     EXPECT_EQ(page.menuView()->titleText(), QStringLiteral("Customers"));
@@ -79,7 +79,6 @@ TEST(ContactsManagerScreenshot, ListsAndGoogleTabs)
         EXPECT_TRUE(page.rect().contains(l->geometry())) << qPrintable(l->text());
 
     QTest::mouseClick(window.googleTextF(), Qt::LeftButton);
-    QTest::qWait(100);
     const QImage google = UiTest::grabScreen(QStringLiteral("contacts-manager-google.png"));
     ASSERT_FALSE(google.isNull());
     EXPECT_EQ(window.selectedTabViewItemIndex(), 1);
@@ -87,7 +86,7 @@ TEST(ContactsManagerScreenshot, ListsAndGoogleTabs)
     page.toolBtn2Action();
     window.listAction();
     page.toolBtn2Action();
-    QTest::qWait(100);
+    BackgroundWork::runQueued();
     EXPECT_EQ(window.selectedTabViewItemIndex(), 2);
     ASSERT_FALSE(UiTest::grabScreen(QStringLiteral("contacts-manager-delete-list.png")).isNull());
     MenuHelper::shared().setAppLanguage(QString());

@@ -19,7 +19,9 @@
 #include "elements/WdAddress.h"
 #include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "ui/ImageButton.h"
 #include "ui/PreNextBtn.h"
@@ -165,9 +167,11 @@ protected:
         }
         NotificationCenter::shared().addObserver(&observer, QStringLiteral("SLReloadAddressNotic"),
                                                  [this](const Notification &) { ++reloads; });
+        transfers = std::make_unique<CloudTransfers>();
     }
     void TearDown() override
     {
+        transfers.reset();
         NotificationCenter::shared().removeObserver(&observer, QStringLiteral("SLReloadAddressNotic"));
         window.reset();
         MenuHelper::shared().setEditLabel(nullptr);
@@ -202,7 +206,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return page().menuView()->dataSourceArr().size() == stored().size() + 1; }, 3000));
         if (server)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requestsTo(api("/address/addressGroup")).isEmpty(); }, 3000));
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
         if (server)
             server->clearRequests();
         reloads = 0;
@@ -239,6 +243,14 @@ protected:
         return lines;
     }
     bool waitReloads(int n) { return QTest::qWaitFor([&] { return reloads >= n; }, 3000); }
+    // Nothing more can come of what was done: its queued steps have run and
+    // its transfers have been handled.
+    bool settled() const
+    {
+        BackgroundWork::runQueued();
+        return transfers->handled();
+    }
+    std::unique_ptr<CloudTransfers> transfers;
 
     QObject observer;
     int reloads = 0;
@@ -273,7 +285,7 @@ TEST_P(ContactsManager, WindowIsFixedAndAsksAroundTheListName)
     EXPECT_EQ(window->deletePage()->secondLine()->text(), QStringLiteral("是否确定删除“Home”列表？"));
     // Cancel goes back and deletes nothing.
     QTest::mouseClick(window->deletePage()->closeBtn(), Qt::LeftButton);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
     EXPECT_EQ(window->selectedTabViewItemIndex(), 0);
     EXPECT_EQ(stored().size(), 1);
     if (server)
@@ -303,7 +315,7 @@ TEST_P(ContactsManager, NewListProposesTheFirstFreeNameAndRefreshesOnce)
     EXPECT_TRUE(page().dismissBGView()->isVisible());
     QTest::mouseClick(page().toolBtn1(), Qt::LeftButton);
     ASSERT_TRUE(waitReloads(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
     EXPECT_EQ(reloads, 1);
     ASSERT_EQ(stored().size(), 3);
     EXPECT_EQ(stored().last()->groupName, L("我的联系人") + "3");
@@ -343,7 +355,7 @@ TEST_P(ContactsManager, DeletingTickedContactsEndsInOneFetchAndTheLabelFollows)
     ASSERT_TRUE(page().delToolView());
     QTest::mouseClick(page().delToolView()->doneBtn(), Qt::LeftButton);
     ASSERT_TRUE(waitReloads(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
 
     EXPECT_EQ(rowTexts(), (QStringList{"#A", "Anna", "#E", "Eve"}));
     EXPECT_TRUE(page().selectedContactArray().isEmpty());
@@ -377,7 +389,7 @@ TEST_P(ContactsManager, RenameAndDeleteNeedARealListAndListsAreKeptById)
     page().toolBtn2Action();
     page().delAddressGroup();
     page().clickNewBtn();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
     EXPECT_EQ(window->selectedTabViewItemIndex(), 0);
     EXPECT_FALSE(page().addToolView());
     if (server)
@@ -536,7 +548,7 @@ TEST_P(ContactsManager, ContactsAreAddedAndEditedInPlace)
     EXPECT_EQ(editor->text(), QStringLiteral("Anna"));
     EXPECT_FALSE(page().dataSourceArray()[anna]->isSelected);
     QTest::mouseClick(page().tableView()->viewport(), Qt::LeftButton, {}, rowRect(0).center());
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }));
     EXPECT_EQ(reloads, 1);
     if (server)
         EXPECT_TRUE(server->requests().isEmpty());

@@ -5,7 +5,9 @@
 #include "cloud/GJNetworkingConfig.h"
 #include "contacts/ManagingContactsTool.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "util/CBArchiver.h"
 
@@ -44,9 +46,11 @@ protected:
         ManagingContactsTool::setHooks(hooks);
         CloudSettings::setHost(QString());
         CloudStartup::configureNetworking();
+        transfers = std::make_unique<CloudTransfers>();
     }
     void TearDown() override
     {
+        transfers.reset();
         server.reset();
         ManagingContactsTool::resetShared();
         ManagingContactsTool::setHooks({});
@@ -60,14 +64,19 @@ protected:
         server->configureClient();
     }
 
-    // Runs one operation and waits for its block (or a moment when it fails).
-    bool run(const std::function<void(ManagingContactsTool::Block)> &op, int waitMs = 3000)
+    // Runs one operation until nothing more can come of it (its queued
+    // steps run, its transfers handled); whether its block ran.
+    bool run(const std::function<void(ManagingContactsTool::Block)> &op)
     {
         bool called = false;
         op([&] { called = true; });
-        QTest::qWaitFor([&] { return called; }, waitMs);
-        QTest::qWait(30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settled(); }, 10000));
         return called;
+    }
+    bool settled() const
+    {
+        BackgroundWork::runQueued();
+        return transfers->handled();
     }
 
     static ManagingContactsTool &tool() { return ManagingContactsTool::shareInstance(); }
@@ -76,6 +85,7 @@ protected:
     int spinners = 0;
     int rebinds = 0;
     std::unique_ptr<FakeCloudServer> server;
+    std::unique_ptr<CloudTransfers> transfers;
 };
 
 } // namespace
@@ -164,9 +174,9 @@ TEST_F(Contacts, NoRenameOrDeleteWithoutARealList)
     auto placeholder = std::make_shared<AddressGroupModel>(); // id 0, the new-list row
     for (const auto &chosen : {placeholder, std::shared_ptr<AddressGroupModel>()}) {
         tool().setCurrentSelectedGroup(chosen);
-        EXPECT_FALSE(run([](auto done) { tool().delAddressGroupcallBack(done); }, 200));
-        EXPECT_FALSE(run([](auto done) { tool().editAddressGroup(QStringLiteral("x"), done); }, 200));
-        EXPECT_FALSE(run([](auto done) { tool().addAddress(QStringLiteral("x"), done); }, 200));
+        EXPECT_FALSE(run([](auto done) { tool().delAddressGroupcallBack(done); }));
+        EXPECT_FALSE(run([](auto done) { tool().editAddressGroup(QStringLiteral("x"), done); }));
+        EXPECT_FALSE(run([](auto done) { tool().addAddress(QStringLiteral("x"), done); }));
     }
     EXPECT_TRUE(server->requests().isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
@@ -189,7 +199,7 @@ TEST_F(Contacts, AFailingLocalWriteKeepsTheOldArchive)
     tiny.rlim_cur = 16;
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool called = run([](auto done) { tool().addAddressGroup(QStringLiteral("Work"), done); }, 300);
+    const bool called = run([](auto done) { tool().addAddressGroup(QStringLiteral("Work"), done); });
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(called);
     EXPECT_EQ(alerts.size(), 1);
@@ -273,7 +283,7 @@ TEST_F(Contacts, CloudOperationsCarryTheInstallKey)
     FakeCloudServer::Reply fail;
     fail.body = R"({"message":"fail"})";
     server->setReply("GET", api("/address/addressGroup"), fail);
-    EXPECT_FALSE(run([](auto done) { tool().getAddressGroupInfo(done); }, 500));
+    EXPECT_FALSE(run([](auto done) { tool().getAddressGroupInfo(done); }));
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_EQ(tool().groupArray()->size(), 2);
     EXPECT_EQ(spinners, 0);

@@ -6,6 +6,7 @@
 #include "contacts/GoogleSignIn.h"
 #include "contacts/ManagingContactsTool.h"
 #include "util/DzLanguage.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
 
@@ -148,7 +149,7 @@ public:
 
     void TearDown() override
     {
-        QTest::qWait(20);
+        BackgroundWork::runQueued(); // the last lines are logged
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(m_previousHandler);
         // No token, code, client secret or authorization address in any log line.
@@ -246,7 +247,7 @@ public:
         auto called = std::make_shared<bool>(false);
         tool().authWithAutoCodeExchange([called] { *called = true; });
         EXPECT_TRUE(QTest::qWaitFor([] { return !tool().currentAuthorizationFlow(); }, 10000));
-        QTest::qWait(20);
+        BackgroundWork::runQueued();
         return *called;
     }
 
@@ -257,7 +258,7 @@ public:
         const int shownBefore = spinnersShown;
         tool().getUserinfo([called] { *called = true; });
         QTest::qWaitFor([&] { return spinnersShown > shownBefore && !spinnerUp; }, 10000);
-        QTest::qWait(20);
+        BackgroundWork::runQueued();
         return *called;
     }
 
@@ -266,7 +267,7 @@ public:
         bool done = false;
         tool().loadState([&] { done = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 3000));
-        QTest::qWait(20);
+        BackgroundWork::runQueued();
     }
 
     QStringList contactNames() const
@@ -431,7 +432,7 @@ TEST_F(GoogleSignIn, BrowserSignInIsRememberedAndReadsEveryPage)
 
     // Signing out drops the names and the keychain item.
     tool().clearAuthState();
-    QTest::qWait(20);
+    BackgroundWork::runQueued();
     EXPECT_FALSE(tool().currentGoogleApi());
     EXPECT_FALSE(secrets->heldSecret(ManagingContactsTool::kAuthorizationItem));
     EXPECT_TRUE(alerts.isEmpty());
@@ -552,7 +553,7 @@ TEST_F(GoogleSignIn, WithoutClientIdNothingIsSent)
     bool called = false;
     tool().authWithAutoCodeExchange([&] { called = true; });
     tool().getUserinfo([&] { called = true; });
-    QTest::qWait(200);
+    BackgroundWork::runQueued();
     EXPECT_FALSE(called);
     EXPECT_TRUE(server->requests().isEmpty());
     EXPECT_TRUE(browser.opened.isEmpty());

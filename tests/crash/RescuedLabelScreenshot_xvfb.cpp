@@ -13,6 +13,7 @@
 #include "platform/AppDelay.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QGuiApplication>
@@ -54,8 +55,9 @@ TEST(RescuedLabelOnScreen, ReopenedAfterACrash)
         window->resize(1200, 760);
         window->move(20, 20);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(UiTest::waitFor([&] { return app.kvTabVC()->fileNameArray() == QStringList{"Shipping"}; }));
-        QTest::qWait(300);
+        ASSERT_TRUE(UiTest::waitFor([&] {
+            return app.kvTabVC()->fileNameArray() == QStringList{"Shipping"} && BackgroundWork::ended();
+        }));
         // The rescued label is what the window shows, not the start page.
         EXPECT_FALSE(app.kvTabVC()->isNewsPage());
         EXPECT_EQ(app.kvTabVC()->tabBarView()->selectedIndex(), 1);

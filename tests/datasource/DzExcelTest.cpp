@@ -110,8 +110,13 @@ TEST(DzExcel, CacheKeyedByPathSizeTimeAndContent)
 
     // A second load comes from the cache: the cache file is read, not the data file's cells.
     const QString cached = QDir(DzExcel::cacheFolder()).entryInfoList(QDir::Files).first().absoluteFilePath();
+    // Made an hour older, so that its being read shows in its time.
+    {
+        QFile old(cached);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QFileInfo(cached).lastModified().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     const QDateTime before = QFileInfo(cached).lastModified();
-    QThread::msleep(20);
     const DzExcel second = DataFiles::load(path);
     EXPECT_EQ(second.stringWithCol(1, 2), QStringLiteral("tea"));
     EXPECT_GT(QFileInfo(cached).lastModified(), before);

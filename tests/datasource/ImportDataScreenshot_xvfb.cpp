@@ -65,7 +65,6 @@ TEST(ImportDataOnScreen, BothStepsInEnglishAndGerman)
         QAbstractItemModel *m = vc->tableView()->model();
         ASSERT_TRUE(UiTest::waitFor([&] { return m->rowCount() == 14; }));
         m->setData(m->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
-        QTest::qWait(50);
         UiTest::grabScreen(QStringLiteral("import-step2-%1.png").arg(QLatin1String(language)));
         EXPECT_EQ(UiTest::clippedTexts(window.get()), QStringList());
         EXPECT_EQ(UiTest::chineseTexts(window.get()), QStringList());

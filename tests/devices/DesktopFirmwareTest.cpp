@@ -117,6 +117,8 @@ protected:
         f.write(image);
     }
 
+    static void drainUsb() { UsbMonitor::queue().sync([] {}); }
+
     QList<float> run(int timeoutMs = 5000)
     {
         QList<float> reports;
@@ -125,7 +127,9 @@ protected:
             return tool.state() == DesktopPrinterUpdateTool::State::Done
                 || tool.state() == DesktopPrinterUpdateTool::State::Failed;
         }, timeoutMs);
-        sim::runFor(60);
+        // Its last reports in, its time-outs over.
+        EXPECT_TRUE(sim::runUntilTimersDone(tool));
+        EXPECT_TRUE(sim::runQueued(drainUsb));
         return reports;
     }
 
@@ -233,7 +237,9 @@ TEST_F(DesktopFirmwareTest, AnInterruptionAtAnyBlockFailsOnceAndARetrySucceeds)
             EXPECT_FALSE(reports.contains(65.0f));
             // Nothing more reaches the printer.
             const int writes = device->writeCount();
-            sim::runFor(150);
+            ASSERT_TRUE(sim::runUntil([] { return !CMDTools::isPolling(); }, 5000));
+            ASSERT_TRUE(sim::runUntilTimersDone(tool));
+            ASSERT_TRUE(sim::runQueued(drainUsb));
             EXPECT_EQ(device->writeCount(), writes);
             EXPECT_FALSE(CMDTools::isPolling());
             EXPECT_FALSE(UsbMonitor::sharedUsbMonitorManager().isUpdate());
@@ -266,7 +272,9 @@ TEST_F(DesktopFirmwareTest, BlockZeroGoesOutOnceWhateverAsksForIt)
     NotificationCenter::shared().post(QString::fromLatin1(DesktopPrinterUpdateTool::kReloadConnectNotification));
     NotificationCenter::shared().post(QString::fromLatin1(DesktopPrinterUpdateTool::kReloadConnectNotification));
     ASSERT_TRUE(sim::runUntil([&] { return tool.state() == DesktopPrinterUpdateTool::State::Done; }));
-    sim::runFor(150);
+    // Past the boot loader's wait: the second notice started nothing.
+    ASSERT_TRUE(sim::runUntilTimersDone(tool));
+    ASSERT_TRUE(sim::runQueued(drainUsb));
     int firstBlocks = 0;
     for (const QByteArray &b : loader.blocks)
         firstBlocks += uchar(b[0]) == 0x01;

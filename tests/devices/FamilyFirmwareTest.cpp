@@ -68,7 +68,9 @@ protected:
         sim::runUntil([&] {
             return tool.state() == FamilyFirmwareTool::State::Done || tool.state() == FamilyFirmwareTool::State::Failed;
         }, 5000);
-        sim::runFor(60);
+        // Its last reports in, its time-outs over.
+        EXPECT_TRUE(sim::runUntilTimersDone(tool));
+        EXPECT_TRUE(sim::runQueued([] { UsbMonitor::queue().sync([] {}); }));
         return reports;
     }
 
@@ -155,7 +157,7 @@ TEST_F(FamilyFirmwareTest, AFailedWriteOrAPrinterThatNeverReturnsFailsOnceAndSto
         EXPECT_EQ(reports.last().kind, unsigned(FamilyFirmwareTool::Failed));
         EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const Report &r) { return r.kind != 0; }), 1);
         const qsizetype count = reports.size();
-        sim::runFor(100);
-        EXPECT_EQ(reports.size(), count); // the timer stopped
+        ASSERT_TRUE(sim::runUntilTimersDone(tool)); // the timer stopped
+        EXPECT_EQ(reports.size(), count);
     }
 }

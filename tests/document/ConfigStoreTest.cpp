@@ -254,7 +254,9 @@ TEST(ConfigStore, DefaultDateStaysTheSameInARun)
 {
     newRun();
     const QDateTime first = WdConfigHelper::defaultDate();
-    QThread::msleep(5);
+    // Asked again once the clock shows a later time.
+    while (QDateTime::currentDateTime() <= first)
+        QThread::yieldCurrentThread();
     EXPECT_EQ(WdConfigHelper::defaultDate(), first);
     EXPECT_EQ(WdConfigHelper::userId(), QString());
     EXPECT_TRUE(WdConfigHelper::defaultTextIsAutoSize());

@@ -81,6 +81,15 @@ protected:
         return sim::runUntil([&] { return handOvers->count() >= count; }, ms);
     }
 
+    // The press has run its course: its queued steps, any page rendering
+    // and the print it started are over, and what they queued is handled.
+    bool pressSettled(int ms = 8000)
+    {
+        return sim::runQueued()
+            && sim::runUntil([] { return !MenuHelper::shared().isPrinting() && !BLEHelper::shared().isPrinting(); }, ms)
+            && sim::runQueued();
+    }
+
     std::unique_ptr<QWidget> host;
     SLBottomBarView *bar = nullptr;
     std::unique_ptr<QSignalSpy> handOvers;

@@ -156,7 +156,7 @@ TEST_F(BottomBarCupsTest, MissingQueueShowsTheAddPrinterWarning)
     ASSERT_TRUE(UiTest::waitFor([&] { return !host->findChildren<QMessageBox *>().isEmpty(); }, 5000));
     QMessageBox *box = host->findChildren<QMessageBox *>().first();
     EXPECT_TRUE(box->text().contains(QStringLiteral("Z9")));
-    sim::runFor(300);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(server.capturedJobs().isEmpty());
     EXPECT_TRUE(bar->printButtonEnabled());

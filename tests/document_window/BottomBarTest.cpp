@@ -211,7 +211,7 @@ TEST_F(BottomBarTest, PressPrintsOnceAndTheButtonComesBackWhenTheJobEnds)
     EXPECT_EQ(handOvers->first().at(0).toInt(), 2);
     press(); // ignored: the job is on its way
     ASSERT_TRUE(printEnded());
-    sim::runFor(100);
+    waitPastPageTimeOut(); // the ignored press printed nothing late
     ASSERT_EQ(printer.pages().size(), 1);
     EXPECT_EQ(printer.pages().first().copies, 2);
     EXPECT_EQ(handOvers->count(), 1);
@@ -228,7 +228,7 @@ TEST_F(BottomBarTest, SendLockOfABluetoothPrinterIgnoresThePress)
     NotificationCenter::shared().post(QStringLiteral("SLBLELockSendDataChangeNotic"));
     EXPECT_FALSE(bar->faceShowsEnabled());
     press();
-    sim::runFor(300);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(printer.writes().isEmpty());
     EXPECT_TRUE(bar->printButtonEnabled());
@@ -250,7 +250,7 @@ TEST_F(BottomBarTest, RollIsCheckedOnTheFirstPressOnly)
     EXPECT_TRUE(lastReadWasBle);
     EXPECT_FALSE(bar->shouldCheckJ917btPaper());
     ASSERT_TRUE(printEnded());
-    sim::runFor(100);
+    ASSERT_TRUE(pressSettled());
     press();
     ASSERT_TRUE(handedOver(2));
     EXPECT_EQ(consumableReads, 1);
@@ -265,7 +265,7 @@ TEST_F(BottomBarTest, AnotherRollAsksToSwitchAndPrintsNothing)
     roll->setPaperSizeHeight(30);
     answers = {1}; // "取消"
     press();
-    sim::runFor(200);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(questions, QStringList{DzLanguage::stringForKey(QStringLiteral("用户打印机与编辑页面不一致 点击确认切换"))});
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(bar->printButtonEnabled());
@@ -276,7 +276,7 @@ TEST_F(BottomBarTest, AnotherRollAsksToSwitchAndPrintsNothing)
     makeBar();
     answers = {0};
     press();
-    sim::runFor(200);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_EQ(label->labelWidth(), 50);
     EXPECT_EQ(label->gapType(), 1);
@@ -298,7 +298,7 @@ TEST_F(BottomBarTest, CustomSizeOnThe5ZLAsksUntilToldNotTo)
     label->setIsCustomSize(true);
     answers = {1}; // "取消"
     press();
-    sim::runFor(100);
+    ASSERT_TRUE(pressSettled());
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(lastButtons.size(), 3);
     EXPECT_EQ(handOvers->count(), 1);
@@ -306,7 +306,7 @@ TEST_F(BottomBarTest, CustomSizeOnThe5ZLAsksUntilToldNotTo)
 
     answers = {2}; // "不再显示": nothing printed now, never asked again
     press();
-    sim::runFor(100);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(handOvers->count(), 1);
     EXPECT_TRUE(UserDefaults::standard().boolForKey(QStringLiteral("NoDisplay5zlTips")));
@@ -326,7 +326,7 @@ TEST_F(BottomBarTest, On557AnyOtherPaperAsksAndConfirmingPrintsAsBlackMark)
     label->setGapType(0);
     answers = {1};
     press();
-    sim::runFor(100);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(handOvers->count(), 0);
     EXPECT_TRUE(bar->printButtonEnabled());
@@ -359,7 +359,7 @@ TEST_F(BottomBarTest, ModelNamesAreComparedLiterally)
         press();
         ASSERT_TRUE(handedOver(before + 1)) << name;
         ASSERT_TRUE(printEnded());
-        sim::runFor(50);
+        ASSERT_TRUE(pressSettled());
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(fetchedCodes.isEmpty());
@@ -382,7 +382,7 @@ TEST_F(BottomBarTest, J27LooksTheRollUpByItsRfid)
     rfidTemplate = PrintChecks::RfidTemplate{40, 30, QStringLiteral("https://example.com/b.png")};
     answers = {0};
     press();
-    sim::runFor(1300);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(handOvers->count(), 1);
     EXPECT_EQ(label->paperInfo()->sizeUrl().value_or(QString()), QStringLiteral("https://example.com/b.png"));
@@ -393,7 +393,7 @@ TEST_F(BottomBarTest, J27LooksTheRollUpByItsRfid)
     desktopModel->setRFID(QString());
     rfidBytes = QByteArray::fromHex("0000");
     press();
-    sim::runFor(300);
+    ASSERT_TRUE(pressSettled());
     EXPECT_EQ(handOvers->count(), 1);
     EXPECT_TRUE(bar->printButtonEnabled());
     EXPECT_FALSE(bar->isLoading());
@@ -507,7 +507,7 @@ TEST_F(BottomBarTest, PagePagesItsRecordsThroughTheBar)
     ASSERT_TRUE(UiTest::waitFor([&] { return nav->pageCountLabel()->text() == QStringLiteral("5/5"); }));
     // Past the last record the arrow changes nothing.
     QTest::mouseClick(nav->nextImageV(), Qt::LeftButton);
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(page.editLabel()->currentPageNumber(), 5);
     EXPECT_EQ(pageBar->tagText(), labels(5));
     MenuHelper::shared().setEditLabel(label.get());

@@ -228,7 +228,8 @@ TEST_F(DevicePickerTest, ChoosingAPrinterReportsItOnlyWithConsent)
         // The printer's answers are read on the report's worker; the post follows.
         UserAnalysisTool::shared().waitForReport();
         ASSERT_TRUE(sim::runUntil([&] { return server.requestsTo(reportPath).size() >= c.reports; }, 5000));
-        sim::runFor(50);
+        UserAnalysisTool::shared().waitForReport();
+        ASSERT_TRUE(sim::runQueued());
         const auto posts = server.requestsTo(reportPath);
         ASSERT_EQ(posts.size(), c.reports);
         if (c.reports) {
@@ -378,7 +379,7 @@ TEST_F(DevicePickerTest, PrinterConnectedFromTheDialogPrintsTheLabel)
     ASSERT_TRUE(chose);
     ASSERT_TRUE(sim::runUntil([] { return !BLEHelper::shared().lockSendData(); }, 3000));
     ASSERT_TRUE(sim::runUntil([&] { return printer.commands().size() >= 3; }, 3000));
-    sim::runFor(30);
+    ASSERT_TRUE(sim::runQueued()); // the printer's replies handled
     printer.clearRecords();
     EXPECT_EQ(MenuHelper::shared().connectDevice(), r73);
     EXPECT_EQ(picker->shownText(), "R73 " + tr("已连接"));

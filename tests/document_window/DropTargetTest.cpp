@@ -83,7 +83,8 @@ TEST(DropTargetEvents, PictureWellWarnsHalfASecondAfterATooLargeFile)
     const QString limit = pngOfSize(dir + "/limit.png", 3000000);
     clock.start();
     EXPECT_TRUE(Drag({under}).enter(&well));
-    QTest::qWait(700);
+    // A warning's half second has passed for any the drag started.
+    UiTest::waitPastTimers(500);
     EXPECT_TRUE(alerts.isEmpty());
     clock.restart();
     EXPECT_FALSE(Drag({limit}).enter(&well));

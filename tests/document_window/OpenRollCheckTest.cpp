@@ -53,7 +53,7 @@ protected:
     {
         page.reset();
         tool->disConnectW817BT();
-        sim::runFor(100);
+        ASSERT_TRUE(sim::runQueued()); // what the reader handed over, handled while the tool lives
         J917btUsbTool::setUsbTool(nullptr);
         tool.reset();
         J917btUsbTool::reset();
@@ -73,6 +73,12 @@ protected:
         for (const QByteArray &w : device->writes())
             n += w == QByteArray("\x1F\x11\x3F", 3);
         return n;
+    }
+    // Past the warning that follows a read without a roll by two seconds.
+    static void waitPastWarning()
+    {
+        UiTest::waitPastTimers(2000);
+        ASSERT_TRUE(sim::runQueued());
     }
     void open()
     {
@@ -100,7 +106,7 @@ TEST_F(RollCheck, ARollReadIsKeptWithTheLabel)
     open();
     ASSERT_TRUE(sim::runUntil([&] { return page->editLabel()->consumableInfo() != nullptr; }, 3000));
     EXPECT_EQ(page->editLabel()->consumableInfo()->paperSizeWidth(), 40u);
-    sim::runFor(2300);
+    waitPastWarning();
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -114,7 +120,7 @@ TEST_F(RollCheck, NoRollReadWarnsTwoSecondsLater)
     EXPECT_EQ(alerts[0], "|" + DzLanguage::stringForKey("机器识别耗材异常，可到模板进行选择适合耗材"));
     EXPECT_GE(alertAt[0], 2000);
     EXPECT_EQ(page->editLabel()->consumableInfo(), nullptr);
-    sim::runFor(500);
+    waitPastWarning();
     EXPECT_EQ(alerts.size(), 1);
 }
 
@@ -134,7 +140,7 @@ TEST_F(RollCheck, OnlyAConnectedSmallLabelPrinterIsAsked)
         if (c.printer)
             connect(c.type, c.connected);
         open();
-        sim::runFor(2300);
+        waitPastWarning();
         EXPECT_EQ(queries(), 0);
         EXPECT_TRUE(alerts.isEmpty());
     }

@@ -13,6 +13,7 @@
 #include "document/settings/SLText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 
 #include <QListView>
@@ -196,12 +197,12 @@ TEST_F(OutlineTest, BorderNoticeAndRefreshReachTheCurrentDocumentOnly)
     EXPECT_EQ(rows().last(), c.get());
     EXPECT_EQ(otherOutline.entries().first().get(), y.get());
 
-    QTest::qWait(20); // passes asked for by the selection changes above
+    BackgroundWork::runQueued(); // passes asked for by the selection changes above
     const int mine = outline->reloadPasses(), theirs = otherOutline.reloadPasses();
     MenuHelper::shared().reloadChildLayout()();
     MenuHelper::shared().reloadChildLayout()();
     ASSERT_TRUE(UiTest::waitFor([&] { return outline->reloadPasses() > mine; }));
-    QTest::qWait(20);
+    BackgroundWork::runQueued(); // a second pass would have run
     EXPECT_EQ(outline->reloadPasses(), mine + 1);
     EXPECT_EQ(otherOutline.reloadPasses(), theirs);
 }
@@ -211,11 +212,11 @@ TEST_F(OutlineTest, OneNudgeOfManyElementsIsOneReRead)
     select({a, b, c});
     for (const auto &e : {a, b, c})
         e->setRect(WdRect::rectWithX(5, 5, 5, 5));
-    QTest::qWait(20);
+    BackgroundWork::runQueued();
     const int before = outline->reloadPasses();
     CanvasCommands::moveRight(*label);
     endEvent();
-    QTest::qWait(20);
+    BackgroundWork::runQueued();
     EXPECT_EQ(outline->reloadPasses(), before + 1);
     EXPECT_EQ(a->rect()->x(), 6);
 }

@@ -255,8 +255,9 @@ TEST_F(Page, RightBarSlidesOpenAndShut)
     int finished = 0;
     QObject::connect(page.get(), &HomePageVC::rightBarAnimationFinished, [&](bool) { ++finished; });
     page->expandRightBarView(true); // already open: nothing moves
-    QTest::qWait(250);
+    ASSERT_TRUE(UiTest::waitForAnimations()); // one started would have ended
     EXPECT_EQ(finished, 0);
+    EXPECT_EQ(page->rightBarWidth(), 234);
     page->expandRightBarView(false);
     ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarWidth() == 0; }, 1000));
 }

@@ -30,6 +30,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/SLSavePanel.h"
@@ -337,7 +338,7 @@ TEST_F(RightBar, PictureReferencesByTheirForm)
     EXPECT_TRUE(announced.isEmpty());
     // An unknown bundled name inserts nothing.
     NotificationCenter::shared().post("SLInsertPictureNotic", nullptr, {{"name", "no-such-picture"}});
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::waitFor([] { return BackgroundWork::ended(); }));
     EXPECT_EQ(liveCount(), 3);
 }
 
@@ -382,7 +383,7 @@ TEST_F(RightBar, PicturesFromAFileADropAndThePasteboard)
     panelAnswer = broken;
     QTest::mouseClick(browse, Qt::LeftButton);
     EXPECT_EQ(alerts.size(), 1);
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::waitFor([] { return BackgroundWork::ended(); }));
     EXPECT_EQ(liveCount(), 3);
 }
 

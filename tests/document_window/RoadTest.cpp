@@ -42,6 +42,7 @@
 #include "panels/SLTextPropertyVC.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/PreNextBtn.h"
@@ -292,14 +293,14 @@ public:
         const double s = paper.width() / m_label->trueLabelWidth();
         return (paper.topLeft() + mm * s).toPoint();
     }
+    // Never a double click: QTest hands clicks straight to the widget, where
+    // no double click is made of them.
     void click(QPointF mm)
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(overlay(), Qt::LeftButton, {}, at(mm));
     }
     void drag(QPointF from, QPointF to, int steps = 4)
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mousePress(overlay(), Qt::LeftButton, {}, at(from));
         for (int i = 1; i <= steps; ++i) {
             const QPoint p = at(from + (to - from) * (double(i) / steps));
@@ -431,7 +432,7 @@ TEST_F(Road, NewLabelPlacedEditedSavedAndReopened)
         kinds.sort();
         EXPECT_EQ(kinds, (QStringList{"WdBarcode", "WdRectangle", "WdText"}));
         ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarWidth() == 234; }));
-        QTest::qWait(50);
+        BackgroundWork::runQueued(); // the canvas laid out for the narrower room
 
         // The mouse on the canvas: select, drag, resize, marquee.
         CanvasHand hand(editor, label);

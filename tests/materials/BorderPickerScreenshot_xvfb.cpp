@@ -29,7 +29,6 @@ TEST_F(BorderPickerShot, CloudGroup)
                         return false;
                 return true;
             }, 5000));
-            QTest::qWait(100);
             const QImage shot = UiTest::grabScreen(QStringLiteral("border-picker-group-%1.png").arg(language));
             const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)); };
             // The chosen cell's frame, and the black ring of a frame picture.
@@ -66,7 +65,6 @@ TEST_F(BorderPickerShot, ClipArtRow)
     WdLogoThumbnailView *tile = first->items()[0]->view();
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->starHitRect().center());
     ASSERT_TRUE(UiTest::waitFor([&] { return tile->hasPicture(); }));
-    QTest::qWait(100);
     const QImage shot = UiTest::grabScreen(QStringLiteral("clip-art-row-de.png"));
     const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)); };
     // A white well with black ink.

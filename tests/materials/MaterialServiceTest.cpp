@@ -6,7 +6,9 @@
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "printer/Product.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 
 #include <QTest>
@@ -28,6 +30,7 @@ protected:
         CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
         server = std::make_unique<FakeCloudServer>();
         server->configureClient();
+        transfers = std::make_unique<CloudTransfers>();
     }
     void TearDown() override
     {
@@ -43,12 +46,20 @@ protected:
     {
         int calls = 0;
         (MaterialNetWorkTool::shared().*fetcher)(langId, [&] { ++calls; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0 && settled(); }, 5000));
         EXPECT_EQ(calls, 1);
     }
 
+    // Nothing more can come of what was asked: its queued steps have run
+    // and its transfers have been handled.
+    bool settled() const
+    {
+        BackgroundWork::runQueued();
+        return transfers->handled();
+    }
+
     std::unique_ptr<FakeCloudServer> server;
+    std::unique_ptr<CloudTransfers> transfers;
 };
 
 } // namespace
@@ -137,8 +148,9 @@ TEST_F(MaterialService, PicturesComeFromRecordsAndProductsNeedUsbIds)
     server->setReply("GET", api("/materialUpload/materialList"), down);
     int calls = 0;
     MaterialNetWorkTool::shared().fetchMaterialListWithLangMaterialGroupId(5, 101, [&](const auto &) { ++calls; });
-    QTest::qWaitFor([&] { return server->requestsTo(api("/materialUpload/materialList")).size() == 2; }, 5000);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return server->requestsTo(api("/materialUpload/materialList")).size() == 2 && settled();
+    }, 5000));
     EXPECT_EQ(calls, 0);
 }
 

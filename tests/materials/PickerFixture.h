@@ -18,8 +18,10 @@
 #include "materials/widgets/LogoVC.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "platform/UserDefaults.h"
+#include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
@@ -71,6 +73,8 @@ public:
         CloudSecretStore::setShared(std::make_unique<MemorySecretStore>());
         COLUIHelper::setPresenter([this](const QString &t, const QString &m, const QString &) { alerts << t + "|" + m; });
         server = std::make_unique<FakeCloudServer>();
+        transfers = std::make_unique<CloudTransfers>();
+        transfers->followPictures();
         if (withCloud) {
             server->configureClient();
             serveCatalogue();
@@ -91,6 +95,7 @@ public:
         page.reset();
         COLWindowHelper::unregisterWindow(LogoTabVC::kStoryboardName, LogoTabVC::kStoryboardID);
         COLUIHelper::setPresenter({});
+        transfers.reset();
         server.reset();
         MaterialNetWorkTool::resetShared();
         ImageLoader::shared().clearMemoryCache();
@@ -190,7 +195,12 @@ public:
         return children.isEmpty() ? nullptr : std::dynamic_pointer_cast<WdImage>(children.last());
     }
 
+    // Nothing more can come of what was asked: every transfer handled, the
+    // pictures decoded and handed back.
+    bool settled() const { return BackgroundWork::ended() && transfers->handled(); }
+
     std::unique_ptr<FakeCloudServer> server;
+    std::unique_ptr<CloudTransfers> transfers;
     std::unique_ptr<HomePageVC> page;
     QStringList alerts;
 };

@@ -29,7 +29,6 @@ TEST_F(PickerScreenshot, ClipArtSection)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1).topLeft() + QPoint(25, 20));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2).topLeft() + QPoint(25, 66));
         ASSERT_TRUE(picker->doneBtn()->enable());
-        QTest::qWait(100);
         const QImage shot = UiTest::grabScreen(QStringLiteral("picture-picker-clip-art-%1.png").arg(language));
         const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapToGlobal(p)); };
         // The chosen cell's frame, a white well, black ink of a drawing.

@@ -81,12 +81,11 @@ TEST_F(PicturePicker, OpensFromTheToolBarAndStepsItsGroupStrip)
     // Resting on an arrow steps every 0.2 s until the pointer leaves.
     UiTest::enter(bar->leftArrow());
     EXPECT_TRUE(bar->isScrolling());
-    QTest::qWait(LogoTabBarView::kTimerMs * 2 + 50);
+    EXPECT_TRUE(UiTest::waitFor([&] { return bar->currentOffsetX() <= end - 24; })); // two steps and on
     UiTest::leave(bar->leftArrow());
-    EXPECT_FALSE(bar->isScrolling());
-    EXPECT_LE(bar->currentOffsetX(), end - 24);
+    EXPECT_FALSE(bar->isScrolling()); // its timer stopped: no step can come
     const double rested = bar->currentOffsetX();
-    QTest::qWait(LogoTabBarView::kTimerMs + 50);
+    BackgroundWork::runQueued();
     EXPECT_EQ(bar->currentOffsetX(), rested);
     // The wheel: up steps left, down steps right.
     UiTest::wheel(bar->menuBar(), 120);
@@ -121,9 +120,10 @@ TEST_F(PicturePicker, CellsSelectStarAndShowTheirPictures)
     const QImage wide = grid->itemAt(rowOf(food, picture("wide.png")))->thumbnail();
     EXPECT_EQ(wide.height(), int(std::ceil(51 * dpr)));
     EXPECT_EQ(wide.width(), 2 * int(std::ceil(51 * dpr)));
+    // Their answers handled and decoded (or refused).
     ASSERT_TRUE(UiTest::waitFor([&] { return server->requestsTo("/pictures/huge.png").size() == 1
-                                             && server->requestsTo("/pictures/broken.png").size() == 1; }, kNetworkMs));
-    QTest::qWait(300);
+                                             && server->requestsTo("/pictures/broken.png").size() == 1
+                                             && settled(); }, kNetworkMs));
     EXPECT_TRUE(grid->itemAt(rowOf(food, picture("broken.png")))->thumbnail().isNull());
     EXPECT_TRUE(grid->itemAt(rowOf(food, picture("huge.png")))->thumbnail().isNull());
 
@@ -134,7 +134,10 @@ TEST_F(PicturePicker, CellsSelectStarAndShowTheirPictures)
     clickCell(grid, 1);
     EXPECT_FALSE(food->contentDataArr()[0]->isSelected());
     EXPECT_TRUE(food->contentDataArr()[1]->isSelected());
-    QTest::qWait(250);
+    // No cell holds a click for later: nothing more can be posted.
+    EXPECT_FALSE(grid->itemAt(0)->hasPendingClick());
+    EXPECT_FALSE(grid->itemAt(1)->hasPendingClick());
+    BackgroundWork::runQueued();
     EXPECT_TRUE(notices.seen.isEmpty());
     // The favourites tab has no selection: OK follows the shown tab.
     QTest::mouseClick(bar->favoritePill(), Qt::LeftButton);
@@ -211,7 +214,7 @@ TEST_F(PicturePicker, OkInsertsTheChosenPictureAsALogo)
     ASSERT_TRUE(picker);
     // Nothing chosen: OK does nothing and the window stays.
     QTest::mouseClick(picker->doneBtn(), Qt::LeftButton);
-    QTest::qWait(50);
+    BackgroundWork::runQueued();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(liveCount(), 0);
 
@@ -275,15 +278,46 @@ TEST_F(OfflinePicker, ShowsTheClipArtAndSendsNothing)
     EXPECT_EQ(titles, QStringList{"Clip art"});
     ASSERT_TRUE(picker->tabBarView()->noteLabel());
     EXPECT_EQ(picker->tabBarView()->noteLabel()->text(), MaterialNetWorkTool::unavailableNote());
-    QTest::mouseClick(picker->tabBarView()->tabbarItemArray()[0], Qt::LeftButton);
+    // The user clicks the clip-art tab as soon as the window is up: it is
+    // the tab shown and marked, and stays so.
+    LogoTabBarView *bar = picker->tabBarView();
+    QTest::mouseClick(bar->tabbarItemArray()[0], Qt::LeftButton);
     auto *clipArt = qobject_cast<ClipArtGroupVC *>(picker->childAt(1));
     ASSERT_TRUE(clipArt);
     EXPECT_EQ(clipArt->logoSectionArray().size(), 8);
     EXPECT_FALSE(clipArt->groupCollectionView()->itemAt(0)->thumbnail().isNull());
-    QTest::qWait(200);
+    ASSERT_TRUE(UiTest::waitFor([&] { return settled(); }));
     EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_EQ(picker->tabView()->currentWidget(), clipArt);
+    EXPECT_TRUE(clipArt->isVisible());
+    EXPECT_TRUE(bar->tabbarItemArray()[0]->isSelected());
+    EXPECT_FALSE(bar->isFavoriteSelected());
     // No library alert: the picker is the library.
     EXPECT_TRUE(alerts.isEmpty());
+
+    // A bundled picture, then OK: it is on the label.
+    clickCell(clipArt->groupCollectionView(), 0);
+    ASSERT_TRUE(picker->doneBtn()->enable());
+    QPointer<LogoTabVC> alive(picker);
+    QTest::mouseClick(picker->doneBtn(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitFor([&] { return liveCount() == 1 && !alive; }));
+    EXPECT_TRUE(newestImage()->isLogoType());
+}
+
+// The bar is drawn on the favourites from the start, so nothing switches
+// it later under a user's click.
+TEST(PictureTabBar, OpensMarkedOnTheFavourites)
+{
+    LogoTabBarView bar(QRect(0, 0, LogoTabVC::kWidth, LogoTabVC::kBarHeight), {QStringLiteral("Clip art")});
+    EXPECT_TRUE(bar.isFavoriteSelected());
+    int chosen = -1;
+    bar.setSelectedIndexCallBack([&](int t) { chosen = t; });
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::mouseClick(bar.tabbarItemArray()[0], Qt::LeftButton);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(bar.isFavoriteSelected());
+    EXPECT_TRUE(bar.tabbarItemArray()[0]->isSelected());
 }
 
 // Cells of the image panel's rows (kind 0) time their clicks: one click
@@ -313,9 +347,11 @@ TEST(PictureCell, ImagePanelCellsTimeTheirClicks)
     QApplication::sendEvent(grid.viewport(), &dbl);
     EXPECT_EQ(notices.seen.size(), 1);
 
-    QTest::qWait(1100); // the single click's guard has passed
+    UiTest::waitPastTimers(1000); // the single click's guard of a second has passed
     notices.seen.clear();
     PickerTest::doubleClickCell(&grid, 0);
-    QTest::qWait(300);
+    // The double click took the held click back: nothing more can come.
+    EXPECT_FALSE(grid.itemAt(0)->hasPendingClick());
+    BackgroundWork::runQueued();
     EXPECT_EQ(notices.seen, QStringList{"SLInsertPictureNotic:star"});
 }

@@ -70,7 +70,8 @@ TEST_F(ClickCounting, TaggedPushButtonIsCountedOneSecondLaterAndOthersAreNot)
     EXPECT_EQ(ownAction, 1); // the button's own action ran at once
     EXPECT_TRUE(EventTrack::shared().events().isEmpty());
     ASSERT_TRUE(UiTest::waitFor([] { return !EventTrack::shared().events().isEmpty(); }));
-    QTest::qWait(120);
+    // The counts' delay has passed for every click.
+    UiTest::waitPastTimers(40);
     ASSERT_EQ(ids(), QStringList{"120"});
 
     const EventTrackModel &e = EventTrack::shared().events().first();

@@ -20,6 +20,8 @@
 #include "new_label/widgets/TemplateSideMenuView.h"
 #include "ui/TouchTextFiled.h"
 #include "platform/Paths.h"
+#include "support/BackgroundWork.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "ui/PreNextBtn.h"
 #include "ui/SLImageView.h"
@@ -86,6 +88,8 @@ protected:
         server = std::make_unique<FakeCloudServer>();
         server->configureClient();
         ImageLoader::shared().clearMemoryCache();
+        transfers = std::make_unique<CloudTransfers>();
+        transfers->followPictures();
         fileUrl = server->host() + QStringLiteral("/files/t1.kvl");
         photoUrl = server->host() + QStringLiteral("/files/t1.png");
         server->setJson("GET", QStringLiteral("/api-v1.0/tabrino/templateManagement/templateList"),
@@ -116,6 +120,7 @@ protected:
     }
     void TearDown() override
     {
+        transfers.reset();
         server.reset();
         GJNetworkingConfig::reset();
         CloudSecretStore::setShared(nullptr);
@@ -140,8 +145,13 @@ protected:
         return window;
     }
     int downloads() const { return int(server->requestsTo(QStringLiteral("/files/t1.kvl")).size()); }
+    // Nothing more can come of what was asked: every transfer handled, the
+    // pictures decoded and handed back.
+    bool settled() const { return BackgroundWork::ended() && transfers->handled(); }
+
 
     std::unique_ptr<FakeCloudServer> server;
+    std::unique_ptr<CloudTransfers> transfers;
     QString fileUrl, photoUrl;
 };
 

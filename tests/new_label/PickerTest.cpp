@@ -2,6 +2,8 @@
 
 #include "cloud/UserAnalysisTool.h"
 
+#include <cmath>
+
 TEST_F(PickerTest, SizesArriveAndABlankLabelIsReadyWithoutAClick)
 {
     auto window = openPicker("D1");
@@ -60,7 +62,7 @@ TEST_F(PickerTest, ATemplateIsDownloadedOnceAndOpensByItsName)
 
     QTest::mouseClick(cell, Qt::LeftButton);
     EXPECT_TRUE(window->nextBtn()->enable());
-    QTest::qWait(100);
+    ASSERT_TRUE(UiTest::waitFor([&] { return settled(); })); // a second download would have been asked
     EXPECT_EQ(downloads(), 1);
 
     std::optional<Call> call;
@@ -173,7 +175,8 @@ TEST_F(PickerTest, NetworkAlertOnlyForAConfiguredService)
     page.show();
     page.viewDidAppear();
     NotificationCenter::shared().post(QStringLiteral("monitorNetworking"));
-    QTest::qWait(300);
+    // The page's own check has run.
+    UiTest::waitPastTimers(int(std::lround(SystemLabelVC::kNetworkCheckDelayMs * AppDelay::timeScale())));
     EXPECT_TRUE(alerts.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "printer/ConsumableInfo.h"
 #include "printer/Product.h"
 #include "support/TestEnv.h"
+#include "support/BackgroundWork.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -543,7 +545,8 @@ TEST_F(StartPage, SmallLabelPrinterMakesALabelFromItsRollOrFallsBackWithALaterWa
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(std::tuple(created[0].width, created[0].height, created[0].shape, created[0].gap),
               std::tuple(50.0, 30.0, qint64(1), qint64(1)));
-    QTest::qWait(60);
+    // The roll's time-out, the longest delay the tile starts, has passed.
+    UiTest::waitPastTimers(int(std::lround(NewLabelStarter::kRollAnswerTimeoutMs * AppDelay::timeScale())));
     EXPECT_TRUE(alerts.isEmpty());
 
     // No record: the fallback label and the warning.
@@ -672,7 +675,7 @@ TEST_F(StartPage, Model557AsksBeforeImportAndTemplates)
         if (c.wizard)
             EXPECT_TRUE(UiTest::waitFor([&] { return !opened.isEmpty(); }, 5000));
         else
-            QTest::qWait(80); // long enough for the shortened delay: nothing opens
+            UiTest::waitPastTimers(int(std::lround(500 * AppDelay::timeScale()))); // the New road's delay: nothing opens
         EXPECT_EQ(opened, c.wizard ? QStringList{"NewsGuide"} : QStringList{});
         EXPECT_EQ(imports, 0);
     }
@@ -695,7 +698,7 @@ TEST_F(StartPage, TilesCarryTheirClickCountingTags)
     clickButton("importButton");
     clickButton("templateButton");
     ASSERT_TRUE(UiTest::waitFor([&] { return recorded.size() == 3; }));
-    QTest::qWait(30);
+    BackgroundWork::runQueued(); // counts come on the next turn: all have come
     EXPECT_EQ(recorded, (QList<int>{103, 104, 333}));
     UsageTag::setRecorder({});
     UsageTag::setDelayMs(1000);

@@ -213,3 +213,29 @@ TEST_F(GuideFirstRun, NoEditorGuideOnceTheUserWorksOnTheLabel)
     ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 5; })) << guide.endReason().toStdString();
     EXPECT_EQ(UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).toInt(), 1);
 }
+
+// The editor's guide opened the right bar to point into it; a tool the user
+// clicks then both ends the guide and keeps its panel open.
+TEST_F(GuideFirstRun, ToolClickedOverTheGuidesOpenBarKeepsItsPanel)
+{
+    HWGuidePageManager &guide = HWGuidePageManager::shared();
+    std::unique_ptr<AppDelegate> app = launch();
+    KVTabVC *tabs = app->kvTabVC();
+    tabs->createDefaultLabel();
+    ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 5; })) << guide.endReason().toStdString();
+    HomePageVC *page = tabs->currentHomeVC();
+    SLGuideVC *card = guide.guideVC();
+    for (int type = 6; type <= 9; ++type) {
+        QTest::mouseClick(card->nextButton(), Qt::LeftButton);
+        ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == type; })) << guide.endReason().toStdString();
+    }
+    ASSERT_TRUE(page->rightBarIsOpen());
+    auto *tools = qobject_cast<SLSideBarView *>(page->leftSideBarView());
+    ASSERT_NE(tools, nullptr);
+    clickThrough(tools->cellAt(8)); // the 2D code
+    ASSERT_TRUE(waitDelay(200)); // past the fold-away after the guide
+    EXPECT_EQ(guide.shownType(), -1);
+    EXPECT_TRUE(UiTest::waitForAnimations());
+    EXPECT_TRUE(page->rightBarIsOpen());
+    EXPECT_EQ(page->rightBarVC()->currentIndex(), RightSideBarVC::QrCode);
+}

@@ -23,7 +23,7 @@ protected:
         guide().close();
         guide().setShowRightBarCallBack(nullptr);
         guide().setDimissCallBack(nullptr);
-        settle(50);
+        settle();
         AppFixture::TearDown();
     }
 
@@ -47,7 +47,7 @@ protected:
     {
         tabs->createDefaultLabel();
         EXPECT_TRUE(UiTest::waitFor([&] { return tabs->currentHomeVC() && !tabs->isNewsPage(); }));
-        settle(100);
+        settle();
         return tabs->currentHomeVC();
     }
     static void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -94,7 +94,7 @@ TEST_F(Guide, StepAreasAndShapes)
     page->expandRightBarView(true);
     ASSERT_TRUE(UiTest::waitForAnimations());
     ASSERT_TRUE(MenuHelper::shared().rightBarIsOpen());
-    settle(100);
+    settle();
     auto *top = static_cast<SLTopBarView *>(page->topBarView());
     const QList<Case> editor = {
         {5, [&] { return frameOf(page->leftSideBarView()); }, false, true, 1, 0},
@@ -199,7 +199,7 @@ TEST_F(Guide, ArrowsWalkTheStepsAndCloseEndsTheGuide)
         ASSERT_EQ(guide().shownType(), type);
     }
     card->clickClose();
-    settle(50);
+    settle();
     EXPECT_EQ(guide().shownType(), -1);
     EXPECT_TRUE(covers().isEmpty());
     EXPECT_FALSE(guide().bubble()->isVisible());
@@ -227,7 +227,7 @@ TEST_F(Guide, MissingTargetsEndTheGuide)
         guide().creatControlWithType(0);
         ASSERT_EQ(guide().shownType(), 0);
         guide().creatControlWithType(c.type);
-        settle(20);
+        settle();
         EXPECT_EQ(guide().shownType(), -1);
         EXPECT_TRUE(covers().isEmpty());
         EXPECT_FALSE(guide().bubble()->isVisible());
@@ -238,7 +238,7 @@ TEST_F(Guide, MissingTargetsEndTheGuide)
     ASSERT_FALSE(page->rightBarIsOpen());
     guide().setShowRightBarCallBack(nullptr);
     guide().creatControlWithType(9);
-    settle(20);
+    settle();
     EXPECT_EQ(guide().shownType(), -1);
     EXPECT_TRUE(covers().isEmpty());
     EXPECT_FALSE(guide().bubble()->isVisible());
@@ -292,14 +292,14 @@ TEST_F(Guide, CoverFollowsTheWindowAndGoesWithIt)
     EXPECT_NE(guide().bubble()->pos(), popoverAt);
 
     tabs->tabBarView()->selectedByIndex(0);
-    settle(20);
+    settle();
     EXPECT_TRUE(covers().isEmpty());
     EXPECT_FALSE(guide().bubble()->isVisible());
 
     guide().creatControlWithType(0);
     ASSERT_EQ(guide().shownType(), 0);
     window->close();
-    settle(20);
+    settle();
     EXPECT_TRUE(covers().isEmpty());
     EXPECT_FALSE(guide().bubble()->isVisible());
 }
@@ -319,7 +319,7 @@ TEST_F(Guide, AboutPanelClosesOnAnyClick)
     EXPECT_LE(version->geometry().right(), picture->geometry().right());
     auto *closer = about->findChild<QPushButton *>(QStringLiteral("aboutCloseButton"));
     QTest::mouseClick(closer, Qt::LeftButton, {}, QPoint(5, 5));
-    settle(20);
+    settle();
     EXPECT_EQ(guide().aboutView(), nullptr);
     EXPECT_TRUE(window->findChildren<QWidget *>(QStringLiteral("aboutCoverView")).isEmpty()
                 || !window->findChild<QWidget *>(QStringLiteral("aboutCoverView"))->isVisible());

@@ -83,7 +83,7 @@ TEST_F(BleRoadTest, DesktopPdfGoesPageByPageInCollatedCopies)
 
     MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 2);
     ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 6 && !BLEHelper::shared().isPrinting(); }, 10000));
-    sim::runFor(200);
+    waitPastPageTimeOut();
     ASSERT_EQ(printer.pages().size(), 6);
     EXPECT_TRUE(printer.errors().isEmpty()) << printer.errors().join('\n').toStdString();
     // Each page's mark: the column of blocks left white.
@@ -123,7 +123,8 @@ TEST_F(BleRoadTest, FailedPageStopsTheDocumentAndIsReported)
     MenuHelper::shared().setIsPrinting(true);
     MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 2);
     ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 2 && !BLEHelper::shared().isPrinting(); }, 5000));
-    sim::runFor(1000);
+    ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty(); }, 5000));
+    waitPastPageTimeOut(); // no third page, no second alert
     EXPECT_EQ(printer.pages().size(), 2);
     EXPECT_EQ(sizes, 2);
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
@@ -155,7 +156,7 @@ TEST_F(BleRoadTest, PrinterTroubleStopsThePrintBeforeAnythingIsSent)
         EXPECT_TRUE(alerts.isEmpty()) << "the warning follows a moment later";
         ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty(); }, 2000));
         EXPECT_EQ(alerts.first(), DzLanguage::stringForKey(QString::fromUtf8(c.key), QStringLiteral("Localizable")));
-        sim::runFor(100);
+        ASSERT_TRUE(sim::runQueued());
         EXPECT_TRUE(printer.writes().isEmpty());
     }
 }
@@ -257,7 +258,8 @@ TEST_F(BleRoadTest, SmallLabelPdfSendsEveryPageOfEveryCopy)
     MenuHelper::shared().setIsPrinting(true);
     const int notices = statusNotices;
     MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.pdf"), 1);
-    sim::runFor(150);
+    ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty() && !MenuHelper::shared().isPrinting(); }, 5000));
+    waitPastStatusAlert();
     EXPECT_TRUE(printer.writes().isEmpty());
     EXPECT_FALSE(BLEHelper::shared().isPrinting());
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
@@ -274,13 +276,14 @@ TEST_F(BleRoadTest, DispatchToTheConnectedPrinter)
         writePicture(QStringLiteral("previewImage%1.jpg").arg(n), n);
     MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("3,1"), false, false);
     ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 2 && !BLEHelper::shared().isPrinting(); }, 5000));
-    sim::runFor(100);
+    waitPastPageTimeOut();
     EXPECT_EQ(printer.pages().size(), 2);
 
     // Nothing selected: refused before anything reaches the printer.
     printer.clearRecords();
     MenuHelper::shared().printImageWithCount(1, 2, true, 1, QStringLiteral("5-3"), false, false);
-    sim::runFor(100);
+    ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty(); }, 5000));
+    waitPastStatusAlert();
     EXPECT_TRUE(printer.writes().isEmpty());
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_FALSE(BLEHelper::shared().isPrinting());
@@ -297,7 +300,8 @@ TEST_F(BleRoadTest, UnpackableRasterSendsNothing)
     TextCommandJob::setPackers(failing);
     MenuHelper::shared().setIsPrinting(true);
     MenuHelper::shared().printWithBLE(QStringLiteral("previewImage1.jpg"), 1);
-    sim::runFor(150);
+    ASSERT_TRUE(sim::runUntil([&] { return !alerts.isEmpty() && !MenuHelper::shared().isPrinting(); }, 5000));
+    waitPastStatusAlert();
     TextCommandJob::setPackers({});
     EXPECT_TRUE(printer.writes().isEmpty());
     EXPECT_FALSE(BLEHelper::shared().isPrinting());
@@ -371,14 +375,14 @@ TEST_F(BleRoadTest, ADocumentChangedAfterItWasJoinedIsDrawnFromItsPages)
     const QString pdf = QStringLiteral("previewImage1.pdf");
     ASSERT_EQ(PrintImageFiles::join({"previewImage1.jpg", "previewImage2.jpg"}, pdf), 2);
     EXPECT_EQ(PrintImageFiles::joinedImages(pdf), (QStringList{"previewImage1.jpg", "previewImage2.jpg"}));
-    sim::runFor(20);
+    ASSERT_TRUE(waitPastModified(QStringLiteral("previewImage2.jpg")));
     writePicture(QStringLiteral("previewImage2.jpg"), 5);
     EXPECT_TRUE(PrintImageFiles::joinedImages(pdf).isEmpty());
     ASSERT_EQ(PrintImageFiles::join({"previewImage1.jpg"}, pdf), 1);
     EXPECT_EQ(PrintImageFiles::joinedImages(pdf), QStringList{"previewImage1.jpg"});
     PrintPdfDocument document(PrintImageFiles::path(pdf), 1);
     EXPECT_EQ(document.pageImage(0, 100).size(), QSize(472, 354));
-    sim::runFor(20);
+    ASSERT_TRUE(waitPastModified(pdf));
     QFile::remove(PrintImageFiles::path(pdf));
     ASSERT_TRUE(PrintImageFiles::write(labelPicture(1), QStringLiteral("other.jpg"), PrintImageFiles::WriteSettings()));
     ASSERT_EQ(PrintImageFiles::join({"other.jpg"}, QStringLiteral("other.pdf")), 1);

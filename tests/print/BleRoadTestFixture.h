@@ -9,9 +9,13 @@
 #include "printer/SmallLabelPrinterTool.h"
 #include "printer/ble/BLEHelper.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "support/sim/SimBleCentral.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // The app context's print road on the shared Bluetooth link, whose radio
@@ -95,9 +99,41 @@ protected:
         EXPECT_TRUE(sim::runUntil([] { return !BLEHelper::shared().lockSendData(); }, 3000));
         if (personality == Personality::Desktop)
             EXPECT_TRUE(sim::runUntil([&] { return printer.commands().size() >= 3; }, 3000));
-        sim::runFor(30);
+        EXPECT_TRUE(sim::runQueued()); // the printer's replies handled
         printer.clearRecords();
         return printer;
+    }
+
+    // Past the time-out of every page sent so far, what it caused handled.
+    void waitPastPageTimeOut()
+    {
+        UiTest::waitPastTimers(BLEHelper::shared().timings().pageTimeoutMs);
+        ASSERT_TRUE(sim::runQueued());
+    }
+
+    // Past the delayed status alert of every print started so far.
+    void waitPastStatusAlert()
+    {
+        UiTest::waitPastTimers(PrintDispatchHooks::shared().statusAlertDelayMs);
+        ASSERT_TRUE(sim::runQueued());
+    }
+
+    // Until a file written now is stamped later than `fileName` was, so a
+    // rewrite of it is told apart by its time.
+    static bool waitPastModified(const QString &fileName)
+    {
+        const QDateTime then = QFileInfo(PrintImageFiles::path(fileName)).lastModified();
+        const QString probe = PrintImageFiles::path(QStringLiteral("clock.probe"));
+        const bool past = UiTest::waitFor([&] {
+            QFile f(probe);
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write("x");
+            f.close();
+            return QFileInfo(probe).lastModified() > then;
+        });
+        QFile::remove(probe);
+        return past;
     }
 
     bool printEnded(int timeoutMs = 5000)

@@ -429,7 +429,7 @@ TEST_F(PrintDispatchTest, RecordRoadRendersEveryRecordAndEndsCleanly)
     });
     EXPECT_TRUE(MenuHelper::shared().isPrinting());
     ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }, 10000));
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued()); // no second call
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);
     EXPECT_EQ(offMain.load(), 10);

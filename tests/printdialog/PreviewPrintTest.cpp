@@ -62,7 +62,9 @@ protected:
         QTest::mouseClick(UiTest::find<PrinterButton>(&dialog, QStringLiteral("printBtn")), Qt::LeftButton);
         ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == pages && !BLEHelper::shared().isPrinting(); },
                                   15000));
-        sim::runFor(50);
+        // Past the link's page-done delay, what it set off handled: nothing more comes.
+        UiTest::waitPastTimers(BLEHelper::shared().timings().pageDoneDelayMs);
+        ASSERT_TRUE(sim::runQueued());
     }
 
     std::function<bool(const QString &, int)> road;

@@ -70,7 +70,9 @@ TEST_F(TableFramePrint, TableAndFramePrintAsTheLabelsPicture)
     ASSERT_EQ(dialog.previewFiles(), QStringList{name});
     QTest::mouseClick(UiTest::find<PrinterButton>(&dialog, QStringLiteral("printBtn")), Qt::LeftButton);
     ASSERT_TRUE(sim::runUntil([&] { return printer.pages().size() == 1 && !BLEHelper::shared().isPrinting(); }, 15000));
-    sim::runFor(50);
+    // Past the link's page-done delay, what it set off handled: nothing more comes.
+    UiTest::waitPastTimers(BLEHelper::shared().timings().pageDoneDelayMs);
+    ASSERT_TRUE(sim::runQueued());
 
     // The page is the picture's 1-bit raster, dot for dot.
     const QImage picture = PrintImageFiles::load(name);

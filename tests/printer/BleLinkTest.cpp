@@ -95,7 +95,7 @@ TEST_F(BleLinkTest, DiscoveryRulesForNamesAndMacs)
     link->setDidDiscoverPeripheralCallBack([&](const BlePeripheralPtr &p) { reported.append(p); });
     link->startScan();
     sim::runUntil([&] { return reported.size() >= 5; });
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(central->isScanning());
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case &c = cases[i];
@@ -132,7 +132,7 @@ TEST_F(BleLinkTest, CatalogueMatchByAnyPrefix)
     EXPECT_EQ(saved, QStringList{QStringLiteral("Two")});
     EXPECT_EQ(usbSelected, nullptr);
     EXPECT_FALSE(central->isScanning());
-    sim::runFor(30);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(notices.value(QStringLiteral("SLBLEAttachedDeviceListNotic")), 1);
     EXPECT_FALSE(trailing->deviceIsConnected());
 }
@@ -249,7 +249,7 @@ TEST_F(BleLinkTest, DropOfThePrinterTheUsbWatcherHoldsOnlyResetsTheLink)
 
     printer.dropLink();
     ASSERT_TRUE(sim::runUntil([&] { return link->lockSendData(); }));
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(link->xxCredit(), 0);
     EXPECT_TRUE(link->isPrinting());
     EXPECT_TRUE(smallModel->deviceIsConnected());
@@ -353,6 +353,6 @@ TEST(QtBleCentral, WithoutARadioNothingBreaks)
     link.connectToPeripheral(ghost);
     link.writeCmdBy(QByteArrayLiteral("SSSGETPAPER\r\n"));
     link.disConnectToPeripheral(ghost);
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(link.lockSendData());
 }

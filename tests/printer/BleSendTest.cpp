@@ -52,7 +52,7 @@ TEST_F(BleLinkTest, FlowControlNotices)
     };
     for (const Case &c : cases) {
         printer.notify(c.notice);
-        sim::runFor(10);
+        ASSERT_TRUE(sim::runQueued());
         EXPECT_EQ(link->xxCredit(), c.credits) << c.notice.toHex().constData();
         EXPECT_EQ(link->chunkSize(), c.chunk) << c.notice.toHex().constData();
     }
@@ -69,7 +69,7 @@ TEST_F(BleLinkTest, PageGoesOutInChunksAsCreditsAllow)
     link->sendPrintData(page, 0, recorder());
     EXPECT_EQ(printer.writeSizes(), (QList<int>{180, 180, 180, 180, 180}));
     EXPECT_EQ(link->xxCredit(), 0);
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(printer.writes().size(), 5);
 
     printer.grant(1);
@@ -166,7 +166,7 @@ TEST_F(BleLinkTest, FailedWriteFailsThePage)
                                                                       ? QStringLiteral("DT-1")
                                                                       : QStringLiteral("SL-1"));
             ASSERT_TRUE(connectAndUnlock(printer));
-            sim::runFor(150); // the desktop's status queries
+            waitPastStatusQueries();
             printer.clearRecords();
             printer.writeFault = fault;
             printer.writeFaultAfter = 2;
@@ -175,7 +175,7 @@ TEST_F(BleLinkTest, FailedWriteFailsThePage)
             EXPECT_EQ(reports[0], std::make_pair(-1, 0)) << int(personality) << int(fault);
             EXPECT_GE(printer.faultedWrites(), 1);
             EXPECT_TRUE(link->sendQueueEmpty());
-            sim::runFor(700); // neither a late success nor the time-out reports again
+            waitPastPageTimeOut(); // neither a late success nor the time-out reports again
             EXPECT_EQ(reports.size(), 1u) << int(personality) << int(fault);
         }
     }
@@ -228,7 +228,7 @@ TEST_F(BleLinkTest, PaperAndCoverStatusReplies)
     };
     for (const Step &s : steps) {
         printer.sendText(QString::fromLatin1(s.reply));
-        sim::runFor(10);
+        ASSERT_TRUE(sim::runQueued());
         EXPECT_EQ(desktopModel->pinterStatus(), s.status) << s.reply;
     }
     EXPECT_EQ(desktopModel->getMode(), QStringLiteral("3"));
@@ -269,7 +269,7 @@ TEST_F(BleLinkTest, SettingsWriteSendsOnlyPlainNumbers)
 
     link->setLockSendData(true);
     link->setDarkness(9, 0);
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(printer.commands().size(), 5);
 }
 
@@ -279,15 +279,16 @@ TEST_F(BleLinkTest, DesktopPageDoneReportedOnce)
     printer.pageReport = sim::SimBlePrinter::PageReport::None;
     ASSERT_TRUE(connectAndUnlock(printer));
     link->sendPrintData(pattern(1000), 3, recorder());
-    sim::runFor(240); // 40 % of the time-out
+    // Queued now, the report is handled before the page's time-out can fire,
+    // however slow the machine: it arrives while the time-out is pending.
     printer.sendPageReport(sim::SimBlePrinter::PageReport::Done);
     ASSERT_TRUE(sim::runUntil([&] { return !reports.empty(); }));
-    sim::runFor(700); // past the time-out
+    waitPastPageTimeOut();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(4, 0));
     // A stray report with no page in flight changes nothing.
     printer.sendPageReport(sim::SimBlePrinter::PageReport::Done);
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -320,7 +321,7 @@ TEST_F(BleLinkTest, DesktopPageOutcomes)
         // A real job, so the printer parses it and reports the page.
         link->sendPrintData(QByteArrayLiteral("SIZE 1 mm,1 mm\r\nCLS\r\nPRINT 1,1\r\n"), 1, recorder());
         ASSERT_TRUE(sim::runUntil([&] { return !reports.empty(); }, 2000));
-        sim::runFor(c.report == R::None || c.split ? 50 : 700);
+        waitPastPageTimeOut();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0], std::make_pair(c.result, 0));
         if (c.report == R::None || c.split)
@@ -338,7 +339,7 @@ TEST_F(BleLinkTest, LockedLinkFailsThePageAndSendsNothing)
     link->sendPrintData(pattern(1000), 3, recorder());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(-1, 0));
-    sim::runFor(700); // the time-out does not report a second time
+    waitPastPageTimeOut(); // the time-out does not report a second time
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_TRUE(printer.writes().isEmpty());
 }
@@ -373,7 +374,9 @@ TEST_F(BleLinkTest, SmallLabelPageDoneAfterItsLastWrite)
         ASSERT_TRUE(sim::runUntil([&] { return !reports.empty(); }, 1000));
         EXPECT_GE(sinceLastWrite.elapsed(), 80);
         EXPECT_EQ(reports[0], std::make_pair(7, 0));
-        sim::runFor(50);
+        // Past every page-done delay started so far.
+        UiTest::waitPastTimers(link->timings().pageDoneDelayMs);
+        ASSERT_TRUE(sim::runQueued());
         EXPECT_EQ(reports.size(), 1u);
     }
 }
@@ -392,7 +395,7 @@ TEST_F(BleLinkTest, DropMidSendFailsThePage)
         printer.grantEvery = 1;
         printer.grantAmount = 1;
         ASSERT_TRUE(connectAndUnlock(printer));
-        sim::runFor(150); // the desktop's status queries
+        waitPastStatusQueries();
         printer.clearRecords();
         printer.dropAfterWrites = 3 + (personality == Personality::Desktop ? 3 : 0);
         link->setIsPrinting(true);
@@ -409,7 +412,7 @@ TEST_F(BleLinkTest, DropMidSendFailsThePage)
         EXPECT_TRUE(link->sendQueueEmpty());
         EXPECT_EQ(notices.value(QStringLiteral("SLBLERemoveDeviceListNotic")), 1);
         EXPECT_EQ(notices.value(QStringLiteral("SLBLEPrintStatusChangeNotic")), 1);
-        sim::runFor(700);
+        waitPastPageTimeOut();
         EXPECT_EQ(reports.size(), 1u);
         // Only what was written before the drop was heard of can be lost on the way.
         EXPECT_LT(printer.writes().size() + printer.writesAfterDrop(), 5000 / 180);
@@ -430,7 +433,7 @@ TEST_F(BleLinkTest, PrinterThatGrantsNothingFailsThePage)
     EXPECT_TRUE(link->sendQueueEmpty());
     // A late grant sends nothing of the failed page.
     printer.grant(10);
-    sim::runFor(30);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(printer.writes().size(), 2);
 }
 
@@ -441,10 +444,10 @@ TEST_F(BleLinkTest, LargeGrantWhilePrintingIsNoPaperFault)
     sim::runUntil([&] { return desktopModel->getMode().has_value(); });
     link->setIsPrinting(true);
     printer.grant(0x90); // no ASCII
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(desktopModel->pinterStatus(), 0);
     printer.notify(bytes({0x1A, 0x90, 0x00}));
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(desktopModel->pinterStatus(), 1); // bytes that are no text while printing
 }
 
@@ -499,7 +502,7 @@ TEST_F(BleLinkTest, SmallLabelReplySplitOverTwoNotifications)
     replies.clear();
     link->writeCmdBy(bytes({0x1F, 0x11, 0x07}));
     ASSERT_TRUE(sim::runUntil([&] { return replies.size() >= 2; }));
-    sim::runFor(20);
+    ASSERT_TRUE(sim::runQueued());
     // Both halves arrive, in order, each as it came.
     ASSERT_EQ(replies.size(), 2);
     EXPECT_EQ(replies[0], bytes({0x1A, 0x07}));

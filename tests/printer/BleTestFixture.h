@@ -4,6 +4,7 @@
 #include "printer/Product.h"
 #include "printer/ble/BLEHelper.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "support/sim/SimBleCentral.h"
 
 #include <QMap>
@@ -87,6 +88,21 @@ protected:
             catalogue = {desktopModel, smallModel};
         link->connectToPeripheral(printer.peripheral());
         return sim::runUntil([&] { return !link->lockSendData(); }, timeoutMs);
+    }
+
+    // Past the desktop's status queries after the unlock (mode, paper,
+    // cover), their answers handled: their timer was started before.
+    void waitPastStatusQueries()
+    {
+        UiTest::waitPastTimers(link->timings().queryDelayMs);
+        ASSERT_TRUE(sim::runQueued());
+    }
+
+    // Past the time-out of every page sent so far, what it caused handled.
+    void waitPastPageTimeOut()
+    {
+        UiTest::waitPastTimers(link->timings().pageTimeoutMs);
+        ASSERT_TRUE(sim::runQueued());
     }
 
     // Page reports as (result, second value).

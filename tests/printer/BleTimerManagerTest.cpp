@@ -1,5 +1,8 @@
 #include "printer/ble/TimerManager.h"
+#include "support/UiTest.h"
 #include "support/sim/SimBleCentral.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,16 +25,19 @@ TEST(TimerManager, ExpiryRunsTheBlockOnceUnlessTheTaskFinished)
     // Finished in time: nothing.
     timer.startTimerWithTimeout(0.03);
     timer.setTaskCancelled(true);
-    sim::runFor(80);
+    UiTest::waitPastTimers(30); // past the expiry
+    EXPECT_FALSE(timer.isArmed());
     EXPECT_EQ(fired, 1);
 
-    // Arming again replaces the pending time-out.
+    // Arming again replaces the pending time-out: it fires after a marker
+    // due halfway, where the replaced one would have fired before it.
+    // Timers fire in due order, so this holds however slow the machine.
     timer.startTimerWithTimeout(0.03);
-    sim::runFor(10);
     timer.startTimerWithTimeout(0.2);
-    sim::runFor(80);
-    EXPECT_EQ(fired, 1);
-    ASSERT_TRUE(sim::runUntil([&] { return fired == 2; }, 1000));
+    int firedAtMarker = -1;
+    QTimer::singleShot(100, Qt::PreciseTimer, [&] { firedAtMarker = fired; });
+    ASSERT_TRUE(sim::runUntil([&] { return fired == 2 && firedAtMarker >= 0; }, 5000));
+    EXPECT_EQ(firedAtMarker, 1);
 }
 
 TEST(TimerManager, BlockMayArmTheNextTimeOut)

@@ -42,12 +42,25 @@ protected:
         });
     }
 
-    QList<bool> sendBlock(int waitMs = 300)
+    // Sends a block and waits for its answer, then for its poll to end (a
+    // rejected block's poll reads on until the block's time-out), so that a
+    // second answer would be in. pollingAtAnswer: whether the poll went on
+    // when the answer came.
+    QList<bool> sendBlock(bool *pollingAtAnswer = nullptr)
     {
         QList<bool> answers;
+        bool polling = false;
         CMDTools::sendBinFileByDeviceObject(record, QByteArray("BLOCK") + QByteArray(100, 'x'),
-                                            [&answers](bool ok) { answers.append(ok); });
-        sim::runFor(waitMs);
+                                            [&answers, &polling](bool ok) {
+                                                answers.append(ok);
+                                                polling = CMDTools::isPolling();
+                                            });
+        EXPECT_TRUE(sim::runUntil([&] { return !answers.isEmpty(); }, 5000));
+        EXPECT_TRUE(sim::runUntil([] { return !CMDTools::isPolling(); }, 5000));
+        drainWorker();
+        EXPECT_TRUE(sim::runQueued());
+        if (pollingAtAnswer)
+            *pollingAtAnswer = polling;
         return answers;
     }
 
@@ -79,12 +92,13 @@ TEST_F(FirmwareBlockTest, BlockAnswers)
         SCOPED_TRACE(c.what);
         printer->setIsBT(c.isBT);
         answerBlocksWith(c.chunks);
-        const QList<bool> answers = sendBlock(c.chunks.isEmpty() ? 600 : 150);
+        bool pollingAtAnswer = false;
+        const QList<bool> answers = sendBlock(&pollingAtAnswer);
         EXPECT_EQ(answers, c.expected);
-        EXPECT_EQ(CMDTools::isPolling(), c.pollGoesOn);
+        EXPECT_EQ(pollingAtAnswer, c.pollGoesOn);
         CMDTools::endFirmwareTransfer();
         drainWorker();
-        sim::runFor(30);
+        EXPECT_TRUE(sim::runQueued()); // late reads land and drop out
     }
 }
 
@@ -114,7 +128,7 @@ TEST_F(FirmwareBlockTest, StatusPollReportsSuccessAndRestarts)
     });
     QStringList texts;
     CMDTools::checkUpdateStatusByDeviceObject(record, [&](const QString &t) { texts.append(t); });
-    sim::runFor(60);
+    drainWorker(); // the status query has had its answer
     // The printer reports the end of the update a little later.
     device->queueReply(QByteArray("\x09", 1));
     ASSERT_TRUE(sim::runUntil([&] { return texts.size() >= 2; }, 3000));
@@ -132,7 +146,8 @@ TEST_F(FirmwareBlockTest, StatusPollIsBoundedAndOtherAnswersReportNothing)
     });
     QStringList texts;
     CMDTools::checkUpdateStatusByDeviceObject(record, [&](const QString &t) { texts.append(t); });
-    sim::runFor(300);
+    drainWorker(); // the status query has had its answer
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(texts.isEmpty());
 
     device->setResponder([](const QByteArray &written) -> QList<QByteArray> {
@@ -142,8 +157,7 @@ TEST_F(FirmwareBlockTest, StatusPollIsBoundedAndOtherAnswersReportNothing)
     });
     CMDTools::checkUpdateStatusByDeviceObject(record, [&](const QString &t) { texts.append(t); });
     // The printer never says it finished: the poll gives up with a failure.
-    sim::runFor(600);
-    ASSERT_FALSE(texts.isEmpty());
+    ASSERT_TRUE(sim::runUntil([&] { return !texts.isEmpty(); }, 5000));
     EXPECT_EQ(texts.last(), QCoreApplication::translate("Localizable", "烧录失败"));
     EXPECT_FALSE(device->writes().contains(QByteArray(1, '\x10')));
 }

@@ -1,6 +1,7 @@
-// Roll reads over USB and queries over the serial link, back to back for
-// four seconds, while the main thread's longest stretch without returning to
-// its event loop is measured: the window must stay responsive.
+// Roll reads over USB and queries over the serial link, back to back until
+// each link has answered a dozen times, while the main thread's longest
+// stretch without returning to its event loop is measured: the window must
+// stay responsive.
 #include "UsbTestFixture.h"
 
 #include "printer/ConsumableInfo.h"
@@ -11,7 +12,9 @@
 #include "support/sim/SimBleCentral.h"
 #include "support/sim/SimSerialPrinter.h"
 #include "support/sim/SmallLabelPeer.h"
+#include "support/UiTest.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -38,10 +41,11 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
     manager.setPortLister([&] { return QStringList{serialPrinter.slavePath()}; });
     FirmwareUpdateHelper link(&manager);
 
+    // Counted in answers, not in time: both links keep answering while the
+    // other works, however slow the machine.
+    constexpr int kAnswers = 11;
     int usbReads = 0, serialAnswers = 0;
     bool usbBusy = false, serialBusy = false;
-    QElapsedTimer run;
-    run.start();
     // Each turn: start what is due, then handle every pending event; the
     // longest turn is the longest the window could not react. The thread's
     // own processor time is what the links cost it (a loaded machine may
@@ -52,18 +56,21 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
     };
-    while (run.elapsed() < 4000) {
+    // Ends when both have answered kAnswers times and nothing is in flight;
+    // a link that stops answering ends it by the safety net instead.
+    QDeadlineTimer safetyNet(120000);
+    while ((usbReads < kAnswers || serialAnswers < kAnswers || usbBusy || serialBusy) && !safetyNet.hasExpired()) {
         QElapsedTimer turn;
         turn.start();
         const qint64 cpuStart = cpuNow();
-        if (!usbBusy) {
+        if (!usbBusy && usbReads < kAnswers) {
             usbBusy = true;
             J917btUsbTool::getUSBConsumableInfo([&](const std::shared_ptr<ConsumableInfo> &info) {
                 usbReads += info != nullptr;
                 usbBusy = false;
             });
         }
-        if (!serialBusy) {
+        if (!serialBusy && serialAnswers < kAnswers) {
             serialBusy = true;
             link.query(SmallLabelQuery::Kind::Version, [&](const std::optional<QByteArray> &r) {
                 serialAnswers += r.has_value();
@@ -80,11 +87,13 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
     std::printf("longest main-thread turn: %.2f ms wall, %.2f ms on the processor (%d USB roll reads, %d serial answers)\n",
                 longest, longestCpu, usbReads, serialAnswers);
     EXPECT_LT(longestCpu, 16.0);
-    EXPECT_GT(usbReads, 10);
-    EXPECT_GT(serialAnswers, 10);
+    ASSERT_FALSE(usbBusy || serialBusy);
+    EXPECT_GE(usbReads, kAnswers);
+    EXPECT_GE(serialAnswers, kAnswers);
 
     tool.disConnectW817BT();
-    sim::runFor(120);
+    // The close is queued behind the reader's last slice.
+    EXPECT_TRUE(UiTest::waitFor([&] { return !device->isOpen(); }, 10000));
     J917btUsbTool::setUsbTool(nullptr);
     J917btUsbTool::timings() = {};
     J917btUsbTool::reset();

@@ -10,6 +10,7 @@
 #include "printer/J917btUsbTool.h"
 #include "printer/SerialPortManager.h"
 #include "printer/W817BTUSBTool.h"
+#include "support/UiTest.h"
 #include "support/sim/SimSerialPrinter.h"
 #include "support/sim/SmallLabelPeer.h"
 
@@ -106,7 +107,7 @@ protected:
     void TearDown() override
     {
         tool->disConnectW817BT();
-        sim::runFor(120); // the reader ends within its slice
+        waitForTheClose();
         J917btUsbTool::setUsbTool(nullptr);
         tool.reset();
         J917btUsbTool::reset();
@@ -118,8 +119,17 @@ protected:
         Outcome out;
         J917btUsbTool::getUSBConsumableInfo(out.recorder());
         sim::runUntil([&] { return out.calls > 0; }, 3000);
-        sim::runFor(30);
+        // Past the reply wait and the late report of every exchange so far:
+        // nothing is left that could answer again.
+        UiTest::waitPastTimers(std::max(tool->replyWaitMs, tool->reportDelayMs));
+        EXPECT_TRUE(sim::runQueued());
         return out;
+    }
+
+    // The close is queued behind the reader's last slice.
+    void waitForTheClose()
+    {
+        EXPECT_TRUE(sim::runUntil([&] { return !device->isOpen(); }, 5000));
     }
 
     int queries() const
@@ -136,19 +146,24 @@ protected:
 
 TEST_F(RollUsbTest, AReadInsideTheGuardAnswersTheLastRollWithoutAsking)
 {
+    // A guard no machine outlasts, ended below by its own expiry: the reads
+    // fall inside it however slow the exchanges are.
+    J917btUsbTool::timings().usbGuardMs = 600000;
     const Outcome first = read();
     ASSERT_EQ(first.calls, 1);
     ASSERT_NE(first.info, nullptr);
     EXPECT_EQ(first.info->paperSizeWidth(), 40u);
     EXPECT_EQ(queries(), 1);
 
-    sim::runFor(200);
+    ASSERT_TRUE(J917btUsbTool::usbGuard().isArmed()); // inside the guard
     const Outcome second = read();
     EXPECT_EQ(second.info, first.info);
     EXPECT_EQ(queries(), 1); // no USB exchange
+    EXPECT_TRUE(J917btUsbTool::usbGuard().isArmed()); // armed again by the read
 
-    // The guard runs from the latest read: once it expired, a new exchange.
-    sim::runFor(800);
+    // Once the guard expired, a new exchange.
+    J917btUsbTool::usbGuard().timerFired();
+    EXPECT_FALSE(J917btUsbTool::isUsbBusy());
     const Outcome third = read();
     EXPECT_EQ(third.calls, 1);
     EXPECT_EQ(queries(), 2);
@@ -183,12 +198,11 @@ TEST_F(RollUsbTest, FailedAttemptsAreRetriedFiveTimesThenOneNone)
             return asked <= c.silentAttempts ? QList<QByteArray>() : peer.usbResponder()(written);
         });
         const Outcome out = read();
-        sim::runFor(300);
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.info != nullptr, c.record);
         EXPECT_EQ(queries(), c.attempts);
         tool->disConnectW817BT();
-        sim::runFor(120);
+        waitForTheClose();
     }
 }
 
@@ -220,6 +234,7 @@ protected:
         J917btUsbTool::reset();
     }
 
+
     sim::SimSerialPrinter printer;
     SerialPortManager manager;
     std::unique_ptr<FirmwareUpdateHelper> link;
@@ -231,7 +246,7 @@ TEST_F(RollSerialTest, ReadsTheRollAndClosesThePort)
     Outcome out;
     J917btUsbTool::getJ917BTUSBConsumableInfo(out.recorder());
     ASSERT_TRUE(sim::runUntil([&] { return out.calls > 0; }));
-    sim::runFor(400);
+    EXPECT_TRUE(sim::runUntilTimersDone(*link));
     EXPECT_EQ(out.calls, 1);
     ASSERT_NE(out.info, nullptr);
     EXPECT_EQ(out.info->paperSizeHeight(), 30u);
@@ -247,7 +262,7 @@ TEST_F(RollSerialTest, SilenceOrAWrongReplyGiveOneNoneAndABlankRoll)
         Outcome out;
         J917btUsbTool::getJ917BTUSBConsumableInfo(out.recorder());
         ASSERT_TRUE(sim::runUntil([&] { return out.calls > 0; }));
-        sim::runFor(500); // past the reply time
+        EXPECT_TRUE(sim::runUntilTimersDone(*link)); // past the reply time
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.info, nullptr);
         ASSERT_NE(J917btUsbTool::lastConsumable(), nullptr);

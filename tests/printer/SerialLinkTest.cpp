@@ -51,10 +51,11 @@ protected:
             ++calls;
         });
         EXPECT_TRUE(sim::runUntil([&] { return done; }, 3000));
-        sim::runFor(30);
+        EXPECT_TRUE(sim::runUntilTimersDone(*link));
         EXPECT_EQ(calls, 1);
         return reply;
     }
+
 
     sim::SimSerialPrinter printer;
     QStringList ports;
@@ -143,7 +144,7 @@ TEST_F(SerialLinkTest, ASilentPrinterAnUnknownReplyAndNoPortGiveNoAnswerOnce)
     });
     link->sendData(SmallLabelQuery::command(Kind::Version));
     ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }, 2000));
-    sim::runFor(50);
+    EXPECT_TRUE(sim::runUntilTimersDone(*link));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(reply.has_value());
 
@@ -203,10 +204,20 @@ TEST_F(SerialLinkTest, PortsComingAndGoingAreToldOnceEach)
         EXPECT_EQ(ms, 3000);
     });
     sim::SimSerialPrinter a, b;
+    // Each later look at the ports could tell again: a few are watched.
+    int scans = 0;
+    manager.setPortLister([&] {
+        ++scans;
+        return ports;
+    });
+    auto fiveMoreScans = [&] {
+        const int from = scans;
+        return sim::runUntil([&] { return scans >= from + 5; }, 5000);
+    };
     manager.setPollInterval(20);
     ports << a.slavePath() << b.slavePath();
     ASSERT_TRUE(sim::runUntil([&] { return notices.size() >= 2; }, 2000));
-    sim::runFor(100);
+    ASSERT_TRUE(fiveMoreScans());
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices[0].first, QStringLiteral("Serial Port Connected"));
     EXPECT_EQ(notices[0].second, QStringLiteral("Serial Port %1 was connected to this computer.")
@@ -215,7 +226,7 @@ TEST_F(SerialLinkTest, PortsComingAndGoingAreToldOnceEach)
     notices.clear();
     ports.removeAll(b.slavePath());
     ASSERT_TRUE(sim::runUntil([&] { return !notices.isEmpty(); }, 2000));
-    sim::runFor(100);
+    ASSERT_TRUE(fiveMoreScans());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].first, QStringLiteral("Serial Port Disconnected"));
     FirmwareUpdateHelper::setUserNotifier(nullptr);

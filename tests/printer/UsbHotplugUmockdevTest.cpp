@@ -22,6 +22,8 @@ namespace {
 constexpr const char *kChildVariable = "TABRINO_USB_HOTPLUG_BED";
 constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
 
+void drainWorker() { UsbMonitor::queue().sync([] {}); }
+
 } // namespace
 
 TEST(UsbHotplugOnEmulatedBus, PlugAndPullTheRecordedPrinter)
@@ -63,7 +65,7 @@ TEST(UsbHotplugOnEmulatedBus, PlugAndPullTheRecordedPrinter)
         << (error ? error->message : "");
     umockdev_testbed_uevent(bed, kPrinterSysPath, "add");
     ASSERT_TRUE(sim::runUntil([&] { return printerModel->deviceIsConnected(); }, 10000));
-    sim::runFor(300);
+    ASSERT_TRUE(sim::runQueued(drainWorker)); // what the arrival started is done
     EXPECT_EQ(notices.value(QString::fromLatin1(UsbMonitoringTool::kUsbDidPlunInNotic)), 1);
     EXPECT_EQ(MenuHelper::shared().connectDevice(), printerModel);
     EXPECT_EQ(printerModel->locationID(), 0x01100000u);
@@ -72,7 +74,7 @@ TEST(UsbHotplugOnEmulatedBus, PlugAndPullTheRecordedPrinter)
     umockdev_testbed_uevent(bed, kPrinterSysPath, "remove");
     umockdev_testbed_remove_device(bed, kPrinterSysPath);
     ASSERT_TRUE(sim::runUntil([&] { return !printerModel->deviceIsConnected(); }, 10000));
-    sim::runFor(300);
+    ASSERT_TRUE(sim::runQueued(drainWorker)); // what the removal started is done
     EXPECT_EQ(notices.value(QString::fromLatin1(UsbMonitoringTool::kRemoveDeviceListNotic)), 1);
     EXPECT_EQ(notices.value(QString::fromLatin1(UsbMonitoringTool::kUsbDidPlunInNotic)), 1);
 

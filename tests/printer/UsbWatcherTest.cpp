@@ -71,7 +71,8 @@ protected:
         return usb.backend().addDevice(vid, pid, location, name);
     }
 
-    void settle() { sim::runFor(50); }
+    // The watcher's work on the USB worker and on the main thread is done.
+    void settle() { ASSERT_TRUE(sim::runQueued(drainWorker)); }
 
     sim::SimBleCentral *central = new sim::SimBleCentral;
     BLEHelper ble{std::unique_ptr<BleCentral>(central)};
@@ -239,7 +240,7 @@ TEST_F(UsbWatcherTest, EventsWaitWhileUpdatingAndARescanCatchesUp)
     watcher->ListenUsbConnectEvent(); // installed once
     MenuHelper::shared().setIsUpdateing(true);
     plug(0x2E3C, 0x5750, 0x01100000, QStringLiteral("M1"));
-    sim::runFor(100);
+    settle();
     EXPECT_EQ(modelLookups, 0);
     MenuHelper::shared().setIsUpdateing(false);
     watcher->rescan();

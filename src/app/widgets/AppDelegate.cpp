@@ -17,6 +17,7 @@
 #include "app/widgets/MainWindow.h"
 #include "app/widgets/UserInputWatch.h"
 #include "document_window/HomePageVC.h"
+#include "document_window/RightSideBarVC.h"
 #include "document_window/capture/ScreenCapture.h"
 #include "new_label/widgets/ClickCounter.h"
 #include "platform/NotificationCenter.h"
@@ -253,16 +254,23 @@ void AppDelegate::designLabelTips()
         if (page)
             page->expandRightBarView(open);
     };
-    // Only a bar the guide opened folds again: a tool the user clicks while
-    // the guide is up opens the bar for the user, and it stays open.
-    auto openedByGuide = std::make_shared<bool>(false);
-    guide.setShowRightBarCallBack(page && !barOpen ? std::function<void()>([expand, openedByGuide] {
-        *openedByGuide = true;
+    // Only a bar the guide opened folds again, and only while it still shows
+    // what the guide left there: a tool the user clicks while the guide is up
+    // opens its panel for the user, and it stays open.
+    struct Opened {
+        bool byGuide = false;
+        int panel = -1;
+    };
+    auto opened = std::make_shared<Opened>();
+    guide.setShowRightBarCallBack(page && !barOpen ? std::function<void()>([page, expand, opened] {
+        if (!page || page->rightBarIsOpen())
+            return;
+        *opened = {true, page->rightBarVC()->currentIndex()};
         expand(true);
     })
                                                    : nullptr);
-    guide.setDimissCallBack(page && !barOpen ? std::function<void()>([expand, openedByGuide] {
-        if (*openedByGuide)
+    guide.setDimissCallBack(page && !barOpen ? std::function<void()>([page, expand, opened] {
+        if (opened->byGuide && page && page->rightBarVC()->currentIndex() == opened->panel)
             expand(false);
     })
                                              : nullptr);

@@ -202,6 +202,7 @@ void WdLabelEditor::setLabel(WdLabel *label)
     m_label = label;
     if (label)
         label->setLabelEditor(this);
+    m_centreOnLayout = label != nullptr;
     reload();
 }
 
@@ -441,6 +442,24 @@ void WdLabelEditor::reloadContentView()
         m_dashView->update();
     m_labelView->update();
     m_drawView->reload();
+    centreLabelOnceLaidOut();
+}
+
+void WdLabelEditor::centreLabelOnceLaidOut()
+{
+    // A label just bound opens in view: once the canvas is shown with its own
+    // size (before, the window's size stood in and the scroll ranges are
+    // stale), a label not wholly visible is scrolled to the middle.
+    if (!m_centreOnLayout || !m_scroll->isVisible() || m_scroll->viewport()->width() <= 0
+        || m_scroll->viewport()->height() <= 0)
+        return;
+    m_centreOnLayout = false;
+    const QSize view = m_scroll->viewport()->size();
+    const QPoint at(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value());
+    if (QRectF(at, view).contains(m_labelFrame))
+        return; // already whole in view, as the layout placed it
+    m_scroll->horizontalScrollBar()->setValue(int(std::lround(m_labelFrame.center().x() - view.width() / 2.0)));
+    m_scroll->verticalScrollBar()->setValue(int(std::lround(m_labelFrame.center().y() - view.height() / 2.0)));
 }
 
 void WdLabelEditor::resetLabelDocumentBy(const QRectF &r, double ox, double oy)

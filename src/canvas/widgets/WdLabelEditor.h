@@ -65,7 +65,8 @@ public:
     void autoWHHandler(std::function<void(double)> block = {});
     // Centres the label vertically in the scroll area.
     void autoFixContent();
-    // Lays everything out now (live canvas only).
+    // Lays everything out now (live canvas only). The first pass on a shown,
+    // sized canvas after a label is bound scrolls the label to the middle.
     void reloadContentView();
     // One layout pass at the next turn of the event loop, however often asked.
     void scheduleReloadContentView();
@@ -123,7 +124,10 @@ private:
     bool m_isMultiple = false;
     bool m_ismmUnit = true;
     bool m_isinExpandAnimate = false;
+    void centreLabelOnceLaidOut();
+
     bool m_layoutQueued = false;
+    bool m_centreOnLayout = false; // a label just bound waits for a laid-out canvas
     double m_paperFlagWH = 20;
     double m_paperFlagTopMargin = 14;
     double m_paperFlagLabelW = 0;

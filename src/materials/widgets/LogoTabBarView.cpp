@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -97,6 +96,9 @@ LogoTabBarView::LogoTabBarView(const QRect &frame, const QStringList &titleArray
     setUpView();
     setUpMenuBar();
     layoutSubViews();
+    // The picker opens on the favourites, marked so from the first frame: a
+    // later switch would undo a tab the user has already clicked.
+    markFavorite(true);
 }
 
 void LogoTabBarView::setUpView()
@@ -202,12 +204,17 @@ void LogoTabBarView::applyOffset()
     m_stripContent->move(-int(std::round(std::max(0.0, m_currentOffsetX))), 0);
 }
 
-void LogoTabBarView::clickFavorite()
+void LogoTabBarView::markFavorite(bool selected)
 {
-    m_favoriteSelected = true;
+    m_favoriteSelected = selected;
     QColor c = Theme::Accent.color();
     c.setAlphaF(0.4f);
-    m_favoriteBGView->setLayerBackground(c);
+    m_favoriteBGView->setLayerBackground(selected ? std::optional<QColor>(c) : std::nullopt);
+}
+
+void LogoTabBarView::clickFavorite()
+{
+    markFavorite(true);
     for (LogoItemView *item : std::as_const(m_tabbarItemArray))
         item->setIsSelected(false);
     if (m_clickFavoriteCallBack)
@@ -216,8 +223,7 @@ void LogoTabBarView::clickFavorite()
 
 void LogoTabBarView::clickItem(int index)
 {
-    m_favoriteSelected = false;
-    m_favoriteBGView->setLayerBackground(std::nullopt);
+    markFavorite(false);
     for (LogoItemView *item : std::as_const(m_tabbarItemArray))
         item->setIsSelected(item->index() == index);
     if (m_selectedIndexCallBack)
@@ -269,18 +275,4 @@ void LogoTabBarView::wheelEvent(QWheelEvent *event)
     else
         rightTimerAction();
     event->ignore();
-}
-
-void LogoTabBarView::showEvent(QShowEvent *event)
-{
-    SLBaseView::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    // The picker opens on the favourites.
-    QPointer<LogoTabBarView> self(this);
-    QTimer::singleShot(kTimerMs, this, [self] {
-        if (self)
-            self->clickFavorite();
-    });
 }

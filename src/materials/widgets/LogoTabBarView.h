@@ -73,13 +73,13 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void setUpView();
     void setUpMenuBar();
     void layoutSubViews();
     void applyOffset();
+    void markFavorite(bool selected);
     void startTimer(bool right);
     void stopTimer();
 
@@ -91,7 +91,6 @@ private:
     double m_allW = 0;
     double m_currentOffsetX = 0;
     bool m_favoriteSelected = false;
-    bool m_started = false;
     QTimer *m_timer = nullptr;
     QWidget *m_pill = nullptr;
     SLBaseView *m_favoriteBGView = nullptr;
