@@ -12,6 +12,12 @@ if grep -rnE '\b(QTRY_[A-Z_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z_]*)\(' "$root/tests
   echo "Use gtest assertions and UiTest::waitFor, not QtTest's checks (above)." >&2
   exit 1
 fi
+# A fixed pause makes a test depend on the machine's speed: wait for the event
+# (UiTest::waitFor, waitPastTimers, the queue run). Only the waiting helpers poll.
+if grep -rnE 'QTest::qWait\((\s*[1-9]|\s*[A-Za-z_])' "$root/tests" "$root/bench" | grep -v "^$root/tests/support/"; then
+  echo "Tests wait for events, never a fixed time (above)." >&2
+  exit 1
+fi
 "$root/scripts/build.sh"
 
 # A private X server for the tests that take screenshots.
