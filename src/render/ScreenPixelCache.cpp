@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -18,12 +19,29 @@ bool covers(const QRegion &region, const QRect &rect)
     return QRegion(rect).subtracted(region).isEmpty();
 }
 
-bool samePixels(const QImage &device, const QRect &rect, const QImage &kept)
+// The one value of every pixel in the rectangle, if there is one: paper
+// under a text is mostly plain, and then no copy of it is kept.
+std::optional<quint32> plainValue(const QImage &device, const QRect &rect)
 {
+    const quint32 v = reinterpret_cast<const quint32 *>(device.constScanLine(rect.y()))[rect.x()];
+    for (int y = 0; y < rect.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(device.constScanLine(rect.y() + y)) + rect.x();
+        for (int x = 0; x < rect.width(); ++x) {
+            if (row[x] != v)
+                return std::nullopt;
+        }
+    }
+    return v;
+}
+
+bool samePixels(const QImage &device, const QRect &rect, const QImage &under, quint32 plain)
+{
+    if (under.isNull())
+        return plainValue(device, rect) == plain;
     const size_t row = size_t(rect.width()) * 4;
     for (int y = 0; y < rect.height(); ++y) {
         const uchar *a = device.constScanLine(rect.y() + y) + size_t(rect.x()) * 4;
-        if (std::memcmp(a, kept.constScanLine(y), row) != 0)
+        if (std::memcmp(a, under.constScanLine(y), row) != 0)
             return false;
     }
     return true;
@@ -115,7 +133,8 @@ ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const QBy
 
     if (Entry *entry = cache.m_entries.object(m_key)) {
         for (Drawn &drawn : entry->drawn) {
-            if (drawn.offset != m_offset || drawn.under.size() != rect.size() || !samePixels(*image, rect, drawn.under))
+            if (drawn.offset != m_offset || drawn.over.size() != rect.size()
+                || !samePixels(*image, rect, drawn.under, drawn.plain))
                 continue;
             painter.save();
             painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -132,7 +151,10 @@ ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const QBy
     ++cache.m_misses;
     m_device = image;
     m_rect = rect;
-    m_under = pixelsOf(*image, rect);
+    if (const std::optional<quint32> plain = plainValue(*image, rect))
+        m_plain = *plain;
+    else
+        m_under = pixelsOf(*image, rect);
 }
 
 void ScreenPixelCache::Scope::keep(std::any payload)
@@ -142,7 +164,7 @@ void ScreenPixelCache::Scope::keep(std::any payload)
     auto *entry = new Entry;
     if (const Entry *before = shared().m_entries.object(m_key))
         entry->drawn = before->drawn.first(std::min<qsizetype>(before->drawn.size(), kUndersPerLook - 1));
-    entry->drawn.prepend(Drawn{m_offset, std::move(m_under), pixelsOf(*m_device, m_rect), std::move(payload)});
+    entry->drawn.prepend(Drawn{m_offset, std::move(m_under), m_plain, pixelsOf(*m_device, m_rect), std::move(payload)});
     shared().m_entries.insert(m_key, entry, entry->bytes());
     m_device = nullptr;
 }

@@ -50,6 +50,7 @@ public:
         QPoint m_offset;            // of m_rect from the whole-pixel part of the transform
         QByteArray m_key;
         QImage m_under;
+        quint32 m_plain = 0;
         const std::any *m_kept = nullptr;
     };
 
@@ -71,7 +72,8 @@ private:
     static constexpr int kUndersPerLook = 4;
     struct Drawn {
         QPoint offset;
-        QImage under;
+        QImage under; // null when every pixel under it was `plain`
+        quint32 plain = 0;
         QImage over;
         std::any payload;
     };

@@ -35,7 +35,6 @@ Colour greyLevel(const Colour &c, const ElementDrawContext &ctx, float *g)
     return Color::hexString(Color::getGradientColorWithBackgroundColor(QColor(Qt::white), QColor(Qt::black), *g));
 }
 
-
 // What a drawn text writes back into its element for the editor.
 struct WrittenBack {
     AttributedText drawn;

@@ -95,6 +95,8 @@ TEST_F(ScreenPixelCacheTest, PutsBackExactlyWhatTheSameDrawingLeftOverTheSamePix
     moved.fill(Qt::white);
     EXPECT_TRUE(paint(moved, {11, 5}, "c"));
     EXPECT_TRUE(moved == drawnPlainly(plain, {11, 5}));
+    moved.fill(QColor(250, 250, 240));
+    EXPECT_FALSE(paint(moved, {0, 0}, "c")) << "plain paper of another colour";
 }
 
 TEST_F(ScreenPixelCacheTest, NothingIsKeptUnderAClipOrOffTheImage)
@@ -119,17 +121,16 @@ TEST_F(ScreenPixelCacheTest, NothingIsKeptUnderAClipOrOffTheImage)
 
 TEST_F(ScreenPixelCacheTest, KeptPixelsStayWithinTheirBoundAndGoWhenFontsChange)
 {
-    // 400 × 400 pieces: 1.25 MB each, kept under and over.
-    QImage big(420, 420, QImage::Format_ARGB32_Premultiplied);
+    // 400 × 400 pieces over paper that is not plain: 1.3 MB each, under and over.
     for (int i = 0; i < 60; ++i) {
-        big.fill(Qt::white);
+        QImage big = page(Qt::white, {420, 420});
         paint(big, {0, 0}, QByteArray::number(i), {5, 5, 400, 400});
         EXPECT_LE(ScreenPixelCache::shared().bytes(), ScreenPixelCache::kMaxBytes);
     }
     EXPECT_LT(ScreenPixelCache::shared().count(), 60);
-    big.fill(Qt::white);
+    QImage big = page(Qt::white, {420, 420});
     EXPECT_TRUE(paint(big, {0, 0}, "59", {5, 5, 400, 400})) << "the latest is kept";
-    big.fill(Qt::white);
+    big = page(Qt::white, {420, 420});
     EXPECT_FALSE(paint(big, {0, 0}, "0", {5, 5, 400, 400})) << "the oldest went first";
 
     QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
