@@ -168,7 +168,6 @@ static void BM_SizePanelConfirm1000(benchmark::State &state)
     page->activate();
     window.show();
     ScreenPixelCache::shared().clear();
-    if (qEnvironmentVariableIsSet("TMP_NOCACHE")) ScreenPixelCache::shared().setEnabled(false);
     QCoreApplication::processEvents();
     label->undoManagerMain()->endEvent();
     WdLabelInfoView *bar = page->bottomToolView()->centerView();
