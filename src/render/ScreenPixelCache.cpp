@@ -87,7 +87,7 @@ void ScreenPixelCache::setEnabled(bool on)
         clear();
 }
 
-ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const QByteArray &look)
+ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look)
 {
     ScreenPixelCache &cache = shared();
     if (!cache.m_enabled || !MainQueue::isMainThread() || painter.hasClipping())
@@ -117,8 +117,8 @@ ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const QBy
     // only by whole device pixels.
     const double wholeX = std::floor(t.dx()), wholeY = std::floor(t.dy());
     m_offset = rect.topLeft() - QPoint(int(wholeX), int(wholeY));
-    m_key.reserve(look.size() + 160);
-    m_key.append(look);
+    m_key = look();
+    m_key.reserve(m_key.size() + 160);
     const QPen pen = painter.pen();
     for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), pen.widthF()})
         addRaw(m_key, v);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTransform>
 #include <any>
+#include <functional>
 
 class QPainter;
 class QRectF;
@@ -36,8 +37,9 @@ public:
     // the caller draws and then hands `keep()` what it wants back next time.
     class Scope {
     public:
-        // `reach` (the painter's coordinates) holds every pixel the drawing may touch.
-        Scope(QPainter &painter, const QRectF &reach, const QByteArray &look);
+        // `reach` (the painter's coordinates) holds every pixel the drawing
+        // may touch; `look` is asked for only where pixels could be kept.
+        Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look);
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
 

@@ -212,8 +212,9 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     // from the pixels it left: laying text out is most of a frame.
     std::optional<ScreenPixelCache::Scope> pixels;
     if (!ctx.printing && !ctx.imageMode && !ctx.isCover && !ctx.isOutlineView && !ctx.thumbnail && !args.isEdit) {
-        pixels.emplace(ctx.painter, whole.adjusted(-2, -2, 2, 2),
-                       lookKey(args, surface, k, background, frame, text->bgColor(), *text, screenLike, ownFill, b));
+        pixels.emplace(ctx.painter, whole.adjusted(-2, -2, 2, 2), [&] {
+            return lookKey(args, surface, k, background, frame, text->bgColor(), *text, screenLike, ownFill, b);
+        });
         if (const std::any *kept = pixels->kept()) {
             if (const auto *back = std::any_cast<WrittenBack>(kept); back && !back->drawn.isEmpty())
                 writeBack(*text, *back);

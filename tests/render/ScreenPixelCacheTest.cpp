@@ -34,7 +34,7 @@ bool paint(QImage &image, QPointF shift, const QByteArray &look, const QRectF &a
 {
     QPainter painter(&image);
     painter.translate(shift);
-    ScreenPixelCache::Scope scope(painter, at.adjusted(-2, -2, 2, 2), look);
+    ScreenPixelCache::Scope scope(painter, at.adjusted(-2, -2, 2, 2), [&] { return look; });
     if (scope.kept()) {
         EXPECT_EQ(std::any_cast<int>(*scope.kept()), 7);
         return true;
@@ -106,13 +106,13 @@ TEST_F(ScreenPixelCacheTest, NothingIsKeptUnderAClipOrOffTheImage)
     {
         QPainter painter(&image);
         painter.setClipRect(0, 0, 50, 50);
-        ScreenPixelCache::Scope scope(painter, {20, 20, 60, 40}, "clipped");
+        ScreenPixelCache::Scope scope(painter, {20, 20, 60, 40}, [] { return QByteArray("clipped"); });
         EXPECT_EQ(scope.kept(), nullptr);
         scope.keep(7);
     }
     {
         QPainter painter(&image);
-        ScreenPixelCache::Scope scope(painter, {150, 100, 60, 40}, "off");
+        ScreenPixelCache::Scope scope(painter, {150, 100, 60, 40}, [] { return QByteArray("off"); });
         scope.keep(7);
     }
     EXPECT_EQ(ScreenPixelCache::shared().count(), 0);
