@@ -153,7 +153,7 @@ TEST_F(BLEConnectTest, ListsEachPrinterAsTheModelWithTheLongestMatchingBluetooth
     }
     open();
     ASSERT_TRUE(sim::runUntil([&] { return rows().size() == expected.size(); }));
-    sim::runFor(30);
+    ASSERT_TRUE(sim::runQueued()); // every advertisement handled
     EXPECT_EQ(rows(), expected);
     EXPECT_TRUE(dialog->isSearching());
     // The shared catalogue keeps its order for every other reader.
@@ -171,7 +171,7 @@ TEST_F(BLEConnectTest, RepeatedAdvertisementsMakeOneRowAndRedrawOnlyForNews)
     ASSERT_TRUE(sim::runUntil([&] { return dialog->belArray().size() == 1; }));
     for (int i = 0; i < 10; ++i)
         central->advertiseAll();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(dialog->belArray().size(), 1);
     EXPECT_EQ(dialog->bleListView()->reloadCount(), 1);
     EXPECT_EQ(dialog->btMacArray(), QStringList{QStringLiteral("A1:B2:C3:D4:E5:F6")});
@@ -282,7 +282,7 @@ TEST_F(BLEConnectTest, ALinkDroppedWhileOpenLeavesTheListForGood)
     EXPECT_EQ(dialog->connectBtn()->title(), tr("连接"));
     EXPECT_FALSE(dialog->bleSelectedModel());
     central->advertiseAll();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(dialog->belArray().isEmpty());
 }
 
@@ -298,7 +298,7 @@ TEST_F(BLEConnectTest, DuringAFirmwareUpdateChoosingChangesNothing)
     EXPECT_FALSE(dialog->connectBtn()->enable());
     QTest::mouseClick(dialog->connectBtn(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(central->connectRequests(), 0);
     EXPECT_FALSE(printer.isConnected());
 }
@@ -312,7 +312,7 @@ TEST_F(BLEConnectTest, AModelInUseOverUsbIsNotOffered)
     central->addPrinter(Personality::SmallLabel, QStringLiteral("R7-0001"), macBytes(2));
     open();
     ASSERT_TRUE(sim::runUntil([&] { return dialog->belArray().size() == 1; }));
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Model R7/A1:B2:C3:D4:E5:12/") + tr("未连接")});
 }
 
@@ -367,6 +367,6 @@ TEST_F(BLEConnectTest, OpensByItsWindowNameAndClosingStopsTheScan)
     // A closed dialog takes no more advertisements.
     central->addPrinter(Personality::SmallLabel, QStringLiteral("R73-1234"));
     BLEHelper::shared().startScan();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(dialog->belArray().isEmpty());
 }
