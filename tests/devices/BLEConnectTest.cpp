@@ -190,17 +190,21 @@ TEST_F(BLEConnectTest, PrinterWithoutAMacIsListedByAddressAndConnects)
         const char *what;
         QByteArray manufacturerData;
     };
-    int k = 0;
+    // The link keeps every address it heard for the life of the process:
+    // each run of this test takes addresses no earlier one used.
+    static int k = 0;
     for (const Case &c : {Case{"none", QByteArray()}, Case{"too short", QByteArray::fromHex("0102A1B2C3")}}) {
         SCOPED_TRACE(c.what);
         // A printer the link has never heard of.
-        const QByteArray mac = QByteArray::fromHex("B1B2B3B4B5") + char(0x30 + k++);
+        const QByteArray mac = QByteArray::fromHex("B1B2B3B4") + char(k >> 8) + char(k & 0xFF);
+        ++k;
         const QString macText = QString::fromLatin1(mac.toHex(':').toUpper());
         TearDown();
         SetUp();
         for (const auto &p : catalogue)
             p->setDeviceIsConnected(false);
         sim::SimBlePrinter &printer = central->addPrinter(Personality::SmallLabel, QStringLiteral("R73-0042"), mac);
+        ASSERT_FALSE(BLEHelper::shared().getMacBy(printer.peripheral()));
         open();
         central->stopScan(); // only the advertisements below
         for (int i = 0; i < 5; ++i)
