@@ -19,6 +19,7 @@
 #include "platform/UserDefaults.h"
 #include "util/PathExt.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -443,17 +444,114 @@ void Note::drawStroke(QPainter &painter, const QPainterPath &path, const QPen &p
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // Pieces overlap where they meet: only an opaque pen covers the same.
+    // Parts drawn apart overlap where they meet: only an opaque pen covers the same.
     const bool opaque = pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
                         && painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (opaque && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin
-        && !pen.isCosmetic()) {
-        // Pieces about as large as the rasterizer handles in one go.
-        for (const QPainterPath &piece : strokePieces(path, painter.combinedTransform(), 64))
-            painter.drawPath(piece);
-    } else {
+    if (!opaque || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap || pen.joinStyle() != Qt::RoundJoin
+        || pen.isCosmetic()) {
         painter.drawPath(path);
+        painter.restore();
+        return;
     }
+    // Round ends and joins are what Qt's antialiased stroker is slowest at,
+    // and more so as one stroke grows large on the device. The same stroke
+    // is its straight runs with flat ends (Qt's fast line rasterizer), a
+    // disc where each run ends, and its curves stroked in small pieces with
+    // their own round ends.
+    QList<QLineF> lines;
+    QList<QPointF> ends;
+    QPainterPath curves;
+    QPointF current;
+    const auto addEnd = [&](QPointF p) {
+        if (ends.isEmpty() || ends.last() != p)
+            ends << p;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            if (QPointF(e) != current)
+                lines << QLineF(current, e);
+            addEnd(current);
+            addEnd(e);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            if (curves.isEmpty() || curves.currentPosition() != current)
+                curves.moveTo(current);
+            const QPointF end = path.elementAt(i + 2);
+            curves.cubicTo(e, path.elementAt(i + 1), end);
+            current = end;
+            i += 2;
+        }
+    }
+    // Qt's fast paths for lines and discs want a transform that keeps
+    // circles round, and a page fitted to whole pixels is off by a hair:
+    // such a stroke is drawn on the device, its pen scaled (the difference
+    // is a small fraction of a pixel).
+    const QTransform device = painter.combinedTransform();
+    const double xx = device.m11() * device.m11() + device.m12() * device.m12();
+    const double yy = device.m21() * device.m21() + device.m22() * device.m22();
+    const double xy = device.m11() * device.m21() + device.m12() * device.m22();
+    const double tolerance = 1e-3 * std::max(xx, yy);
+    QPen part = pen;
+    if (device.type() != QTransform::TxProject && xx > 0 && std::abs(xx - yy) <= tolerance
+        && std::abs(xy) <= tolerance) {
+        part.setWidthF(pen.widthF() * std::sqrt(std::abs(device.determinant())));
+        curves = device.map(curves);
+        for (QLineF &line : lines)
+            line = device.map(line);
+        for (QPointF &p : ends)
+            p = device.map(p);
+        painter.resetTransform();
+    }
+    painter.setPen(part);
+    for (const QPainterPath &piece : strokePieces(curves, painter.combinedTransform(), 64))
+        painter.drawPath(piece);
+    part.setCapStyle(Qt::FlatCap);
+    painter.setPen(part);
+    painter.drawLines(lines);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.brush());
+    const double radius = part.widthF() / 2;
+    for (const QPointF p : std::as_const(ends))
+        painter.drawEllipse(p, radius, radius);
+    painter.restore();
+}
+
+void Note::fillShape(QPainter &painter, const QPainterPath &shape, const QColor &color)
+{
+    const int alpha = color.alpha();
+    QPaintDevice *target = painter.device();
+    const QTransform device = painter.deviceTransform();
+    if (alpha == 0 || alpha == 255 || !target || painter.paintEngine()->type() != QPaintEngine::Raster
+        || target->devicePixelRatio() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || device.type() == QTransform::TxProject) {
+        painter.fillPath(shape, color);
+        return;
+    }
+    // Qt's raster engine hands each batch of translucent spans to its
+    // thread pool, which on shapes of this size costs several times what it
+    // saves. The shape is drawn opaque on a layer of its own and laid over
+    // at the colour's opacity: the same pixels.
+    const QRect area = device.mapRect(shape.controlPointRect()).toAlignedRect().intersected(
+        QRect(0, 0, target->width(), target->height()));
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHints(painter.renderHints());
+        onLayer.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        QColor solid = color;
+        solid.setAlpha(255);
+        onLayer.fillPath(shape, solid);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * color.alphaF());
+    painter.drawImage(area.topLeft(), layer);
     painter.restore();
 }
 

@@ -189,12 +189,12 @@ protected:
     // The pen that strokes the note's line: its colour and width, round
     // joins, a dashed border's dashes with butt caps, else round caps.
     QPen strokePen() const;
-    // Strokes `path` (page space) with `pen`, as drawPath does. Qt's
-    // antialiased rasterizer slows down sharply as one stroke's outline
-    // grows large on the device, so an opaque round-capped, round-joined
-    // stroke is drawn in pieces sharing their end points: the pieces' round
-    // caps meet where the joins would be, and the picture looks the same.
+    // Strokes `path` (page space) with `pen`, as drawPath does, faster for
+    // opaque round-ended strokes (drawn in parts that look the same).
     static void drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen);
+    // Fills `shape` (page space) with `color`, as fillPath does, faster for
+    // a translucent colour on a raster device.
+    static void fillShape(QPainter &painter, const QPainterPath &shape, const QColor &color);
 
 private:
     // A new note of the kind the type names; nothing for other types.

@@ -131,18 +131,12 @@ QRectF CircleNote::enclosedTextRect(QRectF r) const
 
 void CircleNote::draw(QPainter &painter) const
 {
-    if (interiorColor()) {
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(*interiorColor());
-        painter.drawEllipse(outlineRect());
-        painter.restore();
-    }
-    if (lineWidth() > 0) {
-        QPainterPath ellipse;
-        ellipse.addEllipse(outlineRect());
+    QPainterPath ellipse;
+    ellipse.addEllipse(outlineRect());
+    if (interiorColor())
+        fillShape(painter, ellipse, *interiorColor());
+    if (lineWidth() > 0)
         drawStroke(painter, ellipse, strokePen());
-    }
 }
 
 std::unique_ptr<SquareNote> SquareNote::initVareNoteWithBounds(const QRectF &bounds)
@@ -170,11 +164,18 @@ QRectF SquareNote::enclosedTextRect(QRectF r) const
 
 void SquareNote::draw(QPainter &painter) const
 {
+    if (interiorColor()) {
+        QPainterPath rect;
+        rect.addRect(outlineRect());
+        fillShape(painter, rect, *interiorColor());
+    }
+    if (!(lineWidth() > 0))
+        return;
     painter.save();
-    QPen pen = lineWidth() > 0 ? strokePen() : QPen(Qt::NoPen);
+    QPen pen = strokePen();
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.setBrush(interiorColor() ? QBrush(*interiorColor()) : QBrush(Qt::NoBrush));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(outlineRect());
     painter.restore();
 }
