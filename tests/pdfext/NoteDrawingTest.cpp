@@ -147,33 +147,25 @@ TEST_F(NoteDrawingTest, KeptPictureFollowsEveryChange)
         note.draw(painter);
         return image;
     };
-    const auto circle = [] {
-        auto note = CircleNote::initVareNoteWithBounds(QRectF(100, 100, 120, 80));
-        note->setColor(QColor(Qt::black));
+    const auto styled = [](std::unique_ptr<Note> note, QColor color, double width) {
+        note->setColor(color);
+        note->setBorder(NoteBorder{width});
+        return note;
+    };
+    const auto circle = [&] {
+        auto note = styled(CircleNote::initVareNoteWithBounds(QRectF(100, 100, 120, 80)), Qt::black, 3);
         note->setInteriorColor(QColor(0, 0, 255, 128));
-        note->setBorder(NoteBorder{3});
-        return std::unique_ptr<Note>(std::move(note));
+        return note;
     };
-    const auto line = [] {
-        auto note = LineNote::initVareNoteWithBounds(QRectF(100, 300, 200, 50));
-        note->setColor(QColor(Qt::red));
-        note->setBorder(NoteBorder{2});
-        return std::unique_ptr<Note>(std::move(note));
-    };
-    const auto ink = [] {
+    const auto line = [&] { return styled(LineNote::initVareNoteWithBounds(QRectF(100, 300, 200, 50)), Qt::red, 2); };
+    const auto ink = [&] {
         QPainterPath stroke(QPointF(100, 500));
         stroke.lineTo(200, 560);
         stroke.cubicTo(250, 600, 300, 500, 350, 520);
-        auto note = InkNote::initVareNoteWithPaths({stroke});
-        note->setColor(QColor(Qt::darkGreen));
-        note->setBorder(NoteBorder{3});
-        return std::unique_ptr<Note>(std::move(note));
+        return styled(InkNote::initVareNoteWithPaths({stroke}), Qt::darkGreen, 3);
     };
-    const auto square = [] {
-        auto note = SquareNote::initVareNoteWithBounds(QRectF(300, 100, 100, 100));
-        note->setColor(QColor(Qt::magenta));
-        note->setBorder(NoteBorder{2});
-        return std::unique_ptr<Note>(std::move(note));
+    const auto square = [&] {
+        return styled(SquareNote::initVareNoteWithBounds(QRectF(300, 100, 100, 100)), Qt::magenta, 2);
     };
     struct Change {
         const char *name;

@@ -175,6 +175,8 @@ Note::Note(const QString &type, const QRectF &bounds)
     : m_pictureKey(g_nextPictureKey.fetch_add(1, std::memory_order_relaxed)), m_type(type), m_bounds(bounds),
       m_border(NoteBorder{})
 {
+    // Made first, the kept pictures outlive every note, whose end drops its own.
+    keptPictures();
 }
 
 Note::~Note()
