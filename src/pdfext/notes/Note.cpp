@@ -19,9 +19,12 @@
 #include "platform/UserDefaults.h"
 #include "util/PathExt.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <pwd.h>
@@ -83,6 +86,43 @@ QList<QPainterPath> strokePieces(const QPainterPath &path, const QTransform &dev
     return pieces;
 }
 
+// A note's picture as drawn on a raster device, kept between draws.
+struct KeptPicture {
+    QImage image; // premultiplied: the note alone
+    QPoint at;    // its place on the device
+    QTransform device;
+    QPainter::RenderHints hints;
+    QSize dpi;
+};
+
+// The kept pictures of every note, the least recently drawn dropped first
+// beyond the budget (in KiB). Notes live on the main thread; the lock
+// keeps a note drawn elsewhere safe.
+struct KeptPictures {
+    QMutex mutex;
+    QCache<quint64, KeptPicture> pictures{64 * 1024};
+};
+
+KeptPictures &keptPictures()
+{
+    static KeptPictures kept;
+    return kept;
+}
+
+std::atomic<quint64> g_nextPictureKey{1};
+
+// A picture larger than this (4 MiB) is not kept.
+constexpr qint64 kMostPicturePixels = 1 << 20;
+
+// Lays a picture down on the device at `at`.
+void layDown(QPainter &painter, QPoint at, const QImage &image)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(at, image);
+    painter.restore();
+}
+
 // The account's full name from the password database, else its login name.
 QString accountFullName()
 {
@@ -131,9 +171,25 @@ std::unique_ptr<Note> Note::makeKind(const QString &type, const QRectF &bounds)
     return nullptr;
 }
 
-Note::Note(const QString &type, const QRectF &bounds) : m_type(type), m_bounds(bounds), m_border(NoteBorder{}) {}
+Note::Note(const QString &type, const QRectF &bounds)
+    : m_pictureKey(g_nextPictureKey.fetch_add(1, std::memory_order_relaxed)), m_type(type), m_bounds(bounds),
+      m_border(NoteBorder{})
+{
+    // Made first, the kept pictures outlive every note, whose end drops its own.
+    keptPictures();
+}
 
-Note::~Note() = default;
+Note::~Note()
+{
+    changed();
+}
+
+void Note::changed()
+{
+    KeptPictures &kept = keptPictures();
+    const QMutexLocker lock(&kept.mutex);
+    kept.pictures.remove(m_pictureKey);
+}
 
 bool Note::isValidBounds(const QRectF &bounds)
 {
@@ -221,6 +277,7 @@ bool Note::setBounds(const QRectF &bounds)
     if (!isValidBounds(bounds))
         return false;
     m_bounds = bounds;
+    changed();
     return true;
 }
 
@@ -228,6 +285,7 @@ void Note::setPage(const PdfPage &page, bool pageEditable)
 {
     m_page = page;
     m_pageEditable = pageEditable;
+    changed();
 }
 
 bool Note::isLink() const
@@ -252,7 +310,7 @@ bool Note::isEditable() const
 void Note::setObjectValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
-        m_contents = value.toString();
+        setContents(value.toString());
 }
 
 std::optional<int> Note::pageIndex() const
@@ -282,9 +340,9 @@ void Note::setLineWidth(double width)
             border.dashPattern = m_border->dashPattern;
         }
         border.lineWidth = width;
-        m_border = border;
+        setBorder(border);
     } else {
-        m_border.reset();
+        setBorder(std::nullopt);
     }
 }
 
@@ -296,7 +354,7 @@ void Note::setBorderStyle(int style)
         return;
     NoteBorder border = m_border.value_or(NoteBorder{});
     border.style = style;
-    m_border = border;
+    setBorder(border);
 }
 
 void Note::setDashPattern(const QList<qreal> &pattern)
@@ -307,7 +365,7 @@ void Note::setDashPattern(const QList<qreal> &pattern)
         return;
     NoteBorder border = m_border.value_or(NoteBorder{});
     border.dashPattern = pattern;
-    m_border = border;
+    setBorder(border);
 }
 
 void Note::setColor(const QColor &color, bool alternate, bool updateDefaults)
@@ -325,7 +383,7 @@ void Note::setColor(const QColor &color, bool alternate, bool updateDefaults)
         const std::optional<QColor> second = color.alphaF() > 0 ? std::optional<QColor>(color) : std::nullopt;
         setInteriorColor(second);
         setFontColor(second);
-        m_color = color;
+        setColor(std::optional<QColor>(color));
     }
     if (updateDefaults) {
         const QString key = role == Role::Main ? colorDefaultKey() : alternateColorDefaultKey();
@@ -437,7 +495,69 @@ QTransform Note::pageToPicture(const PdfPage &page, QSize pixels)
     return PDFPage::affineTransformForBox(page, PdfBox::Crop) * QTransform(sx, 0, 0, -sy, 0, pixels.height());
 }
 
-void Note::draw(QPainter &) const {}
+void Note::paint(QPainter &) const {}
+
+void Note::draw(QPainter &painter) const
+{
+    QPaintDevice *target = painter.device();
+    const QTransform device = painter.combinedTransform();
+    // A picture laid over looks the same as the note drawn there only with
+    // plain source-over at full opacity, pixel for pixel on the device.
+    if (!target || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
+        || target->devicePixelRatio() != 1 || painter.opacity() < 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || device.type() == QTransform::TxProject) {
+        paint(painter);
+        return;
+    }
+    const QPainter::RenderHints hints = painter.renderHints();
+    const QSize dpi(target->logicalDpiX(), target->logicalDpiY());
+    KeptPictures &kept = keptPictures();
+    {
+        QMutexLocker lock(&kept.mutex);
+        if (const KeptPicture *picture = kept.pictures.object(m_pictureKey)) {
+            const QTransform &was = picture->device;
+            const double dx = device.dx() - was.dx(), dy = device.dy() - was.dy();
+            if (picture->hints == hints && picture->dpi == dpi && device.m11() == was.m11()
+                && device.m12() == was.m12() && device.m21() == was.m21() && device.m22() == was.m22()
+                && dx == std::round(dx) && dy == std::round(dy) && std::abs(dx) < 1e6 && std::abs(dy) < 1e6) {
+                const QImage image = picture->image;
+                const QPoint at = picture->at + QPoint(int(dx), int(dy));
+                lock.unlock();
+                layDown(painter, at, image);
+                return;
+            }
+        }
+    }
+    const QRectF rect = pictureRect();
+    const QRect area =
+        rect.isEmpty() ? QRect() : device.mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (area.isEmpty() || !QRect(0, 0, target->width(), target->height()).contains(area)
+        || qint64(area.width()) * area.height() > kMostPicturePixels) {
+        paint(painter);
+        return;
+    }
+    auto picture = std::make_unique<KeptPicture>();
+    picture->image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture->image.fill(Qt::transparent);
+    // Text is sized by the device's dots per inch.
+    picture->image.setDotsPerMeterX(qRound(dpi.width() / 0.0254));
+    picture->image.setDotsPerMeterY(qRound(dpi.height() / 0.0254));
+    {
+        QPainter onPicture(&picture->image);
+        onPicture.setRenderHints(hints);
+        onPicture.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        paint(onPicture);
+    }
+    layDown(painter, area.topLeft(), picture->image);
+    picture->at = area.topLeft();
+    picture->device = device;
+    picture->hints = hints;
+    picture->dpi = dpi;
+    const qsizetype cost = picture->image.sizeInBytes() / 1024 + 1;
+    const QMutexLocker lock(&kept.mutex);
+    kept.pictures.insert(m_pictureKey, picture.release(), cost);
+}
 
 void Note::drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen)
 {
@@ -580,10 +700,10 @@ void Note::registerUserName()
     UserDefaults &defaults = UserDefaults::standard();
     if (defaults.boolForKey(QStringLiteral("SKUseUserName"))) {
         const QString name = defaults.stringForKey(QStringLiteral("SKUserName"));
-        m_userName = name.isEmpty() ? accountFullName() : name;
+        setUserName(name.isEmpty() ? accountFullName() : name);
     }
     if (!defaults.boolForKey(QStringLiteral("SKDisableModificationDate")))
-        m_modificationDate = QDateTime::currentDateTime();
+        setModificationDate(QDateTime::currentDateTime());
 }
 
 const QSet<QString> &Note::keysForValuesToObserveForUndo() const
