@@ -208,6 +208,8 @@ void WdTable::applyCellDictionary(const WdTableCellDict &dict)
 {
     if (!dict)
         return;
+    if (m_cellDt && m_cellDt != dict)
+        listCellsOnLabel(*m_cellDt, *dict);
     // The same dictionary object: cells supplied below are seen through both.
     setCellDt(dict);
     QSet<int> rowNumbers, colNumbers;
