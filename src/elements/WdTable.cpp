@@ -179,11 +179,15 @@ QString WdTable::cellKey(int row, int col)
 
 int WdTable::rowOfKey(const QString &key)
 {
+    if (const auto numbers = keyNumbers(key))
+        return numbers->first;
     return String::intValue(key.section(u'_', 1, 1));
 }
 
 int WdTable::colOfKey(const QString &key)
 {
+    if (const auto numbers = keyNumbers(key))
+        return numbers->second;
     return String::intValue(key.section(u'_', 2, 2));
 }
 

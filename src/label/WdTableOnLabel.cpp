@@ -19,21 +19,22 @@ void WdTable::addCell(const WdTextPtr &cell, int row, int col)
 {
     if (!cell)
         return;
+    WdLabel *own = label();
+    // A new cell gets its default box before it observes itself and before
+    // the label installs its redraw blocks: setting up hundreds of cells
+    // then runs no handlers, and the table growing redraws and tells the
+    // rulers once, through its own change, not once a cell.
+    if (own && !cell->rect()) {
+        cell->setLabel(own);
+        cell->resetRect();
+    }
     const WdTableCellDict &cells = cellDt();
     cell->setIsLocked(true);
     cell->setParentTable(this);
     cell->initClassTypeAndAddObserver();
     (*cells)[cellKey(row, col)] = cell;
-    if (WdLabel *own = label()) {
-        // A new cell gets its default box before the label installs its
-        // redraw blocks: a table growing by hundreds of cells redraws and
-        // tells the rulers once, through its own change, not once a cell.
-        if (!cell->rect()) {
-            cell->setLabel(own);
-            cell->resetRect();
-        }
+    if (own)
         own->addChild(cell);
-    }
 }
 
 void WdTable::listCellsOnLabel(const WdTableCellMap &before, const WdTableCellMap &after)
