@@ -58,6 +58,9 @@ struct KnownUnion {
     QSet<QString> result;
 };
 thread_local std::vector<KnownUnion> t_knownUnions;
+thread_local size_t t_nextKnownUnion = 0;
+// Objects with keys of their own (tables) add outcomes of their own: the
+// oldest outcome gives way, so the shared ones come back when needed.
 constexpr size_t kKnownUnions = 32;
 
 } // namespace
@@ -80,8 +83,11 @@ void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
         m_observed = keys;
     else if (!m_observed.contains(keys))
         m_observed.unite(keys);
+    KnownUnion known{held, keys, m_observed};
     if (t_knownUnions.size() < kKnownUnions)
-        t_knownUnions.push_back({held, keys, m_observed});
+        t_knownUnions.push_back(std::move(known));
+    else
+        t_knownUnions[t_nextKnownUnion++ % kKnownUnions] = std::move(known);
 }
 
 void WdObject::removeObserverForKeyPath(const QString &key)
