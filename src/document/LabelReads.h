@@ -41,6 +41,8 @@ void checkRefreshTime(WdLabel &label);
 bool preview(const WdDrawLabel &label);
 // True while a layer-list thumbnail is drawn.
 bool isDrawOutlineView(const WdDrawLabel &label);
+// True while an element of the label is dragged.
+bool isObjMoving(const WdDrawLabel &label);
 // The label's height in millimetres.
 double labelHeight(const WdDrawLabel &label);
 // The canvas editor's "editMode"; 0 without an editor.

@@ -56,6 +56,11 @@ void checkRefreshTime(WdLabel &label)
     label.checkRefreshTime();
 }
 
+bool isObjMoving(const WdDrawLabel &label)
+{
+    return label.isObjMoving();
+}
+
 bool preview(const WdDrawLabel &label)
 {
     return label.preview();

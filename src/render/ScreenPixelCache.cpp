@@ -87,7 +87,8 @@ void ScreenPixelCache::setEnabled(bool on)
         clear();
 }
 
-ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look)
+ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look,
+                               bool keepNew)
 {
     ScreenPixelCache &cache = shared();
     if (!cache.m_enabled || !MainQueue::isMainThread() || painter.hasClipping())
@@ -149,6 +150,8 @@ ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std
         }
     }
     ++cache.m_misses;
+    if (!keepNew)
+        return;
     m_device = image;
     m_rect = rect;
     if (const std::optional<quint32> plain = plainValue(*image, rect))

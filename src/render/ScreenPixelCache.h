@@ -39,7 +39,8 @@ public:
     public:
         // `reach` (the painter's coordinates) holds every pixel the drawing
         // may touch; `look` is asked for only where pixels could be kept.
-        Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look);
+        // Without `keepNew`, pixels only come back: nothing new is kept.
+        Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look, bool keepNew = true);
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
 

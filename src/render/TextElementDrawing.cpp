@@ -212,9 +212,12 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     // from the pixels it left: laying text out is most of a frame.
     std::optional<ScreenPixelCache::Scope> pixels;
     if (!ctx.printing && !ctx.imageMode && !ctx.isCover && !ctx.isOutlineView && !ctx.thumbnail && !args.isEdit) {
+        // While an element is dragged the pixels near it change every frame:
+        // what is kept comes back, but nothing new is kept.
+        const bool dragging = LabelReads::isObjMoving(ctx.label);
         pixels.emplace(ctx.painter, whole.adjusted(-2, -2, 2, 2), [&] {
             return lookKey(args, surface, k, background, frame, text->bgColor(), *text, screenLike, ownFill, b);
-        });
+        }, !dragging);
         if (const std::any *kept = pixels->kept()) {
             if (const auto *back = std::any_cast<WrittenBack>(kept); back && !back->drawn.isEmpty())
                 writeBack(*text, *back);
