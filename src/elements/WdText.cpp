@@ -159,11 +159,9 @@ WdText::WdText(BaseInit, QObject *parent)
 {
 }
 
-WdText::~WdText()
-{
-    for (const char *key : kObservedKeys)
-        removeObserverForKeyPath(QLatin1String(key));
-}
+// Nothing is observed any more once the text goes: its keys are left as
+// they are rather than copying the shared key set to take them out.
+WdText::~WdText() = default;
 
 // ---- properties ----
 
