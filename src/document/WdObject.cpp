@@ -45,11 +45,20 @@ void WdObject::addObserverForKeyPath(const QString &key)
 
 void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
 {
-    // A second set-up finds every key there already: nothing is copied.
-    if (keys.contains(m_observed))
-        m_observed = keys;
-    else if (!m_observed.contains(keys))
-        m_observed.unite(keys);
+    // Each level's set holds those of the levels below it: an element set up
+    // level by level ends sharing its class's set, and a second set-up finds
+    // every key there already. Nothing is copied either way.
+    if (m_observed == keys)
+        return;
+    if (m_observed.size() < keys.size()) {
+        if (keys.contains(m_observed)) {
+            m_observed = keys;
+            return;
+        }
+    } else if (m_observed.contains(keys)) {
+        return;
+    }
+    m_observed.unite(keys);
 }
 
 void WdObject::removeObserverForKeyPath(const QString &key)

@@ -159,10 +159,11 @@ WdText::WdText(BaseInit, QObject *parent)
 {
 }
 
-WdText::~WdText()
+WdText::~WdText() = default;
+
+const QSet<QString> &WdText::textObservedKeys()
 {
-    for (const char *key : kObservedKeys)
-        removeObserverForKeyPath(QLatin1String(key));
+    return observedTextKeys();
 }
 
 // ---- properties ----
