@@ -91,7 +91,7 @@ void BM_BottomBar_PressToDispatcher(benchmark::State &state)
         state.SkipWithError("the simulated printer did not connect");
         return;
     }
-    sim::runFor(200);
+    sim::runQueued();
 
     QWidget host;
     host.resize(1200, 48);
@@ -105,16 +105,21 @@ void BM_BottomBar_PressToDispatcher(benchmark::State &state)
     bool spinnerAtOnce = true;
     for (auto _ : state) {
         handedOver = false;
+        const qsizetype pagesBefore = printer.pages().size();
         QTest::mouseClick(bar->settingLeftBtn(), Qt::LeftButton);
         spinnerAtOnce = spinnerAtOnce && bar->isLoading();
         while (!handedOver)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         state.PauseTiming();
-        // The print goes on untimed: the pages are joined, then sent.
-        sim::runFor(50);
-        sim::runUntil([] { return !MenuHelper::shared().isJoiningPages() && !BLEHelper::shared().isPrinting(); },
-                      120000);
-        sim::runFor(50);
+        // The print goes on untimed: the pages are joined, then sent, until
+        // the printer has every record's page.
+        sim::runUntil(
+            [&] {
+                return printer.pages().size() >= pagesBefore + records && !MenuHelper::shared().isJoiningPages()
+                    && !BLEHelper::shared().isPrinting();
+            },
+            120000);
+        sim::runQueued();
         state.ResumeTiming();
     }
     state.counters["spinner at once"] = spinnerAtOnce ? 1 : 0;

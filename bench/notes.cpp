@@ -9,7 +9,8 @@
 
 // Notes over a page: hit-testing 1,000 notes of every kind for one point
 // (target: under 1 ms), and drawing 200 notes over an A4 page rendered
-// 2480 pixels wide (target: under 20 ms for the notes).
+// 2480 pixels wide (target: under 20 ms for the notes), as a repeated frame
+// and as the notes' first.
 namespace {
 
 const PdfPage &a4Page()
@@ -87,9 +88,13 @@ void BM_HitTest1000Notes(benchmark::State &state)
 }
 BENCHMARK(BM_HitTest1000Notes)->Unit(benchmark::kMillisecond);
 
-void BM_Draw200NotesOverA2480PixelPage(benchmark::State &state)
+// Draws the notes over a page picture each round: the same notes again
+// (a repeated frame: a note's kept picture is laid down), or with
+// `firstFrame` notes never drawn before (made outside the timing).
+void drawNotesOverA2480PixelPage(benchmark::State &state, bool firstFrame)
 {
-    const auto all = notes(200, int(state.range(0)));
+    const int kind = int(state.range(0));
+    auto all = notes(200, kind);
     const QSizeF box = a4Page().size();
     const QSize pixels(2480, qRound(2480 * box.height() / box.width()));
     const QImage rendered = a4Page().render(pixels);
@@ -111,13 +116,30 @@ void BM_Draw200NotesOverA2480PixelPage(benchmark::State &state)
     };
     drawAll();
     for (auto _ : state) {
+        if (firstFrame) {
+            state.PauseTiming();
+            all = notes(200, kind);
+            state.ResumeTiming();
+        }
         drawAll();
         benchmark::DoNotOptimize(image);
     }
     state.SetLabel("ms per page of 200 notes");
 }
+
+void BM_Draw200NotesOverA2480PixelPage(benchmark::State &state)
+{
+    drawNotesOverA2480PixelPage(state, false);
+}
 BENCHMARK(BM_Draw200NotesOverA2480PixelPage)->Arg(-1)->Unit(benchmark::kMillisecond);
 // One kind at a time (40 notes): 0 lines, 1 ink, 2 circles, 3 squares, 4 free text.
 BENCHMARK(BM_Draw200NotesOverA2480PixelPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_FirstDraw200NotesOverA2480PixelPage(benchmark::State &state)
+{
+    drawNotesOverA2480PixelPage(state, true);
+}
+BENCHMARK(BM_FirstDraw200NotesOverA2480PixelPage)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstDraw200NotesOverA2480PixelPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,8 +13,10 @@ if grep -rnE '\b(QTRY_[A-Z_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z_]*)\(' "$root/tests
   exit 1
 fi
 # A fixed pause makes a test depend on the machine's speed: wait for the event
-# (UiTest::waitFor, waitPastTimers, the queue run). Only the waiting helpers poll.
-if grep -rnE 'QTest::qWait\((\s*[1-9]|\s*[A-Za-z_])' "$root/tests" "$root/bench" | grep -v "^$root/tests/support/"; then
+# (UiTest::waitFor, waitPastTimers, the queue run). Only the waiting helpers poll;
+# an event loop run for a set time (runFor) is a pause too, in the helpers as well.
+if grep -rnE 'QTest::qWait\((\s*[1-9]|\s*[A-Za-z_])' "$root/tests" "$root/bench" | grep -v "^$root/tests/support/" \
+  || grep -rnE '\brunFor\(' "$root/tests" "$root/bench"; then
   echo "Tests wait for events, never a fixed time (above)." >&2
   exit 1
 fi

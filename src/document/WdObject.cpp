@@ -3,7 +3,10 @@
 #include "document/DzUndo.h"
 #include "document/KeyValue.h"
 
+#include <QHash>
 #include <QMetaProperty>
+
+#include <vector>
 
 WdObjectRef::WdObjectRef(WdObject *object)
     : m_weak(object)
@@ -43,22 +46,48 @@ void WdObject::addObserverForKeyPath(const QString &key)
     m_observed.insert(key);
 }
 
+namespace {
+
+// What registering a level's keys made of the keys already registered. The
+// levels pass the same few shared sets for every object, so the outcome is
+// remembered per thread and a new element's set-up compares no keys
+// (comparing sets that share their data is one pointer test).
+struct KnownUnion {
+    QSet<QString> held;
+    QSet<QString> added;
+    QSet<QString> result;
+};
+thread_local std::vector<KnownUnion> t_knownUnions;
+thread_local size_t t_nextKnownUnion = 0;
+// Objects with keys of their own (tables) add outcomes of their own: the
+// oldest outcome gives way, so the shared ones come back when needed.
+constexpr size_t kKnownUnions = 32;
+
+} // namespace
+
 void WdObject::addObserversForKeyPaths(const QSet<QString> &keys)
 {
-    // Each level's set holds those of the levels below it: an element set up
-    // level by level ends sharing its class's set, and a second set-up finds
-    // every key there already. Nothing is copied either way.
-    if (m_observed == keys)
-        return;
-    if (m_observed.size() < keys.size()) {
-        if (keys.contains(m_observed)) {
-            m_observed = keys;
-            return;
-        }
-    } else if (m_observed.contains(keys)) {
+    if (m_observed.isEmpty()) {
+        m_observed = keys;
         return;
     }
-    m_observed.unite(keys);
+    for (const KnownUnion &known : t_knownUnions) {
+        if (known.added == keys && known.held == m_observed) {
+            m_observed = known.result;
+            return;
+        }
+    }
+    const QSet<QString> held = m_observed;
+    // A second set-up finds every key there already: nothing is copied.
+    if (keys.contains(m_observed))
+        m_observed = keys;
+    else if (!m_observed.contains(keys))
+        m_observed.unite(keys);
+    KnownUnion known{held, keys, m_observed};
+    if (t_knownUnions.size() < kKnownUnions)
+        t_knownUnions.push_back(std::move(known));
+    else
+        t_knownUnions[t_nextKnownUnion++ % kKnownUnions] = std::move(known);
 }
 
 void WdObject::removeObserverForKeyPath(const QString &key)
@@ -67,6 +96,25 @@ void WdObject::removeObserverForKeyPath(const QString &key)
 }
 
 void WdObject::observeValueForKeyPath(const QString &, QObject *, const QVariantMap &, void *) {}
+
+namespace {
+
+// The index of a property by name. Every setter of an observed key reads
+// its property back by name, so the found indexes are kept per class and
+// thread (unknown names are not kept: any text may be asked).
+int propertyIndex(const QMetaObject *mo, const QString &key)
+{
+    thread_local QHash<const QMetaObject *, QHash<QString, int>> t_indexes;
+    QHash<QString, int> &byName = t_indexes[mo];
+    if (const auto it = byName.constFind(key); it != byName.cend())
+        return *it;
+    const int index = mo->indexOfProperty(key.toUtf8().constData());
+    if (index >= 0)
+        byName.insert(key, index);
+    return index;
+}
+
+} // namespace
 
 bool WdObject::keyExistInClass(const QString &key, const QMetaObject *cls)
 {
@@ -85,7 +133,7 @@ QVariant WdObject::valueForKey(const QString &key) const
     if (key.isEmpty())
         return {};
     const QMetaObject *mo = metaObject();
-    const int index = mo->indexOfProperty(key.toUtf8().constData());
+    const int index = propertyIndex(mo, key);
     if (index < 0)
         return {};
     return mo->property(index).read(this);
@@ -96,7 +144,7 @@ bool WdObject::setValueForKey(const QVariant &value, const QString &key)
     if (key.isEmpty())
         return false;
     const QMetaObject *mo = metaObject();
-    const int index = mo->indexOfProperty(key.toUtf8().constData());
+    const int index = propertyIndex(mo, key);
     if (index < 0)
         return false;
     const QMetaProperty prop = mo->property(index);

@@ -8,9 +8,12 @@
 
 #include <QSet>
 #include <cmath>
-#include <cstdio>
+#include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <vector>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -31,7 +34,7 @@ int keyNumber(QStringView part)
 
 // Row and column of a well-formed key "cell_<row>_<col>", or nullopt.
 // Parsed in place: the dictionary compares keys often.
-std::optional<std::pair<int, int>> keyNumbers(QStringView key)
+std::optional<std::pair<int, int>> keyNumbersOfAnyForm(QStringView key)
 {
     if (!key.startsWith(u"cell_"))
         return std::nullopt;
@@ -40,6 +43,47 @@ std::optional<std::pair<int, int>> keyNumbers(QStringView key)
     if (sep < 0 || rest.indexOf(u'_', sep + 1) >= 0)
         return std::nullopt;
     return std::make_pair(keyNumber(rest.left(sep)), keyNumber(rest.mid(sep + 1)));
+}
+
+// As above; the keys the table makes (plain digits) are read in one pass,
+// any other form as text numbers read.
+std::optional<std::pair<int, int>> keyNumbers(QStringView key)
+{
+    const qsizetype n = key.size();
+    const char16_t *p = key.utf16();
+    if (n < 8 || p[0] != u'c' || p[1] != u'e' || p[2] != u'l' || p[3] != u'l' || p[4] != u'_')
+        return keyNumbersOfAnyForm(key);
+    int parts[2] = {0, 0};
+    int which = 0;
+    int digits = 0;
+    for (qsizetype i = 5; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= u'0' && c <= u'9' && digits < 9) {
+            parts[which] = parts[which] * 10 + int(c - u'0');
+            ++digits;
+        } else if (c == u'_' && which == 0 && digits > 0) {
+            which = 1;
+            digits = 0;
+        } else {
+            return keyNumbersOfAnyForm(key);
+        }
+    }
+    if (which != 1 || digits == 0)
+        return keyNumbersOfAnyForm(key);
+    return std::make_pair(parts[0], parts[1]);
+}
+
+// Writes n in decimal before `end`; returns where the digits start.
+char16_t *decimalBefore(char16_t *end, int n)
+{
+    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        *--end = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (n < 0)
+        *--end = u'-';
+    return end;
 }
 
 QString fixed3(double v)
@@ -117,19 +161,32 @@ const WdTableCellDict &WdTable::cellDt()
 
 QString WdTable::cellKey(int row, int col)
 {
-    // Looked up for every cell on each structure edit: one allocation.
-    char text[32];
-    const int n = std::snprintf(text, sizeof text, "cell_%d_%d", row, col);
-    return QString::fromLatin1(text, n);
+    // Made for every cell on each structure edit and drawing: one allocation.
+    char16_t colText[12], rowText[12];
+    const char16_t *colStart = decimalBefore(colText + 12, col);
+    const char16_t *rowStart = decimalBefore(rowText + 12, row);
+    const qsizetype colLength = colText + 12 - colStart, rowLength = rowText + 12 - rowStart;
+    QString key(5 + rowLength + 1 + colLength, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    for (const char16_t c : u"cell_"sv)
+        *out++ = c;
+    out = std::copy(rowStart, rowStart + rowLength, out);
+    *out++ = u'_';
+    std::copy(colStart, colStart + colLength, out);
+    return key;
 }
 
 int WdTable::rowOfKey(const QString &key)
 {
+    if (const auto numbers = keyNumbers(key))
+        return numbers->first;
     return String::intValue(key.section(u'_', 1, 1));
 }
 
 int WdTable::colOfKey(const QString &key)
 {
+    if (const auto numbers = keyNumbers(key))
+        return numbers->second;
     return String::intValue(key.section(u'_', 2, 2));
 }
 

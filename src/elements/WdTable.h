@@ -175,6 +175,11 @@ private:
     // The label the table belongs to, else the edited one.
     WdLabel *ownLabel() const;
     void applyCellDictionary(const WdTableCellDict &dict);
+    // Keeps the label's element list in step with the cells as a dictionary
+    // replaces another: cells it no longer holds (an undone growth) leave
+    // the list, so they go with the undo step that keeps them; cells handed
+    // to the label before that come back (a redo).
+    void listCellsOnLabel(const WdTableCellMap &before, const WdTableCellMap &after);
     void recordEdit(const QString &newGroup, const WdTableCellDict &dict);
 
     WdTableCellDict m_tempCellDt;

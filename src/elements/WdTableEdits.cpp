@@ -147,9 +147,13 @@ void WdTable::addTableRowsToTheTail(int n)
 {
     auto d = std::make_shared<WdTableCellMap>(*cellDt());
     const int last = std::min(m_rows + std::max(n, 0), kMaxRows);
-    for (int c = 1; c <= m_cols; ++c)
-        for (int r = m_rows + 1; r <= last; ++r)
-            (*d)[cellKey(r, c)] = nullptr;
+    // In key order: each new key goes after the ones before it.
+    auto hint = d->end();
+    for (int r = m_rows + 1; r <= last; ++r)
+        for (int c = 1; c <= m_cols; ++c) {
+            hint = d->insert_or_assign(hint, cellKey(r, c), nullptr);
+            ++hint;
+        }
     DzUndo::begin();
     DzUndo::addUndoObject(WdObjectRef(this), QVariant::fromValue(WdTableCellDict(d)), QStringLiteral("tempCellDt"));
     DzUndo::end();
@@ -208,6 +212,8 @@ void WdTable::applyCellDictionary(const WdTableCellDict &dict)
 {
     if (!dict)
         return;
+    if (m_cellDt && m_cellDt != dict)
+        listCellsOnLabel(*m_cellDt, *dict);
     // The same dictionary object: cells supplied below are seen through both.
     setCellDt(dict);
     QSet<int> rowNumbers, colNumbers;

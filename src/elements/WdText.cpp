@@ -159,6 +159,8 @@ WdText::WdText(BaseInit, QObject *parent)
 {
 }
 
+// Nothing is observed any more once the text goes: its keys are left as
+// they are rather than copying the shared key set to take them out.
 WdText::~WdText() = default;
 
 const QSet<QString> &WdText::textObservedKeys()

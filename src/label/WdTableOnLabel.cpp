@@ -11,6 +11,7 @@
 #include "context/MenuHelper.h"
 
 #include <QPointer>
+#include <QSet>
 
 // ---- cells ----
 
@@ -18,21 +19,60 @@ void WdTable::addCell(const WdTextPtr &cell, int row, int col)
 {
     if (!cell)
         return;
+    WdLabel *own = label();
+    // A new cell gets its default box before it observes itself and before
+    // the label installs its redraw blocks: setting up hundreds of cells
+    // then runs no handlers, and the table growing redraws and tells the
+    // rulers once, through its own change, not once a cell.
+    if (own && !cell->rect()) {
+        cell->setLabel(own);
+        cell->resetRect();
+    }
     const WdTableCellDict &cells = cellDt();
     cell->setIsLocked(true);
     cell->setParentTable(this);
     cell->initClassTypeAndAddObserver();
     (*cells)[cellKey(row, col)] = cell;
-    if (WdLabel *own = label()) {
-        // A new cell gets its default box before the label installs its
-        // redraw blocks: a table growing by hundreds of cells redraws and
-        // tells the rulers once, through its own change, not once a cell.
-        if (!cell->rect()) {
-            cell->setLabel(own);
-            cell->resetRect();
-        }
+    if (own)
         own->addChild(cell);
+}
+
+void WdTable::listCellsOnLabel(const WdTableCellMap &before, const WdTableCellMap &after)
+{
+    WdLabel *own = label();
+    if (!own)
+        return;
+    // Only cells this table handed to its label (addCell) are listed there.
+    const auto handed = [this, own](const WdTextPtr &cell) {
+        return cell && cell->label() == own && cell->parentTable() == this;
+    };
+    QSet<const WdRectObject *> kept, leaving;
+    for (const auto &entry : after)
+        if (entry.second)
+            kept.insert(entry.second.get());
+    QSet<const WdRectObject *> held;
+    for (const auto &entry : before) {
+        if (!handed(entry.second))
+            continue;
+        held.insert(entry.second.get());
+        if (!kept.contains(entry.second.get()))
+            leaving.insert(entry.second.get());
     }
+    QList<std::shared_ptr<WdRectObject>> returning;
+    for (const auto &entry : after)
+        if (handed(entry.second) && !held.contains(entry.second.get()))
+            returning.append(entry.second);
+    WdLabel::ElementList &children = own->children_();
+    if (!leaving.isEmpty())
+        children.removeIf([&leaving](const std::shared_ptr<WdRectObject> &e) { return leaving.contains(e.get()); });
+    if (returning.isEmpty())
+        return;
+    QSet<const WdRectObject *> listed;
+    for (const auto &e : std::as_const(children))
+        listed.insert(e.get());
+    for (const auto &cell : std::as_const(returning))
+        if (!listed.contains(cell.get()))
+            children.prepend(cell);
 }
 
 WdTextPtr WdTable::makeEmptyCell(int row, int col)

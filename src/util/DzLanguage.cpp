@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
@@ -50,6 +51,9 @@ QMutex g_providerMutex;
 QMutex g_tablesMutex;
 QList<QTranslator *> g_tables;
 QList<QTranslator *> g_english; // asked when the chosen folder has no entry
+// Answers the chosen tables gave, by table and key: elements ask for the
+// same few texts each time one is made. Emptied whenever the tables change.
+QHash<QString, QHash<QString, QString>> g_found;
 QString g_folder;
 QMutex g_missMutex;
 bool g_recordingMisses = false;
@@ -210,6 +214,7 @@ void DzLanguage::unloadTables()
     {
         QMutexLocker lock(&g_tablesMutex);
         g_tables.clear();
+        g_found.clear();
         oldEnglish.swap(g_english);
         g_folder.clear();
     }
@@ -286,6 +291,7 @@ void DzLanguage::loadTables()
     {
         QMutexLocker lock(&g_tablesMutex);
         g_tables = tables;
+        g_found.clear();
         g_english = english;
     }
     // Installed for Qt's own dialogs; outside the lock, since installing
@@ -336,14 +342,20 @@ void recordMiss(const QString &key, const QString &table, const QString &folder)
 QString lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
 {
     DzLanguage::shared();
-    const QByteArray t = table.toUtf8();
-    const QByteArray k = key.toUtf8();
     QString folder;
     std::optional<QString> english;
     {
         QMutexLocker lock(&g_tablesMutex);
-        if (auto text = lookUp(g_tables, t.constData(), k.constData()))
+        if (const auto found = g_found.constFind(table); found != g_found.cend()) {
+            if (const auto text = found->constFind(key); text != found->cend())
+                return *text;
+        }
+        const QByteArray t = table.toUtf8();
+        const QByteArray k = key.toUtf8();
+        if (auto text = lookUp(g_tables, t.constData(), k.constData())) {
+            g_found[table].insert(key, *text);
             return *text;
+        }
         // Chinese reads its keys.
         if (g_folder == QLatin1String("zh-Hans"))
             return key;

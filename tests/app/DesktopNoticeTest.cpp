@@ -5,13 +5,16 @@
 #include "platform/DesktopNotifier.h"
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SerialPortManager.h"
+#include "support/BackgroundWork.h"
 #include "support/PrivateSessionBus.h"
-#include "support/sim/SimBleCentral.h"
+#include "support/UiTest.h"
+#include "support/sim/EventLoop.h"
 #include "support/sim/SimSerialPrinter.h"
 #include "util/DzLanguage.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -86,6 +89,19 @@ protected:
         ASSERT_TRUE(connection.registerService(QLatin1String(DesktopNotifier::kService)));
     }
 
+    // One more notice down the same road, waited for: the bus hands one
+    // sender's calls on in order, so every notice sent before it has come.
+    // It stays in the list, last.
+    bool noticesDelivered()
+    {
+        const qsizetype before = service.notices.size();
+        link->postUserNotificationForConnectedPorts({kMarker});
+        return sim::runUntil([&] {
+            return service.notices.size() > before && service.notices.last().text.contains(kMarker);
+        }, 3000);
+    }
+    static inline const QString kMarker = QStringLiteral("marker-port");
+
     PrivateSessionBus bus;
     StandInNotifications service;
     QString language;
@@ -126,10 +142,12 @@ TEST_F(DesktopNotices, OneNoticePerPortComingAndGoingInTheInterfaceLanguage)
         ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 3; }, 3000));
         ports.clear();
         ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 4; }, 3000));
-        sim::runFor(150);
+        // Another look at the unchanged ports tells nothing new.
+        manager.rescan();
+        ASSERT_TRUE(noticesDelivered());
 
         const auto &n = service.notices;
-        ASSERT_EQ(n.size(), 4) << "one notice per port and event";
+        ASSERT_EQ(n.size(), 5) << "one notice per port and event";
         EXPECT_EQ(n[0].title, QString::fromUtf8(c.connectedTitle));
         EXPECT_EQ(n[0].text, QString::fromUtf8(c.connectedText).arg(nameA));
         EXPECT_EQ(n[1].title, QString::fromUtf8(c.connectedTitle));
@@ -138,6 +156,7 @@ TEST_F(DesktopNotices, OneNoticePerPortComingAndGoingInTheInterfaceLanguage)
         EXPECT_EQ(n[2].text, QString::fromUtf8(c.disconnectedText).arg(nameA));
         EXPECT_EQ(n[3].title, QString::fromUtf8(c.disconnectedTitle));
         EXPECT_EQ(n[3].text, QString::fromUtf8(c.disconnectedText).arg(nameB));
+        EXPECT_EQ(n[4].text, QString::fromUtf8(c.connectedText).arg(kMarker));
         for (const auto &notice : n)
             EXPECT_EQ(notice.timeoutMs, FirmwareUpdateHelper::kNoticeTimeoutMs);
 
@@ -174,17 +193,19 @@ TEST_F(DesktopNotices, AnAdapterPluggedAfterTheLaunchGivesOneNotice)
     const QString name = SerialPortManager::portName(adapter.slavePath());
     present = {adapter.slavePath()};
     ASSERT_TRUE(sim::runUntil([&] { return !service.notices.isEmpty(); }, 3000));
-    sim::runFor(150);
-    ASSERT_EQ(service.notices.size(), 1);
+    system.rescan();
+    ASSERT_TRUE(noticesDelivered());
+    ASSERT_EQ(service.notices.size(), 2);
     EXPECT_EQ(service.notices[0].title, QStringLiteral("Serial Port Connected"));
     EXPECT_EQ(service.notices[0].text, QStringLiteral("Serial Port %1 was connected to this computer.").arg(name));
 
     present.clear();
-    ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 2; }, 3000));
-    sim::runFor(150);
-    ASSERT_EQ(service.notices.size(), 2);
-    EXPECT_EQ(service.notices[1].title, QStringLiteral("Serial Port Disconnected"));
-    EXPECT_EQ(service.notices[1].text, QStringLiteral("Serial Port %1 was disconnected from this computer.").arg(name));
+    ASSERT_TRUE(sim::runUntil([&] { return service.notices.size() >= 3; }, 3000));
+    system.rescan();
+    ASSERT_TRUE(noticesDelivered());
+    ASSERT_EQ(service.notices.size(), 4);
+    EXPECT_EQ(service.notices[2].title, QStringLiteral("Serial Port Disconnected"));
+    EXPECT_EQ(service.notices[2].text, QStringLiteral("Serial Port %1 was disconnected from this computer.").arg(name));
 }
 
 TEST_F(DesktopNotices, WithoutAServiceOrBusNothingIsShownAndNothingWaits)
@@ -196,6 +217,8 @@ TEST_F(DesktopNotices, WithoutAServiceOrBusNothingIsShownAndNothingWaits)
         {"bus without a notification service", bus.address},
         {"no bus at that address", QStringLiteral("unix:path=") + bus.dir.filePath(QStringLiteral("none"))},
     };
+    // Those of earlier tests are none of this test's business.
+    const auto earlier = QCoreApplication::instance()->findChildren<DesktopNotifier *>();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         AppLaunchServices::installDesktopNotices(c.address);
@@ -211,7 +234,16 @@ TEST_F(DesktopNotices, WithoutAServiceOrBusNothingIsShownAndNothingWaits)
         link->close();
         ports.clear();
         manager.rescan();
-        sim::runFor(200);
+        // Every notice was tried and given up: the connection attempt and
+        // the calls have ended.
+        EXPECT_TRUE(UiTest::waitFor([&] {
+            if (!BackgroundWork::ended())
+                return false;
+            const auto notifiers = QCoreApplication::instance()->findChildren<DesktopNotifier *>();
+            return std::all_of(notifiers.begin(), notifiers.end(), [&](DesktopNotifier *n) {
+                return earlier.contains(n) || n->findChildren<QDBusPendingCallWatcher *>().isEmpty();
+            });
+        }, 5000));
     }
     EXPECT_TRUE(service.notices.isEmpty());
 }

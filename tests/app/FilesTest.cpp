@@ -9,9 +9,9 @@
 #include "pdfext/page/PdfIsolatedOpen.h"
 #include "support/ChildProcesses.h"
 #include "support/pdf/MiniPdf.h"
+#include "ui/WdLoadingView.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +66,12 @@ protected:
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    bool loadingShown() const
+    {
+        const auto panels = window->findChildren<WdLoadingView *>();
+        return std::any_of(panels.begin(), panels.end(), [](const WdLoadingView *p) { return p->isVisible(); });
     }
 
     QList<SLSavePanel::Request> requests;
@@ -143,10 +149,11 @@ TEST_F(Files, HostilePdfFilesAreRefusedWithTheirReasonAndTheWindowKeepsGoing)
     for (const auto &c : cases) {
         alerts.clear();
         panelAnswers(c.path);
-        QElapsedTimer clock;
-        clock.start();
         menu->action(MainMenu::openItem)->trigger();
-        EXPECT_LT(clock.elapsed(), 1000) << c.path.toStdString();
+        // The file is looked at elsewhere: the window is back at once with
+        // the progress shown, and the answer comes later through its queue.
+        EXPECT_TRUE(alerts.isEmpty()) << c.path.toStdString();
+        EXPECT_TRUE(loadingShown()) << c.path.toStdString();
         ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; })) << c.path.toStdString();
         EXPECT_TRUE(alerts[0].contains(c.says)) << alerts[0].toStdString();
         EXPECT_EQ(tabs->documentCount(), 0) << c.path.toStdString();

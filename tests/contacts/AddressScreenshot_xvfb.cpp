@@ -4,7 +4,6 @@
 #include "label/WdLabel.h"
 #include "document/settings/SLAddress.h"
 #include "elements/WdAddress.h"
-#include "support/TestEnv.h"
 #include "support/UiTest.h"
 
 #include <QGuiApplication>
@@ -19,7 +18,7 @@
 TEST(AddressScreenshot, LabelAtRecordTwo)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    TestEnv::freshHome();
+    UiTest::prepareScreenshot();
     ManagingContactsTool::resetShared();
     auto list = std::make_shared<AddressGroupModel>();
     list->idField = 1;
@@ -50,6 +49,12 @@ TEST(AddressScreenshot, LabelAtRecordTwo)
     EXPECT_EQ(element->drawContent(), texts.at(1));
 
     WdLabelDrawHost host(label.get(), 2.54 * 1.5);
+    // The host draws no paper of its own: white under the label, whatever
+    // the theme gives windows.
+    QPalette paperWhite = host.palette();
+    paperWhite.setColor(QPalette::Window, Qt::white);
+    host.setPalette(paperWhite);
+    host.setAutoFillBackground(true);
     host.resize(1200, 700);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));

@@ -153,7 +153,7 @@ TEST_F(BLEConnectTest, ListsEachPrinterAsTheModelWithTheLongestMatchingBluetooth
     }
     open();
     ASSERT_TRUE(sim::runUntil([&] { return rows().size() == expected.size(); }));
-    sim::runFor(30);
+    ASSERT_TRUE(sim::runQueued()); // every advertisement handled
     EXPECT_EQ(rows(), expected);
     EXPECT_TRUE(dialog->isSearching());
     // The shared catalogue keeps its order for every other reader.
@@ -171,7 +171,7 @@ TEST_F(BLEConnectTest, RepeatedAdvertisementsMakeOneRowAndRedrawOnlyForNews)
     ASSERT_TRUE(sim::runUntil([&] { return dialog->belArray().size() == 1; }));
     for (int i = 0; i < 10; ++i)
         central->advertiseAll();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(dialog->belArray().size(), 1);
     EXPECT_EQ(dialog->bleListView()->reloadCount(), 1);
     EXPECT_EQ(dialog->btMacArray(), QStringList{QStringLiteral("A1:B2:C3:D4:E5:F6")});
@@ -190,17 +190,21 @@ TEST_F(BLEConnectTest, PrinterWithoutAMacIsListedByAddressAndConnects)
         const char *what;
         QByteArray manufacturerData;
     };
-    int k = 0;
+    // The link keeps every address it heard for the life of the process:
+    // each run of this test takes addresses no earlier one used.
+    static int k = 0;
     for (const Case &c : {Case{"none", QByteArray()}, Case{"too short", QByteArray::fromHex("0102A1B2C3")}}) {
         SCOPED_TRACE(c.what);
         // A printer the link has never heard of.
-        const QByteArray mac = QByteArray::fromHex("B1B2B3B4B5") + char(0x30 + k++);
+        const QByteArray mac = QByteArray::fromHex("B1B2B3B4") + char(k >> 8) + char(k & 0xFF);
+        ++k;
         const QString macText = QString::fromLatin1(mac.toHex(':').toUpper());
         TearDown();
         SetUp();
         for (const auto &p : catalogue)
             p->setDeviceIsConnected(false);
         sim::SimBlePrinter &printer = central->addPrinter(Personality::SmallLabel, QStringLiteral("R73-0042"), mac);
+        ASSERT_FALSE(BLEHelper::shared().getMacBy(printer.peripheral()));
         open();
         central->stopScan(); // only the advertisements below
         for (int i = 0; i < 5; ++i)
@@ -282,7 +286,7 @@ TEST_F(BLEConnectTest, ALinkDroppedWhileOpenLeavesTheListForGood)
     EXPECT_EQ(dialog->connectBtn()->title(), tr("连接"));
     EXPECT_FALSE(dialog->bleSelectedModel());
     central->advertiseAll();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(dialog->belArray().isEmpty());
 }
 
@@ -298,7 +302,7 @@ TEST_F(BLEConnectTest, DuringAFirmwareUpdateChoosingChangesNothing)
     EXPECT_FALSE(dialog->connectBtn()->enable());
     QTest::mouseClick(dialog->connectBtn(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(central->connectRequests(), 0);
     EXPECT_FALSE(printer.isConnected());
 }
@@ -312,7 +316,7 @@ TEST_F(BLEConnectTest, AModelInUseOverUsbIsNotOffered)
     central->addPrinter(Personality::SmallLabel, QStringLiteral("R7-0001"), macBytes(2));
     open();
     ASSERT_TRUE(sim::runUntil([&] { return dialog->belArray().size() == 1; }));
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Model R7/A1:B2:C3:D4:E5:12/") + tr("未连接")});
 }
 
@@ -367,6 +371,6 @@ TEST_F(BLEConnectTest, OpensByItsWindowNameAndClosingStopsTheScan)
     // A closed dialog takes no more advertisements.
     central->addPrinter(Personality::SmallLabel, QStringLiteral("R73-1234"));
     BLEHelper::shared().startScan();
-    sim::runFor(50);
+    ASSERT_TRUE(sim::runQueued());
     EXPECT_TRUE(dialog->belArray().isEmpty());
 }

@@ -31,7 +31,7 @@ TEST_F(FirmwarePanelOnScreen, ConfirmationAndProgressCards)
     SLFirmwareUpdatePanelView *view = openFromMenu();
     ASSERT_TRUE(view);
     ASSERT_TRUE(waitForCard(Card::Confirmation));
-    sim::runFor(100);
+    UiTest::settle(); // the card has come in
     QCursor::setPos(window->mapToGlobal(QPoint(5, 5)));
     const QImage confirm = UiTest::grabScreen("firmware-confirmation-card.png");
     QWidget *card = view->cardView();
@@ -52,7 +52,7 @@ TEST_F(FirmwarePanelOnScreen, ConfirmationAndProgressCards)
     ASSERT_TRUE(QTest::qWaitFor([&] { return wroteStart(); }, 5000));
     becomeLoader();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !values.isEmpty() && qAbs(values.last() - 50) < 1e-3; }, 8000));
-    sim::runFor(100);
+    UiTest::settle(); // the bar has moved to its value
     const QImage progress = UiTest::grabScreen("firmware-progress-card-50.png");
     EXPECT_EQ(view->card(), Card::Progress);
     EXPECT_EQ(view->progressText(), QStringLiteral("50%"));

@@ -6,6 +6,7 @@
 
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SerialPortManager.h"
+#include "support/UiTest.h"
 #include "support/sim/SimSerialPrinter.h"
 
 #include <QElapsedTimer>
@@ -122,10 +123,16 @@ TEST_F(FirmwarePanel, Family0476IsChosenBySerialCodeAndFinishesWhenThePrinterIsB
     ASSERT_TRUE(QTest::qWaitFor([&] { return *written == image.size(); }, 8000));
     EXPECT_EQ(view->procedure(), Procedure::Family0476);
     EXPECT_EQ(view->card(), Card::Progress);
-    sim::runFor(100);
+    // The write's end handed back, then a look for the printer while it is
+    // still there: written is not yet finished. The update tool looks on
+    // every tick; two ticks' time covers a coarse timer's slack.
+    const int tickMs = SLFirmwareUpdatePanelView::timings().familyTickMs;
+    ASSERT_TRUE(sim::runQueued([] { UsbMonitor::queue().sync([] {}); }));
+    UiTest::waitPastTimers(2 * tickMs);
     EXPECT_EQ(view->card(), Card::Progress) << "written is not yet finished";
+    // It has to see the printer gone before it counts it back.
     usb.backend().removeDevice(kPlace);
-    sim::runFor(100);
+    UiTest::waitPastTimers(2 * tickMs);
     usb.backend().addDevice(0x2E3C, 0x5750, kPlace, QStringLiteral("Label Printer"), 512);
     ASSERT_TRUE(waitForCard(Card::Finished));
 

@@ -4,7 +4,7 @@
 #include "printer/FirmwareUpdateHelper.h"
 #include "printer/SerialPortManager.h"
 #include "support/TestEnv.h"
-#include "support/sim/SimBleCentral.h"
+#include "support/sim/EventLoop.h"
 #include "support/sim/SimSerialPrinter.h"
 
 #include <QDir>
@@ -53,8 +53,25 @@ protected:
         sim::runUntil([&] {
             return tool->state() == SmallLabelUpdateTool::State::Done || tool->state() == SmallLabelUpdateTool::State::Failed;
         }, 5000);
-        sim::runFor(100);
+        // Its time-outs over, its last bytes on the printer's side.
+        EXPECT_TRUE(sim::runUntilTimersDone(*tool));
+        lineDrained();
         return reports;
+    }
+
+    // How many bytes the printer had got once everything the host wrote
+    // before has come: a line feed (which the printer takes as nothing)
+    // goes down the line last and comes out last. It is not counted.
+    qsizetype lineDrained()
+    {
+        if (!link->isOpen())
+            return printer.received().size(); // nothing can be under way
+        const qsizetype before = printer.received().size();
+        EXPECT_TRUE(link->sendData("\n"));
+        EXPECT_TRUE(sim::runUntil([&] {
+            return printer.received().size() > before && printer.received().endsWith('\n');
+        }));
+        return printer.received().size() - 1;
     }
 
     sim::SimSerialPrinter printer;
@@ -103,10 +120,11 @@ TEST_F(SmallLabelFirmwareTest, AWrongCrcASilentPrinterOrACancelFail)
             EXPECT_EQ(printer.peer.firmwareVerdicts(), QList<int>{0x16});
         if (fault == Fault::Cancel)
             EXPECT_TRUE(printer.peer.firmwareImages().isEmpty()); // the image never went out
-        // Nothing else follows.
-        const int received = int(printer.received().size());
-        sim::runFor(150);
-        EXPECT_EQ(printer.received().size(), received);
+        // Nothing else follows: neither the tool nor the link has anything
+        // left to do, and nothing more came down the line.
+        ASSERT_TRUE(sim::runUntilTimersDone(*link));
+        const qsizetype received = printer.received().size();
+        EXPECT_EQ(lineDrained(), received);
     }
     printer.peer.wrongCrc = printer.peer.silent = false;
     printer.peer.clearRecords();

@@ -1,6 +1,7 @@
 #include "support/ProbeElements.h"
 
 #include "document/DzUndo.h"
+#include "elements/WdText.h"
 #include "label/WdLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UndoManager.h"
@@ -60,6 +61,42 @@ TEST_F(ElementBasesTest, ClassTypeBitsAreSetOnAdoption)
     auto rectOnly = std::make_shared<WdRectObject>();
     label->addChild(rectOnly, true);
     EXPECT_EQ(rectOnly->classType(), 0x6u);
+}
+
+TEST_F(ElementBasesTest, SetUpObservesEveryLevelsKeysAndKeepsAnObjectsOwn)
+{
+    const QStringList levelKeys{u"isCreated"_qs, u"rect"_qs, u"content"_qs, u"fontHeight"_qs, u"textColor"_qs};
+    const auto observesLevels = [&](const WdText &t) {
+        for (const QString &key : levelKeys)
+            if (!t.isObservingKeyPath(key))
+                return false;
+        return true;
+    };
+    // Set-ups remember what they made: objects with keys of their own, more
+    // of them than are remembered, come between plain ones.
+    std::vector<std::unique_ptr<WdText>> texts;
+    for (int i = 0; i < 40; ++i) {
+        auto plain = std::make_unique<WdText>();
+        plain->initClassTypeAndAddObserver();
+        plain->initClassTypeAndAddObserver(); // a cell's set-up runs twice
+        EXPECT_TRUE(observesLevels(*plain)) << i;
+        EXPECT_FALSE(plain->isObservingKeyPath(u"own"_qs)) << i;
+        EXPECT_FALSE(plain->isObservingKeyPath(QStringLiteral("own%1").arg(i - 1))) << i;
+
+        auto own = std::make_unique<WdText>();
+        own->addObserverForKeyPath(QStringLiteral("own%1").arg(i));
+        own->initClassTypeAndAddObserver();
+        EXPECT_TRUE(observesLevels(*own)) << i;
+        EXPECT_TRUE(own->isObservingKeyPath(QStringLiteral("own%1").arg(i))) << i;
+        auto same = std::make_unique<WdText>();
+        same->addObserverForKeyPath(u"own"_qs);
+        same->initClassTypeAndAddObserver();
+        same->initClassTypeAndAddObserver();
+        EXPECT_TRUE(observesLevels(*same)) << i;
+        EXPECT_TRUE(same->isObservingKeyPath(u"own"_qs)) << i;
+        texts.push_back(std::move(own));
+        texts.push_back(std::move(same));
+    }
 }
 
 TEST_F(ElementBasesTest, QuarterTurnsAreWrittenIntoTheSameRectangle)

@@ -223,6 +223,27 @@ TEST_F(TableTest, CellLookupAndDictionaryOrder)
     for (const auto &entry : ordered)
         keys << entry.first;
     EXPECT_EQ(keys, (QStringList{u"cell_1_3"_qs, u"cell_2_2"_qs, u"cell_2_10"_qs, u"cell_10_1"_qs, u"odd"_qs}));
+
+    // Keys are written and read back; keys of other forms read their parts as numbers.
+    EXPECT_EQ(WdTable::cellKey(12, 345), u"cell_12_345"_qs);
+    EXPECT_EQ(WdTable::cellKey(-3, 0), u"cell_-3_0"_qs);
+    const struct {
+        QString key;
+        int row, col;
+    } cases[] = {{u"cell_12_345"_qs, 12, 345}, {u"cell_007_10"_qs, 7, 10}, {u"cell_1_2_3"_qs, 1, 2},
+                 {u"cell_1234567890_1"_qs, 1234567890, 1}, {u"cell_-3_0"_qs, -3, 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(WdTable::rowOfKey(c.key), c.row) << c.key.toStdString();
+        EXPECT_EQ(WdTable::colOfKey(c.key), c.col) << c.key.toStdString();
+    }
+    WdTableCellMap mixed;
+    for (const QString &key : {u"cell_1_2_3"_qs, u"cell_1_2"_qs, u"cell_01_2"_qs, u"cell_1234567890_1"_qs, u"cell_1_1"_qs})
+        mixed[key] = nullptr;
+    keys.clear();
+    for (const auto &entry : mixed)
+        keys << entry.first;
+    EXPECT_EQ(keys, (QStringList{u"cell_1_1"_qs, u"cell_01_2"_qs, u"cell_1_2"_qs, u"cell_1234567890_1"_qs,
+                                 u"cell_1_2_3"_qs}));
 }
 
 TEST_F(TableTest, WriterGivesOneTextRecordPerPositionInRowOrder)
@@ -591,6 +612,42 @@ TEST_F(TableTest, GrownCellsAreSetUpAsAdoptedTextsAndUndoKeepsTheOldCells)
     EXPECT_EQ(t->rows(), 4);
     EXPECT_EQ(t->cellWithRow(3, 1), grown);
     EXPECT_EQ(xmlOf(*t), grownXml);
+}
+
+TEST_F(TableTest, UndoneCellsLeaveTheLabelsListAndGoWithTheirUndoStep)
+{
+    const WdTablePtr t = adoptedTable(u"10,20"_qs, u"18,18,18"_qs);
+    endUserEvent();
+    const auto listed = [this](const WdTextPtr &cell) {
+        return label->children_().count(std::static_pointer_cast<WdRectObject>(cell));
+    };
+    const qsizetype before = label->children_().size();
+
+    t->addTableRowsToTheTail(2);
+    endUserEvent();
+    std::weak_ptr<WdText> grown = t->cellWithRow(4, 3);
+    ASSERT_FALSE(grown.expired());
+    EXPECT_EQ(listed(grown.lock()), 1);
+    EXPECT_EQ(label->children_().size(), before + 6);
+
+    DzUndo::undo();
+    EXPECT_EQ(listed(grown.lock()), 0);
+    EXPECT_EQ(label->children_().size(), before);
+    DzUndo::redo();
+    // The same cells, listed once each.
+    EXPECT_EQ(t->cellWithRow(4, 3), grown.lock());
+    EXPECT_EQ(listed(grown.lock()), 1);
+    EXPECT_EQ(label->children_().size(), before + 6);
+    // A second round trip lists nothing twice.
+    DzUndo::undo();
+    DzUndo::redo();
+    EXPECT_EQ(label->children_().size(), before + 6);
+
+    // Once the history forgets the growth, nothing keeps the undone cells.
+    DzUndo::undo();
+    label->undoManagerMain()->removeAllActions();
+    EXPECT_TRUE(grown.expired());
+    EXPECT_EQ(t->rows(), 2);
 }
 
 TEST_F(TableTest, CellUnderAPoint)

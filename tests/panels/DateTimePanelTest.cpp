@@ -45,6 +45,11 @@ protected:
     {
         TestEnv::freshHome();
         DzLanguage::setLanguage(QStringLiteral("zh-Hans"));
+        // The date and time forms follow the program's own language, and
+        // none was chosen yet: as at a launch.
+        MenuHelper::shared().setAppLanguage(QString());
+        MenuHelper::shared().setDateFormatter(std::nullopt);
+        MenuHelper::shared().setTimeFormatter(std::nullopt);
         UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
         page = std::make_unique<HomePageVC>();
         page->resize(1100, 900);

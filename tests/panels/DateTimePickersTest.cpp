@@ -40,6 +40,17 @@ void useLanguage(const QString &code)
     MenuHelper::shared().setAppLanguage(code);
 }
 
+// Both languages as they were when it was made, again when it goes.
+struct LanguageScope {
+    ~LanguageScope()
+    {
+        DzLanguage::setLanguage(language);
+        MenuHelper::shared().setAppLanguage(appLanguage);
+    }
+    const QString language = DzLanguage::shared().language();
+    const QString appLanguage = MenuHelper::shared().appLanguage();
+};
+
 // Collects the notices of one name while alive.
 struct NoticeLog {
     explicit NoticeLog(const QString &name)
@@ -81,6 +92,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
     }
     void TearDown() override { host.reset(); }
+    LanguageScope languages;
     std::unique_ptr<QWidget> host;
 };
 
@@ -452,6 +464,7 @@ protected:
     void SetUp() override
     {
         useLanguage(QStringLiteral("zh-Hans"));
+        forgetChosenFormats();
         label = WdLabel::initWithName(QStringLiteral("Q"), QStringLiteral("S"), 80, 60, 0, 0, false);
         MenuHelper::shared().setEditLabel(label.get());
         panel = std::make_unique<SLQrCodePropertyVC>();
@@ -464,6 +477,14 @@ protected:
     {
         panel.reset();
         MenuHelper::shared().setEditLabel(nullptr);
+        forgetChosenFormats();
+    }
+    // The program keeps the last date and time forms chosen for new codes:
+    // none yet, as at a launch.
+    static void forgetChosenFormats()
+    {
+        MenuHelper::shared().setDateFormatter(std::nullopt);
+        MenuHelper::shared().setTimeFormatter(std::nullopt);
     }
     std::shared_ptr<WdQRCode> addCode(qint64 encodingType, qint64 kind)
     {
@@ -482,6 +503,7 @@ protected:
     }
     UndoManager &history() { return *label->undoManagerMain(); }
 
+    LanguageScope languages;
     std::unique_ptr<WdLabel> label;
     std::unique_ptr<SLQrCodePropertyVC> panel;
 };

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +132,88 @@ TEST_F(NoteDrawingTest, FreeTextAndSelectionHighlight)
     EXPECT_EQ(rows, 1);
     EXPECT_TRUE(near(at(image, 200, 530), Qt::white));
     EXPECT_FALSE(near(at(image, 100, 530.5), Qt::white)); // the middle handle of the left edge
+}
+
+// A note's picture is kept between draws on a raster device: after any
+// change it must draw what a new note with the same properties draws.
+TEST_F(NoteDrawingTest, KeptPictureFollowsEveryChange)
+{
+    const auto drawn = [](const Note &note, const QTransform &extra = {}) {
+        QImage image(612, 792, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(Note::pageToPicture(page(), image.size()) * extra);
+        note.draw(painter);
+        return image;
+    };
+    const auto styled = [](std::unique_ptr<Note> note, QColor color, double width) {
+        note->setColor(color);
+        note->setBorder(NoteBorder{width});
+        return note;
+    };
+    const auto circle = [&] {
+        auto note = styled(CircleNote::initVareNoteWithBounds(QRectF(100, 100, 120, 80)), Qt::black, 3);
+        note->setInteriorColor(QColor(0, 0, 255, 128));
+        return note;
+    };
+    const auto line = [&] { return styled(LineNote::initVareNoteWithBounds(QRectF(100, 300, 200, 50)), Qt::red, 2); };
+    const auto ink = [&] {
+        QPainterPath stroke(QPointF(100, 500));
+        stroke.lineTo(200, 560);
+        stroke.cubicTo(250, 600, 300, 500, 350, 520);
+        return styled(InkNote::initVareNoteWithPaths({stroke}), Qt::darkGreen, 3);
+    };
+    const auto square = [&] {
+        return styled(SquareNote::initVareNoteWithBounds(QRectF(300, 100, 100, 100)), Qt::magenta, 2);
+    };
+    struct Change {
+        const char *name;
+        std::function<std::unique_ptr<Note>()> make;
+        std::function<void(Note &)> change;
+    };
+    QPainterPath more(QPointF(10, 10));
+    more.lineTo(60, 20);
+    const std::vector<Change> changes{
+        {"circle colour", circle, [](Note &n) { n.setColor(QColor(Qt::red)); }},
+        {"circle colour by role", circle, [](Note &n) { n.setColor(QColor(Qt::green), true, false); }},
+        {"circle interior", circle, [](Note &n) { n.setInteriorColor(QColor(255, 255, 0, 200)); }},
+        {"circle bounds", circle, [](Note &n) { n.setBounds(QRectF(110, 90, 150, 60)); }},
+        {"circle edited bounds", circle, [](Note &n) { n.setEditedBounds(QRectF(130, 100, 120, 80)); }},
+        {"circle width", circle, [](Note &n) { n.setLineWidth(8); }},
+        {"circle dashes", circle, [](Note &n) {
+             n.setDashPattern({6, 6});
+             n.setBorderStyle(NoteBorder::Dashed);
+         }},
+        {"square interior", square, [](Note &n) { n.setInteriorColor(QColor(0, 128, 0, 100)); }},
+        {"square border", square, [](Note &n) { n.setBorder(std::nullopt); }},
+        {"line end style", line, [](Note &n) { static_cast<LineNote &>(n).setEndLineStyle(LineNote::ClosedArrow); }},
+        {"line end point", line, [](Note &n) { static_cast<LineNote &>(n).setEndPoint(QPointF(200, 0)); }},
+        {"line end on page", line, [](Note &n) { static_cast<LineNote &>(n).setStartPointOnPage(QPointF(80, 200)); }},
+        {"ink curve", ink, [&](Note &n) { static_cast<InkNote &>(n).addBezierPath(more); }},
+        {"ink colour", ink, [](Note &n) { n.setColor(QColor(Qt::blue)); }},
+    };
+    for (const Change &c : changes) {
+        SCOPED_TRACE(c.name);
+        const auto note = c.make();
+        const QImage before = drawn(*note);
+        EXPECT_EQ(drawn(*note), before); // laid down again
+        c.change(*note);
+        const QImage after = drawn(*note);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, drawn(*note->copy()));
+    }
+
+    // Moved by whole pixels the picture is laid down elsewhere; at another
+    // scale or half a pixel off it is drawn anew.
+    const auto note = circle();
+    drawn(*note);
+    for (const QTransform &extra : {QTransform::fromTranslate(7, -3), QTransform::fromScale(1.5, 1.5),
+                                    QTransform::fromTranslate(0.5, 0)}) {
+        const QImage image = drawn(*note, extra);
+        EXPECT_EQ(image, drawn(*note->copy(), extra));
+        EXPECT_NE(image, drawn(*note));
+    }
 }
 
 TEST_F(NoteDrawingTest, EveryKindRoundTripsThroughTheClipboard)

@@ -11,6 +11,7 @@
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "printer/Product.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "support/cups/UsbPrinterQueue.h"
 #include "support/pdf/MiniPdf.h"
@@ -141,6 +142,7 @@ protected:
     QList<SLSavePanel::Request> requests;
     QList<Created> calls;
     std::unique_ptr<FakeCloudServer> server;
+    CloudTransfers transfers;
 };
 
 TEST_F(ImportRoad, ThreeFilesMergeInOrderIntoOneExpressSizeLabel)
@@ -306,7 +308,7 @@ TEST_F(ImportRoad, ACloudSizePrinterWithoutItsListUsesTheExpressSize)
         ASSERT_TRUE(UiTest::waitFor(
             [&] {
                 return !server->requestsTo(QStringLiteral("/api-v1.0/tabrino/tagManagement/sizeList")).isEmpty()
-                    && FakeCloudServer::transfersHandled();
+                    && transfers.handled();
             },
             8000));
         EXPECT_FALSE(step->currentList());

@@ -158,7 +158,7 @@ TEST_F(VideoTutorialTest, WithoutGroupsOrServiceThereIsNothingToShowAndNoRequest
         // Whether there is anything to fetch is decided as the window is
         // built; a fetch would be a transfer still open here.
         QCoreApplication::sendPostedEvents();
-        ASSERT_TRUE(UiTest::waitFor(&FakeCloudServer::transfersHandled, 5000));
+        ASSERT_TRUE(UiTest::waitFor([&] { return transfers.handled(); }, 5000));
         EXPECT_FALSE(vc->hasGroups());
         EXPECT_TRUE(listRequests().isEmpty());
         EXPECT_EQ(vc->categoryMenuView(), nullptr);
@@ -379,7 +379,7 @@ TEST_F(VideoTutorialTest, BrokenRepliesGiveAnEmptyListAndTheEmptyState)
         server->clearRequests();
         server->setJson(QStringLiteral("GET"), listPath(), body);
         auto vc = openScripted();
-        ASSERT_TRUE(UiTest::waitFor([&] { return !listRequests().isEmpty() && FakeCloudServer::transfersHandled(); }, 5000));
+        ASSERT_TRUE(UiTest::waitFor([&] { return !listRequests().isEmpty() && transfers.handled(); }, 5000));
         EXPECT_TRUE(vc->videoListArray().isEmpty());
         EXPECT_EQ(vc->tableView()->count(), 0);
         EXPECT_FALSE(player()->hasItem());
@@ -405,7 +405,7 @@ TEST_F(VideoTutorialTest, AFailedReplyKeepsTheListAndAnEmptyGroupClearsIt)
     ASSERT_TRUE(UiTest::waitFor([&] { return vc->videoListArray().size() == 3; }, 5000));
     player()->tick(200);
     vc->chooseGroup(1);
-    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 2 && FakeCloudServer::transfersHandled(); }, 5000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 2 && transfers.handled(); }, 5000));
     EXPECT_EQ(vc->currentGroupId(), 2);
     EXPECT_EQ(vc->videoListArray().size(), 3);
     EXPECT_EQ(vc->titleLabel()->text(), QStringLiteral("Connect a printer"));
@@ -510,7 +510,7 @@ TEST_F(VideoTutorialTest, UserPlaysPausesAndSeeksAServedVideo)
     UsingTutorialVC vc;
     vc.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
-    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 1 && FakeCloudServer::transfersHandled(); }, 5000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 1 && transfers.handled(); }, 5000));
     EXPECT_TRUE(vc.templateNoDataView()->isVisible()); // the first group has no videos
 
     // The group menu: open it and click the second group.

@@ -10,6 +10,7 @@
 #include "prefs/UsingTutorialVC.h"
 #include "prefs/VideoPlayer.h"
 #include "support/TestEnv.h"
+#include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "util/DzLanguage.h"
 
@@ -154,6 +155,8 @@ protected:
     ScriptedPlayer *player() const { return m_player.data(); }
 
     std::unique_ptr<FakeCloudServer> server;
+    // Every transfer of the program's cloud client made since the test began.
+    CloudTransfers transfers;
 
 private:
     QPointer<ScriptedPlayer> m_player;

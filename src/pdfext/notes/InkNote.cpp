@@ -69,8 +69,10 @@ std::unique_ptr<InkNote> InkNote::initVareNoteWithPaths(const QList<QPainterPath
 
 void InkNote::addBezierPath(const QPainterPath &path)
 {
-    if (isFinite(path))
+    if (isFinite(path)) {
         m_paths << path;
+        changed();
+    }
 }
 
 QList<QPainterPath> InkNote::pagePaths() const
@@ -158,7 +160,15 @@ QPainterPath InkNote::joinedPaths() const
     return all;
 }
 
-void InkNote::draw(QPainter &painter) const
+QRectF InkNote::pictureRect() const
+{
+    if (!(lineWidth() > 0) || m_paths.isEmpty())
+        return {};
+    const double h = lineWidth() / 2;
+    return joinedPaths().translated(bounds().topLeft()).controlPointRect().adjusted(-h, -h, h, h);
+}
+
+void InkNote::paint(QPainter &painter) const
 {
     if (!(lineWidth() > 0) || m_paths.isEmpty())
         return;

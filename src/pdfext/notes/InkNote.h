@@ -32,11 +32,12 @@ public:
     // Near a curve: within half the line width, at least 4.
     bool hitTest(QPointF point) const override;
     QRectF displayRectForBounds(const QRectF &bounds, double lineWidth) const override;
-    void draw(QPainter &painter) const override;
     // The outline, then a soft dark halo along the curves.
     void drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const override;
 
 protected:
+    void paint(QPainter &painter) const override;
+    QRectF pictureRect() const override;
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
     void appendFdfEntries(QString &out) const override;

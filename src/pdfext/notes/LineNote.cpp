@@ -45,14 +45,18 @@ std::unique_ptr<LineNote> LineNote::initVareNoteWithBounds(const QRectF &bounds)
 
 void LineNote::setStartPoint(QPointF point)
 {
-    if (finite(point))
+    if (finite(point)) {
         m_start = point;
+        changed();
+    }
 }
 
 void LineNote::setEndPoint(QPointF point)
 {
-    if (finite(point))
+    if (finite(point)) {
         m_end = point;
+        changed();
+    }
 }
 
 void LineNote::setStartPointOnPage(QPointF point)
@@ -93,6 +97,7 @@ void LineNote::moveEnd(QPointF p, bool start)
         m_end = p - o;
         m_start = q - o;
     }
+    changed();
 }
 
 bool LineNote::hitTest(QPointF point) const
@@ -172,11 +177,9 @@ QPainterPath LineNote::endingShape(int style, double w)
     return path;
 }
 
-void LineNote::draw(QPainter &painter) const
+QPainterPath LineNote::strokedPath() const
 {
     const double w = lineWidth();
-    if (!(w > 0))
-        return;
     const QPointF s = bounds().topLeft() + m_start, e = bounds().topLeft() + m_end;
     const double angle = std::atan2(e.y() - s.y(), e.x() - s.x()) * 180 / std::numbers::pi;
     QPainterPath path(s);
@@ -191,7 +194,21 @@ void LineNote::draw(QPainter &painter) const
     };
     addEnding(m_startStyle, s, angle + 180);
     addEnding(m_endStyle, e, angle);
-    drawStroke(painter, path, strokePen());
+    return path;
+}
+
+QRectF LineNote::pictureRect() const
+{
+    if (!(lineWidth() > 0))
+        return {};
+    const double h = lineWidth() / 2;
+    return strokedPath().controlPointRect().adjusted(-h, -h, h, h);
+}
+
+void LineNote::paint(QPainter &painter) const
+{
+    if (lineWidth() > 0)
+        drawStroke(painter, strokedPath(), strokePen());
 }
 
 void LineNote::drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const

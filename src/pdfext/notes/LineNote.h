@@ -23,11 +23,23 @@ public:
     QPointF endPoint() const { return m_end; }
     void setEndPoint(QPointF point);
     int startLineStyle() const { return m_startStyle; }
-    void setStartLineStyle(int style) { m_startStyle = style; }
+    void setStartLineStyle(int style)
+    {
+        m_startStyle = style;
+        changed();
+    }
     int endLineStyle() const { return m_endStyle; }
-    void setEndLineStyle(int style) { m_endStyle = style; }
+    void setEndLineStyle(int style)
+    {
+        m_endStyle = style;
+        changed();
+    }
     std::optional<QColor> interiorColor() const override { return m_interior; }
-    void setInteriorColor(const std::optional<QColor> &color) override { m_interior = color; }
+    void setInteriorColor(const std::optional<QColor> &color) override
+    {
+        m_interior = color;
+        changed();
+    }
 
     // Moves one end to a point in page space (on an editable note) and
     // makes the bounds the whole-number box of both ends, at least 8 by 8
@@ -47,7 +59,6 @@ public:
     QRectF displayRectForBounds(const QRectF &bounds, double lineWidth) const override;
     // 4 on the end point, 1 on the start point (squares of 8 / scale).
     int resizeHandleForPoint(QPointF point, double scaleFactor) const override;
-    void draw(QPainter &painter) const override;
     // A handle on each end, no outline.
     void drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const override;
     const QSet<QString> &keysForValuesToObserveForUndo() const override;
@@ -57,6 +68,8 @@ public:
     static QPainterPath endingShape(int style, double width);
 
 protected:
+    void paint(QPainter &painter) const override;
+    QRectF pictureRect() const override;
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
     void appendFdfEntries(QString &out) const override;
@@ -65,6 +78,8 @@ private:
     friend class Note;
     explicit LineNote(const QRectF &bounds) : Note(QStringLiteral("Line"), bounds) {}
     void moveEnd(QPointF point, bool start);
+    // The line and its ends in page space, as stroked.
+    QPainterPath strokedPath() const;
 
     QPointF m_start;
     QPointF m_end;

@@ -156,6 +156,7 @@ void MarkupNote::setQuadrilateralPoints(const QList<QPointF> &points)
     m_points = points;
     m_lineRects.reset();
     m_textString.reset();
+    changed();
 }
 
 const QList<QRectF> &MarkupNote::lineRects() const
@@ -254,7 +255,7 @@ QRectF MarkupNote::displayRectForBounds(const QRectF &b, double lineWidth) const
     return r.adjusted(0, -d, 0, d);
 }
 
-void MarkupNote::draw(QPainter &painter) const
+void MarkupNote::paint(QPainter &painter) const
 {
     const std::optional<QColor> c = color();
     if (!c || !shouldDisplay())

@@ -61,7 +61,6 @@ public:
     // The bounds, a highlight's widened by 3 % of its height across the
     // line direction of the page.
     QRectF displayRectForBounds(const QRectF &bounds, double lineWidth) const override;
-    void draw(QPainter &painter) const override;
     // An outline around every line, no handles.
     void drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const override;
     // The contents become the covered text (not with
@@ -69,6 +68,7 @@ public:
     void autoUpdateString() override;
 
 protected:
+    void paint(QPainter &painter) const override;
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
     void appendFdfEntries(QString &out) const override;

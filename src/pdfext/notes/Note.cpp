@@ -19,8 +19,12 @@
 #include "platform/UserDefaults.h"
 #include "util/PathExt.h"
 
+#include <QCache>
+#include <QMutex>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <pwd.h>
@@ -82,6 +86,43 @@ QList<QPainterPath> strokePieces(const QPainterPath &path, const QTransform &dev
     return pieces;
 }
 
+// A note's picture as drawn on a raster device, kept between draws.
+struct KeptPicture {
+    QImage image; // premultiplied: the note alone
+    QPoint at;    // its place on the device
+    QTransform device;
+    QPainter::RenderHints hints;
+    QSize dpi;
+};
+
+// The kept pictures of every note, the least recently drawn dropped first
+// beyond the budget (in KiB). Notes live on the main thread; the lock
+// keeps a note drawn elsewhere safe.
+struct KeptPictures {
+    QMutex mutex;
+    QCache<quint64, KeptPicture> pictures{64 * 1024};
+};
+
+KeptPictures &keptPictures()
+{
+    static KeptPictures kept;
+    return kept;
+}
+
+std::atomic<quint64> g_nextPictureKey{1};
+
+// A picture larger than this (4 MiB) is not kept.
+constexpr qint64 kMostPicturePixels = 1 << 20;
+
+// Lays a picture down on the device at `at`.
+void layDown(QPainter &painter, QPoint at, const QImage &image)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(at, image);
+    painter.restore();
+}
+
 // The account's full name from the password database, else its login name.
 QString accountFullName()
 {
@@ -130,9 +171,25 @@ std::unique_ptr<Note> Note::makeKind(const QString &type, const QRectF &bounds)
     return nullptr;
 }
 
-Note::Note(const QString &type, const QRectF &bounds) : m_type(type), m_bounds(bounds), m_border(NoteBorder{}) {}
+Note::Note(const QString &type, const QRectF &bounds)
+    : m_pictureKey(g_nextPictureKey.fetch_add(1, std::memory_order_relaxed)), m_type(type), m_bounds(bounds),
+      m_border(NoteBorder{})
+{
+    // Made first, the kept pictures outlive every note, whose end drops its own.
+    keptPictures();
+}
 
-Note::~Note() = default;
+Note::~Note()
+{
+    changed();
+}
+
+void Note::changed()
+{
+    KeptPictures &kept = keptPictures();
+    const QMutexLocker lock(&kept.mutex);
+    kept.pictures.remove(m_pictureKey);
+}
 
 bool Note::isValidBounds(const QRectF &bounds)
 {
@@ -220,6 +277,7 @@ bool Note::setBounds(const QRectF &bounds)
     if (!isValidBounds(bounds))
         return false;
     m_bounds = bounds;
+    changed();
     return true;
 }
 
@@ -227,6 +285,7 @@ void Note::setPage(const PdfPage &page, bool pageEditable)
 {
     m_page = page;
     m_pageEditable = pageEditable;
+    changed();
 }
 
 bool Note::isLink() const
@@ -251,7 +310,7 @@ bool Note::isEditable() const
 void Note::setObjectValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
-        m_contents = value.toString();
+        setContents(value.toString());
 }
 
 std::optional<int> Note::pageIndex() const
@@ -281,9 +340,9 @@ void Note::setLineWidth(double width)
             border.dashPattern = m_border->dashPattern;
         }
         border.lineWidth = width;
-        m_border = border;
+        setBorder(border);
     } else {
-        m_border.reset();
+        setBorder(std::nullopt);
     }
 }
 
@@ -295,7 +354,7 @@ void Note::setBorderStyle(int style)
         return;
     NoteBorder border = m_border.value_or(NoteBorder{});
     border.style = style;
-    m_border = border;
+    setBorder(border);
 }
 
 void Note::setDashPattern(const QList<qreal> &pattern)
@@ -306,7 +365,7 @@ void Note::setDashPattern(const QList<qreal> &pattern)
         return;
     NoteBorder border = m_border.value_or(NoteBorder{});
     border.dashPattern = pattern;
-    m_border = border;
+    setBorder(border);
 }
 
 void Note::setColor(const QColor &color, bool alternate, bool updateDefaults)
@@ -324,7 +383,7 @@ void Note::setColor(const QColor &color, bool alternate, bool updateDefaults)
         const std::optional<QColor> second = color.alphaF() > 0 ? std::optional<QColor>(color) : std::nullopt;
         setInteriorColor(second);
         setFontColor(second);
-        m_color = color;
+        setColor(std::optional<QColor>(color));
     }
     if (updateDefaults) {
         const QString key = role == Role::Main ? colorDefaultKey() : alternateColorDefaultKey();
@@ -436,24 +495,183 @@ QTransform Note::pageToPicture(const PdfPage &page, QSize pixels)
     return PDFPage::affineTransformForBox(page, PdfBox::Crop) * QTransform(sx, 0, 0, -sy, 0, pixels.height());
 }
 
-void Note::draw(QPainter &) const {}
+void Note::paint(QPainter &) const {}
+
+void Note::draw(QPainter &painter) const
+{
+    QPaintDevice *target = painter.device();
+    const QTransform device = painter.combinedTransform();
+    // A picture laid over looks the same as the note drawn there only with
+    // plain source-over at full opacity, pixel for pixel on the device.
+    if (!target || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
+        || target->devicePixelRatio() != 1 || painter.opacity() < 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || device.type() == QTransform::TxProject) {
+        paint(painter);
+        return;
+    }
+    const QPainter::RenderHints hints = painter.renderHints();
+    const QSize dpi(target->logicalDpiX(), target->logicalDpiY());
+    KeptPictures &kept = keptPictures();
+    {
+        QMutexLocker lock(&kept.mutex);
+        if (const KeptPicture *picture = kept.pictures.object(m_pictureKey)) {
+            const QTransform &was = picture->device;
+            const double dx = device.dx() - was.dx(), dy = device.dy() - was.dy();
+            if (picture->hints == hints && picture->dpi == dpi && device.m11() == was.m11()
+                && device.m12() == was.m12() && device.m21() == was.m21() && device.m22() == was.m22()
+                && dx == std::round(dx) && dy == std::round(dy) && std::abs(dx) < 1e6 && std::abs(dy) < 1e6) {
+                const QImage image = picture->image;
+                const QPoint at = picture->at + QPoint(int(dx), int(dy));
+                lock.unlock();
+                layDown(painter, at, image);
+                return;
+            }
+        }
+    }
+    const QRectF rect = pictureRect();
+    const QRect area =
+        rect.isEmpty() ? QRect() : device.mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (area.isEmpty() || !QRect(0, 0, target->width(), target->height()).contains(area)
+        || qint64(area.width()) * area.height() > kMostPicturePixels) {
+        paint(painter);
+        return;
+    }
+    auto picture = std::make_unique<KeptPicture>();
+    picture->image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture->image.fill(Qt::transparent);
+    // Text is sized by the device's dots per inch.
+    picture->image.setDotsPerMeterX(qRound(dpi.width() / 0.0254));
+    picture->image.setDotsPerMeterY(qRound(dpi.height() / 0.0254));
+    {
+        QPainter onPicture(&picture->image);
+        onPicture.setRenderHints(hints);
+        onPicture.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        paint(onPicture);
+    }
+    layDown(painter, area.topLeft(), picture->image);
+    picture->at = area.topLeft();
+    picture->device = device;
+    picture->hints = hints;
+    picture->dpi = dpi;
+    const qsizetype cost = picture->image.sizeInBytes() / 1024 + 1;
+    const QMutexLocker lock(&kept.mutex);
+    kept.pictures.insert(m_pictureKey, picture.release(), cost);
+}
 
 void Note::drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen)
 {
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // Pieces overlap where they meet: only an opaque pen covers the same.
+    // Parts drawn apart overlap where they meet: only an opaque pen covers the same.
     const bool opaque = pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
                         && painter.opacity() >= 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (opaque && pen.style() == Qt::SolidLine && pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin
-        && !pen.isCosmetic()) {
-        // Pieces about as large as the rasterizer handles in one go.
-        for (const QPainterPath &piece : strokePieces(path, painter.combinedTransform(), 64))
-            painter.drawPath(piece);
-    } else {
+    if (!opaque || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap || pen.joinStyle() != Qt::RoundJoin
+        || pen.isCosmetic()) {
         painter.drawPath(path);
+        painter.restore();
+        return;
     }
+    // Round ends and joins are what Qt's antialiased stroker is slowest at,
+    // and more so as one stroke grows large on the device. The same stroke
+    // is its straight runs with flat ends (Qt's fast line rasterizer), a
+    // disc where each run ends, and its curves stroked in small pieces with
+    // their own round ends.
+    QList<QLineF> lines;
+    QList<QPointF> ends;
+    QPainterPath curves;
+    QPointF current;
+    const auto addEnd = [&](QPointF p) {
+        if (ends.isEmpty() || ends.last() != p)
+            ends << p;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            if (QPointF(e) != current)
+                lines << QLineF(current, e);
+            addEnd(current);
+            addEnd(e);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            if (curves.isEmpty() || curves.currentPosition() != current)
+                curves.moveTo(current);
+            const QPointF end = path.elementAt(i + 2);
+            curves.cubicTo(e, path.elementAt(i + 1), end);
+            current = end;
+            i += 2;
+        }
+    }
+    // Qt's fast paths for lines and discs want a transform that keeps
+    // circles round, and a page fitted to whole pixels is off by a hair:
+    // such a stroke is drawn on the device, its pen scaled (the difference
+    // is a small fraction of a pixel).
+    const QTransform device = painter.combinedTransform();
+    const double xx = device.m11() * device.m11() + device.m12() * device.m12();
+    const double yy = device.m21() * device.m21() + device.m22() * device.m22();
+    const double xy = device.m11() * device.m21() + device.m12() * device.m22();
+    const double tolerance = 1e-3 * std::max(xx, yy);
+    QPen part = pen;
+    if (device.type() != QTransform::TxProject && xx > 0 && std::abs(xx - yy) <= tolerance
+        && std::abs(xy) <= tolerance) {
+        part.setWidthF(pen.widthF() * std::sqrt(std::abs(device.determinant())));
+        curves = device.map(curves);
+        for (QLineF &line : lines)
+            line = device.map(line);
+        for (QPointF &p : ends)
+            p = device.map(p);
+        painter.resetTransform();
+    }
+    painter.setPen(part);
+    for (const QPainterPath &piece : strokePieces(curves, painter.combinedTransform(), 64))
+        painter.drawPath(piece);
+    part.setCapStyle(Qt::FlatCap);
+    painter.setPen(part);
+    painter.drawLines(lines);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.brush());
+    const double radius = part.widthF() / 2;
+    for (const QPointF p : std::as_const(ends))
+        painter.drawEllipse(p, radius, radius);
+    painter.restore();
+}
+
+void Note::fillShape(QPainter &painter, const QPainterPath &shape, const QColor &color)
+{
+    const int alpha = color.alpha();
+    QPaintDevice *target = painter.device();
+    const QTransform device = painter.deviceTransform();
+    if (alpha == 0 || alpha == 255 || !target || painter.paintEngine()->type() != QPaintEngine::Raster
+        || target->devicePixelRatio() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || device.type() == QTransform::TxProject) {
+        painter.fillPath(shape, color);
+        return;
+    }
+    // Qt's raster engine hands each batch of translucent spans to its
+    // thread pool, which on shapes of this size costs several times what it
+    // saves. The shape is drawn opaque on a layer of its own and laid over
+    // at the colour's opacity: the same pixels.
+    const QRect area = device.mapRect(shape.controlPointRect()).toAlignedRect().intersected(
+        QRect(0, 0, target->width(), target->height()));
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHints(painter.renderHints());
+        onLayer.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        QColor solid = color;
+        solid.setAlpha(255);
+        onLayer.fillPath(shape, solid);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * color.alphaF());
+    painter.drawImage(area.topLeft(), layer);
     painter.restore();
 }
 
@@ -482,10 +700,10 @@ void Note::registerUserName()
     UserDefaults &defaults = UserDefaults::standard();
     if (defaults.boolForKey(QStringLiteral("SKUseUserName"))) {
         const QString name = defaults.stringForKey(QStringLiteral("SKUserName"));
-        m_userName = name.isEmpty() ? accountFullName() : name;
+        setUserName(name.isEmpty() ? accountFullName() : name);
     }
     if (!defaults.boolForKey(QStringLiteral("SKDisableModificationDate")))
-        m_modificationDate = QDateTime::currentDateTime();
+        setModificationDate(QDateTime::currentDateTime());
 }
 
 const QSet<QString> &Note::keysForValuesToObserveForUndo() const

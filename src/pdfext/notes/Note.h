@@ -64,24 +64,52 @@ public:
     // Refuses (false) bounds that are not finite or of negative size.
     virtual bool setBounds(const QRectF &bounds);
     const QString &contents() const { return m_contents; }
-    void setContents(const QString &contents) { m_contents = contents; }
+    void setContents(const QString &contents)
+    {
+        m_contents = contents;
+        changed();
+    }
     std::optional<QColor> color() const { return m_color; }
-    void setColor(const std::optional<QColor> &color) { m_color = color; }
+    void setColor(const std::optional<QColor> &color)
+    {
+        m_color = color;
+        changed();
+    }
     std::optional<NoteBorder> border() const { return m_border; }
-    void setBorder(const std::optional<NoteBorder> &border) { m_border = border; }
+    void setBorder(const std::optional<NoteBorder> &border)
+    {
+        m_border = border;
+        changed();
+    }
     QDateTime modificationDate() const { return m_modificationDate; }
-    void setModificationDate(const QDateTime &date) { m_modificationDate = date; }
+    void setModificationDate(const QDateTime &date)
+    {
+        m_modificationDate = date;
+        changed();
+    }
     const QString &userName() const { return m_userName; }
-    void setUserName(const QString &name) { m_userName = name; }
+    void setUserName(const QString &name)
+    {
+        m_userName = name;
+        changed();
+    }
     // The page it lies on (null: none), and whether that page lets its notes
     // be edited (pages of imported files do).
     const PdfPage &page() const { return m_page; }
     void setPage(const PdfPage &page, bool pageEditable = true);
     bool shouldDisplay() const { return m_shouldDisplay; }
-    void setShouldDisplay(bool display) { m_shouldDisplay = display; }
+    void setShouldDisplay(bool display)
+    {
+        m_shouldDisplay = display;
+        changed();
+    }
     // Set on notes we made or read as notes; plain annotations of a file lack it.
     bool noteFlag() const { return m_noteFlag; }
-    void setNoteFlag(bool flag) { m_noteFlag = flag; }
+    void setNoteFlag(bool flag)
+    {
+        m_noteFlag = flag;
+        changed();
+    }
     // The second colours: none on kinds without them.
     virtual std::optional<QColor> interiorColor() const { return {}; }
     virtual void setInteriorColor(const std::optional<QColor> &) {}
@@ -157,8 +185,11 @@ public:
     // Page space to a picture of the page's displayed (crop) box, `pixels`
     // in size, as PdfPage::render draws it.
     static QTransform pageToPicture(const PdfPage &page, QSize pixels);
-    // The note itself; the base draws nothing.
-    virtual void draw(QPainter &painter) const;
+    // The note itself. On a raster device the note's picture is kept (at
+    // device pixels, within a memory budget) and laid down again while the
+    // note and the painter's transform, apart from whole-pixel moves, stay
+    // the same; any change to the note drops it.
+    void draw(QPainter &painter) const;
     // The selection highlight: `unitWidth` is one screen unit in page units.
     virtual void drawSelectionHighlight(QPainter &painter, double unitWidth, bool active) const;
 
@@ -174,6 +205,13 @@ public:
 
 protected:
     Note(const QString &type, const QRectF &bounds);
+    // Draws the note itself; the base draws nothing.
+    virtual void paint(QPainter &painter) const;
+    // The page-space rectangle holding everything paint draws; empty when
+    // that is not known, and the note is then drawn anew each time.
+    virtual QRectF pictureRect() const { return {}; }
+    // Drops the kept picture: every setter of the record calls it.
+    void changed();
     static bool isValidBounds(const QRectF &bounds);
     // Each kind reads and writes its own keys after the base's; reading
     // answers false for a value of the wrong shape.
@@ -189,17 +227,19 @@ protected:
     // The pen that strokes the note's line: its colour and width, round
     // joins, a dashed border's dashes with butt caps, else round caps.
     QPen strokePen() const;
-    // Strokes `path` (page space) with `pen`, as drawPath does. Qt's
-    // antialiased rasterizer slows down sharply as one stroke's outline
-    // grows large on the device, so an opaque round-capped, round-joined
-    // stroke is drawn in pieces sharing their end points: the pieces' round
-    // caps meet where the joins would be, and the picture looks the same.
+    // Strokes `path` (page space) with `pen`, as drawPath does, faster for
+    // opaque round-ended strokes (drawn in parts that look the same).
     static void drawStroke(QPainter &painter, const QPainterPath &path, const QPen &pen);
+    // Fills `shape` (page space) with `color`, as fillPath does, faster for
+    // a translucent colour on a raster device.
+    static void fillShape(QPainter &painter, const QPainterPath &shape, const QColor &color);
 
 private:
     // A new note of the kind the type names; nothing for other types.
     static std::unique_ptr<Note> makeKind(const QString &type, const QRectF &bounds);
 
+    // The key of the note's kept picture.
+    const quint64 m_pictureKey;
     QString m_type;
     QRectF m_bounds;
     QString m_contents;

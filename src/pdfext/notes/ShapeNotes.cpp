@@ -78,6 +78,13 @@ bool ShapeNote::bandCoversAll() const
     return 2 * g >= bounds().width() || 2 * g >= bounds().height();
 }
 
+QRectF ShapeNote::pictureRect() const
+{
+    // The outline lies within the bounds unless they are narrower than the line.
+    const double h = lineWidth() / 2;
+    return outlineRect().normalized().adjusted(-h, -h, h, h).united(bounds());
+}
+
 QRectF ShapeNote::outlineRect() const
 {
     const double h = lineWidth() / 2;
@@ -129,20 +136,14 @@ QRectF CircleNote::enclosedTextRect(QRectF r) const
     return r.adjusted(t, t, -t, -t);
 }
 
-void CircleNote::draw(QPainter &painter) const
+void CircleNote::paint(QPainter &painter) const
 {
-    if (interiorColor()) {
-        painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(*interiorColor());
-        painter.drawEllipse(outlineRect());
-        painter.restore();
-    }
-    if (lineWidth() > 0) {
-        QPainterPath ellipse;
-        ellipse.addEllipse(outlineRect());
+    QPainterPath ellipse;
+    ellipse.addEllipse(outlineRect());
+    if (interiorColor())
+        fillShape(painter, ellipse, *interiorColor());
+    if (lineWidth() > 0)
         drawStroke(painter, ellipse, strokePen());
-    }
 }
 
 std::unique_ptr<SquareNote> SquareNote::initVareNoteWithBounds(const QRectF &bounds)
@@ -168,13 +169,20 @@ QRectF SquareNote::enclosedTextRect(QRectF r) const
     return r.width() > 0 && r.height() > 0 ? r : QRectF();
 }
 
-void SquareNote::draw(QPainter &painter) const
+void SquareNote::paint(QPainter &painter) const
 {
+    if (interiorColor()) {
+        QPainterPath rect;
+        rect.addRect(outlineRect());
+        fillShape(painter, rect, *interiorColor());
+    }
+    if (!(lineWidth() > 0))
+        return;
     painter.save();
-    QPen pen = lineWidth() > 0 ? strokePen() : QPen(Qt::NoPen);
+    QPen pen = strokePen();
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.setBrush(interiorColor() ? QBrush(*interiorColor()) : QBrush(Qt::NoBrush));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(outlineRect());
     painter.restore();
 }
@@ -215,14 +223,16 @@ void FreeTextNote::setFontName(const QString &name)
         return;
     QFont font = m_font;
     font.setFamily(name);
-    m_font = font;
+    setFont(font);
 }
 
 void FreeTextNote::setFontSize(double size)
 {
     if (!isEditable() || !std::isfinite(size) || !(size > 0))
         return;
-    m_font.setPointSizeF(size);
+    QFont font = m_font;
+    font.setPointSizeF(size);
+    setFont(font);
 }
 
 const QSet<QString> &FreeTextNote::keysForValuesToObserveForUndo() const
@@ -233,7 +243,7 @@ const QSet<QString> &FreeTextNote::keysForValuesToObserveForUndo() const
     return keys;
 }
 
-void FreeTextNote::draw(QPainter &painter) const
+void FreeTextNote::paint(QPainter &painter) const
 {
     painter.save();
     const double w = lineWidth();

@@ -9,7 +9,11 @@
 class ShapeNote : public Note {
 public:
     std::optional<QColor> interiorColor() const override { return m_interior; }
-    void setInteriorColor(const std::optional<QColor> &color) override { m_interior = color; }
+    void setInteriorColor(const std::optional<QColor> &color) override
+    {
+        m_interior = color;
+        changed();
+    }
 
     bool isResizable() const override { return noteFlag(); }
     bool isMovable() const override { return noteFlag(); }
@@ -32,6 +36,7 @@ protected:
     double bandWidth() const { return std::max(lineWidth(), 8.0); }
     // The bounds inset by half the line width, where the outline runs.
     QRectF outlineRect() const;
+    QRectF pictureRect() const override;
 
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
@@ -51,9 +56,9 @@ public:
     // Inside the inscribed ellipse: anywhere when filled, else on the band
     // inside the outline.
     bool hitTest(QPointF point) const override;
-    void draw(QPainter &painter) const override;
 
 protected:
+    void paint(QPainter &painter) const override;
     QRectF enclosedTextRect(QRectF inset) const override;
 
 private:
@@ -70,9 +75,9 @@ public:
     QString alternateColorDefaultKey() const override { return QStringLiteral("SKSquareNoteInteriorColor"); }
     // Anywhere in the bounds when filled, else on the band inside the outline.
     bool hitTest(QPointF point) const override;
-    void draw(QPainter &painter) const override;
 
 protected:
+    void paint(QPainter &painter) const override;
     QRectF enclosedTextRect(QRectF inset) const override;
 
 private:
@@ -94,7 +99,11 @@ public:
     static QFont defaultFont();
 
     const QFont &font() const { return m_font; }
-    void setFont(const QFont &font) { m_font = font; }
+    void setFont(const QFont &font)
+    {
+        m_font = font;
+        changed();
+    }
     QString fontName() const { return m_font.family(); }
     double fontSize() const { return m_font.pointSizeF(); }
     // On an editable note, the installed family `name` at the current size
@@ -102,9 +111,17 @@ public:
     void setFontName(const QString &name);
     void setFontSize(double size);
     std::optional<QColor> fontColor() const override { return m_fontColor; }
-    void setFontColor(const std::optional<QColor> &color) override { m_fontColor = color; }
+    void setFontColor(const std::optional<QColor> &color) override
+    {
+        m_fontColor = color;
+        changed();
+    }
     int alignment() const { return m_alignment; }
-    void setAlignment(int alignment) { m_alignment = alignment; }
+    void setAlignment(int alignment)
+    {
+        m_alignment = alignment;
+        changed();
+    }
 
     bool isText() const override { return true; }
     bool isResizable() const override { return noteFlag(); }
@@ -112,11 +129,11 @@ public:
     QString colorDefaultKey() const override { return QStringLiteral("SKFreeTextNoteColor"); }
     QString alternateColorDefaultKey() const override { return QStringLiteral("SKFreeTextNoteFontColor"); }
     const QSet<QString> &keysForValuesToObserveForUndo() const override;
-    // The border in the note's colour, the contents in its font, font
-    // colour and alignment inside it.
-    void draw(QPainter &painter) const override;
 
 protected:
+    // The border in the note's colour, the contents in its font, font
+    // colour and alignment inside it.
+    void paint(QPainter &painter) const override;
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
     void appendFdfEntries(QString &out) const override;

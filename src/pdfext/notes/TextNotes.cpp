@@ -19,7 +19,7 @@ std::unique_ptr<Note> TextNote::initVareNoteWithBounds(const QRectF &bounds)
 void TextNote::setScriptingIconType(int icon)
 {
     if (isEditable())
-        m_iconType = icon;
+        setIconType(icon);
 }
 
 const QSet<QString> &TextNote::keysForValuesToObserveForUndo() const
@@ -30,7 +30,7 @@ const QSet<QString> &TextNote::keysForValuesToObserveForUndo() const
     return keys;
 }
 
-void TextNote::draw(QPainter &painter) const
+void TextNote::paint(QPainter &painter) const
 {
     if (!shouldDisplay())
         return;
@@ -92,6 +92,7 @@ void AnchoredNote::setRichText(const QVariant &value)
         m_text = value.value<QTextDocumentFragment>();
     else
         m_text = QTextDocumentFragment::fromPlainText(value.toString());
+    changed();
 }
 
 const QSet<QString> &AnchoredNote::keysForValuesToObserveForUndo() const

@@ -17,7 +17,11 @@ public:
     static std::unique_ptr<Note> initVareNoteWithBounds(const QRectF &bounds);
 
     int iconType() const { return m_iconType; }
-    void setIconType(int icon) { m_iconType = icon; }
+    void setIconType(int icon)
+    {
+        m_iconType = icon;
+        changed();
+    }
     // The icon, changed only on an editable note.
     int scriptingIconType() const { return m_iconType; }
     void setScriptingIconType(int icon);
@@ -25,9 +29,9 @@ public:
     bool isMovable() const override { return noteFlag(); }
     bool isConvertibleAnnotation() const override { return true; }
     const QSet<QString> &keysForValuesToObserveForUndo() const override;
-    void draw(QPainter &painter) const override;
 
 protected:
+    void paint(QPainter &painter) const override;
     TextNote(const QString &type, const QRectF &bounds) : Note(type, bounds) {}
     bool readProperties(const QVariantMap &properties) override;
     void writeProperties(QVariantMap &properties) const override;
@@ -65,7 +69,11 @@ public:
     void setRichText(const QVariant &value);
     QString textString() const { return m_text.toPlainText(); }
     const QImage &image() const { return m_image; }
-    void setImage(const QImage &image) { m_image = image; }
+    void setImage(const QImage &image)
+    {
+        m_image = image;
+        changed();
+    }
     SKNoteText *noteText() const { return m_noteText.get(); }
     QString toolTip() const { return {}; }
 

@@ -2,12 +2,10 @@
 
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudStartup.h"
-#include "cloud/GJHTTPManager.h"
 
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -62,14 +60,6 @@ QString FakeCloudServer::untrustedHost() const
     return QStringLiteral("https://127.0.0.1:%1").arg(m_untrusted->serverPort());
 }
 QString FakeCloudServer::caFile() { return tlsFile(QStringLiteral("ca.pem")); }
-
-bool FakeCloudServer::transfersHandled()
-{
-    // Replies belong to the manager until deleted; a finished one has had its
-    // completion run.
-    const auto replies = GJHTTPManager::sharedManager().manager()->findChildren<QNetworkReply *>();
-    return std::all_of(replies.begin(), replies.end(), [](const QNetworkReply *r) { return r->isFinished(); });
-}
 
 void FakeCloudServer::configureClient() const
 {

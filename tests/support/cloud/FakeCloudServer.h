@@ -60,9 +60,6 @@ public:
     quint16 port() const;
     QString untrustedHost() const;
     static QString caFile();
-    // Whether every transfer of the program's cloud client has been handled:
-    // its completion has run, and with it any follow-up request it started.
-    static bool transfersHandled();
 
     // Points the program at this server: the service address, the extra CA,
     // the request layer's base; the account name "tabrino".

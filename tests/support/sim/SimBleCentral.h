@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printer/ble/BleCentral.h"
+#include "support/sim/EventLoop.h"
 #include "support/sim/SimBlePrinter.h"
 
 #include <QObject>
@@ -68,22 +69,5 @@ private:
     int m_connectRequests = 0;
     int m_connectEpoch = 0;
 };
-
-// Runs the main event loop until `done` holds or `timeoutMs` passed;
-// answers whether it holds.
-bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
-// Runs the main event loop for `ms` milliseconds.
-void runFor(int ms);
-// Handles every event queued on the main thread, and those they queue in
-// turn, until none is left (timers are not waited for): the point where
-// whatever a printer sent has reached the link and been acted on. False if
-// the queue never ran dry. `eachRound` runs before every round: to wait
-// for a worker that hands results back to the main thread (and gets work
-// from it), pass what waits for that worker's queue to empty.
-bool runQueued(const std::function<void()> &eachRound = {});
-// Runs the main event loop until no timer of `owner` (its QTimer children)
-// is active, then runQueued(): its time-outs have fired or were stopped and
-// what they caused has happened.
-bool runUntilTimersDone(const QObject &owner, int timeoutMs = 5000);
 
 } // namespace sim
