@@ -14,6 +14,7 @@
 #include "elements/WdText.h"
 #include "label/WdLabel.h"
 #include "platform/UndoManager.h"
+#include "render/ScreenPixelCache.h"
 #include <QLabel> // before the field, whose inline accessors need it
 #include "ui/SLTextField.h"
 
@@ -129,10 +130,14 @@ BENCHMARK(BM_Gallery500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // (measured before: 35-52 ms).
 // "applyMs" is the confirm itself, "repaintMs" the deferred canvas work and
 // paint after it, "plainRepaintMs" one paint of the unchanged canvas. The
-// confirm takes about 1 ms; nearly all the rest is the canvas drawing its
-// 1,000 texts again after the label changed, as after any other edit.
+// confirm takes about 1 ms; the rest was nearly all the canvas laying out
+// and drawing its 1,000 texts again (measured 15-28 ms): unchanged texts now
+// come back from the pixels they left, "textsRedrawnPerConfirm" counts the
+// ones drawn again. Arg 0 goes round two widths and two print directions
+// (two zooms); arg 1 gives a width not confirmed before each time, at one zoom.
 static void BM_SizePanelConfirm1000(benchmark::State &state)
 {
+    const bool freshSizes = state.range(0) == 1;
     QMainWindow window;
     auto *page = new HomePageVC;
     window.setCentralWidget(page);
@@ -162,6 +167,7 @@ static void BM_SizePanelConfirm1000(benchmark::State &state)
     }
     page->activate();
     window.show();
+    ScreenPixelCache::shared().clear();
     QCoreApplication::processEvents();
     label->undoManagerMain()->endEvent();
     WdLabelInfoView *bar = page->bottomToolView()->centerView();
@@ -177,13 +183,17 @@ static void BM_SizePanelConfirm1000(benchmark::State &state)
     state.counters["plainRepaintMs"] = double(clock.nsecsElapsed()) / 1e6 / 5;
     qint64 applyNs = 0, repaintNs = 0;
     const int stepsBefore = label->undoManagerMain()->undoStepCount();
+    const qint64 missesBefore = ScreenPixelCache::shared().misses();
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bar->clickDeviceBtn();
         WdChangeLabelPanel *panel = bar->changeLabelPanel();
-        panel->printWTextFiled()->setText(i % 2 ? QStringLiteral("60") : QStringLiteral("70"));
-        if (i % 3 == 0)
+        if (freshSizes)
+            panel->printWTextFiled()->setText(QString::number(30 + i % 100));
+        else
+            panel->printWTextFiled()->setText(i % 2 ? QStringLiteral("60") : QStringLiteral("70"));
+        if (i % 3 == 0 && !freshSizes)
             panel->clickHorizontalBtn();
         else
             panel->clickVerticalBtn();
@@ -203,6 +213,7 @@ static void BM_SizePanelConfirm1000(benchmark::State &state)
     }
     state.counters["applyMs"] = double(applyNs) / 1e6 / double(state.iterations());
     state.counters["repaintMs"] = double(repaintNs) / 1e6 / double(state.iterations());
+    state.counters["textsRedrawnPerConfirm"] = double(ScreenPixelCache::shared().misses() - missesBefore) / double(i);
     state.counters["undoStepsPerConfirm"] = double(label->undoManagerMain()->undoStepCount() - stepsBefore) / double(i);
 }
-BENCHMARK(BM_SizePanelConfirm1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SizePanelConfirm1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

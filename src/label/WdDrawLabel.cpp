@@ -24,6 +24,7 @@
 
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QPainterPath>
@@ -871,13 +872,26 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
         }
     } else {
         // On the canvas only the elements that reach into the repainted
-        // region are drawn (with room for their handles).
+        // region are drawn (with room for their handles). The window gives
+        // that region as the painter's system clip, in device pixels.
         QRegion clip;
         double margin = 0;
         QPainter *painter = surface->context();
-        const bool clipped = !printing && !isCreatePreviewOrPrintView && !isCover && painter && painter->hasClipping();
+        bool clipped = false;
+        if (!printing && !isCreatePreviewOrPrintView && !isCover && painter) {
+            const QPaintEngine *engine = painter->paintEngine();
+            if (painter->hasClipping()) {
+                clip = painter->clipRegion();
+                clipped = true;
+            } else if (engine && !engine->systemClip().isEmpty()) {
+                bool invertible = false;
+                const QTransform back = painter->deviceTransform().inverted(&invertible);
+                clipped = invertible;
+                if (invertible)
+                    clip = back.map(engine->systemClip());
+            }
+        }
         if (clipped) {
-            clip = painter->clipRegion();
             const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
             margin = 40 / zoom + 2 * DPIScale();
         }

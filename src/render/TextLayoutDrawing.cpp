@@ -97,6 +97,7 @@ void TextFontCache::clear()
 {
     QMutexLocker locker(&m_lock);
     m_texts.clear();
+    s_generation.fetch_add(1, std::memory_order_relaxed);
 }
 
 qsizetype TextFontCache::size() const

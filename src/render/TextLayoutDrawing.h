@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -78,8 +79,11 @@ public:
     // Dropped when text styles change.
     void clear();
     qsizetype size() const;
+    // Counts the clears: what was drawn from fits of an earlier count may differ.
+    static qint64 generation() { return s_generation.load(std::memory_order_relaxed); }
 
 private:
+    static inline std::atomic<qint64> s_generation{0};
     mutable QMutex m_lock;
     mutable QCache<QString, AttributedText> m_texts{kMaxEntries};
 };

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "support/sim/EventLoop.h"
+
 #include <QThreadPool>
 
 // Waiting for handed-on work by what it is, never by the clock.
 namespace BackgroundWork {
 
 // Runs what this thread's queue holds (queued calls, zero-delay timers,
-// layouts, window events), and what that queues in turn, a few rounds deep:
-// a round only runs what was queued before it began.
+// layouts, window events), and what that queues in turn, until it is empty.
 inline void runQueued()
 {
-    for (int turn = 0; turn < 8; ++turn)
-        QCoreApplication::processEvents();
+    sim::runQueued();
 }
 
 // Work handed to Qt's global thread pool, and what it handed back to this

@@ -173,10 +173,10 @@ void WdLabelDrawView::paintEvent(QPaintEvent *event)
     WdLabel *l = label();
     if (!l)
         return;
+    // The painter keeps the repainted region as its system clip: elements
+    // outside it are skipped, and with no clip of its own the canvas can put
+    // back the pixels of unchanged texts.
     QPainter painter(this);
-    const bool partial = event->region() != QRegion(rect());
-    if (partial)
-        painter.setClipRegion(event->region());
     painter.save();
     l->drawInWidth(&painter, width(), height(), m_scale / dotsPerMM(l));
     painter.restore();

@@ -379,6 +379,10 @@ void WdLabelEditor::reloadContentView()
         else if (!l->isPrintHorizontal())
             Y = std::max(Y0, m + 18 + m_paperFlagLabelW);
     }
+    // On whole points, as the paper under it: the drawing then keeps its
+    // pixels when only the label's size changes.
+    X = std::round(X);
+    Y = std::round(Y);
     resetLabelDocumentBy(l->getChildRect(), X, Y);
     m_labelFrame = QRectF(X, Y, LWpt, LHpt);
     m_labelView->setGeometry(m_labelFrame.toRect());

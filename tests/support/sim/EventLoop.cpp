@@ -45,7 +45,7 @@ bool runQueued(const std::function<void()> &eachRound)
         if (eachRound)
             eachRound();
         counter.delivered = 0;
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         dry = counter.delivered == 0;
     }
     QCoreApplication::instance()->removeEventFilter(&counter);

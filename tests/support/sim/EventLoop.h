@@ -10,8 +10,9 @@ namespace sim {
 // Runs the main event loop until `done` holds or `timeoutMs` passed;
 // answers whether it holds.
 bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
-// Handles every event queued on the main thread, and those they queue in
-// turn, until none is left (timers are not waited for): the point where
+// Handles everything ready on the main thread (queued calls, window events,
+// timers that are due), and what that queues in turn, until a round finds
+// nothing to do; timers not yet due are not waited for. The point where
 // whatever a printer sent has reached the link and been acted on. False if
 // the queue never ran dry. `eachRound` runs before every round: to wait
 // for a worker that hands results back to the main thread (and gets work
