@@ -8,6 +8,7 @@
 #include "label/LabelFileReader.h"
 #include "label/LabelFileWriter.h"
 #include "context/DzCache.h"
+#include "elements/CodeElementGeometry.h"
 #include "elements/WdBarcode.h"
 #include "elements/WdBorderObject.h"
 #include "elements/WdCounter.h"
@@ -72,24 +73,61 @@ bool isCell(const WdRectObject &e)
     return text && text->parentTable();
 }
 
-// Copies of every kept element (cells left out, empty groups dropped).
-ElementGroups copiesOf(const ElementGroups &groups)
+std::shared_ptr<WdRectObject> readyCopy(const WdRectObject &e)
 {
-    ElementGroups out;
-    for (const auto &group : groups) {
-        QList<std::shared_ptr<WdRectObject>> copies;
-        for (const auto &e : group) {
+    auto c = copyElement(e);
+    if (c)
+        c->initClassTypeAndAddObserver();
+    return c;
+}
+
+// Moves a kept element on to where a copy of it lands (as every kind but a
+// table places its copy), in the rectangles it has: a kept element is on no
+// label, so nothing needs telling.
+void moveOnInPlace(WdRectObject &e)
+{
+    if (!e.rect())
+        return;
+    const WdRectPtr to = CodeElementGeometry::copyRect(*e.rect());
+    for (const WdRectPtr &r : {e.rect(), e.tranRect()}) {
+        if (!r)
+            continue;
+        r->setX(to->x());
+        r->setY(to->y());
+        r->setWidth(to->width());
+        r->setHeight(to->height());
+    }
+}
+
+// What a paste adds: one copy of each kept element (cells left out, empty
+// groups dropped). Each paste lands a millimetre further than the last, so
+// the kept elements move on first and the copies are taken from there. A
+// table is renewed by a copy, since its cells move with it.
+ElementGroups pasteCopies()
+{
+    ElementGroups kept, pasted;
+    for (const auto &group : readFromPasteBoard()) {
+        QList<std::shared_ptr<WdRectObject>> keptGroup, copies;
+        for (auto e : group) {
             if (!e || isCell(*e))
                 continue;
-            if (auto c = copyElement(*e)) {
-                c->initClassTypeAndAddObserver();
-                copies.append(c);
-            }
+            if (qobject_cast<const WdTable *>(e.get()))
+                e = readyCopy(*e);
+            else
+                moveOnInPlace(*e);
+            auto c = e ? readyCopy(*e) : nullptr;
+            if (!c)
+                continue;
+            keptGroup.append(e);
+            copies.append(c);
         }
-        if (!copies.isEmpty())
-            out.append(copies);
+        if (!copies.isEmpty()) {
+            kept.append(keptGroup);
+            pasted.append(copies);
+        }
     }
-    return out;
+    keep(kept);
+    return pasted;
 }
 
 WdRectPtr copyRect(const WdRectPtr &r)
@@ -97,15 +135,36 @@ WdRectPtr copyRect(const WdRectPtr &r)
     return r ? WdRect::rectWithX(r->x(), r->y(), r->width(), r->height()) : nullptr;
 }
 
-// The kept groups as a label file: each element at its kept place under
+// Where each kept element was when it was copied (a paste moves them on).
+using Places = QHash<const WdRectObject *, QRectF>;
+
+Places placesOf(const ElementGroups &groups)
+{
+    Places places;
+    for (const auto &group : groups)
+        for (const auto &e : group)
+            if (e && e->rect())
+                places.insert(e.get(), e->rect()->bounds());
+    return places;
+}
+
+WdRectPtr rectAt(const Places &places, const WdRectObject &e)
+{
+    const auto it = places.constFind(&e);
+    if (it == places.cend())
+        return copyRect(e.rect());
+    return WdRect::rectWithX(it->x(), it->y(), it->width(), it->height());
+}
+
+// The kept groups as a label file: each element where it was copied under
 // the id of the element it was copied from, the groups in the group text.
-std::unique_ptr<WdLabel> scratchLabelOf(const ElementGroups &groups)
+std::unique_ptr<WdLabel> scratchLabelOf(const ElementGroups &groups, const Places &places)
 {
     QRectF box;
     for (const auto &group : groups)
         for (const auto &e : group)
             if (e && e->rect())
-                box = box.united(e->rect()->bounds());
+                box = box.united(rectAt(places, *e)->bounds());
     auto scratch = WdLabel::initWithName(QStringLiteral("clipboard"), QString(), std::max(10.0, box.right() + 1),
                                          std::max(10.0, box.bottom() + 1), 0, 0, false);
     QString groupText;
@@ -115,8 +174,8 @@ std::unique_ptr<WdLabel> scratchLabelOf(const ElementGroups &groups)
             auto c = e ? copyElement(*e) : nullptr;
             if (!c)
                 continue;
-            c->setRect(copyRect(e->rect()));
-            c->setTranRect(copyRect(e->rect()));
+            c->setRect(rectAt(places, *e));
+            c->setTranRect(rectAt(places, *e));
             c->setGroupID(e->oldCopyGroupID());
             scratch->addChild(c, true);
             c->setIsCreated(true);
@@ -136,6 +195,7 @@ class ElementsMimeData : public QMimeData {
 public:
     explicit ElementsMimeData(ElementGroups groups)
         : m_groups(std::move(groups))
+        , m_places(placesOf(m_groups))
     {
     }
     QStringList formats() const override
@@ -160,7 +220,7 @@ private:
     WdLabel &scratch() const
     {
         if (!m_scratch)
-            m_scratch = scratchLabelOf(m_groups);
+            m_scratch = scratchLabelOf(m_groups, m_places);
         return *m_scratch;
     }
     QByteArray payload() const
@@ -187,6 +247,7 @@ private:
     }
 
     ElementGroups m_groups;
+    Places m_places;
     mutable std::unique_ptr<WdLabel> m_scratch;
     mutable QByteArray m_payload;
 };
@@ -304,11 +365,6 @@ void cutSelectedChildren(WdLabel &label)
         block();
 }
 
-void resetCopyObjRect()
-{
-    keep(copiesOf(readFromPasteBoard()));
-}
-
 ElementGroups elementsFromPayload(const QByteArray &payload)
 {
     if (payload.isEmpty() || payload.size() > kMaxElementsPayloadBytes)
@@ -409,8 +465,7 @@ void pasteSelectedChildren(WdLabel &label)
         }
     }
 
-    resetCopyObjRect();
-    const ElementGroups groups = copiesOf(readFromPasteBoard());
+    const ElementGroups groups = pasteCopies();
     if (groups.isEmpty()) {
         if (const auto block = MenuHelper::shared().reloadChildLayout())
             block();

@@ -33,8 +33,6 @@ void cutSelectedChildren(WdLabel &label);
 void writeToPasteBoard(WdLabel &label);
 // The element clipboard, or empty.
 ElementGroups readFromPasteBoard();
-// Replaces every kept copy by a copy of itself (one millimetre further).
-void resetCopyObjRect();
 // Pastes our own elements from the desktop clipboard, else a picture
 // another program put there ("SLInsertPasteboardImageNotic"), else the
 // element clipboard. A locked label takes nothing.

@@ -1,5 +1,6 @@
 #include "document/WdPDF.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/DzPDF.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/PDF.h"
@@ -31,11 +32,7 @@ WdPDF::WdPDF(BaseInit, QObject *parent)
 {
 }
 
-WdPDF::~WdPDF()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdPDF::~WdPDF() = default;
 
 const QStringList &WdPDF::observedKeys()
 {
@@ -55,8 +52,8 @@ void WdPDF::initClassTypeAndAddObserver()
 {
     WdContentObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::PDF);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::content(), observedKeys());
+    addObserversForKeyPaths(keys);
 }
 
 std::shared_ptr<Records::Record> WdPDF::info() const

@@ -106,9 +106,22 @@ namespace ObservedKeys {
 
 QSet<QString> joined(const QSet<QString> &base, std::initializer_list<const char *> own)
 {
+    return joined(base, std::span<const char *const>(own.begin(), own.size()));
+}
+
+QSet<QString> joined(const QSet<QString> &base, std::span<const char *const> own)
+{
     QSet<QString> keys = base;
     for (const char *key : own)
         keys.insert(QString::fromLatin1(key));
+    return keys;
+}
+
+QSet<QString> joined(const QSet<QString> &base, const QStringList &own)
+{
+    QSet<QString> keys = base;
+    for (const QString &key : own)
+        keys.insert(key);
     return keys;
 }
 

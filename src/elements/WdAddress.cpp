@@ -1,5 +1,6 @@
 #include "elements/WdAddress.h"
 
+#include "document/ObservedKeys.h"
 #include "contacts/ManagingContactsTool.h"
 #include "document/file/Address.h"
 #include "document/file/DzXMLElement.h"
@@ -27,12 +28,7 @@ WdAddress::WdAddress(TextInit, QObject *parent)
 {
 }
 
-WdAddress::~WdAddress()
-{
-    if (m_observing)
-        for (const char *key : kObservedKeys)
-            removeObserverForKeyPath(QLatin1String(key));
-}
+WdAddress::~WdAddress() = default;
 
 QString WdAddress::sampleAddress() { return QStringLiteral("Jane Doe\n1 Main Street\n12345 Springfield"); }
 
@@ -171,11 +167,8 @@ void WdAddress::initClassTypeAndAddObserver()
     WdText::initClassTypeAndAddObserver();
     setClassType(ClassType::TextBase);
     setClassType(classType() | ClassType::Address);
-    if (!m_observing) {
-        m_observing = true;
-        for (const char *key : kObservedKeys)
-            addObserverForKeyPath(QLatin1String(key));
-    }
+    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kObservedKeys);
+    addObserversForKeyPaths(keys);
 }
 
 void WdAddress::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,

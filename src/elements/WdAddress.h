@@ -89,7 +89,6 @@ private:
     QString m_contacts;
     bool m_isWindowsLabel = false;
     QString m_version;
-    bool m_observing = false;
 };
 
 using WdAddressPtr = std::shared_ptr<WdAddress>;

@@ -1,4 +1,5 @@
 #include "elements/WdBarcode.h"
+#include "document/ObservedKeys.h"
 #include "util/DefaultFontName.h"
 
 #include "util/DzLanguage.h"
@@ -35,11 +36,7 @@ WdBarcode::WdBarcode(BaseInit, QObject *parent)
 {
 }
 
-WdBarcode::~WdBarcode()
-{
-    for (const char *key : {"encodeMode", "textFlag", "hidenText"})
-        removeObserverForKeyPath(QLatin1String(key));
-}
+WdBarcode::~WdBarcode() = default;
 
 void WdBarcode::setInitializeHeight(double v) { setAndNotify(m_initializeHeight, v, QStringLiteral("initializeHeight")); }
 void WdBarcode::setInitializeWidth(double v) { setAndNotify(m_initializeWidth, v, QStringLiteral("initializeWidth")); }
@@ -221,8 +218,8 @@ void WdBarcode::initClassTypeAndAddObserver()
 {
     WdFontObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Barcode);
-    for (const char *key : {"encodeMode", "textFlag", "hidenText"})
-        addObserverForKeyPath(QLatin1String(key));
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::font(), {"encodeMode", "textFlag", "hidenText"});
+    addObserversForKeyPaths(keys);
     if (rect()) {
         setInitializeWidth(rect()->width());
         setInitializeHeight(rect()->height());

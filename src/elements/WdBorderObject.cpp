@@ -1,5 +1,6 @@
 #include "elements/WdBorderObject.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/BorderClipInfo.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/ImgBorder.h"
@@ -35,11 +36,7 @@ WdBorderObject::WdBorderObject(QObject *parent)
 {
 }
 
-WdBorderObject::~WdBorderObject()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdBorderObject::~WdBorderObject() = default;
 
 const QStringList &WdBorderObject::observedKeys()
 {
@@ -202,6 +199,6 @@ void WdBorderObject::initClassTypeAndAddObserver()
 {
     WdRectObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Border);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::rect(), observedKeys());
+    addObserversForKeyPaths(keys);
 }

@@ -1,5 +1,6 @@
 #include "elements/WdCounter.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/Counter.h"
 #include "document/file/DzXMLElement.h"
 #include "elements/WdCounterTimeShared.h"
@@ -53,11 +54,7 @@ WdCounter::WdCounter(TextInit, QObject *parent)
 {
 }
 
-WdCounter::~WdCounter()
-{
-    for (const char *key : kObservedKeys)
-        removeObserverForKeyPath(QLatin1String(key));
-}
+WdCounter::~WdCounter() = default;
 
 // ---- properties ----
 
@@ -233,8 +230,8 @@ void WdCounter::initClassTypeAndAddObserver()
     WdText::initClassTypeAndAddObserver();
     setClassType(ClassType::TextBase);
     setClassType(classType() | ClassType::Counter);
-    for (const char *key : kObservedKeys)
-        addObserverForKeyPath(QLatin1String(key));
+    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kObservedKeys);
+    addObserversForKeyPaths(keys);
 }
 
 void WdCounter::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,

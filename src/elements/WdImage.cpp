@@ -1,4 +1,5 @@
 #include "elements/WdImage.h"
+#include "document/ObservedKeys.h"
 #include "elements/PictureDecoder.h"
 
 #include "document/file/DzXMLElement.h"
@@ -56,11 +57,7 @@ WdImage::WdImage(BaseInit, QObject *parent)
 {
 }
 
-WdImage::~WdImage()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdImage::~WdImage() = default;
 
 const QStringList &WdImage::observedKeys()
 {
@@ -283,6 +280,6 @@ void WdImage::initClassTypeAndAddObserver()
 {
     WdContentObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Image);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::content(), observedKeys());
+    addObserversForKeyPaths(keys);
 }

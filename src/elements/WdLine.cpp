@@ -1,5 +1,6 @@
 #include "elements/WdLine.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Line.h"
 #include "elements/CodeElementGeometry.h"
@@ -29,11 +30,7 @@ WdLine::WdLine(BaseInit, QObject *parent)
 {
 }
 
-WdLine::~WdLine()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdLine::~WdLine() = default;
 
 const QStringList &WdLine::observedKeys()
 {
@@ -162,6 +159,6 @@ void WdLine::initClassTypeAndAddObserver()
 {
     WdRectObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Line);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::rect(), observedKeys());
+    addObserversForKeyPaths(keys);
 }

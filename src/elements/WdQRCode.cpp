@@ -1,4 +1,5 @@
 #include "elements/WdQRCode.h"
+#include "document/ObservedKeys.h"
 #include "elements/WdTimeCalendar.h"
 
 #include "document/file/DzXMLElement.h"
@@ -79,11 +80,7 @@ WdQRCode::WdQRCode(BaseInit, QObject *parent)
 {
 }
 
-WdQRCode::~WdQRCode()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdQRCode::~WdQRCode() = default;
 
 const QStringList &WdQRCode::observedKeys()
 {
@@ -349,6 +346,6 @@ void WdQRCode::initClassTypeAndAddObserver()
 {
     WdContentObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::QRCode);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::content(), observedKeys());
+    addObserversForKeyPaths(keys);
 }

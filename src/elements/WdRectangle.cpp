@@ -1,5 +1,6 @@
 #include "elements/WdRectangle.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Rectangle.h"
 #include "context/WdConfigHelper.h"
@@ -20,11 +21,7 @@ WdRectangle::WdRectangle(BaseInit, QObject *parent)
 {
 }
 
-WdRectangle::~WdRectangle()
-{
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
-}
+WdRectangle::~WdRectangle() = default;
 
 const QStringList &WdRectangle::observedKeys()
 {
@@ -148,6 +145,6 @@ void WdRectangle::initClassTypeAndAddObserver()
 {
     WdRectObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Shape);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::rect(), observedKeys());
+    addObserversForKeyPaths(keys);
 }

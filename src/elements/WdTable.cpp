@@ -1,5 +1,6 @@
 #include "elements/WdTable.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Table.h"
 #include "printer/SmallLabelPrinter.h"
@@ -122,8 +123,6 @@ WdTable::WdTable(BaseInit, QObject *parent)
 
 WdTable::~WdTable()
 {
-    for (const QString &key : observedKeys())
-        removeObserverForKeyPath(key);
     if (m_cellDt)
         m_cellDt->clear();
     m_cellDt.reset();
@@ -296,8 +295,8 @@ void WdTable::initClassTypeAndAddObserver()
 {
     WdRectObject::initClassTypeAndAddObserver();
     setClassType(classType() | ClassType::Table);
-    for (const QString &key : observedKeys())
-        addObserverForKeyPath(key);
+    static const QSet<QString> keys = ObservedKeys::joined(ObservedKeys::rect(), observedKeys());
+    addObserversForKeyPaths(keys);
 }
 
 // ---- copy ----

@@ -163,6 +163,11 @@ WdText::WdText(BaseInit, QObject *parent)
 // they are rather than copying the shared key set to take them out.
 WdText::~WdText() = default;
 
+const QSet<QString> &WdText::textObservedKeys()
+{
+    return observedTextKeys();
+}
+
 // ---- properties ----
 
 void WdText::setIsAutoHeight(bool v) { setAndNotify(m_isAutoHeight, v, QStringLiteral("isAutoHeight")); }

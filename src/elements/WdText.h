@@ -214,6 +214,8 @@ public:
                                 void *context) override;
 
 protected:
+    // The keys a text observes with those of the levels below it, shared by every text.
+    static const QSet<QString> &textObservedKeys();
     // Reads the children of a "Text" element into this element.
     void readElement(const DzXMLElement &element);
     // The box the record stores and the reader turns back: for a quarter

@@ -1,5 +1,6 @@
 #include "elements/WdTime.h"
 
+#include "document/ObservedKeys.h"
 #include "document/file/DateTime.h"
 #include "document/file/DzXMLElement.h"
 #include "context/WdConfigHelper.h"
@@ -106,11 +107,7 @@ WdTime::WdTime(TextInit, QObject *parent)
 {
 }
 
-WdTime::~WdTime()
-{
-    for (const char *key : kObservedKeys)
-        removeObserverForKeyPath(QLatin1String(key));
-}
+WdTime::~WdTime() = default;
 
 // ---- properties ----
 
@@ -357,8 +354,8 @@ void WdTime::initClassTypeAndAddObserver()
     WdText::initClassTypeAndAddObserver();
     setClassType(ClassType::TextBase);
     setClassType(classType() | ClassType::Time);
-    for (const char *key : kObservedKeys)
-        addObserverForKeyPath(QLatin1String(key));
+    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kObservedKeys);
+    addObserversForKeyPaths(keys);
 }
 
 void WdTime::observeValueForKeyPath(const QString &keyPath, QObject *object, const QVariantMap &change,

@@ -221,6 +221,29 @@ TEST_F(CommandsTest, TheDesktopClipboardCarriesElementsTextAndAPicture)
     MenuHelper::shared().setEditLabel(label.get());
 }
 
+TEST_F(CommandsTest, TheDesktopClipboardKeepsWhereElementsWereCopiedWhilePastesMoveOn)
+{
+    auto e = box({10, 10, 8, 4});
+    select({e});
+    CanvasCommands::copySelectedChildren(*label);
+    for (int i = 0; i < 2; ++i)
+        CanvasCommands::pasteSelectedChildren(*label);
+    endEvent();
+    EXPECT_EQ(live(*label).last()->rect()->bounds(), QRectF(14, 14, 8, 4));
+    // What another program (or this one after a restart) reads is the copy
+    // as it was made, not moved on by the pastes since.
+    const QByteArray payload =
+        QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(CanvasCommands::kElementsMimeType));
+    DzCache::addTempObject(CanvasCommands::ElementGroups(), QStringLiteral("SLPasteBoard"));
+    setClipboard(QString::fromLatin1(CanvasCommands::kElementsMimeType), payload);
+    auto second = WdLabel::initWithName(QStringLiteral("B"), QStringLiteral("S"), 50, 30, 0, 0, false);
+    MenuHelper::shared().setEditLabel(second.get());
+    CanvasCommands::pasteSelectedChildren(*second);
+    ASSERT_EQ(live(*second).size(), 1);
+    EXPECT_EQ(live(*second).first()->rect()->bounds(), QRectF(13, 13, 8, 4));
+    MenuHelper::shared().setEditLabel(label.get());
+}
+
 TEST_F(CommandsTest, APictureFromAnotherProgramWinsAndBadPayloadsPasteNothing)
 {
     auto e = box({10, 10, 5, 5});
