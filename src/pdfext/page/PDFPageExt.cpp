@@ -1,5 +1,6 @@
 #include "pdfext/page/PDFPageExt.h"
 
+#include "pdfext/foundation/AttributedStringExt.h"
 #include "pdfext/images/Shadow.h"
 #include "pdfext/page/BitmapImageRep.h"
 #include "pdfext/page/PageBoxes.h"
@@ -7,7 +8,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -147,8 +147,7 @@ QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box)
 
 QByteArray pictureFormat()
 {
-    static const bool tiff = QImageWriter::supportedImageFormats().contains("tiff");
-    return tiff ? QByteArrayLiteral("tiff") : QByteArrayLiteral("png");
+    return AttributedString::attachmentFormat();
 }
 
 ThumbnailAttachment thumbnailAttachmentWithSize(const PdfPage &page, double size)
