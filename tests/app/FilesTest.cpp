@@ -1,6 +1,10 @@
 #include "app/AppFixture.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
+#include "document/WDMultiLineColumnInfo.h"
+#include "document/WdRect.h"
+#include "elements/WdRectangle.h"
+#include "document/settings/SLRectangle.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
@@ -289,6 +293,68 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
     ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }));
     settle();
     EXPECT_EQ(tabs->fileNameArray(), QStringList{"Jars"});
+}
+
+// A sheet label exports its sheets as they print: seven records on a sheet
+// of 2 × 3 labels are two pages of the sheet's width, the second holding
+// record 7 in its first cell and nothing else.
+TEST_F(Files, ExportWritesOnePagePerSheet)
+{
+    auto layout = std::make_shared<WDMultiLineColumnInfo>();
+    layout->setWidth(100);
+    layout->setHeight(150);
+    layout->setColumnCount(2);
+    layout->setRowCount(3);
+    layout->setMarginLeft(2);
+    layout->setMarginRight(2);
+    layout->setTemplateWidth(layout->cellWidth());
+    layout->setTemplateHeight(layout->cellHeight());
+    tabs->createNewLabelBy("Sheet", "", layout->cellWidth(), layout->cellHeight(), 0, 2, false, "", layout, nullptr);
+    MenuHelper::shared().setIsConnectAnyDevice(false);
+    menu->validateMenuItems();
+    WdLabel *label = tabs->currentHomeVC()->editLabel();
+    ASSERT_EQ(label->gapType(), 2);
+    // Ink in every printed label: a black box over most of the cell.
+    SLRectangle boxSettings;
+    auto *box = qobject_cast<WdRectangle *>(label->createChild(ClassType::Shape, &boxSettings).get());
+    ASSERT_TRUE(box);
+    box->setFillColor(QStringLiteral("#000000"));
+    box->setRect(WdRect::rectWithX(4, 4, layout->cellWidth() - 8, layout->cellHeight() - 8));
+    auto records = std::make_shared<DzExcel>();
+    records->setSheetRows({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}});
+    label->setExcel(records);
+    label->checkMaxPage();
+    ASSERT_EQ(label->maxPageNumber(), 7);
+
+    const QString target = home + "/out/Sheets.pdf";
+    QDir().mkpath(home + "/out");
+    panelAnswers(target);
+    QSignalSpy finished(menu, &MainMenu::exportFinished);
+    menu->action(MainMenu::exportItem)->trigger();
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_EQ(finished.first().first().toString(), target);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(target), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 2);
+    // Cells as the page shows them: (row, column) → has ink.
+    const auto inked = [&](int page) {
+        const QSizeF points = document.pagePointSize(page);
+        EXPECT_NEAR(points.width(), 100 * 72 / 25.4, 1.0) << page;
+        EXPECT_NEAR(points.height(), 150 * 72 / 25.4, 1.0) << page;
+        const QImage image = document.render(page, (points * 2).toSize());
+        QList<bool> cells;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const QRectF cell = layout->cellRect(row, col);
+                const double k = image.width() / 100.0;
+                const QPoint centre((cell.center() * k).toPoint());
+                cells << (qGray(image.pixel(centre)) < 100);
+            }
+        return cells;
+    };
+    EXPECT_EQ(inked(0), QList<bool>(6, true));
+    EXPECT_EQ(inked(1), (QList<bool>{true, false, false, false, false, false}));
+    document.close();
 }
 
 TEST_F(Files, ExportWritesOnePagePerRecord)
