@@ -170,18 +170,25 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
         ASSERT_TRUE(UiTest::waitFor([&] { return vc->tableView()->model()->rowCount() == 5; }));
         EXPECT_EQ(headers(vc), (QStringList{"", "Name", "Phone"}));
         QAbstractItemModel *m = vc->tableView()->model();
-        for (int row : {1, 3})
-            m->setData(m->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
-        EXPECT_FALSE(vc->isSelectedAll());
-        // "−" takes record 5 out: the count follows and it is not imported.
+        // The count says how many records Import takes: each tick clicked
+        // off takes one away.
         QLabel *info = vc->dataNavigationView()->findChild<QLabel *>(QStringLiteral("info"));
         EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(5));
+        int left = 5;
+        for (int row : {1, 3}) {
+            QWidget *cells = vc->tableView()->viewport();
+            QTest::mouseClick(cells, Qt::LeftButton, {}, vc->tableView()->visualRect(m->index(row, 0)).center());
+            ASSERT_EQ(m->data(m->index(row, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)) << row;
+            EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(--left)) << row;
+        }
+        EXPECT_FALSE(vc->isSelectedAll());
+        // "−" takes record 5 out: the count follows and it is not imported.
         vc->tableView()->selectRow(4);
         QWidget *minus = vc->dataNavigationView()->controlWithTag(TableDataNavigationViewController::RemoveTag);
         ASSERT_TRUE(minus->isEnabled());
         QTest::mouseClick(minus, Qt::LeftButton);
         EXPECT_EQ(m->rowCount(), 4);
-        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(4));
+        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(2));
         QTest::mousePress(vc->doneBtn(), Qt::LeftButton);
         walked = true;
     });
