@@ -1,3 +1,4 @@
+#include "ui/Theme.h"
 #include "cloud/CloudSecretStore.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudStartup.h"
@@ -355,10 +356,13 @@ TEST_P(ContactsManager, DeletingTickedContactsEndsInOneFetchAndTheLabelFollows)
 
     open();
     // Delete stands for ticked contacts: grey with none.
+    const auto face = [&] { return UiTest::colorAt(page().delContactBtn(), QPoint(page().delContactBtn()->width() / 2, 3)); };
     EXPECT_FALSE(page().delContactBtn()->enable());
+    EXPECT_EQ(face(), Theme::DisabledFace.color());
     for (const char *name : {"Ben", "Carl", "Dora"})
         clickRow(QString::fromLatin1(name));
     EXPECT_TRUE(page().delContactBtn()->enable());
+    EXPECT_EQ(face(), QColor(QStringLiteral("#EB2F2F")));
     EXPECT_EQ(page().selectedContactArray().size(), 3);
     EXPECT_EQ(page().selectedStatusLabel()->text(), QStringLiteral("已选择 3 个"));
     QTest::mouseClick(page().delContactBtn(), Qt::LeftButton);

@@ -460,7 +460,7 @@ void FeebackVC::reloadCommintBtn()
     m_commintBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 12px; padding: 0 8px; }"
                        "QPushButton:focus { border: 1px solid white; }"
-                       "QPushButton:disabled { background: %2; color: %3; border: 1px solid %3; }")
+                       "QPushButton:disabled { background: %2; color: %3; }")
             .arg(Theme::Primary.name(), Theme::DisabledFace.name(), Theme::DisabledInk.name()));
 }
 

@@ -579,8 +579,6 @@ void ManagingContactsVC::reloadInfo()
         if (!r->isSectionHeader)
             ++n;
     const qsizetype s = m_selectedContactArray.size();
-    // Delete acts on ticked contacts: with none it cannot act, and looks it.
-    m_delContactBtn->setEnable(s > 0);
     const QString count = QString::number(n);
     const QString selected = QString::number(s);
     m_allContactStatusLabel->setText(AddressBookCell::selectAllCaption(n));
@@ -595,7 +593,11 @@ void ManagingContactsVC::reloadInfo()
     m_allContactStatusLabel->adjustSize();
     m_allContactStatusLabel->move(m_selectedCheckbox->geometry().right() + 1 + 6,
                                   m_selectedCheckbox->y() + 6 - m_allContactStatusLabel->height() / 2);
-    m_delContactBtn->setLayerBackground(QColor(s > 0 ? QStringLiteral("#EB2F2F") : QStringLiteral("#CCCCCC")));
+    // Delete acts on ticked contacts: red while it can, otherwise the
+    // dimmed face of a button that cannot act, not a light pill.
+    m_delContactBtn->setEnable(s > 0);
+    if (s > 0)
+        m_delContactBtn->setLayerBackground(QColor(QStringLiteral("#EB2F2F")));
     layoutBottomStatus();
 }
 

@@ -210,7 +210,8 @@ void MultiLineColumnVC::setUpView()
     const bool roomy = MenuHelper::isDELanguage() || MenuHelper::isSPLanguage() || MenuHelper::isFRLanguage()
                        || MenuHelper::isRULanguage() || MenuHelper::isRoLanguage() || MenuHelper::isPLLanguage()
                        || MenuHelper::isENGLanguage();
-    const double previewX = x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5);
+    // Never over the right column's fields and their unit.
+    const double previewX = std::max(x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5), x2 + fieldW + 11.25);
 
     QLabel *manual = TextField::createTextFiled(this);
     manual->setObjectName(QStringLiteral("manualLabel"));
