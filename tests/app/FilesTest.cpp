@@ -12,6 +12,7 @@
 #include "label/LabelFileReader.h"
 #include "pdfext/page/PdfIsolatedOpen.h"
 #include "support/ChildProcesses.h"
+#include "support/RecordLabel.h"
 #include "support/pdf/MiniPdf.h"
 #include "ui/WdLoadingView.h"
 
@@ -300,15 +301,7 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
 // record 7 in its first cell and nothing else.
 TEST_F(Files, ExportWritesOnePagePerSheet)
 {
-    auto layout = std::make_shared<WDMultiLineColumnInfo>();
-    layout->setWidth(100);
-    layout->setHeight(150);
-    layout->setColumnCount(2);
-    layout->setRowCount(3);
-    layout->setMarginLeft(2);
-    layout->setMarginRight(2);
-    layout->setTemplateWidth(layout->cellWidth());
-    layout->setTemplateHeight(layout->cellHeight());
+    const auto layout = RecordLabel::sheetLayout(100, 150, 2, 3);
     tabs->createNewLabelBy("Sheet", "", layout->cellWidth(), layout->cellHeight(), 0, 2, false, "", layout, nullptr);
     MenuHelper::shared().setIsConnectAnyDevice(false);
     menu->validateMenuItems();
@@ -340,14 +333,15 @@ TEST_F(Files, ExportWritesOnePagePerSheet)
     const auto inked = [&](int page) {
         const QSizeF points = document.pagePointSize(page);
         EXPECT_NEAR(points.width(), 100 * 72 / 25.4, 1.0) << page;
-        EXPECT_NEAR(points.height(), 150 * 72 / 25.4, 1.0) << page;
+        // The rows as they print, one under the other.
+        EXPECT_NEAR(points.height(), 3 * layout->cellHeight() * 72 / 25.4, 1.0) << page;
         const QImage image = document.render(page, (points * 2).toSize());
         QList<bool> cells;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 2; ++col) {
-                const QRectF cell = layout->cellRect(row, col);
                 const double k = image.width() / 100.0;
-                const QPoint centre((cell.center() * k).toPoint());
+                const QPointF at(layout->cellRect(row, col).center().x(), (row + 0.5) * layout->cellHeight());
+                const QPoint centre = (at * k).toPoint();
                 cells << (qGray(image.pixel(centre)) < 100);
             }
         return cells;

@@ -11,6 +11,7 @@
 #include "render/raster/LLOpenCVWrapper.h"
 #include "document/WDMultiLineColumnInfo.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <QTransform>
