@@ -466,7 +466,12 @@ void PreferencesVC::setUpPrinterSettingView()
     QStringList qualityTitles;
     for (const QString &k : qualityKeys())
         qualityTitles << DzLanguage::stringForKey(k);
-    const int listWidth = int(std::lround(std::max(w, double(SLDownMenuView::widthFor(qualityTitles)))));
+    // Within the room right of the two captions: a long row is shortened
+    // (with its tip) rather than run over its caption.
+    const double captions = std::max(textWidth(DzLanguage::stringForKey(QStringLiteral("打印质量")), 12),
+                                      textWidth(DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12));
+    const int listWidth = int(std::lround(std::min(std::max(w, double(SLDownMenuView::widthFor(qualityTitles))),
+                                                   right - x0 - std::ceil(captions) - 12)));
 
     // Quality
     line = separator(int(std::lround(y + 17.25)));

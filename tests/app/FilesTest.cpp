@@ -311,8 +311,12 @@ TEST_F(Files, ExportWritesOnePagePerSheet)
     SLRectangle boxSettings;
     auto *box = qobject_cast<WdRectangle *>(label->createChild(ClassType::Shape, &boxSettings).get());
     ASSERT_TRUE(box);
+    box->setRectangleType(1);
     box->setFillColor(QStringLiteral("#000000"));
-    box->setRect(WdRect::rectWithX(4, 4, layout->cellWidth() - 8, layout->cellHeight() - 8));
+    box->setBgAlpha(1);
+    const auto boxRect = WdRect::rectWithX(4, 4, layout->cellWidth() - 8, layout->cellHeight() - 8);
+    box->setRect(boxRect);
+    box->setTranRect(boxRect);
     auto records = std::make_shared<DzExcel>();
     records->setSheetRows({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}});
     label->setExcel(records);

@@ -140,7 +140,8 @@ TEST_F(FeedbackForm, LimitsHintsAndTheContactCharacterSet)
         EXPECT_EQ(UiTest::colorAt(send, QPoint(send->width() / 2, 3)), Theme::DisabledFace.color());
         // An entry's hint shows once the user has tried it: typed and
         // rubbed out, or left empty with Tab.
-        form->activateWindow();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         form->nickNameInputTF()->setFocus();
         QTest::keyClicks(form->nickNameInputTF(), "A");
         EXPECT_FALSE(form->nickNameWaringTF()->isVisible());

@@ -1,3 +1,4 @@
+#include "support/UiTest.h"
 #include "ui/Theme.h"
 #include "cloud/CloudSecretStore.h"
 #include "cloud/CloudSettings.h"

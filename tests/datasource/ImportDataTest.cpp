@@ -41,6 +41,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -176,9 +178,15 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
         EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(5));
         int left = 5;
         for (int row : {1, 3}) {
-            QWidget *cells = vc->tableView()->viewport();
-            QTest::mouseClick(cells, Qt::LeftButton, {}, vc->tableView()->visualRect(m->index(row, 0)).center());
-            ASSERT_EQ(m->data(m->index(row, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)) << row;
+            // A click on the row's tick box, where the style draws it.
+            QStyleOptionViewItem box;
+            box.initFrom(vc->tableView()->viewport());
+            box.rect = vc->tableView()->visualRect(m->index(row, 0));
+            box.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect tick = vc->tableView()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box,
+                                                                        vc->tableView());
+            QTest::mouseClick(vc->tableView()->viewport(), Qt::LeftButton, {}, tick.center());
+            EXPECT_EQ(m->data(m->index(row, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)) << row;
             EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(--left)) << row;
         }
         EXPECT_FALSE(vc->isSelectedAll());

@@ -294,6 +294,14 @@ void BorderTabVC::setUpView()
     auto *favourites = new BorderFavoriteVC();
     favourites->setObjectName(QStringLiteral("borderFavoriteTab"));
     addChild(favourites);
+    if (m_offlineNote) {
+        // The favourites start under the reason's line.
+        QWidget *grid = favourites->groupCollectionView();
+        const QRect r = grid->geometry();
+        const int top = kNoteHeight + 4;
+        grid->setGeometry(r.x(), top, r.width(), std::max(0, r.bottom() + 1 - top));
+        m_offlineNote->raise();
+    }
     reloadBottomBtn();
 }
 

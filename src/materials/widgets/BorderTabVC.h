@@ -95,7 +95,7 @@ public:
     static constexpr int kHeight = 509;
     static constexpr int kBarHeight = 66;
     // The offline reason's line under the strip, above the favourites.
-    static constexpr int kNoteHeight = 39;
+    static constexpr int kNoteHeight = 40;
 
     // Registers the window under its name.
     static void install();
