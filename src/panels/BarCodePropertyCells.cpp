@@ -15,6 +15,7 @@
 #include "panels/widgets/PropertyTextView.h"
 #include "panels/widgets/SLDownMenuView.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/UsageTag.h"
 #include "ui/WdSwitch.h"
 #include "util/SizeModel.h"
@@ -228,16 +229,18 @@ void BarCodePropertyOptionCell::setupObjPropertyWithEditLabel(WdLabel *l)
         if (b->textFlag() == 1 || b->textFlag() == 0)
             setChecks(b->textFlag() == 1);
         m_barcodeType = b->encodeMode();
-        // Left alone only while the user types into it for this same element
-        // and the element still holds what the typing gave it; anything else
-        // (an undo) shows at once.
-        const bool typing = m_contentTextView->hasFocus() && m_shownElement == b && b->content() == m_reported;
+        // Left alone while the user types into it for this same element and
+        // the element still holds what the typing gave it, and always during
+        // the fill that the user's own keystroke sets off; anything else (an
+        // undo) shows at once.
+        const bool typing = (m_contentTextView->hasFocus() && m_shownElement == b && b->content() == m_reported)
+                            || TypedBoxes::isInUserEdit(m_contentTextView);
         if (!typing) {
             m_filling = true;
             if (b->contentType() == WdContentObject::Data && b->textDataFormat())
                 setUpTextRichViewWithFormat(*b->textDataFormat(), l, b);
             else
-                m_contentTextView->setPlainText(b->content() ? *b->content() : b->drawContent());
+                TypedBoxes::fill(m_contentTextView, b->content() ? *b->content() : b->drawContent());
             m_filling = false;
             // Box and element agree again: a redo back to the last reported
             // text is shown too.
@@ -272,7 +275,7 @@ void BarCodePropertyOptionCell::setupObjPropertyWithModel(const SLBarcode &model
         setChecks(model.textFlag() == 1);
     m_barcodeType = model.encodeMode();
     m_filling = true;
-    m_contentTextView->setPlainText(model.content().value_or(QString()));
+    TypedBoxes::fill(m_contentTextView, model.content().value_or(QString()));
     m_filling = false;
     if (const auto s = CodeContentRules::barcodeSymbology(m_barcodeType)) {
         m_codeTypeMenuView->setDefaulttitle(symbologyTitle(*s));
@@ -373,6 +376,8 @@ void BarCodePropertyOptionCell::setUpTextRichViewWithFormat(const QString &forma
         return;
     if (!CodeContentTags::showFormat(*m_contentTextView->document(), format, *l))
         m_contentTextView->setPlainText(element->content().value_or(QString()));
+    if (m_contentTextView->hasFocus())
+        m_contentTextView->moveCursor(QTextCursor::End);
 }
 
 void BarCodePropertyOptionCell::checkState(bool first)

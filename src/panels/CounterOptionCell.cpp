@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "ui/ArrowView.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 
@@ -71,6 +72,14 @@ void putText(PropertyTextView *v, const QString &text)
     const QSignalBlocker quiet(v);
     v->setPlainText(text);
     v->moveCursor(QTextCursor::End);
+}
+
+// Fills a field from the counter without a change report; the fill that
+// follows the user's own keystroke leaves it alone.
+void fillText(PropertyTextView *v, const QString &text)
+{
+    const QSignalBlocker quiet(v);
+    TypedBoxes::fill(v, text);
 }
 
 // Editing ends when the field loses the keyboard.
@@ -314,7 +323,7 @@ void SatrtAndIncrementCell::setupObjPropertyWithEditLabel(WdLabel *label)
     if (m_isEntering && m_textView->hasFocus() && m_shown == c)
         return;
     m_shown = c;
-    putText(m_textView, (m_type == 0 ? c->start() : c->increment()).value_or(QString()));
+    fillText(m_textView, (m_type == 0 ? c->start() : c->increment()).value_or(QString()));
 }
 
 void SatrtAndIncrementCell::textDidChange()
@@ -414,7 +423,7 @@ void LeadingZerosCell::setupObjPropertyWithEditLabel(WdLabel *label)
     m_shown = c;
     m_switch->setChecked(c->showLeadingZeros());
     if (c->showLeadingZeros())
-        putText(m_contentTextView, c->leadingZerosCount().value_or(QString()));
+        fillText(m_contentTextView, c->leadingZerosCount().value_or(QString()));
     setIsExpand(m_switch->checked());
     if (reloadHeightCllBack)
         reloadHeightCllBack(0);

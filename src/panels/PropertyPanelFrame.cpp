@@ -9,6 +9,7 @@
 #include "platform/UndoManager.h"
 #include "ui/Popover.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/UsageTag.h"
 #include "ui/WdButton.h"
 
@@ -26,51 +27,6 @@
 
 namespace {
 
-// What tells one edit of a text box from the next: the user's last input
-// (typing, or a click or wheel step) and a count of focus changes.
-class TypingWatch : public QObject {
-public:
-    static TypingWatch &shared()
-    {
-        static QPointer<TypingWatch> watch;
-        if (!watch) {
-            watch = new TypingWatch(qApp);
-            qApp->installEventFilter(watch);
-            QObject::connect(qApp, &QApplication::focusChanged, watch, [] { ++shared().m_focusChanges; });
-        }
-        return *watch;
-    }
-    bool lastInputWasTyping() const { return m_typing; }
-    quint64 focusChanges() const { return m_focusChanges; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (!event->spontaneous())
-            return false;
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-            m_typing = true;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-            m_typing = false;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-    bool m_typing = false;
-    quint64 m_focusChanges = 0;
-};
-
 bool isTextBox(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
@@ -83,7 +39,7 @@ PropertyPanelFrame::PropertyPanelFrame(const Setup &setup, QWidget *parent)
     : QWidget(parent)
     , m_setup(setup)
 {
-    TypingWatch::shared(); // watching from the start, before the first keystroke
+    TypedBoxes::watch(); // watching from the start, before the first keystroke
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Theme::Panel.color());
@@ -312,12 +268,11 @@ void PropertyPanelFrame::editUnguarded(const QVariant &value, const QString &key
         // the focus moves or anything else is done.
         UndoManager *history = l->undoManagerMain();
         const QWidget *focus = QApplication::focusWidget();
-        TypingWatch &watch = TypingWatch::shared();
-        if (history && focus && isAncestorOf(focus) && isTextBox(focus) && watch.lastInputWasTyping())
+        if (history && focus && isAncestorOf(focus) && isTextBox(focus) && TypedBoxes::lastInputWasTyping())
             history->setMergeKey(QStringLiteral("%1/%2/%3")
                                      .arg(quintptr(focus))
                                      .arg(key)
-                                     .arg(watch.focusChanges()));
+                                     .arg(TypedBoxes::focusChanges()));
         l->editSelectedChildrenWithValue(value, key, m_setup.panelType);
         if (history)
             history->setMergeKey(QString());

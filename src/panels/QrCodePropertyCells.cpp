@@ -12,6 +12,7 @@
 #include "panels/widgets/SLDownMenuView.h"
 #include "render/edit/CodeContentTags.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "util/SizeModel.h"
 
 #include <QLabel>
@@ -346,7 +347,9 @@ bool QrContentCell::isTyping(const QString &key, const WdObject &code, const QSt
     // The code still holds what the box reported: the refill that follows
     // the user's own edit. Anything else (an undo, another code) refills.
     const Field *f = fieldOf(key);
-    return f && f->box->hasFocus() && m_shownCode.data() == &code && stored == f->reported;
+    return f
+           && ((f->box->hasFocus() && m_shownCode.data() == &code && stored == f->reported)
+               || TypedBoxes::isInUserEdit(f->box));
 }
 
 void QrContentCell::keep(const QString &key)
@@ -362,11 +365,9 @@ void QrContentCell::fill(const QString &key, const QString &text, const WdObject
     Field *f = fieldOf(key);
     if (!f || isTyping(key, code, text))
         return;
-    if (f->box->toPlainText() != text) {
-        m_filling = true;
-        f->box->setPlainText(text);
-        m_filling = false;
-    }
+    m_filling = true;
+    TypedBoxes::fill(f->box, text);
+    m_filling = false;
     // Box and code agree again: a later undo or redo back to the text the
     // box last reported is not taken for the user's typing.
     f->reported = text;
@@ -471,6 +472,8 @@ void QrCodeTextCell::setupObjPropertyWithQRCode(const WdObject &code)
                 const QSignalBlocker quiet(b);
                 if (!CodeContentTags::showFormat(*b->document(), *q->textDataFormat(), *l))
                     b->setPlainText(q->content().value_or(QString()));
+                if (b->hasFocus())
+                    b->moveCursor(QTextCursor::End);
                 keep(key);
             }
             shown(code);

@@ -1,6 +1,7 @@
 #include "ui/SLTextField.h"
 
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 
 #include <QLabel>
 #include <QProxyStyle>
@@ -46,6 +47,12 @@ void SLTextField::setPlachordColor(const QColor &color)
 {
     m_caretColor = color;
     update();
+}
+
+bool SLTextField::event(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QLineEdit::event(event);
 }
 
 void SLTextField::mousePressEvent(QMouseEvent *event)

@@ -29,6 +29,8 @@ public:
     void setSelectedRange(int location, int length) { setSelection(location, length); }
 
 protected:
+    // The user's input is marked for the fills of the field (TypedBoxes).
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 

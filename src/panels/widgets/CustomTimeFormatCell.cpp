@@ -5,6 +5,7 @@
 #include "label/WdLabel.h"
 #include "panels/widgets/DateFormatLists.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 
@@ -35,6 +36,18 @@ const QString &CustomTimeTextView::placeholder()
 bool CustomTimeTextView::showsPlaceholder() const
 {
     return document()->isEmpty() && !hasFocus();
+}
+
+bool CustomTimeTextView::event(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QPlainTextEdit::event(event);
+}
+
+bool CustomTimeTextView::viewportEvent(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void CustomTimeTextView::paintEvent(QPaintEvent *event)
@@ -158,10 +171,10 @@ void CustomTimeFormatCell::setupObjPropertyWithEditLabel(WdLabel *label)
     if (reloadHeightCllBack)
         reloadHeightCllBack(0);
     m_filling = true;
-    if (t->custtomFormat() && m_textView->toPlainText() != *t->custtomFormat())
-        m_textView->setPlainText(*t->custtomFormat());
+    if (t->custtomFormat())
+        TypedBoxes::fill(m_textView, *t->custtomFormat());
     else if (t->displayCustomTimeFormat())
-        m_textView->clear();
+        TypedBoxes::fill(m_textView, QString());
     m_filling = false;
     m_hint->hide();
 }

@@ -21,6 +21,9 @@ public:
     bool showsPlaceholder() const;
 
 protected:
+    // The user's input is marked for the fills of the box (TypedBoxes).
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -5,6 +5,7 @@
 #include "elements/WdTime.h"
 #include "label/WdLabel.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/WdSwitch.h"
 #include "util/DzLanguage.h"
 
@@ -39,6 +40,12 @@ PrefixAndSufixTextView::PrefixAndSufixTextView(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Text, Theme::Text.color());
     setPalette(pal);
+}
+
+bool PrefixAndSufixTextView::event(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QLineEdit::event(event);
 }
 
 void PrefixAndSufixTextView::keyPressEvent(QKeyEvent *event)
@@ -155,10 +162,8 @@ void PrefixAndSuffixCell::setupObjPropertyWithEditLabel(WdLabel *label)
         return;
     }
     m_switch->setChecked(on);
-    // Rewritten only when the element holds something else (an undo): the
-    // refill after each keystroke leaves the caret where it is.
-    if (on && m_contentTextView->text() != text.value_or(QString()))
-        m_contentTextView->setText(text.value_or(QString()));
+    if (on)
+        TypedBoxes::fill(m_contentTextView, text.value_or(QString()));
     setIsExpand(on);
     if (reloadHeightCllBack)
         reloadHeightCllBack(m_type);

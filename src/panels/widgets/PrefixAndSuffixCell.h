@@ -17,6 +17,8 @@ public:
     explicit PrefixAndSufixTextView(QWidget *parent = nullptr);
 
 protected:
+    // The user's input is marked for the fills of the box (TypedBoxes).
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "context/MenuHelper.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 
 #include <QFontMetricsF>
 
@@ -39,6 +40,18 @@ void PropertyTextView::placeText()
     const double top = std::max(0.0, textTopOffset());
     setViewportMargins(3 + 1, int(top), 0, 0);
     document()->setDocumentMargin(0);
+}
+
+bool PropertyTextView::event(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QTextEdit::event(event);
+}
+
+bool PropertyTextView::viewportEvent(QEvent *event)
+{
+    const TypedBoxes::UserInput input(this, event);
+    return QTextEdit::viewportEvent(event);
 }
 
 void PropertyTextView::mousePressEvent(QMouseEvent *event)

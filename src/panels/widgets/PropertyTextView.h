@@ -16,6 +16,9 @@ public:
     double textTopOffset() const;
 
 protected:
+    // The user's input is marked for the fills of the box (TypedBoxes).
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
