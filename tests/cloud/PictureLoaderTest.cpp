@@ -70,6 +70,12 @@ TEST_F(CloudTest, PicturesWaitingForAConnectionStillArrive)
     UiTest::waitPastTimers(GJNetworkingConfig::scaledMilliseconds(30));
     // Sent from now on, a picture has the program's own time-out.
     GJNetworkingConfig::setTimeScale(1);
+    // The server gives up on the six; the network layer sends a request
+    // whose connection closed unanswered once more, and that one is refused.
+    FakeCloudServer::Reply refused;
+    refused.status = 503;
+    for (int i = 0; i < kConnectionsPerHost; ++i)
+        server->setReply("GET", QStringLiteral("/files/picture-%1.png").arg(i), refused);
     server->closeUnanswered();
     const bool allAnswered = waitFor([&] { return std::all_of(got.begin(), got.end(), [](auto &g) { return g.has_value(); }); },
                                      60000);
