@@ -1,29 +1,34 @@
 #include "WidgetSteps.h"
+#include "pdfext/page/PdfDoc.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
+
+#include "support/UiTest.h"
+#include "support/pdf/PaintedPdf.h"
 
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-// One step of dragging the crop rectangle over a page rendered for cutting
-// (2480 px on the long side): the move event, then the crop panel repainted
-// with its page picture, shade and handles. Budget: 8 ms.
-static void BM_CropDragStep2480(benchmark::State &state)
+// One step of dragging the crop rectangle over an A4 page: the move event,
+// then the crop panel repainted with its page, shade and handles. Budget:
+// 8 ms.
+static void BM_CropDragStep(benchmark::State &state)
 {
-    QImage page(1754, 2480, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    {
-        QPainter p(&page);
-        for (int y = 100; y < 2400; y += 60)
-            p.fillRect(120, y, 1500, 20, Qt::black);
-    }
+    const auto page = paintedpdf::document(QPageSize(QPageSize::A4), 1, [](QPainter &p, int) {
+        for (int y = 30; y < 800; y += 20)
+            p.fillRect(40, y, 500, 7, Qt::black);
+    });
     WdPDFClipView panel;
     if (!showAndWait(panel, state))
         return;
-    panel.setUpViewWithImage(page);
+    panel.setUpViewWithDocument(page);
     PDFImageView *view = panel.pdfImageView();
+    if (!UiTest::waitFor([&] { return view->hasPagePicture(0); }, 10000)) {
+        state.SkipWithError("the page was not drawn");
+        return;
+    }
     view->creatingGraphic()->setBounds(QRectF(40, 40, 150, 200));
     QImage target(panel.size(), QImage::Format_ARGB32_Premultiplied);
 
@@ -43,4 +48,4 @@ static void BM_CropDragStep2480(benchmark::State &state)
     }
     send(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
 }
-BENCHMARK(BM_CropDragStep2480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CropDragStep)->Unit(benchmark::kMillisecond);

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>Vybráno položek: %d.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Zatím žádný seznam kontaktů: v nabídce seznamů zvolte „%1“.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Online služba není nastavena, seznamy kontaktů zůstávají jen v tomto počítači: v nabídce seznamů zvolte „%1“.</translation>
+    </message>
 </context>
 </TS>

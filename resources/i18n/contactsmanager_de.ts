@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d Element(e) ausgewählt.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Noch keine Kontaktliste: Wählen Sie im Listenmenü „%1“.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Der Onlinedienst ist nicht eingerichtet, Kontaktlisten bleiben nur auf diesem Computer: Wählen Sie im Listenmenü „%1“.</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d item(s) selected.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>No contact list yet: choose “%1” in the list menu.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>The online service is not set up, so contact lists stay on this computer: choose “%1” in the list menu.</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d elemento(s) seleccionado(s).</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Aún no hay ninguna lista de contactos: elija «%1» en el menú de listas.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>El servicio en línea no está configurado, así que las listas de contactos solo se guardan en este equipo: elija «%1» en el menú de listas.</translation>
+    </message>
 </context>
 </TS>

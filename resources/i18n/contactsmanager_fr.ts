@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d élément(s) sélectionné(s).</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Aucune liste de contacts pour l’instant : choisissez « %1 » dans le menu des listes.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Le service en ligne n’est pas configuré, les listes de contacts restent donc sur cet ordinateur : choisissez « %1 » dans le menu des listes.</translation>
+    </message>
 </context>
 </TS>

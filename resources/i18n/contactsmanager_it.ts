@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d elemento/i selezionato/i.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Ancora nessun elenco di contatti: scegli «%1» nel menu degli elenchi.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Il servizio online non è configurato, quindi gli elenchi di contatti restano su questo computer: scegli «%1» nel menu degli elenchi.</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d 件を選択しました。</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>連絡先リストはまだありません。リストメニューで「%1」を選んでください。</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>オンラインサービスが設定されていないため、連絡先リストはこのコンピューターにのみ保存されます。リストメニューで「%1」を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>Zaznaczono elementów: %d.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Nie ma jeszcze listy kontaktów: wybierz „%1” w menu list.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Usługa online nie jest skonfigurowana, więc listy kontaktów zostają tylko na tym komputerze: wybierz „%1” w menu list.</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d item(ns) selecionado(s).</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Ainda não há nenhuma lista de contactos: escolha «%1» no menu de listas.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>O serviço online não está configurado, pelo que as listas de contactos ficam só neste computador: escolha «%1» no menu de listas.</translation>
+    </message>
 </context>
 </TS>

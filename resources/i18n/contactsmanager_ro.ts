@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>%d articol(e) selectat(e).</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Încă nu există nicio listă de contacte: alegeți „%1” din meniul listelor.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Serviciul online nu este configurat, așa că listele de contacte rămân doar pe acest computer: alegeți „%1” din meniul listelor.</translation>
+    </message>
 </context>
 </TS>

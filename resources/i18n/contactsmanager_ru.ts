@@ -51,5 +51,13 @@
         <source>已选择%d项。</source>
         <translation>Выбрано элементов: %d.</translation>
     </message>
+    <message>
+        <source>还没有联系人列表：请在列表菜单中选择“%1”。</source>
+        <translation>Списков контактов пока нет: выберите «%1» в меню списков.</translation>
+    </message>
+    <message>
+        <source>未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。</source>
+        <translation>Онлайн-служба не настроена, поэтому списки контактов хранятся только на этом компьютере: выберите «%1» в меню списков.</translation>
+    </message>
 </context>
 </TS>

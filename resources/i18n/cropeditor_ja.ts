@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>每张US信纸最多30个标签(1英寸x2-5/8英寸)</source>
-        <translation>USレター用紙1枚に最大30枚のラベル(1インチx2-5/8インチ)</translation>
+        <translation>USレター1枚に最大30枚のラベル(1x2-5/8インチ)</translation>
     </message>
     <message>
         <source>每页A4纸最多14个标签(99.1*38.1毫米)</source>

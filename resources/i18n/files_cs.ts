@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Načítání souboru PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Všechny podporované soubory</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>PDF-Datei wird gelesen … %1 %</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Alle unterstützten Dateien</translation>
+    </message>
 </context>
 </TS>

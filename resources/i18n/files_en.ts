@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Reading the PDF file… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose File</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>All supported files</translation>
+    </message>
 </context>
 </TS>

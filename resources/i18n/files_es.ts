@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Leyendo el archivo PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Todos los archivos compatibles</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Lecture du fichier PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Tous les fichiers pris en charge</translation>
+    </message>
 </context>
 </TS>

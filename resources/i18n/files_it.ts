@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Lettura del file PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Tutti i file supportati</translation>
+    </message>
 </context>
 </TS>

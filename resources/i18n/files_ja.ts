@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>PDF ファイルを読み込み中… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>サポートされているすべてのファイル</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Odczytywanie pliku PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Wszystkie obsługiwane pliki</translation>
+    </message>
 </context>
 </TS>

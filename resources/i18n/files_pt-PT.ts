@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>A ler o ficheiro PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Escolher ficheiro</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Todos os ficheiros suportados</translation>
+    </message>
 </context>
 </TS>

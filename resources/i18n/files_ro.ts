@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Se citește fișierul PDF… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Alegeți fișierul</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Toate fișierele acceptate</translation>
+    </message>
 </context>
 </TS>

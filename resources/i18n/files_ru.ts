@@ -23,5 +23,13 @@
         <source>正在读取PDF文件… %1%</source>
         <translation>Чтение PDF-файла… %1%</translation>
     </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Выбор файла</translation>
+    </message>
+    <message>
+        <source>所有支持的文件</source>
+        <translation>Все поддерживаемые файлы</translation>
+    </message>
 </context>
 </TS>

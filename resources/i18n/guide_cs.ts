@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>Přehled ukazuje všechny prvky štítku; přetažením vrstev změníte jejich pořadí, nebo je zamkněte.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Hotovo</translation>
+    </message>
 </context>
 </TS>

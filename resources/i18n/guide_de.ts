@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>Die Übersicht zeigt alle Elemente des Etiketts; ziehen Sie Ebenen, um sie neu anzuordnen, oder sperren Sie sie.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>El esquema muestra todos los elementos de la etiqueta; arrastre las capas para reordenarlas o bloquéelas.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Hecho</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>L’aperçu affiche tous les éléments de l’étiquette ; faites glisser les calques pour les réordonner ou verrouillez-les.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>La struttura mostra tutti gli elementi dell'etichetta; trascina i livelli per riordinarli o bloccali.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Fine</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>概要にはラベル内のすべての要素が表示され、レイヤーのドラッグやロックができます。</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>完了</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>Konspekt pokazuje wszystkie elementy etykiety; przeciągaj warstwy, aby zmienić ich kolejność, lub je blokuj.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Gotowe</translation>
+    </message>
 </context>
 </TS>

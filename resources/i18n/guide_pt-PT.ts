@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>A estrutura mostra todos os elementos da etiqueta; arraste as camadas para as reordenar ou bloqueie-as.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Concluído</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>Schița arată toate elementele etichetei; trageți straturile pentru a le reordona sau blocați-le.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Gata</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>概要区中显示标签内全部元素，可以进行图层拖动以及图层锁定。</source>
         <translation>В структуре показаны все элементы этикетки; перетаскивайте слои, чтобы изменить порядок, или блокируйте их.</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Готово</translation>
+    </message>
 </context>
 </TS>

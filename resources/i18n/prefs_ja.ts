@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Tabrino 版权所有，保留所有权利。</source>
-        <translation>Copyright © Tabrino. All rights reserved.</translation>
+        <translation>Copyright © Tabrino. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
         <source>新的语言在重新启动后生效。“确定”立即重新启动 Tabrino，“取消”则在下次启动时生效。</source>

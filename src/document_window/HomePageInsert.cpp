@@ -249,7 +249,7 @@ void HomePageVC::openImage()
     if (!m_label)
         return;
     const auto request = SLSavePanel::openPanelWithTitleMessage(
-        QStringLiteral("Choose File"), QStringLiteral("OK"), true, false, false, false, QString(),
+        DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")), true, false, false, false, QString(),
         {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
     const auto chosen = SLSavePanel::run(request, window());
     if (!chosen || chosen->paths.isEmpty())

@@ -207,6 +207,10 @@ void WdLabelInfoView::placeParts()
     const QString shown = m_labelNameLabel->fontMetrics().elidedText(m_fullName, Qt::ElideRight, textW);
     m_labelNameLabel->setText(shown);
     m_labelNameLabel->setToolTip(shown == m_fullName ? QString() : m_fullName);
+    // The button over the view is what the pointer meets: a shortened name
+    // is read whole from its tip.
+    const QString info = DzLanguage::stringForKey(QStringLiteral("标签信息"));
+    m_hit->setToolTip(shown == m_fullName ? info : QStringLiteral("%1\n%2").arg(m_fullName, info));
     m_modeLabel->setGeometry(textLeft, qRound(6 + nameH + 4.5), textW, m_modeLabel->fontMetrics().height());
     m_upArrowImgV->setGeometry(W - kArrowRight - kArrow, (H - kArrow) / 2, kArrow, kArrow);
     m_hit->setGeometry(rect());

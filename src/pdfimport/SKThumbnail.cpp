@@ -1,5 +1,6 @@
 #include "pdfimport/SKThumbnail.h"
 
+#include <algorithm>
 #include <cmath>
 
 SKThumbnail::SKThumbnail(const QImage &image, const QString &label, quint64 pageIndex)
@@ -142,12 +143,25 @@ QRectF checkBoxRect(const QRectF &imageRect)
     return {imageRect.x() + 12, imageRect.y() + 12, 12, 12};
 }
 
-QRectF clipMaskRect(QSizeF bounds, const QRectF &imageRect, const QRectF &clipPicture)
+QRectF fittedRect(const QRectF &area, QSizeF picture)
 {
-    if (!(clipPicture.width() > 0 && clipPicture.height() > 0))
-        return imageRect;
-    const double w = clipPicture.width() * imageRect.height() / clipPicture.height();
-    return {(bounds.width() - w) / 2, 8, w, imageRect.height()};
+    if (!(picture.width() > 0 && picture.height() > 0) || area.width() <= 0 || area.height() <= 0)
+        return {};
+    const double scale = std::min(area.width() / picture.width(), area.height() / picture.height());
+    const QSizeF size(picture.width() * scale, picture.height() * scale);
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
+QRectF clipMaskRect(const QRectF &imageRect, QSizeF picture, const QRectF &clipPicture)
+{
+    // A mask as high as the area but of the page's shape stood out past a
+    // page narrower than the area, over the pages beside it.
+    const QRectF over = fittedRect(imageRect, picture);
+    if (!over.isEmpty())
+        return over;
+    const QRectF shaped = fittedRect(imageRect, clipPicture.size());
+    return shaped.isEmpty() ? imageRect : shaped;
 }
 
 QSizeF cutPictureSize(double paperWidth, double paperHeight, qint64 directionType)

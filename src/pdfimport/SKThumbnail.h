@@ -124,9 +124,13 @@ QRectF textRect(QSizeF bounds, double textHeight);
 QRectF markRect(QSizeF bounds);
 // The import tick box of a picture area.
 QRectF checkBoxRect(const QRectF &imageRect);
-// The crop mask over a page picture: the crop panel's picture shape
-// (`clipPicture`), as high as the picture area, centred across the item.
-QRectF clipMaskRect(QSizeF bounds, const QRectF &imageRect, const QRectF &clipPicture);
+// Where a picture of `picture`'s shape is drawn in an area: as large as
+// fits, centred.
+QRectF fittedRect(const QRectF &area, QSizeF picture);
+// The crop mask over a page picture: exactly over the picture as drawn in
+// the picture area (fittedRect of its size); before the picture is there,
+// where a picture of the crop panel's page shape (`clipPicture`) would lie.
+QRectF clipMaskRect(const QRectF &imageRect, QSizeF picture, const QRectF &clipPicture);
 // The picture size of the cut labels: narrow for a label that stands tall
 // in its direction (height over width with direction 1, width over height
 // with direction 0), else wide.

@@ -144,7 +144,11 @@ void PreferencesVC::install()
 
 double PreferencesVC::sideMenuWidth()
 {
-    return textWidth(DzLanguage::stringForKey(QStringLiteral("打印设置")), 10.5) + 33;
+    // The widest of the three titles, at the size the list shows them.
+    double widest = 0;
+    for (const char *key : {"打印设置", "语言", "关于\u00a0Tabrino"})
+        widest = std::max(widest, textWidth(DzLanguage::stringForKey(QString::fromUtf8(key)), 12));
+    return std::ceil(widest) + 33;
 }
 
 PreferencesVC::PreferencesVC(QWidget *parent) : QDialog(parent)
@@ -435,11 +439,15 @@ void PreferencesVC::setUpPrinterSettingView()
 
     // Inverse printing
     line = separator(int(std::lround(y + 17.25)));
-    auto *inverse = new SLImageView(page);
-    inverse->setObjectName(QStringLiteral("antiColorImage"));
-    inverse->setImageName(QStringLiteral("反白"));
-    inverse->setGeometry(x0, line->y() + 18, 60, 21);
+    // Titled like the other rows (and as in the print dialog); the title
+    // and the switch both explain it.
+    QLabel *inverse = rowLabel(DzLanguage::stringForKey(QStringLiteral("反白")));
+    inverse->setObjectName(QStringLiteral("antiColorLabel"));
+    inverse->setToolTip(DzLanguage::stringForKey(QStringLiteral("白色打印为黑色，黑色打印为白色")));
+    inverse->move(x0, line->y() + 18);
     m_antiColorSwitch = new WdSwitch(page);
+    m_antiColorSwitch->setToolTip(inverse->toolTip());
+    m_antiColorSwitch->setAccessibleName(inverse->text());
     m_antiColorSwitch->setObjectName(QStringLiteral("antiColorSwitch"));
     m_antiColorSwitch->resize(36, 21);
     m_antiColorSwitch->setTintColor(QColor(Theme::Primary));
@@ -458,7 +466,12 @@ void PreferencesVC::setUpPrinterSettingView()
     QStringList qualityTitles;
     for (const QString &k : qualityKeys())
         qualityTitles << DzLanguage::stringForKey(k);
-    const int listWidth = int(std::lround(std::max(w, double(SLDownMenuView::widthFor(qualityTitles)))));
+    // Within the room right of the two captions: a long row is shortened
+    // (with its tip) rather than run over its caption.
+    const double captions = std::max(textWidth(DzLanguage::stringForKey(QStringLiteral("打印质量")), 12),
+                                      textWidth(DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12));
+    const int listWidth = int(std::lround(std::min(std::max(w, double(SLDownMenuView::widthFor(qualityTitles))),
+                                                   right - x0 - std::ceil(captions) - 12)));
 
     // Quality
     line = separator(int(std::lround(y + 17.25)));

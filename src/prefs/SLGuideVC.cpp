@@ -2,6 +2,7 @@
 
 #include "ui/ImageButton.h"
 #include "ui/SLImageView.h"
+#include "ui/Theme.h"
 #include "util/DzLanguage.h"
 
 #include <QLabel>
@@ -74,6 +75,7 @@ SLGuideVC::SLGuideVC(QWidget *parent)
     , m_rightArrow(new SLImageView(this))
     , m_preButton(arrowButton(this, "preButton", QStringLiteral("上一步")))
     , m_nextButton(arrowButton(this, "nextButton", QStringLiteral("下一步")))
+    , m_doneButton(new QPushButton(DzLanguage::stringForKey(QStringLiteral("完成")), this))
 {
     setObjectName(QStringLiteral("SLGuideVC"));
     m_titleLabel->setText(DzLanguage::stringForKey(QStringLiteral("对齐到标签")));
@@ -92,6 +94,17 @@ SLGuideVC::SLGuideVC(QWidget *parent)
         arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_preButton, &QPushButton::clicked, this, &SLGuideVC::clickPre);
     connect(m_nextButton, &QPushButton::clicked, this, &SLGuideVC::clickNext);
+    m_doneButton->setObjectName(QStringLiteral("doneButton"));
+    m_doneButton->setCursor(Qt::PointingHandCursor);
+    m_doneButton->setAutoDefault(false);
+    QFont df = m_doneButton->font();
+    df.setPixelSize(12);
+    m_doneButton->setFont(df);
+    m_doneButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: "
+                                               "9px; padding: 0px 9px; } QPushButton:hover { background: %2; }")
+                                    .arg(Theme::Primary.name(), Theme::PrimaryHover.name()));
+    m_doneButton->hide();
+    connect(m_doneButton, &QPushButton::clicked, this, &SLGuideVC::clickClose);
     resize(kWidth, 120);
     setTipsType(0);
 }
@@ -118,7 +131,11 @@ void SLGuideVC::layoutCard()
     m_closeBtn->setGeometry(w - 9 - 15, qRound(10.5), 15, 15);
     const int arrowTop = qRound(h - 10.5 - 15);
     m_rightArrow->setGeometry(w - 9 - 15, arrowTop, 15, 15);
-    m_leftArrow->setGeometry(m_rightArrow->x() - 18 - 15, arrowTop, 15, 15);
+    const QSize done(m_doneButton->fontMetrics().horizontalAdvance(m_doneButton->text()) + 18, 18);
+    m_doneButton->setGeometry(w - 9 - done.width(), arrowTop + (15 - done.height()) / 2, done.width(), done.height());
+    // On the last step the left arrow stands beside Done.
+    const int rightEdge = m_doneButton->isVisibleTo(this) ? m_doneButton->x() : m_rightArrow->x();
+    m_leftArrow->setGeometry(rightEdge - 18 - 15, arrowTop, 15, 15);
     const int hitTop = qRound(h - 10.5 - 16.5);
     m_nextButton->setGeometry(qRound(w - 9 - 16.5), hitTop, qCeil(16.5), qCeil(16.5));
     m_preButton->setGeometry(m_leftArrow->x() - 1, hitTop, qCeil(16.5), qCeil(16.5));
@@ -164,11 +181,17 @@ void SLGuideVC::setCurrentIndex(int index)
         m_pageControls[i]->setColor(i == index ? kCurrentDotColor : kDotColor);
     const bool last = index >= stepCount() - 1;
     const bool first = index <= 0;
-    m_rightArrow->setAlphaValue(last ? 0.5 : 1.0);
-    m_leftArrow->setAlphaValue(!last && first ? 0.5 : 1.0);
-    // An arrow that can do nothing cannot be pressed either.
-    m_nextButton->setEnabled(!last);
+    m_leftArrow->setAlphaValue(first ? 0.5 : 1.0);
+    // The last step ends with Done where the next arrow was; an arrow that
+    // can do nothing cannot be pressed either.
+    const bool nextHadFocus = m_nextButton->hasFocus();
+    m_rightArrow->setVisible(!last);
+    m_nextButton->setVisible(!last);
+    m_doneButton->setVisible(last);
     m_preButton->setEnabled(!first);
+    if (last && nextHadFocus)
+        m_doneButton->setFocus();
+    layoutCard();
 }
 
 void SLGuideVC::setTitle(const QString &title, const QString &content)

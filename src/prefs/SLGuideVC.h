@@ -65,6 +65,8 @@ public:
     SLImageView *rightArrowImageV() const { return m_rightArrow; }
     QPushButton *preButton() const { return m_preButton; }
     QPushButton *nextButton() const { return m_nextButton; }
+    // Ends the guide on its last step, in place of the next arrow.
+    QPushButton *doneButton() const { return m_doneButton; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -86,4 +88,5 @@ private:
     SLImageView *m_rightArrow;
     QPushButton *m_preButton;
     QPushButton *m_nextButton;
+    QPushButton *m_doneButton;
 };

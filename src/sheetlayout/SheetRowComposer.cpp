@@ -114,6 +114,20 @@ int printRowCount(const WdLabel &label)
     return isSheetLabel(label) ? rowCount(*label.multiLineInfo(), std::max(1, label.maxPageNumber())) : 0;
 }
 
+int rowsPerSheet(const WdLabel &label)
+{
+    return isSheetLabel(label) ? label.multiLineInfo()->rowCount() : 0;
+}
+
+QList<QStringList> sheetsOfRows(const QStringList &rowFiles, int rowsPerSheet)
+{
+    QList<QStringList> sheets;
+    const int per = std::max(1, rowsPerSheet);
+    for (qsizetype first = 0; first < rowFiles.size(); first += per)
+        sheets.append(rowFiles.mid(first, per));
+    return sheets;
+}
+
 std::unique_ptr<PrintPageSource> makePageSource(WdLabel &label)
 {
     if (!isSheetLabel(label))

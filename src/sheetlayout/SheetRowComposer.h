@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,11 @@ bool getPrintImage(WdLabel &label, Completion completion);
 // Rows a sheet label prints (its record count over whole sheets); 0 for a
 // label that is not one.
 int printRowCount(const WdLabel &label);
+// Rows of one sheet of such a label (its row count); 0 for other labels.
+int rowsPerSheet(const WdLabel &label);
+// The print files of such a label grouped by sheet, as they print: sheet s
+// (from 1) is made of rows (s − 1) × rows per sheet + 1 … s × rows per sheet.
+QList<QStringList> sheetsOfRows(const QStringList &rowFiles, int rowsPerSheet);
 // The print road's pages of a sheet label (main thread): page n is sheet row
 // n, composed on the rendering queue from a copy of the label. Null for a
 // label that is not a sheet label.

@@ -84,7 +84,7 @@ void DragDropImageView::keyPressEvent(QKeyEvent *event)
 
 void DragDropImageView::chooseFile()
 {
-    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"), true,
+    const auto request = SLSavePanel::openPanelWithTitleMessage(DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")), true,
                                                                 false, false, false, QString(),
                                                                 {QStringLiteral("png"), QStringLiteral("jpg"),
                                                                  QStringLiteral("jpeg")});

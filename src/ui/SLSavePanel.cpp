@@ -42,7 +42,9 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
     for (const QString &ext : request.allowedFileTypes)
         filters << filterFor(ext);
     if (!request.isSave && request.allowedFileTypes.size() > 1)
-        filters.prepend(QStringLiteral("(*.%1)").arg(request.allowedFileTypes.join(QStringLiteral(" *."))));
+        filters.prepend(QStringLiteral("%1 (*.%2)")
+                            .arg(DzLanguage::stringForKey(QStringLiteral("所有支持的文件")),
+                                 request.allowedFileTypes.join(QStringLiteral(" *."))));
     dialog.setNameFilters(filters);
     if (request.isSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,6 +1,10 @@
 #include "app/AppFixture.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
+#include "document/WDMultiLineColumnInfo.h"
+#include "document/WdRect.h"
+#include "elements/WdRectangle.h"
+#include "document/settings/SLRectangle.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
@@ -8,6 +12,7 @@
 #include "label/LabelFileReader.h"
 #include "pdfext/page/PdfIsolatedOpen.h"
 #include "support/ChildProcesses.h"
+#include "support/RecordLabel.h"
 #include "support/pdf/MiniPdf.h"
 #include "ui/WdLoadingView.h"
 
@@ -289,6 +294,65 @@ TEST_F(Files, FilesFromTheDesktopOpenAfterTheirDelayAndPdfsAreLeftAlone)
     ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == 1; }));
     settle();
     EXPECT_EQ(tabs->fileNameArray(), QStringList{"Jars"});
+}
+
+// A sheet label exports its sheets as they print: seven records on a sheet
+// of 2 × 3 labels are two pages of the sheet's width, the second holding
+// record 7 in its first cell and nothing else.
+TEST_F(Files, ExportWritesOnePagePerSheet)
+{
+    const auto layout = RecordLabel::sheetLayout(100, 150, 2, 3);
+    tabs->createNewLabelBy("Sheet", "", layout->cellWidth(), layout->cellHeight(), 0, 2, false, "", layout, nullptr);
+    MenuHelper::shared().setIsConnectAnyDevice(false);
+    menu->validateMenuItems();
+    WdLabel *label = tabs->currentHomeVC()->editLabel();
+    ASSERT_EQ(label->gapType(), 2);
+    // Ink in every printed label: a black box over most of the cell.
+    SLRectangle boxSettings;
+    auto *box = qobject_cast<WdRectangle *>(label->createChild(ClassType::Shape, &boxSettings).get());
+    ASSERT_TRUE(box);
+    box->setRectangleType(1);
+    box->setFillColor(QStringLiteral("#000000"));
+    box->setBgAlpha(1);
+    const auto boxRect = WdRect::rectWithX(4, 4, layout->cellWidth() - 8, layout->cellHeight() - 8);
+    box->setRect(boxRect);
+    box->setTranRect(boxRect);
+    auto records = std::make_shared<DzExcel>();
+    records->setSheetRows({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}});
+    label->setExcel(records);
+    label->checkMaxPage();
+    ASSERT_EQ(label->maxPageNumber(), 7);
+
+    const QString target = home + "/out/Sheets.pdf";
+    QDir().mkpath(home + "/out");
+    panelAnswers(target);
+    QSignalSpy finished(menu, &MainMenu::exportFinished);
+    menu->action(MainMenu::exportItem)->trigger();
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_EQ(finished.first().first().toString(), target);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(target), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 2);
+    // Cells as the page shows them: (row, column) → has ink.
+    const auto inked = [&](int page) {
+        const QSizeF points = document.pagePointSize(page);
+        EXPECT_NEAR(points.width(), 100 * 72 / 25.4, 1.0) << page;
+        // The rows as they print, one under the other.
+        EXPECT_NEAR(points.height(), 3 * layout->cellHeight() * 72 / 25.4, 1.0) << page;
+        const QImage image = document.render(page, (points * 2).toSize());
+        QList<bool> cells;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const double k = image.width() / 100.0;
+                const QPointF at(layout->cellRect(row, col).center().x(), (row + 0.5) * layout->cellHeight());
+                const QPoint centre = (at * k).toPoint();
+                cells << (qGray(image.pixel(centre)) < 100);
+            }
+        return cells;
+    };
+    EXPECT_EQ(inked(0), QList<bool>(6, true));
+    EXPECT_EQ(inked(1), (QList<bool>{true, false, false, false, false, false}));
+    document.close();
 }
 
 TEST_F(Files, ExportWritesOnePagePerRecord)

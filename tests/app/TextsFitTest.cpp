@@ -13,6 +13,15 @@
 #include "ui/Popover.h"
 #include "print/widgets/PrintVC.h"
 #include "print/widgets/PrinterFeaturesVC.h"
+#include "cloud/widgets/FeebackVC.h"
+#include "contacts/widgets/ManagingContactsTabVC.h"
+#include "materials/widgets/BorderTabVC.h"
+#include "new_label/widgets/SystemLabelVC.h"
+#include "panels/widgets/SLDownMenuView.h"
+#include "pdfimport/widgets/PDFSelectedFormatView.h"
+#include "pdfimport/widgets/PDFStyleVC.h"
+#include "prefs/PreferencesTitleCell.h"
+#include "prefs/PreferencesVC.h"
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
@@ -158,6 +167,84 @@ TEST_P(TextsFit, PrintDialog)
     dialog.done(QDialog::Rejected);
 }
 
+// A dialog shown as the user meets it, judged whole.
+#define EXPECT_FITS(widget, what)                                                                                      \
+    do {                                                                                                               \
+        const QStringList faults_ = layoutFaults(widget);                                                              \
+        EXPECT_TRUE(faults_.isEmpty()) << (what) << "\n" << faults_.join(u'\n').toStdString();                        \
+    } while (false)
+
+TEST_P(TextsFit, PreferencesPages)
+{
+    PreferencesVC dialog(window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int row = 0; row < 3; ++row) {
+        QTest::mouseClick(dialog.titleCell(row), Qt::LeftButton);
+        settle();
+        EXPECT_FITS(&dialog, "page " + std::to_string(row));
+    }
+}
+
+TEST_P(TextsFit, PdfImportStylesAndSheetFormats)
+{
+    PDFStyleVC styles(window);
+    styles.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&styles));
+    for (int style = 0; style < 3; ++style) {
+        auto *radio = styles.findChild<QWidget *>(QStringLiteral("styleRadio%1").arg(style));
+        ASSERT_TRUE(radio);
+        if (!radio->isEnabled())
+            continue;
+        QTest::mouseClick(radio, Qt::LeftButton);
+        settle();
+        EXPECT_FITS(&styles, "style " + std::to_string(style));
+    }
+    // The label-sheet formats of the product style, the list open too.
+    QWidget host;
+    host.resize(760, 528);
+    auto *formats = new PDFSelectedFormatView(&host);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_FITS(&host, "sheet formats");
+    auto *menu = formats->findChild<SLDownMenuView *>();
+    ASSERT_TRUE(menu);
+    menu->downbtn();
+    settle();
+    ASSERT_TRUE(menu->containerView());
+    EXPECT_FITS(menu->containerView(), "sheet format list");
+    menu->downbtn();
+}
+
+TEST_P(TextsFit, TemplatesAndLibraries)
+{
+    // Offline, as a fresh home is: each says so in its own words.
+    SystemLabelWindowVC templates(window);
+    templates.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&templates));
+    settle();
+    EXPECT_FITS(&templates, "templates");
+    BorderTabVC borders(window);
+    borders.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&borders));
+    ASSERT_TRUE(UiTest::waitFor([&] { return borders.isSetUp(); }));
+    settle();
+    EXPECT_FITS(&borders, "borders");
+    ManagingContactsTabVC contacts(window);
+    contacts.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&contacts));
+    settle();
+    EXPECT_FITS(&contacts, "contact lists");
+    contacts.googleAction();
+    settle();
+    EXPECT_FITS(&contacts, "Google contacts");
+    FeebackVC feedback(window);
+    feedback.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feedback));
+    settle();
+    EXPECT_FITS(&feedback, "feedback");
+}
+
 // The check itself: it finds a cut text, a text cut by its frame, a text
 // over a button and a text partly under a view, and leaves alone a field's
 // placeholder and a text wholly under a panel drawn over it.
@@ -183,6 +270,19 @@ TEST(TextsFitCheck, FindsRealFaultsOnly)
     (new QLineEdit(field))->setGeometry(0, 0, 120, 22);
     label(QStringLiteral("placeholder"), QStringLiteral("1-N"), {0, 0, 120, 22}, field)->setAlignment(Qt::AlignCenter);
     label(QStringLiteral("buried"), QStringLiteral("Buried"), {200, 120, 80, 20}, &top);
+    // Shortened texts with their tip: under a click area that shows another
+    // tip (a fault), and under one that tells the whole text (none).
+    for (const auto &[name, y, areaTip] : {std::tuple{"hiddenTip", 160, QStringLiteral("Choose")},
+                                           std::tuple{"sharedTip", 180, QStringLiteral("Whole text here\nChoose")}}) {
+        QLabel *l = label(QString::fromLatin1(name), QStringLiteral("Whole t\u2026"), {10, y, 80, 18}, &top);
+        l->setToolTip(QStringLiteral("Whole text here"));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *area = new QPushButton(&top);
+        area->setFlat(true);
+        area->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        area->setGeometry(10, y, 80, 18);
+        area->setToolTip(areaTip);
+    }
     // Panels painted solidly after the texts they lie over.
     for (const QRect box : {QRect(250, 60, 100, 40), QRect(190, 110, 120, 40)}) {
         auto *panel = new QWidget(&top);
@@ -197,9 +297,12 @@ TEST(TextsFitCheck, FindsRealFaultsOnly)
         return faults.filter(QRegularExpression(QStringLiteral("^%1 ").arg(name))).size();
     };
     const std::string all = faults.join(u'\n').toStdString();
-    for (const char *faulty : {"cut", "QWidget/spilling", "overButton", "halfHidden"})
+    for (const char *faulty : {"cut", "QWidget/spilling", "overButton", "halfHidden", "hiddenTip"})
         EXPECT_GE(about(QString::fromLatin1(faulty)), 1) << faulty << "\n" << all;
-    EXPECT_EQ(about(QStringLiteral("QWidget/placeholder")) + about(QStringLiteral("buried")), 0) << all;
+    EXPECT_EQ(about(QStringLiteral("QWidget/placeholder")) + about(QStringLiteral("buried"))
+                  + about(QStringLiteral("sharedTip")),
+              0)
+        << all;
     EXPECT_EQ(faults.filter(QStringLiteral("QLineEdit")).size(), 0) << all;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/DragDropImageView.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/SLSavePanel.h"
+#include "ui/Theme.h"
 #include "ui/TextViewWithPlaceHolder.h"
 #include "util/DzLanguage.h"
 
@@ -127,14 +128,33 @@ protected:
 TEST_F(FeedbackForm, LimitsHintsAndTheContactCharacterSet)
 {
     withForm([&](FeebackVC *form) {
-        // A fresh form: every hint shows and the button is grey.
+        // A fresh form blames nothing yet, and the button is grey.
         EXPECT_EQ(form->windowTitle(), "Feedback");
-        EXPECT_TRUE(form->nickNameWaringTF()->isVisible());
-        EXPECT_TRUE(form->contactWaringTF()->isVisible());
-        EXPECT_TRUE(form->feebackWaringTF()->isVisible());
+        EXPECT_FALSE(form->nickNameWaringTF()->isVisible());
+        EXPECT_FALSE(form->contactWaringTF()->isVisible());
+        EXPECT_FALSE(form->feebackWaringTF()->isVisible());
         EXPECT_EQ(form->lengthTF()->text(), "0/300");
         EXPECT_FALSE(form->commintBtn()->isEnabled());
-        EXPECT_TRUE(form->commintBtn()->styleSheet().contains("#cccccc", Qt::CaseInsensitive));
+        // Dimmed like every button that cannot act.
+        QPushButton *send = form->commintBtn();
+        EXPECT_EQ(UiTest::colorAt(send, QPoint(send->width() / 2, 3)), Theme::DisabledFace.color());
+        // An entry's hint shows once the user has tried it: typed and
+        // rubbed out, or left empty with Tab.
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->nickNameInputTF()->setFocus();
+        QTest::keyClicks(form->nickNameInputTF(), "A");
+        EXPECT_FALSE(form->nickNameWaringTF()->isVisible());
+        QTest::keyClick(form->nickNameInputTF(), Qt::Key_Backspace);
+        EXPECT_TRUE(form->nickNameWaringTF()->isVisible());
+        EXPECT_FALSE(form->contactWaringTF()->isVisible());
+        QTest::keyClick(form->nickNameInputTF(), Qt::Key_Tab);
+        ASSERT_TRUE(form->contactInputTF()->hasFocus());
+        QTest::keyClick(form->contactInputTF(), Qt::Key_Tab);
+        EXPECT_TRUE(form->contactWaringTF()->isVisible());
+        EXPECT_FALSE(form->feebackWaringTF()->isVisible());
+        form->nickNameInputTF()->setFocus();
+        EXPECT_TRUE(form->feebackWaringTF()->isVisible());
 
         // Typed and pasted text is cut at the limits, never inside a pair.
         QTest::keyClicks(form->nickNameInputTF(), QString(35, QLatin1Char('n')));
@@ -181,7 +201,7 @@ TEST_F(FeedbackForm, LimitsHintsAndTheContactCharacterSet)
         EXPECT_FALSE(form->isSubmitting());
         form->nickNameInputTF()->setText("Ann");
         EXPECT_TRUE(form->commintBtn()->isEnabled());
-        EXPECT_TRUE(form->commintBtn()->styleSheet().contains("#0486fe", Qt::CaseInsensitive));
+        EXPECT_EQ(UiTest::colorAt(send, QPoint(send->width() / 2, 3)), Theme::Primary.color());
     });
     EXPECT_TRUE(server->requests().isEmpty());
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();

@@ -1,3 +1,5 @@
+#include "support/UiTest.h"
+#include "ui/Theme.h"
 #include "cloud/CloudSecretStore.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudStartup.h"
@@ -278,6 +280,7 @@ TEST_P(ContactsManager, WindowIsFixedAndAsksAroundTheListName)
     EXPECT_TRUE(window->listTextF()->styleSheet().contains("#67DCFF"));
     EXPECT_FALSE(window->googleTextF()->styleSheet().contains("#67DCFF"));
     EXPECT_EQ(page().menuView()->titleText(), QStringLiteral("Home"));
+    EXPECT_FALSE(page().noListNote()->isVisible());
 
     QTest::mouseClick(page().toolBtn2(), Qt::LeftButton);
     EXPECT_EQ(window->selectedTabViewItemIndex(), 2);
@@ -300,6 +303,12 @@ TEST_P(ContactsManager, WindowIsFixedAndAsksAroundTheListName)
     EXPECT_TRUE(page().menuView()->titleText().isEmpty());
     EXPECT_TRUE(page().dataSourceArray().isEmpty());
     EXPECT_FALSE(page().doneBtn()->enable());
+    // The empty page says how to start a list, and without the service
+    // that lists stay on this computer.
+    EXPECT_TRUE(page().noListNote()->isVisible());
+    EXPECT_EQ(page().noListNote()->text(),
+              L(cloud() ? "还没有联系人列表：请在列表菜单中选择“%1”。" : "未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。")
+                  .arg(L("新建列表")));
     if (server)
         EXPECT_EQ(requestLines(), (QStringList{"DELETE /address/delAddressGroup", "GET /address/addressGroup"}));
 }
@@ -347,8 +356,14 @@ TEST_P(ContactsManager, DeletingTickedContactsEndsInOneFetchAndTheLabelFollows)
     EXPECT_EQ(label->maxPageNumber(), 2);
 
     open();
+    // Delete stands for ticked contacts: grey with none.
+    const auto face = [&] { return UiTest::colorAt(page().delContactBtn(), QPoint(page().delContactBtn()->width() / 2, 3)); };
+    EXPECT_FALSE(page().delContactBtn()->enable());
+    EXPECT_EQ(face(), Theme::DisabledFace.color());
     for (const char *name : {"Ben", "Carl", "Dora"})
         clickRow(QString::fromLatin1(name));
+    EXPECT_TRUE(page().delContactBtn()->enable());
+    EXPECT_EQ(face(), QColor(QStringLiteral("#EB2F2F")));
     EXPECT_EQ(page().selectedContactArray().size(), 3);
     EXPECT_EQ(page().selectedStatusLabel()->text(), QStringLiteral("已选择 3 个"));
     QTest::mouseClick(page().delContactBtn(), Qt::LeftButton);

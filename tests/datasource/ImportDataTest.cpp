@@ -41,6 +41,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -170,18 +172,31 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
         ASSERT_TRUE(UiTest::waitFor([&] { return vc->tableView()->model()->rowCount() == 5; }));
         EXPECT_EQ(headers(vc), (QStringList{"", "Name", "Phone"}));
         QAbstractItemModel *m = vc->tableView()->model();
-        for (int row : {1, 3})
-            m->setData(m->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
-        EXPECT_FALSE(vc->isSelectedAll());
-        // "−" takes record 5 out: the count follows and it is not imported.
+        // The count says how many records Import takes: each tick clicked
+        // off takes one away.
         QLabel *info = vc->dataNavigationView()->findChild<QLabel *>(QStringLiteral("info"));
         EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(5));
+        int left = 5;
+        for (int row : {1, 3}) {
+            // A click on the row's tick box, where the style draws it.
+            QStyleOptionViewItem box;
+            box.initFrom(vc->tableView()->viewport());
+            box.rect = vc->tableView()->visualRect(m->index(row, 0));
+            box.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect tick = vc->tableView()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box,
+                                                                        vc->tableView());
+            QTest::mouseClick(vc->tableView()->viewport(), Qt::LeftButton, {}, tick.center());
+            EXPECT_EQ(m->data(m->index(row, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)) << row;
+            EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(--left)) << row;
+        }
+        EXPECT_FALSE(vc->isSelectedAll());
+        // "−" takes record 5 out: the count follows and it is not imported.
         vc->tableView()->selectRow(4);
         QWidget *minus = vc->dataNavigationView()->controlWithTag(TableDataNavigationViewController::RemoveTag);
         ASSERT_TRUE(minus->isEnabled());
         QTest::mouseClick(minus, Qt::LeftButton);
         EXPECT_EQ(m->rowCount(), 4);
-        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(4));
+        EXPECT_EQ(info->text(), DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(2));
         QTest::mousePress(vc->doneBtn(), Qt::LeftButton);
         walked = true;
     });

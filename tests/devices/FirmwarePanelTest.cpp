@@ -348,6 +348,17 @@ TEST_F(FirmwarePanel, DesktopStallAndFinalHoldRules)
 
 // Nothing newer on offer, or no usable answer: the status card, and nothing
 // is downloaded.
+// With nothing connected the menu says what to do, under the update's own
+// title: nothing failed yet.
+TEST_F(FirmwarePanel, WithoutAPrinterTheMenuSaysToConnectOne)
+{
+    MenuHelper::shared().setConnectDevice(nullptr);
+    EXPECT_EQ(openFromMenu(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Firmware Update / No printer is connected. Connect the printer to "
+                                                 "update its firmware.")});
+}
+
 TEST_F(FirmwarePanel, NoNewerFirmwareShowsTheStatusCard)
 {
     struct Case {

@@ -110,7 +110,18 @@ TEST_F(DeviceDownMenuTest, NoPrinterTextSizeFollowsTheLanguage)
         MenuHelper::shared().setAppLanguage(QString::fromLatin1(c.language));
         make();
         EXPECT_TRUE(view->noPrinterShown()) << c.language;
-        EXPECT_DOUBLE_EQ(view->noPrinterLabel()->font().pointSizeF(), c.points) << c.language;
+        // The language's size where the hint fits the bar; a smaller one
+        // (down to 9 points) where it would be cut.
+        const double points = view->noPrinterLabel()->font().pointSizeF();
+        EXPECT_LE(points, c.points) << c.language;
+        EXPECT_GE(points, 9.0) << c.language;
+        if (points < c.points) {
+            QFont wanted = view->noPrinterLabel()->font();
+            wanted.setPointSizeF(points + 0.5);
+            EXPECT_GT(QFontMetrics(wanted).horizontalAdvance(tr("请安装驱动/连接打印机...")),
+                      view->noPrinterLabel()->width())
+                << c.language;
+        }
         // The hint whole, or its start with the whole hint as a tip where the bar is narrow.
         const QString hint = tr("请安装驱动/连接打印机...");
         EXPECT_EQ(view->shownText(), hint);

@@ -291,7 +291,13 @@ TEST_F(WizardTest, UnitPickerStartsFromTheAppUnitAndReportsEveryPick)
     ASSERT_TRUE(unit->isOpen());
     EXPECT_EQ(unit->contentView()->geometry(), QRect(10, 52, 93, 99));
     QListWidget *list = unit->tableView();
-    EXPECT_TRUE(list->item(0)->icon().isNull());
+    // Only the chosen row shows its mark; both names start level.
+    const auto markInk = [&](int row) {
+        const QImage mark = list->item(row)->icon().pixmap(list->iconSize()).toImage();
+        return UiTest::countPixels(mark, mark.rect(), [](QColor c) { return c.alpha() > 0; });
+    };
+    EXPECT_EQ(markInk(0), 0);
+    EXPECT_FALSE(list->item(0)->icon().isNull());
     EXPECT_FALSE(list->item(1)->icon().isNull());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_FALSE(unit->isOpen());

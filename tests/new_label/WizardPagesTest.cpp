@@ -270,10 +270,50 @@ TEST_F(WizardTest, SizeMenuOpensChoosesAndStaysShut)
     for (const auto &r : rows)
         marked += r->isSelected() ? 1 : 0;
     EXPECT_EQ(marked, 1);
-    // An input without rows never opens.
+    // From the keyboard the list opens with Alt+Down in the field; Escape shuts it.
+    QTest::keyClick(input->printWTextFiled(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(input->isMenuOpen());
+    QTest::keyClick(input->printWTextFiled(), Qt::Key_Escape);
+    EXPECT_FALSE(input->isMenuOpen());
+    EXPECT_FALSE(input->triangle()->toolTip().isEmpty());
+    // An input without rows never opens and shows no triangle.
     auto *margin = new LabelSizeInputMenuView({}, {}, 44, 0, &window);
+    margin->setGeometry(10, 50, 78, 24);
+    margin->show();
     margin->downbtn();
     EXPECT_FALSE(margin->isMenuOpen());
+    EXPECT_FALSE(margin->triangle()->isVisible());
+    EXPECT_EQ(margin->printWTextFiled()->width(), 78);
+    // Rows arriving later bring it back.
+    margin->reloadWithDataSourceArr(rows);
+    EXPECT_TRUE(margin->triangle()->isVisible());
+    EXPECT_EQ(margin->printWTextFiled()->width(), 78 - 24);
+}
+
+// Offline the wizard has no preset sizes: "2", Tab, "1" fills width then
+// height, with no stop between them.
+TEST_F(WizardTest, TabGoesFromWidthStraightToHeight)
+{
+    MenuHelper::shared().setIsMmUnit(false);
+    LabelSizeVC page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    QLineEdit *width = page.printWidthView()->printWTextFiled();
+    width->setFocus();
+    EXPECT_FALSE(page.printWidthView()->triangle()->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.printHeightView()->printWTextFiled());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page.printWidthView()->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(page.printHeightView()->text(), QStringLiteral("1.00"));
+    std::optional<Call> call;
+    page.nextStepWithBlock(recorder(call));
+    ASSERT_TRUE(call);
+    EXPECT_NEAR(call->w, MenuHelper::MMFromInches(2), 1e-3);
+    EXPECT_NEAR(call->h, MenuHelper::MMFromInches(1), 1e-3);
 }
 
 TEST_F(WizardTest, SizePageCreatesTheTypedLabel)

@@ -1,3 +1,4 @@
+#include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/foundation/ValueTransformers.h"
 #include "pdfext/foundation/widgets/SKColorList.h"
 #include "pdfext/images/Shadow.h"
@@ -105,6 +106,32 @@ TEST(Transformers, ArrayRadioAndTypeImage)
         EXPECT_EQ(radio.reverse(c.value).toLongLong(), c.reverse) << c.target << " " << c.value.toString().toStdString();
     }
     EXPECT_EQ(arrayTransformer(radioTransformer(2)).reverse(QVariantList{1, 0}).toList(), QVariantList({2, 0}));
+}
+
+TEST(Transformers, RegisteredByName)
+{
+    using namespace Transformer;
+    for (const char *name : {"SKTypeImage", "SKIsZero", "SKIsOne", "SKIsTwo"})
+        setValueTransformer({}, QString::fromLatin1(name));
+    EXPECT_FALSE(valueTransformerForName(QStringLiteral("SKIsOne")));
+    EXPECT_FALSE(arrayTransformerForName(QStringLiteral("SKIsOne")));
+
+    registerCustomTransformers([](const QString &name) { return QVariant(name); });
+    EXPECT_EQ(valueTransformerForName(QStringLiteral("SKTypeImage")).forward(QString(NoteType::kLine)),
+              QStringLiteral("LineNote"));
+    EXPECT_FALSE(valueTransformerForName(QStringLiteral("SKTypeImage")).allowsReverseTransformation());
+    EXPECT_EQ(valueTransformerForName(QStringLiteral("SKIsTwo")).forward(2).toLongLong(), 1);
+    EXPECT_EQ(valueTransformerForName(QStringLiteral("SKIsZero")).reverse(1).toLongLong(), 0);
+    const ValueTransformer ones = arrayTransformerForName(QStringLiteral("SKIsOne"));
+    ASSERT_TRUE(ones.allowsReverseTransformation());
+    EXPECT_EQ(ones.forward(QVariantList{0, 1, 2}).toList(), QVariantList({qint64(0), qint64(1), qint64(0)}));
+
+    // A second registration replaces; the absent transformer takes the name away.
+    setValueTransformer(radioTransformer(5), QStringLiteral("SKIsOne"));
+    EXPECT_EQ(valueTransformerForName(QStringLiteral("SKIsOne")).reverse(1).toLongLong(), 5);
+    for (const char *name : {"SKTypeImage", "SKIsZero", "SKIsOne", "SKIsTwo"})
+        setValueTransformer({}, QString::fromLatin1(name));
+    EXPECT_FALSE(valueTransformerForName(QStringLiteral("SKIsTwo")));
 }
 
 TEST(FavoriteColorList, FollowsTheDefaultIntoTheColourDialog)

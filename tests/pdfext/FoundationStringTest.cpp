@@ -2,10 +2,16 @@
 #include "pdfext/foundation/CharacterSet.h"
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/foundation/PdfStringExt.h"
+#include "pdfext/foundation/UrlFiles.h"
+#include "pdfext/foundation/ValueTransformers.h"
 #include "pdfext/foundation/ValueExt.h"
 #include "util/DzLanguage.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -109,6 +115,70 @@ TEST(FoundationStrings, AddressesAndFilePaths)
     EXPECT_EQ(url(QStringLiteral("/a~/b")), QUrl::fromLocalFile(QStringLiteral("/a~/b")));
     EXPECT_FALSE(url(QStringLiteral("http://[bad")));
     EXPECT_FALSE(url(QString()));
+}
+
+namespace {
+
+// The picture of a one-picture text, or a null picture for any other text.
+QString pictureAddress(const QTextDocumentFragment &fragment)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertFragment(fragment);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::Right);
+    if (document.characterCount() != 2 || !cursor.charFormat().isImageFormat())
+        return {};
+    return cursor.charFormat().toImageFormat().name();
+}
+
+} // namespace
+
+// A text's icons are those of its address: a file address by its type; any
+// other word is a path of the current folder, a file of no known type, so
+// it shows the generic document; no text has no address and no icon.
+TEST(FoundationStrings, TextIconsAreTheIconsOfTheirAddress)
+{
+    const QString pdf = QStringLiteral("/tmp/report.pdf");
+    EXPECT_EQ(pictureAddress(icon(pdf)), pictureAddress(Url::icon(QUrl::fromLocalFile(pdf))));
+    EXPECT_EQ(pictureAddress(smallIcon(pdf)), pictureAddress(Url::smallIcon(QUrl::fromLocalFile(pdf))));
+    EXPECT_FALSE(pictureAddress(icon(pdf)).isEmpty());
+    EXPECT_EQ(pictureAddress(icon(QStringLiteral("https://example.org/a.pdf"))), pictureAddress(icon(pdf)));
+    EXPECT_EQ(pictureAddress(icon(QStringLiteral("word"))),
+              pictureAddress(Url::icon(QUrl(QStringLiteral("https://example.org/no-type")))));
+    EXPECT_TRUE(icon(QString()).isEmpty());
+    EXPECT_TRUE(smallIcon(QString()).isEmpty());
+    EXPECT_TRUE(icon(QStringLiteral("http://[bad")).isEmpty()) << "an address that does not parse";
+}
+
+// The type icon is what the "SKTypeImage" transformer gives: nothing while
+// none is registered, then its picture, kept per type.
+TEST(FoundationStrings, TypeIconsComeFromTheRegisteredTransformer)
+{
+    Transformer::setValueTransformer({}, QStringLiteral("SKTypeImage"));
+    EXPECT_FALSE(typeIcon(NoteType::kCircle));
+    int asked = 0;
+    Transformer::registerCustomTransformers([&](const QString &name) {
+        ++asked;
+        QImage picture(21, 19, QImage::Format_ARGB32);
+        picture.fill(name == QStringLiteral("CircleNote") ? Qt::red : Qt::blue);
+        return QVariant(picture);
+    });
+    const auto circle = typeIcon(NoteType::kCircle);
+    ASSERT_TRUE(circle);
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    QTextCursor(&document).insertFragment(*circle);
+    QImage drawn(21, 19, QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    document.drawContents(&painter);
+    painter.end();
+    EXPECT_EQ(drawn.pixelColor(10, 9), QColor(Qt::red));
+    EXPECT_FALSE(typeIcon(QStringLiteral("no note type"))) << "the transformer gives no picture";
+    const int before = asked;
+    EXPECT_EQ(pictureAddress(*typeIcon(NoteType::kCircle)), pictureAddress(*circle));
+    EXPECT_EQ(asked, before) << "kept once made";
+    Transformer::setValueTransformer({}, QStringLiteral("SKTypeImage"));
 }
 
 TEST(FoundationStrings, WordStartSearch)

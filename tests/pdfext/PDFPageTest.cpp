@@ -140,10 +140,11 @@ TEST_F(PDFPageTest, ShadowFallsBelowARaisedPage)
 class Marker : public PDFPage::Highlight {
 public:
     explicit Marker(QRectF r) : m_rect(r) {}
-    void drawForPage(QPainter &painter, const PdfPage &, bool active) override
+    void drawForPage(QPainter &painter, const PdfPage &, PdfBox box, bool active) override
     {
         ++calls;
         EXPECT_TRUE(active);
+        EXPECT_EQ(box, PdfBox::Crop);
         painter.fillRect(m_rect, Qt::red);
     }
     int calls = 0;

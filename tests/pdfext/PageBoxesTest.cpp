@@ -129,11 +129,11 @@ TEST_F(PageBoxesTest, UnturnedBitmapsAndTheForegroundInPageSpace)
     EXPECT_EQ(PDFPage::foregroundBoxInPageSpace(empty->page(0)), QRectF(161, 221, 0, 0));
 }
 
-TEST_F(PageBoxesTest, InterpolationDefaultTurnsPictureSmoothingOff)
+TEST_F(PageBoxesTest, PicturesAreSmoothedOnlyWhenTheInterpolationDefaultAsks)
 {
     // A page showing a checker picture of one-pixel squares, drawn smaller
     // than its pixels: smoothed it turns grey, unsmoothed it stays black and
-    // white.
+    // white. Unset is no interpolation; a stored value chooses.
     const QString path = TestEnv::freshHome() + QStringLiteral("/checker.pdf");
     {
         QPdfWriter writer(path);
@@ -159,11 +159,13 @@ TEST_F(PageBoxesTest, InterpolationDefaultTurnsPictureSmoothingOff)
             }
         return count;
     };
-    EXPECT_GT(greys(), 100);
-    UserDefaults::standard().setObject(0, QStringLiteral("SKInterpolationQuality"));
-    EXPECT_LT(greys(), 10);
+    EXPECT_LT(greys(), 10) << "unset";
     UserDefaults::standard().setObject(2, QStringLiteral("SKInterpolationQuality"));
-    EXPECT_GT(greys(), 100);
+    EXPECT_GT(greys(), 100) << "high";
+    UserDefaults::standard().setObject(-1, QStringLiteral("SKInterpolationQuality"));
+    EXPECT_GT(greys(), 100) << "the default interpolation";
+    UserDefaults::standard().setObject(0, QStringLiteral("SKInterpolationQuality"));
+    EXPECT_LT(greys(), 10) << "none";
 }
 
 TEST_F(PageBoxesTest, ThumbnailAttachmentsNameTheirPage)

@@ -2,6 +2,7 @@
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
+#include "pdfext/notes/ShapeNotes.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfext/runtime/PdfViewExt.h"
 #include "pdfext/widgets/PdfView.h"
@@ -206,6 +207,52 @@ TEST_F(PdfViewTest, OnlyThePagesInSightAreDrawnAndRepaintedRectanglesAreRoundedO
     view.setNeedsDisplayInRect(rect, 5);
     QCoreApplication::processEvents();
     EXPECT_TRUE(watch.painted.isEmpty());
+}
+
+// Notes handed to the view are drawn on their own pages; after a note
+// changes, asking for its redisplay repaints its display rectangle and
+// tells that the page's notes changed.
+TEST_F(PdfViewTest, NotesAreDrawnOnTheirPagesAndRedrawnAfterTheyChange)
+{
+    show(numbered(3));
+    std::shared_ptr<Note> square = SquareNote::initVareNoteWithBounds(QRectF(60, 60, 120, 80));
+    square->setPage(view.page(1));
+    square->setColor(QColor(255, 0, 0));
+    square->setLineWidth(4);
+    std::shared_ptr<Note> elsewhere = SquareNote::initVareNoteWithBounds(QRectF(60, 60, 120, 80));
+    elsewhere->setPage(numbered(1)->page(0)); // a page of another document
+    view.setAnnotations({square, elsewhere});
+    EXPECT_EQ(view.annotationsOnPage(1), (QList<std::shared_ptr<Note>>{square}));
+    EXPECT_TRUE(view.annotationsOnPage(0).isEmpty());
+    EXPECT_EQ(view.pageIndexForAnnotation(*elsewhere), -1);
+
+    view.goToPage(1);
+    settle();
+    // On the square's left edge, half way up.
+    const QPoint edge = view.convertPointFromPage(QPointF(60, 100), 1).toPoint();
+    const auto colourAt = [&] { return view.viewport()->grab().toImage().pixelColor(edge); };
+    EXPECT_EQ(colourAt(), QColor(255, 0, 0));
+    const QPoint onFirst = view.convertPointFromPage(QPointF(60, 100), 0).toPoint();
+    if (view.viewport()->rect().contains(onFirst))
+        EXPECT_NE(view.viewport()->grab().toImage().pixelColor(onFirst), QColor(255, 0, 0)) << "not on page 1";
+
+    PaintWatch watch;
+    view.viewport()->installEventFilter(&watch);
+    QSignalSpy told(&view, &PdfView::pageAnnotationsChanged);
+    square->setColor(QColor(0, 0, 255));
+    view.setNeedsDisplayForAnnotation(*square);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !watch.painted.isEmpty(); }));
+    EXPECT_TRUE(watch.painted.contains(view.convertRectFromPage(square->displayRect(), 1).toAlignedRect()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().at(0).toInt(), 1);
+    EXPECT_EQ(colourAt(), QColor(0, 0, 255));
+    // A note on no page of the view asks for nothing.
+    view.setNeedsDisplayForAnnotation(*elsewhere);
+    EXPECT_EQ(told.size(), 1);
+    // Hidden, it is not drawn.
+    square->setShouldDisplay(false);
+    view.setNeedsDisplayForAnnotation(*square, 1);
+    ASSERT_TRUE(UiTest::waitFor([&] { return colourAt() != QColor(0, 0, 255); }));
 }
 
 TEST_F(PdfViewTest, TwoPagesAndBookPairThePagesSideBySide)

@@ -192,6 +192,34 @@ TEST_F(ReadingBarTest, DrawsTintedOrInvertedOverThumbnails)
     EXPECT_EQ(thumb(pdf->page(1)).pixelColor(300, 400), QColor(0, 0, 80));
 }
 
+// A thumbnail of the media box of a page whose crop box is smaller and off
+// its corner: the band lies over its lines there, not where the crop box
+// would put it.
+TEST_F(ReadingBarTest, BandOverAMediaBoxThumbnailLiesOnItsLines)
+{
+    MiniPdf::Document doc;
+    MiniPdf::Page page = linesPage(3);
+    page.entries = "/CropBox [50 300 562 742]";
+    doc.pages << page;
+    const auto cropped = PdfDoc::openData(MiniPdf::write(doc)).document;
+    ASSERT_TRUE(cropped);
+    auto bar = std::make_shared<SKReadingBar>(cropped->page(0));
+    bar->setCurrentLine(1);
+    UserDefaults::standard().setColor(QColor(255, 255, 0), QStringLiteral("SKReadingBarColor"));
+    // One pixel a point over the whole 612 x 792 media box.
+    const QImage media = PDFPage::thumbnailWithSize(cropped->page(0), 792, PdfBox::Media, 0, {bar});
+    ASSERT_EQ(media.size(), QSize(612, 792));
+    const QRectF line = PDFPage::lineRects(cropped->page(0)).at(1);
+    const int lineRow = 792 - int(line.center().y());
+    // Left of the text, on the line's row: tinted; a line above: not.
+    EXPECT_EQ(media.pixelColor(60, lineRow), QColor(255, 255, 0));
+    EXPECT_EQ(media.pixelColor(60, lineRow - 40), QColor(Qt::white));
+    // The text of the line is under the band.
+    EXPECT_FALSE(PdfFiles::darkArea(media.copy(100, lineRow - 4, 300, 8)).isEmpty());
+    // Across the box shown, out to the media box's left edge.
+    EXPECT_EQ(media.pixelColor(10, lineRow), QColor(255, 255, 0));
+}
+
 TEST(SyncDotTest, PulsesThenStaysThenFinishes)
 {
     QList<bool> calls;

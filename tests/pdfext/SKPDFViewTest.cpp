@@ -3,9 +3,11 @@
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
+#include "pdfext/notes/ShapeNotes.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfext/widgets/SKPDFView.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -165,4 +167,57 @@ TEST_F(SKPDFViewTest, SelectionSetDirectlyAndRewind)
     view.goToPage(2);
     ASSERT_TRUE(UiTest::waitFor([&] { return !view.needsRewind(); }));
     EXPECT_EQ(view.currentPageIndex(), 1);
+}
+
+// The note being dragged is outlined in black, one view point wide along
+// the inside of its bounds, whatever the scale and however its bounds fall
+// between the screen's pixels.
+TEST_F(SKPDFViewTest, DraggedNoteIsOutlinedOneUnitWide)
+{
+    EXPECT_FALSE(view.highlightAnnotation());
+    std::shared_ptr<Note> note = SquareNote::initVareNoteWithBounds(QRectF(40.3, 180.6, 100.45, 60.2));
+    note->setPage(view.page(0));
+    const auto outlined = [&] {
+        QImage image(view.viewport()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view.drawDragHighlightInContext(painter);
+        painter.end();
+        return image;
+    };
+    EXPECT_EQ(PdfFiles::darkArea(outlined()), QRect()) << "nothing is highlighted";
+    view.setHighlightAnnotation(note);
+    EXPECT_EQ(view.highlightAnnotation(), note);
+    for (const double scale : {1.0, 1.37, 2.0}) {
+        SCOPED_TRACE(scale);
+        view.setScaleFactor(scale);
+        view.goToPage(0);
+        const QImage image = outlined();
+        // The outline lies on the note's bounds rounded to pixels.
+        const QRect expected = view.convertRectFromPage(note->bounds(), 0).toRect();
+        const QRect drawn = PdfFiles::darkArea(image);
+        EXPECT_LE(std::abs(drawn.left() - expected.left()), 1);
+        EXPECT_LE(std::abs(drawn.right() - expected.right()), 1);
+        EXPECT_LE(std::abs(drawn.top() - expected.top()), 1);
+        EXPECT_LE(std::abs(drawn.bottom() - expected.bottom()), 1);
+        // Each side is one pixel of pure black, nothing grey beside it.
+        const int midY = drawn.center().y(), midX = drawn.center().x();
+        for (const auto &[what, line] : {std::pair{"across the left side", QRect(drawn.left() - 2, midY, 5, 1)},
+                                         std::pair{"across the right side", QRect(drawn.right() - 2, midY, 5, 1)},
+                                         std::pair{"across the top", QRect(midX, drawn.top() - 2, 1, 5)},
+                                         std::pair{"across the bottom", QRect(midX, drawn.bottom() - 2, 1, 5)}}) {
+            int black = 0, grey = 0;
+            for (int y = line.top(); y <= line.bottom(); ++y)
+                for (int x = line.left(); x <= line.right(); ++x) {
+                    const int g = qGray(image.pixel(x, y));
+                    black += g == 0;
+                    grey += g > 0 && g < 255;
+                }
+            EXPECT_EQ(black, 1) << what;
+            EXPECT_EQ(grey, 0) << what;
+        }
+    }
+    view.setHighlightAnnotation(nullptr);
+    EXPECT_EQ(PdfFiles::darkArea(outlined()), QRect());
 }

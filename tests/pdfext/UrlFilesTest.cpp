@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextDocumentFragment>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -135,6 +137,36 @@ TEST_F(UrlFilesTest, TheClipboardGivesItsAddressesElseItsText)
     EXPECT_TRUE(Url::readURLs(nullptr).isEmpty());
 }
 
+TEST_F(UrlFilesTest, DataCanBeReadWhenItGivesAnAddress)
+{
+    touch(home + "/one.pdf");
+    struct Case {
+        const char *what;
+        QList<QUrl> urls;
+        QString text;
+        bool url, file;
+    } cases[] = {
+        {"a web address in the list", {QUrl("https://example.org/a")}, {}, true, false},
+        {"a file address in the list", {QUrl::fromLocalFile(home + "/one.pdf")}, {}, true, true},
+        {"a web address as text", {}, "<https://example.org/b>", true, false},
+        {"a file's path as text", {}, home + "/one.pdf", true, true},
+        {"a missing file's path as text", {}, home + "/none.pdf", false, false},
+        {"plain words", {}, "nothing here", false, false},
+        {"nothing", {}, {}, false, false},
+    };
+    for (const Case &c : cases) {
+        QMimeData data;
+        if (!c.urls.isEmpty())
+            data.setUrls(c.urls);
+        if (!c.text.isEmpty())
+            data.setText(c.text);
+        EXPECT_EQ(Url::canReadURLFromPasteboard(&data), c.url) << c.what;
+        EXPECT_EQ(Url::canReadFileURLFromPasteboard(&data), c.file) << c.what;
+    }
+    EXPECT_FALSE(Url::canReadURLFromPasteboard(nullptr));
+    EXPECT_FALSE(Url::canReadFileURLFromPasteboard(nullptr));
+}
+
 TEST_F(UrlFilesTest, TrashedFilesAreThoseInATrashFolder)
 {
     const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
@@ -158,15 +190,60 @@ TEST_F(UrlFilesTest, TrashedFilesAreThoseInATrashFolder)
 TEST_F(UrlFilesTest, IconsAreSharedPerTypeAndNeverMissing)
 {
     touch(home + "/a.pdf");
-    const QImage first = Url::icon(QUrl::fromLocalFile(home + "/a.pdf"));
-    const QImage second = Url::icon(QUrl("https://example.org/other.pdf"));
+    const QImage first = Url::iconPicture(QUrl::fromLocalFile(home + "/a.pdf"));
+    const QImage second = Url::iconPicture(QUrl("https://example.org/other.pdf"));
     EXPECT_EQ(Url::iconType(QUrl("https://example.org/other.pdf")), QStringLiteral("application/pdf"));
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
 
-    const QImage small = Url::smallIcon(QUrl("https://example.org/no-extension"));
+    const QImage small = Url::smallIconPicture(QUrl("https://example.org/no-extension"));
     EXPECT_EQ(small.size(), QSize(16, 16));
-    EXPECT_EQ(Url::smallIcon(QUrl("https://example.org/also-none")).cacheKey(), small.cacheKey());
+    EXPECT_EQ(Url::smallIconPicture(QUrl("https://example.org/also-none")).cacheKey(), small.cacheKey());
+}
+
+// The icons as styled text: one picture, which a document shows by itself
+// (no resource handed over), and in the linked forms a link to the address.
+TEST_F(UrlFilesTest, LinkedIconsCarryThePictureAndTheLink)
+{
+    const QUrl url("https://example.org/report.pdf");
+    struct Case {
+        const char *what;
+        QTextDocumentFragment fragment;
+        QImage picture;
+        bool linked;
+    } cases[] = {
+        {"icon", Url::icon(url), Url::iconPicture(url), false},
+        {"small icon", Url::smallIcon(url), Url::smallIconPicture(url), false},
+        {"linked icon", Url::linkedIcon(url), Url::iconPicture(url), true},
+        {"linked small icon", Url::linkedSmallIcon(url), Url::smallIconPicture(url), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument document;
+        QTextCursor(&document).insertFragment(c.fragment);
+        ASSERT_EQ(document.characterCount(), 2) << "one character and the end of the text";
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::Right);
+        const QTextCharFormat format = cursor.charFormat();
+        ASSERT_TRUE(format.isImageFormat());
+        EXPECT_EQ(QSizeF(format.toImageFormat().width(), format.toImageFormat().height()), QSizeF(c.picture.size()));
+        EXPECT_EQ(format.isAnchor(), c.linked);
+        EXPECT_EQ(QUrl(format.anchorHref()), c.linked ? url : QUrl());
+
+        // Drawn from the text alone: the icon's own pixels.
+        QImage drawn(c.picture.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        document.setDocumentMargin(0);
+        QPainter painter(&drawn);
+        document.drawContents(&painter);
+        painter.end();
+        const QImage expected = c.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int same = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                same += drawn.pixel(x, y) == expected.pixel(x, y);
+        EXPECT_GT(same, expected.width() * expected.height() * 9 / 10);
+    }
 }
 
 TEST_F(UrlFilesTest, LinkedTextsCarryTheAddress)

@@ -1,9 +1,12 @@
 // The crop editor driven like a user on PDFs made here.
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
+#include "pdfimport/SKThumbnail.h"
 #include "pdfimport/widgets/PDFEditClipVC.h"
+#include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/PDFLabelPropertyView.h"
 #include "pdfimport/widgets/PDFWindowController.h"
+#include "pdfimport/widgets/SKOverviewView.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "support/TestEnv.h"
 #include "support/pdf/MiniPdf.h"
@@ -171,4 +174,73 @@ TEST(CropEditor, PageAndCropCutsLeaveOutAPageThatCannotBeDrawn)
     ASSERT_EQ(crop.names.size(), 2);
     EXPECT_TRUE(crop.names[0].endsWith(QStringLiteral(":1")));
     EXPECT_TRUE(crop.names[1].endsWith(QStringLiteral(":3")));
+}
+
+// "Extract pages" of the crop editor: over every page picture of the
+// overview the crop rectangle's band lies on that page, at the place the
+// rectangle has on the crop panel's page (drawn there with the mouse).
+TEST(CropEditor, ExtractPagesBandLiesOverItsPage)
+{
+    TestEnv::freshHome();
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    // A4 pages: narrower in the overview's item than its picture area.
+    const auto doc = pagesOf(QSizeF(595, 842), 4);
+    auto *editor = new PDFEditClipVC;
+    PDFWindowController window(editor);
+    window.openDocument(doc, {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PDFImageView *crop = editor->pdfClipView()->pdfImageView();
+    ASSERT_TRUE(UiTest::waitFor([&] { return crop->hasPagePicture(0); }, 10000));
+    // The lower-right corner dragged in to the middle of the page.
+    const QRectF page = crop->pageRect();
+    QWidget *port = crop->viewport();
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, crop->toWidget(page.bottomRight() - QPointF(2, 2)).toPoint());
+    QTest::mouseMove(port, crop->toWidget(page.center() + QPointF(10, 10)).toPoint());
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, crop->toWidget(page.center()).toPoint());
+    const QRectF selection = crop->selectionRect();
+    ASSERT_LT(selection.width(), page.width() * 0.6);
+
+    QTest::mouseClick(editor->segmentView()->topRightView(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    SKOverviewView *overview = editor->overviewView();
+    ASSERT_TRUE(overview);
+    ASSERT_TRUE(UiTest::waitFor([&] {
+        QCoreApplication::processEvents();
+        return !editor->picturesPending() && !editor->thumbnails().first()->currentImage().isNull();
+    }, 20000));
+    const QImage shot = overview->viewport()->grab().toImage();
+    const auto band = [](QColor c) {
+        return std::abs(c.red() - 0x67) < 24 && std::abs(c.green() - 0xDC) < 24 && std::abs(c.blue() - 0xFF) < 24;
+    };
+    int checked = 0;
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const QRect item = overview->itemRect(row);
+        if (!shot.rect().contains(item))
+            continue;
+        SKThumbnail *thumbnail = editor->thumbnails().at(row).get();
+        const QRectF area = SKThumbnailView::imageRect(QSizeF(item.size()), thumbnail);
+        const QRectF picture =
+            ThumbnailLayout::fittedRect(area, thumbnail->currentImage().size()).translated(item.topLeft());
+        // The band's frame: its pixels, with the room up to the next items.
+        QRect frame;
+        const QRect around = item.adjusted(-6, -6, 6, 6).intersected(shot.rect());
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (band(shot.pixelColor(x, y)))
+                    frame = frame.united(QRect(x, y, 1, 1));
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_TRUE(picture.adjusted(-1, -1, 1, 1).contains(QRectF(frame)))
+            << "band " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " page "
+            << picture.x() << "," << picture.y() << " " << picture.width() << "x" << picture.height();
+        // At the rectangle's place on the page, scaled to the picture.
+        const double s = picture.width() / editor->pdfClipView()->mainImageRect().width();
+        EXPECT_NEAR(frame.left(), picture.left() + selection.left() * s, 1.5);
+        EXPECT_NEAR(frame.top(), picture.top() + selection.top() * s, 1.5);
+        EXPECT_NEAR(frame.right() + 1, picture.left() + selection.right() * s, 1.5);
+        EXPECT_NEAR(frame.bottom() + 1, picture.top() + selection.bottom() * s, 1.5);
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
 }

@@ -1,8 +1,11 @@
-// The crop panel, its selection view and the preview overlay, driven with
-// the mouse like a user over a 401 × 568 page picture.
+// The crop panel, its selection view (which shows the page) and the preview
+// overlay, driven with the mouse like a user over a 401 × 568 point page.
 #include "support/ExpectRect.h"
+#include "support/UiTest.h"
+#include "support/pdf/PaintedPdf.h"
 
 #include "context/MenuHelper.h"
+#include "pdfext/page/PdfDoc.h"
 #include "pdfimport/CropNotices.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFClipMaskView.h"
@@ -13,16 +16,19 @@
 #include "util/DzLanguage.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-QImage pagePicture()
+// A white page with a black square in its top-left corner.
+std::shared_ptr<PdfDoc> page401x568()
 {
-    QImage page(401, 568, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
+    static const std::shared_ptr<PdfDoc> document =
+        paintedpdf::document(QPageSize(QSizeF(401, 568), QPageSize::Point), 1,
+                             [](QPainter &p, int) { p.fillRect(QRectF(0, 0, 40, 40), Qt::black); });
+    return document;
 }
 
 class CropViews : public ::testing::Test {
@@ -42,14 +48,16 @@ protected:
     }
     void TearDown() override { NotificationCenter::shared().removeObserver(token); }
 
-    // Presses, moves through the points and releases, at view points.
+    // Presses, moves through the points and releases, at view points, on
+    // the view's page area as the pointer would.
     void drag(PDFImageView *view, const QList<QPointF> &path)
     {
+        QWidget *port = view->viewport();
         auto at = [&](QPointF p) { return view->toWidget(p).toPoint(); };
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(path.first()));
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, at(path.first()));
         for (qsizetype i = 1; i < path.size(); ++i)
-            QTest::mouseMove(view, at(path[i]));
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at(path.last()));
+            QTest::mouseMove(port, at(path[i]));
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, at(path.last()));
     }
     // The view point under the whole widget pixel nearest `p`.
     static QPointF snapped(PDFImageView *view, QPointF p)
@@ -63,20 +71,33 @@ protected:
 
 } // namespace
 
-TEST_F(CropViews, PagePictureIsPlacedAndTheWholePictureReported)
+TEST_F(CropViews, PageIsPlacedAndTheWholePageReported)
 {
     WdPDFClipView panel;
     panel.show();
     notices.clear();
-    panel.setUpViewWithImage(pagePicture());
+    panel.setUpViewWithDocument(page401x568());
 
     expectRect(MenuHelper::shared().clipMainImageRect(), QRectF(30.24, 0, 296.51, 420), 0.005, "picture");
     expectRect(panel.pdfImageView()->frame(), QRectF(52.24, 59.5, 300.51, 424), 0.005, "selection view");
     ASSERT_FALSE(notices.isEmpty());
     expectRect(notices.first(), QRectF(1, 1, 297.51, 421), 0.005, "first report");
-    // The widget covers its exact frame in whole pixels.
-    EXPECT_TRUE(QRectF(panel.pdfImageView()->geometry()).contains(panel.pdfImageView()->frame()));
-    EXPECT_EQ(panel.mainImageV()->geometry(), QRect(30, 0, 297, 420));
+    // The widget covers its exact frame in whole pixels, and shows the page
+    // exactly under the rectangle as it starts.
+    PDFImageView *view = panel.pdfImageView();
+    EXPECT_TRUE(QRectF(view->geometry()).contains(view->frame()));
+    expectRect(view->pageRect(), view->creatingGraphic()->bounds(), 1e-9, "page under the rectangle");
+    EXPECT_EQ(view->document(), page401x568());
+    EXPECT_EQ(view->displayedPageIndexRange(), (PDFView::PageRange{0, 1}));
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    // The page's picture arrives: its black corner at the page's corner.
+    ASSERT_TRUE(UiTest::waitFor([&] { return view->hasPagePicture(0); }, 10000));
+    const QImage shown = view->grab().toImage();
+    const QPointF corner = view->toWidget(view->pageRect().topLeft() + QPointF(16, 16));
+    EXPECT_LT(qGray(shown.pixel(corner.toPoint())), 60);
+    const QPointF middle = view->toWidget(view->pageRect().center());
+    EXPECT_GT(qGray(shown.pixel(middle.toPoint())), 200);
 
     EXPECT_EQ(panel.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Select the area to crop"));
     EXPECT_FALSE(panel.preBtn()->isEnabled());
@@ -94,7 +115,7 @@ TEST_F(CropViews, DraggingCornersAndTheMiddleReportsTheFinalRectangle)
 {
     WdPDFClipView panel;
     panel.show();
-    panel.setUpViewWithImage(pagePicture());
+    panel.setUpViewWithDocument(page401x568());
     PDFImageView *view = panel.pdfImageView();
     SKTRectangle *graphic = view->creatingGraphic();
     const QSizeF content = view->bounds().size();
@@ -135,7 +156,7 @@ TEST_F(CropViews, PressesThatDoNotDragPostNothing)
 {
     WdPDFClipView panel;
     panel.show();
-    panel.setUpViewWithImage(pagePicture());
+    panel.setUpViewWithDocument(page401x568());
     PDFImageView *view = panel.pdfImageView();
     view->creatingGraphic()->setBounds(QRectF(60, 80, 120, 150));
     const QRectF start = view->creatingGraphic()->bounds();
@@ -165,7 +186,7 @@ TEST_F(CropViews, SmallRectangleIsResizedNeverMoved)
 {
     WdPDFClipView panel;
     panel.show();
-    panel.setUpViewWithImage(pagePicture());
+    panel.setUpViewWithDocument(page401x568());
     PDFImageView *view = panel.pdfImageView();
     SKTRectangle *graphic = view->creatingGraphic();
     // Every press inside a 42 × 42 rectangle lies in a corner's hit square.
@@ -189,7 +210,7 @@ TEST_F(CropViews, OverlayFramesItsPreviewUntilReportsScaleIt)
 
     WdPDFClipView panel;
     panel.show();
-    panel.setUpViewWithImage(pagePicture());
+    panel.setUpViewWithDocument(page401x568());
     const double pictureWidth = MenuHelper::shared().clipMainImageRect().width();
     const double s = 120 / pictureWidth;
     expectRect(early.selectionRect(), QRectF(1 * s, 1 * s, (pictureWidth + 1) * s, 421 * s), 1e-9, "scaled report");

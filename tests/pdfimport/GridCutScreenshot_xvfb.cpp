@@ -3,6 +3,7 @@
 // labels with the label panel.
 #include "pdfext/page/PdfDoc.h"
 #include "pdfimport/widgets/PDFEditClipVC.h"
+#include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"
 #include "pdfimport/widgets/WdPDFClipView.h"
 #include "pdfimport/widgets/PDFSelectedFormatView.h"
@@ -117,7 +118,24 @@ TEST(GridCutScreens, CropEditorWithItsRectangle)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
     ASSERT_TRUE(UiTest::settle());
+    PDFImageView *crop = editor->pdfClipView()->pdfImageView();
+    ASSERT_TRUE(UiTest::waitFor([&] { return crop->hasPagePicture(0); }, 10000));
+    // The rectangle's lower-right corner dragged up and in.
+    QWidget *port = crop->viewport();
+    const QRectF page = crop->pageRect();
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, crop->toWidget(page.bottomRight() - QPointF(2, 2)).toPoint());
+    QTest::mouseMove(port, crop->toWidget(page.center() + QPointF(40, 40)).toPoint());
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier,
+                        crop->toWidget(page.center() + QPointF(60, 20)).toPoint());
+    ASSERT_TRUE(UiTest::settle());
     const QImage shot = UiTest::grabScreen("crop-editor-rectangle-en.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_FALSE(editor->pdfClipView()->mainImageRect().isEmpty());
+
+    // Extract pages: the rectangle's band over every page of the overview.
+    QTest::mouseClick(editor->segmentView()->topRightView(), Qt::LeftButton);
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    ASSERT_TRUE(UiTest::waitFor([&] { QCoreApplication::processEvents(); return !editor->picturesPending(); }, 20000));
+    ASSERT_TRUE(UiTest::settle());
+    EXPECT_FALSE(UiTest::grabScreen("crop-editor-extract-pages-en.png").isNull());
 }

@@ -5,12 +5,12 @@
 #include "cloud/ImageLoader.h"
 #include "context/MenuHelper.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/widgets/PdfView.h"
 #include "pdfimport/SKThumbnail.h"
 #include "pdfimport/widgets/PDFDocumentViewController.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "pdfimport/widgets/PDFWindowController.h"
-#include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
 #include "platform/NotificationCenter.h"
 #include "render/ImageTransforms.h"
@@ -525,17 +525,20 @@ TEST_F(EditorFrame, DocumentWindowTakesTheSizeOfItsCurrentPage)
     EXPECT_EQ(content->document(), opened.document);
     ASSERT_TRUE(content->pdfView());
     EXPECT_EQ(content->pdfView()->document(), opened.document);
-    EXPECT_EQ(content->pdfView()->currentPage(), 0);
+    EXPECT_EQ(content->pdfView()->currentPageIndex(), 0);
     EXPECT_EQ(content->currentPageSize(), QSizeF(300, 420));
     window.adjustSizeToFitContent();
     EXPECT_EQ(window.size(), QSize(300, 420));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto dark = [](QColor c) { return c.lightness() < 60; };
-    ASSERT_TRUE(UiTest::waitFor([&] { return !content->pdfView()->picture().isNull(); }, 10000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return content->pdfView()->hasPagePicture(0); }, 10000));
     QImage shot = content->pdfView()->grab().toImage();
     EXPECT_TRUE(dark(shot.pixelColor(50, 50)));
     EXPECT_EQ(shot.pixelColor(200, 300), QColor(Qt::white));
+    // The page fills the window: no scroll bars take room from it.
+    EXPECT_FALSE(content->pdfView()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(content->pdfView()->verticalScrollBar()->isVisible());
 
     content->pdfView()->goToPage(1);
     EXPECT_EQ(content->currentPageSize(), QSizeF(500, 250));
@@ -547,7 +550,7 @@ TEST_F(EditorFrame, DocumentWindowTakesTheSizeOfItsCurrentPage)
     }, 10000));
     // Outside the document's pages the view stays where it is.
     content->pdfView()->goToPage(2);
-    EXPECT_EQ(content->pdfView()->currentPage(), 1);
+    EXPECT_EQ(content->pdfView()->currentPageIndex(), 1);
 }
 
 TEST_F(EditorFrame, ClosingWhilePicturesAreMadeCancelsThem)

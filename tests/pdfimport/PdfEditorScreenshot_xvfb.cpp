@@ -5,10 +5,10 @@
 #include "cloud/ImageLoader.h"
 #include "context/MenuHelper.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/widgets/PdfView.h"
 #include "pdfimport/widgets/PDFDocumentViewController.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "pdfimport/widgets/PDFWindowController.h"
-#include "pdfimport/widgets/PdfPageView.h"
 #include "pdfimport/widgets/SKOverviewView.h"
 #include "render/ImageTransforms.h"
 #include "support/cloud/FakeCloudServer.h"
@@ -112,7 +112,7 @@ TEST(PdfEditorScreens, DocumentWindowAndCutLabelsOnTheirPaper)
     window.move(40, 40);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(UiTest::waitFor([&] { return !content->pdfView()->picture().isNull(); }, 10000));
+    ASSERT_TRUE(UiTest::waitFor([&] { return content->pdfView()->hasPagePicture(0); }, 10000));
     const QImage page = UiTest::grabScreen("pdf-document-window.png");
     EXPECT_EQ(window.size(), QSize(283, 425));
     const QRect inside(window.mapToGlobal(QPoint(20, 20)), QSize(240, 380));

@@ -191,14 +191,19 @@ TEST_F(Guide, ArrowsWalkTheStepsAndCloseEndsTheGuide)
         ASSERT_EQ(guide().shownType(), type);
         EXPECT_EQ(covers().size(), 1);
     }
-    EXPECT_FALSE(card->nextButton()->isEnabled());
+    EXPECT_FALSE(card->nextButton()->isVisible());
+    EXPECT_TRUE(card->doneButton()->isVisible());
     card->clickNext();
     EXPECT_EQ(guide().shownType(), 4);
     for (int type = 3; type >= 0; --type) {
         press(card->preButton());
         ASSERT_EQ(guide().shownType(), type);
     }
-    card->clickClose();
+    // Walked to the end again, Done ends the guide.
+    for (int type = 1; type <= 4; ++type)
+        press(card->nextButton());
+    ASSERT_EQ(guide().shownType(), 4);
+    press(card->doneButton());
     settle();
     EXPECT_EQ(guide().shownType(), -1);
     EXPECT_TRUE(covers().isEmpty());

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -198,6 +199,29 @@ TEST_F(Prefs, SideMenuSwitchesPagesAndAboutShowsTheVersion)
         EXPECT_TRUE(vc->currentPage()->isVisible());
         EXPECT_EQ(vc->versionLabel()->text(), "2.7.1");
         EXPECT_TRUE(vc->titleCell(2)->isSelected());
+    });
+}
+
+// The inverse row is titled like its neighbours, and pointing at its title
+// or its switch tells what it does.
+TEST_F(Prefs, InverseRowHasATitleAndTellsWhatItDoes)
+{
+    openFromMenu(MainMenu::Preferences, [](PreferencesVC *vc) {
+        auto *title = UiTest::find<QLabel>(vc, QStringLiteral("printerSettingView/antiColorLabel"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), tr("反白"));
+        EXPECT_TRUE(title->isVisible());
+        const QString tip = tr("白色打印为黑色，黑色打印为白色");
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(vc->antiColorSwitch())}) {
+            const QPoint at = w->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &hover);
+            EXPECT_TRUE(UiTest::waitFor([&] { return QToolTip::isVisible() && QToolTip::text() == tip; }))
+                << w->objectName().toStdString();
+            QToolTip::hideText();
+        }
+        // Level with its switch.
+        EXPECT_LE(std::abs(title->geometry().center().y() - vc->antiColorSwitch()->geometry().center().y()), 1);
     });
 }
 

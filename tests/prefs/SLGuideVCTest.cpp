@@ -39,9 +39,11 @@ TEST(GuideCard, DotsAndArrowsFollowTheIndex)
                 EXPECT_EQ(card.pageControls()[i]->color(), i == index ? SLGuideVC::kCurrentDotColor : SLGuideVC::kDotColor);
             const bool first = index == 0, last = index == k.dots - 1;
             EXPECT_EQ(card.leftArrowImageV()->alphaValue(), first ? 0.5 : 1.0);
-            EXPECT_EQ(card.rightArrowImageV()->alphaValue(), last ? 0.5 : 1.0);
+            // The last step ends on Done in place of the next arrow.
+            EXPECT_EQ(card.rightArrowImageV()->isVisible(), !last);
+            EXPECT_EQ(card.nextButton()->isVisible(), !last);
+            EXPECT_EQ(card.doneButton()->isVisible(), last);
             EXPECT_EQ(card.preButton()->isEnabled(), !first);
-            EXPECT_EQ(card.nextButton()->isEnabled(), !last);
             if (!last)
                 QTest::mouseClick(card.nextButton(), Qt::LeftButton);
         }
@@ -81,8 +83,9 @@ TEST(GuideCard, SwitchingKindLeavesOnlyTheNewDots)
         visible += child->isVisible();
     EXPECT_EQ(visible, 6);
     EXPECT_EQ(card.pageControls().last()->color(), SLGuideVC::kCurrentDotColor);
-    // The right arrow is dimmed at the end, the left one is not.
-    EXPECT_EQ(card.rightArrowImageV()->alphaValue(), 0.5);
+    // Done stands at the end, and the left arrow is not dimmed.
+    EXPECT_TRUE(card.doneButton()->isVisible());
+    EXPECT_FALSE(card.rightArrowImageV()->isVisible());
     EXPECT_EQ(card.leftArrowImageV()->alphaValue(), 1.0);
 }
 
@@ -109,4 +112,18 @@ TEST(GuideCard, TextsAndClose)
     EXPECT_EQ(card.closeBtn()->geometry(), QRect(270 - 9 - 15, qRound(10.5), 15, 15));
     EXPECT_EQ(card.rightArrowImageV()->geometry().right(), 270 - 9 - 1);
     EXPECT_EQ(card.leftArrowImageV()->geometry().right() + 1, card.rightArrowImageV()->x() - 18);
+
+    // On the last step Done takes the corner, the left arrow beside it, and
+    // pressing it (or Space on it) ends the guide like the close button.
+    card.setCurrentIndex(card.stepCount() - 1);
+    const QRect done = card.doneButton()->geometry();
+    EXPECT_EQ(done.right(), 270 - 9 - 1);
+    EXPECT_GE(done.width(), card.doneButton()->fontMetrics().horizontalAdvance(card.doneButton()->text()));
+    EXPECT_EQ(card.leftArrowImageV()->geometry().right() + 1, done.x() - 18);
+    QTest::mouseClick(card.doneButton(), Qt::LeftButton);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(sender, card.closeBtn());
+    card.doneButton()->setFocus();
+    QTest::keyClick(card.doneButton(), Qt::Key_Space);
+    EXPECT_EQ(closes, 3);
 }

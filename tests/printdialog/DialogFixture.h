@@ -34,21 +34,7 @@ inline std::unique_ptr<WdLabel> recordLabel(int records, double w = 40, double h
     return RecordLabel::make(records, w, h, QRectF(2, 2, w - 4, 9), 5, QStringLiteral("R"), gapType);
 }
 
-inline std::shared_ptr<WDMultiLineColumnInfo> sheetLayout(double w, double h, int cols, int rows)
-{
-    auto info = std::make_shared<WDMultiLineColumnInfo>();
-    info->setWidth(w);
-    info->setHeight(h);
-    info->setColumnCount(cols);
-    info->setRowCount(rows);
-    info->setMarginLeft(2);
-    info->setMarginRight(2);
-    info->setPaddingWidth(2);
-    info->setPaddingHeight(2);
-    info->setTemplateWidth(info->cellWidth());
-    info->setTemplateHeight(info->cellHeight());
-    return info;
-}
+using RecordLabel::sheetLayout;
 
 inline std::shared_ptr<Product> printer(const QString &name, const QString &instructionType = QStringLiteral("1"))
 {

@@ -11,6 +11,7 @@
 #include "render/raster/LLOpenCVWrapper.h"
 #include "document/WDMultiLineColumnInfo.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <QTransform>
@@ -128,7 +129,10 @@ TEST_F(PreviewPrint, SheetPreviewIsMadeOfTheRowsThatPrint)
     dialog.show();
     ASSERT_TRUE(UiTest::waitFor([&] { return ready(dialog); }, 30000));
     EXPECT_TRUE(dialog.isSheetLabel());
-    EXPECT_EQ(dialog.findChild<PrintPageNavigator *>(), nullptr) << "a sheet has no navigator";
+    // One sheet: the navigator says so.
+    auto *nav = UiTest::find<PrintPageNavigator>(&dialog, QStringLiteral("pageSelectedView"));
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->maxPageIndex(), 1u);
     const QStringList rows{QStringLiteral("previewImage1.jpg"), QStringLiteral("previewImage2.jpg")};
     ASSERT_EQ(dialog.previewFiles(), rows);
     // The preview is the two row files one above the other.
@@ -147,6 +151,66 @@ TEST_F(PreviewPrint, SheetPreviewIsMadeOfTheRowsThatPrint)
     EXPECT_EQ(printer.pages()[0].rows, rasterOf(rows[0]));
     EXPECT_EQ(printer.pages()[1].rows, rasterOf(rows[1]));
     EXPECT_NE(printer.pages()[0].rows, printer.pages()[1].rows);
+}
+
+// Seven records on a sheet of 2 × 3: the preview pages through the two
+// sheets as they print, each made of its three row files (the second holds
+// record 7 and two empty rows), and Print sends all six rows.
+TEST_F(PreviewPrint, SheetsArePagedAsTheyPrint)
+{
+    sim::SimBlePrinter &printer = connectPrinter();
+    auto layout = sheetLayout(60, 90, 2, 3);
+    auto sheet = recordLabel(7, layout->cellWidth(), layout->cellHeight(), 2);
+    RecordBinding::setMultiLineInfo(*sheet, layout);
+    sheet->setGapType(2);
+    MenuHelper::shared().setEditLabel(sheet.get());
+    WdConfigHelper::setPrintRangeType(0);
+
+    PrintVC dialog;
+    dialog.show();
+    ASSERT_TRUE(UiTest::waitFor([&] { return ready(dialog); }, 30000));
+    EXPECT_EQ(dialog.sheetCount(), 2u);
+    auto *nav = UiTest::find<PrintPageNavigator>(&dialog, QStringLiteral("pageSelectedView"));
+    ASSERT_TRUE(nav && nav->isVisible());
+    EXPECT_EQ(nav->maxPageIndex(), 2u);
+    const auto rowsOf = [](int first) {
+        QStringList names;
+        for (int row = first; row < first + 3; ++row)
+            names << PrintImageFiles::imageName(false, false, row);
+        return names;
+    };
+    const auto stackedFiles = [](const QStringList &names) {
+        QList<QImage> rows;
+        for (const QString &name : names)
+            rows << PrintImageFiles::load(name);
+        return PrintImageFiles::stacked(rows).convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(UiTest::waitFor([&] { return dialog.previewFiles() == rowsOf(1); }));
+    const QImage first = dialog.previewSource().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(first, stackedFiles(rowsOf(1)));
+
+    QTest::mouseClick(nav->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.sheetIndex(), 2u);
+    EXPECT_EQ(nav->currentIndex(), 2u);
+    ASSERT_TRUE(UiTest::waitFor([&] { return dialog.previewFiles() == rowsOf(4); }));
+    const QImage second = dialog.previewSource().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(second, stackedFiles(rowsOf(4)));
+    EXPECT_NE(second, first);
+    // Past the last sheet nothing moves; typing 1 goes back.
+    QTest::mouseClick(nav->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.sheetIndex(), 2u);
+    nav->pageField()->setFocus();
+    nav->pageField()->selectAll();
+    QTest::keyClicks(nav->pageField(), QStringLiteral("1"));
+    QTest::keyClick(nav->pageField(), Qt::Key_Return);
+    ASSERT_TRUE(UiTest::waitFor([&] { return dialog.previewFiles() == rowsOf(1); }));
+    // The print range's page is the record's, not the sheet's.
+    EXPECT_EQ(dialog.currentPageIndex(), 1u);
+
+    printAndWait(dialog, printer, 6);
+    ASSERT_EQ(printer.pages().size(), 6);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(printer.pages()[row].rows, rasterOf(PrintImageFiles::imageName(false, false, row + 1))) << row;
 }
 
 // The checks of a press read the real roll readers over the Bluetooth link:

@@ -336,6 +336,29 @@ TEST_F(DialogTest, DensityMenuOfThePrinter)
 
 // Installed at start-up, the dialog opens by its window name (the menu's road)
 // and from the bottom bar's print settings square, without waiting.
+// The printer options open over the dialog from its link and its arrow;
+// saved or cancelled, the user is back in the dialog with its settings.
+TEST_F(DialogTest, PrinterOptionsComeBackToTheDialog)
+{
+    PrintVC *d = open();
+    ASSERT_TRUE(d);
+    for (const char *opener : {"printerFeatureLink", "printerFeatureArrow"}) {
+        for (const char *button : {"saveBtn", "cancelBtn"}) {
+            SCOPED_TRACE(std::string(opener) + " " + button);
+            bool sawSheet = false;
+            UiTest::whenModal(d, [&](QWidget *sheet) {
+                sawSheet = sheet->inherits("PrinterFeaturesVC") && d->isVisible();
+                QTest::mouseClick(UiTest::find<QPushButton>(sheet, QString::fromLatin1(button)), Qt::LeftButton);
+            });
+            click(child(QString::fromLatin1(opener)));
+            ASSERT_TRUE(UiTest::waitFor([&] { return sawSheet && !QApplication::activeModalWidget(); }));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->result(), 0);
+            EXPECT_TRUE(d->readyPrint());
+        }
+    }
+}
+
 TEST_F(DialogTest, MenuNameAndBottomBarSquareOpenTheDialog)
 {
     PrintVC::install();

@@ -62,18 +62,24 @@ TEST_F(Page, FirstVisitShowsTheDefaultsAndWaitsForThePaper)
     EXPECT_EQ(page->paperView()->size(), QSize(200, 300));
     EXPECT_EQ(page->paperView()->width(), 100);
     EXPECT_EQ(page->paperView()->height(), 150);
-    EXPECT_EQ(page->tempInfoLabel()->text(), QStringLiteral("模板大小：32mm×36.5mm"));
+    // No size line stands over empty fields.
+    EXPECT_FALSE(page->paperInfoLabel()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->tempInfoLabel()->isVisibleTo(page.get()));
     EXPECT_FALSE(page->verMarginView()->enable());
     EXPECT_FALSE(page->tempWidthView()->enable());
     EXPECT_FALSE(page->canNext());
     // Next waits for both paper fields to hold a number of at least 1.
     type(page->widthView(), "100");
     EXPECT_FALSE(page->canNext());
+    EXPECT_FALSE(page->paperInfoLabel()->isVisibleTo(page.get())) << "the height is still empty";
     type(page->heightView(), "0.5");
     EXPECT_FALSE(page->canNext());
     type(page->heightView(), "150");
     EXPECT_TRUE(page->canNext());
     EXPECT_EQ(page->tempInfoLabel()->text(), QStringLiteral("模板大小：96.0mm×150.0mm"));
+    EXPECT_EQ(page->paperInfoLabel()->text(), QStringLiteral("纸张大小：100.0mm×150.0mm"));
+    EXPECT_TRUE(page->paperInfoLabel()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->tempInfoLabel()->isVisibleTo(page.get()));
 }
 
 TEST_F(Page, TheTemplateFollowsTheSheet)
@@ -141,6 +147,9 @@ TEST_F(Page, InchesBelowOneWholeInchCannotBeHandedOver)
     auto page = open();
     EXPECT_EQ(page->widthView()->placolderLabel()->text(), "0-20");
     EXPECT_EQ(text(page->leftMarginView()), "0.08");
+    // Opened in inches, nothing is said in millimetres nor of a default sheet.
+    EXPECT_FALSE(page->paperInfoLabel()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->tempInfoLabel()->isVisibleTo(page.get()));
     type(page->heightView(), "5");
     type(page->widthView(), "0.8");
     EXPECT_FALSE(page->canNext());
@@ -148,6 +157,8 @@ TEST_F(Page, InchesBelowOneWholeInchCannotBeHandedOver)
     EXPECT_TRUE(page->canNext());
     EXPECT_NEAR(page->paperView()->width(), 25.4, 1e-4);
     EXPECT_EQ(page->paperInfoLabel()->text(), "Paper size: 1.00in × 5.00in");
+    EXPECT_TRUE(page->paperInfoLabel()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->tempInfoLabel()->text().endsWith(QStringLiteral("in")));
 }
 
 TEST_F(Page, NextHandsACustomSheetLabelAndRemembersItForTheNextOne)

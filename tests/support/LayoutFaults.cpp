@@ -261,6 +261,16 @@ QStringList layoutFaults(QWidget *top)
             continue;
         }
         texts.append({w, rect, seen});
+        // A text shortened to "…" is read whole from its tip, so the tip
+        // must be where the pointer meets the text: a widget over it (a
+        // click area) shows its own tip instead, unless that tells the text.
+        if (label->text().endsWith(QChar(0x2026)) && !label->toolTip().isEmpty()) {
+            const QPoint middle = seen.boundingRect().center();
+            const QWidget *met = top->childAt(middle);
+            if (met && met != label && !label->isAncestorOf(met) && !met->toolTip().contains(label->toolTip()))
+                faults << QStringLiteral("%1 \"%2\" is shortened and its tip is under %3 (tip \"%4\")")
+                              .arg(name, label->text(), pathOf(met, top), met->toolTip());
+        }
         // Cut short by a frame around it, or partly hidden under a view.
         const QRect unclipped = rect & boxIn(w, top);
         if (const QWidget *frame = scene.cutter(w, unclipped))

@@ -1,6 +1,7 @@
 #include "RecordLabel.h"
 
 #include "datasource/DzExcel.h"
+#include "document/WDMultiLineColumnInfo.h"
 #include "label/WdLabel.h"
 #include "elements/WdText.h"
 
@@ -32,6 +33,22 @@ std::unique_ptr<WdLabel> make(int records, double w, double h, const QRectF &tex
     label->setExcel(table);
     label->checkMaxPage();
     return label;
+}
+
+std::shared_ptr<WDMultiLineColumnInfo> sheetLayout(double w, double h, int cols, int rows)
+{
+    auto info = std::make_shared<WDMultiLineColumnInfo>();
+    info->setWidth(w);
+    info->setHeight(h);
+    info->setColumnCount(cols);
+    info->setRowCount(rows);
+    info->setMarginLeft(2);
+    info->setMarginRight(2);
+    info->setPaddingWidth(2);
+    info->setPaddingHeight(2);
+    info->setTemplateWidth(info->cellWidth());
+    info->setTemplateHeight(info->cellHeight());
+    return info;
 }
 
 } // namespace RecordLabel

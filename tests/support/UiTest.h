@@ -97,7 +97,8 @@ QStringList clippedTexts(QWidget *root);
 // What a user sees wrong in the layout under `top`, one line each: texts
 // wider than their control, cut by a frame around them, partly under a
 // view drawn over them, or drawn over a control or another text (a text
-// shortened to "…" with its whole form in a tip is read whole). Only what shows counts: hidden
+// shortened to "…" with its whole form in a tip is read whole, when the
+// pointer meets that tip over it). Only what shows counts: hidden
 // widgets, parts scrolled away and widgets wholly under others are skipped.
 QStringList layoutFaults(QWidget *top);
 // Shown texts under the root that carry Chinese characters.

@@ -66,7 +66,7 @@ void KVTabVC::applicationOpenFile(const QString &path)
 
 void KVTabVC::openFilePanel()
 {
-    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"),
+    const auto request = SLSavePanel::openPanelWithTitleMessage(DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")),
                                                                 true, false, false, false, QString(),
                                                                 {QStringLiteral("kvl"), QStringLiteral("pdf")});
     const auto chosen = SLSavePanel::run(request, window());

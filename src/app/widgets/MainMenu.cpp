@@ -19,6 +19,7 @@
 #include "print/context/ZoomSteps.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"
+#include "sheetlayout/SheetRowComposer.h"
 #include "ui/COLUIHelper.h"
 #include "ui/COLWindowHelper.h"
 #include "ui/LoadingIndicator.h"
@@ -560,16 +561,27 @@ void MainMenu::exportPdfAction()
     m_exporting = true;
     Window::showLoadingWithWindow(m_window);
     QPointer<MainMenu> self(this);
-    MenuHelper::shared().savePdfPrintImages(l->isPrintHorizontal(), l->masksToBoundsType(), false, false, [self] {
+    // A sheet label's files are its rows: a page of the export is a sheet,
+    // as it comes out of the printer.
+    const int rowsPerSheet = SheetRowComposer::rowsPerSheet(*l);
+    MenuHelper::shared().savePdfPrintImages(l->isPrintHorizontal(), l->masksToBoundsType(), false, false,
+                                            [self, rowsPerSheet] {
         Window::disMissLoading();
         if (!self)
             return;
         self->m_exporting = false;
-        self->saveWithPdf(MenuHelper::shared().printImageNames());
+        const QStringList files = MenuHelper::shared().printImageNames();
+        QList<QStringList> pages;
+        if (rowsPerSheet > 0)
+            pages = SheetRowComposer::sheetsOfRows(files, rowsPerSheet);
+        else
+            for (const QString &file : files)
+                pages.append(QStringList{file});
+        self->saveWithPdf(pages);
     });
 }
 
-void MainMenu::saveWithPdf(const QStringList &imageNames)
+void MainMenu::saveWithPdf(const QList<QStringList> &imageNames)
 {
     if (imageNames.isEmpty()) {
         COLUIHelper::col_showAlertForWindow(m_window, DzLanguage::stringForKey(QStringLiteral("失败")),

@@ -99,7 +99,8 @@ public:
     // Renders every record and, after the save panel, writes one PDF page per
     // print image (off the main thread). The completion hears whether a file was written.
     void exportPdfAction();
-    void saveWithPdf(const QStringList &imageNames);
+    // Each page of the PDF is made of its files, one above the other.
+    void saveWithPdf(const QList<QStringList> &imageNames);
     void preferencesAction();
     void printAction();
     void undoAction();

@@ -337,9 +337,22 @@ void FeebackVC::buildForm()
     logo->setGeometry(W - 48 - 120, H - 48 - 10, 120, 10);
     setFixedSize(W, H);
 
+    // Typing into an entry is trying it (told after its text changed).
+    for (QLineEdit *entry : {m_nickNameInputTF, m_contactInputTF})
+        connect(entry, &QLineEdit::textEdited, this, [this, entry] {
+            m_tried.insert(entry);
+            reloadCommintBtn();
+        });
     connect(m_nickNameInputTF, &QLineEdit::textChanged, this, [this] { controlTextDidChange(m_nickNameInputTF); });
     connect(m_contactInputTF, &QLineEdit::textChanged, this, [this] { controlTextDidChange(m_contactInputTF); });
-    connect(m_feebackInputTF, &QPlainTextEdit::textChanged, this, [this] { textDidChange(); });
+    connect(m_feebackInputTF, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_feebackInputTF->hasFocus())
+            m_tried.insert(m_feebackInputTF);
+        textDidChange();
+    });
+    for (QWidget *entry : {static_cast<QWidget *>(m_nickNameInputTF), static_cast<QWidget *>(m_contactInputTF),
+                           static_cast<QWidget *>(m_feebackInputTF)})
+        entry->installEventFilter(this);
     setTabOrder(m_nickNameInputTF, m_contactInputTF);
     setTabOrder(m_contactInputTF, m_feebackInputTF);
     setTabOrder(m_feebackInputTF, m_drapDropImageView);
@@ -413,26 +426,42 @@ bool FeebackVC::isReady() const
         && validCharecter(contact);
 }
 
+bool FeebackVC::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving an entry is trying it: from then on its hint shows.
+    if (event->type() == QEvent::FocusOut && !m_tried.contains(watched)) {
+        m_tried.insert(watched);
+        reloadCommintBtn();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void FeebackVC::reloadCommintBtn()
 {
-    m_nickNameWaringTF->setVisible(isEmpty(m_nickNameInputTF->text()));
-    m_feebackWaringTF->setVisible(isEmpty(m_feebackInputTF->toPlainText()));
+    // A hint speaks only of an entry the user has typed into or left: a
+    // fresh form is not a list of mistakes.
+    const auto tried = [this](QObject *entry) { return m_tried.contains(entry); };
+    m_nickNameWaringTF->setVisible(tried(m_nickNameInputTF) && isEmpty(m_nickNameInputTF->text()));
+    m_feebackWaringTF->setVisible(tried(m_feebackInputTF) && isEmpty(m_feebackInputTF->toPlainText()));
     const QString contact = m_contactInputTF->text();
     if (!validCharecter(contact)) {
         m_contactWaringTF->setText(word("请输入字母、数字、符号"));
         m_contactWaringTF->setVisible(true);
     } else {
         m_contactWaringTF->setText(word("请输入联系方式"));
-        m_contactWaringTF->setVisible(isEmpty(contact));
+        m_contactWaringTF->setVisible(tried(m_contactInputTF) && isEmpty(contact));
     }
     const bool ready = isReady() && CloudSettings::isConfigured();
     // Grey and disabled until the form is complete, while it is sent, and
     // while there is no service to send it to.
     m_commintBtn->setEnabled(ready && !m_submitting);
+    // A pill that cannot be pressed is dimmed into the window, as every
+    // disabled button is.
     m_commintBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 12px; padding: 0 8px; }"
-                       "QPushButton:focus { border: 1px solid white; }")
-            .arg(ready ? Theme::Primary.name() : Theme::Disabled.name()));
+                       "QPushButton:focus { border: 1px solid white; }"
+                       "QPushButton:disabled { background: %2; color: %3; }")
+            .arg(Theme::Primary.name(), Theme::DisabledFace.name(), Theme::DisabledInk.name()));
 }
 
 void FeebackVC::dragDropViewFileList(const QStringList &paths)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildForm();
@@ -94,6 +96,7 @@ private:
     bool m_hasPicture = false;
     bool m_submitting = false;
     bool m_shownOnce = false;
+    QSet<QObject *> m_tried; // entries typed into or left
     double m_kEnglishScale = 1.0;
     QObject m_observer;
 };

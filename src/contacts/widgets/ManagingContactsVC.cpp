@@ -178,6 +178,16 @@ void ManagingContactsVC::setUpView()
     connect(m_doneBtn, &PreNextBtn::clicked, this, &ManagingContactsVC::clickNewBtn);
     connect(m_delContactBtn, &PreNextBtn::clicked, this, &ManagingContactsVC::clickDelBtn);
 
+    // Placed and worded as the Google tab's note.
+    m_noListNote = new QLabel(this);
+    m_noListNote->setObjectName(QStringLiteral("noListNote"));
+    m_noListNote->setTextFormat(Qt::PlainText);
+    m_noListNote->setWordWrap(true);
+    m_noListNote->setAlignment(Qt::AlignCenter);
+    m_noListNote->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Frame.name()));
+    m_noListNote->setGeometry(18, 180, kWidth - 36, 60);
+    m_noListNote->hide();
+
     m_bottomStatusLineView = new SLBaseView(this);
     static_cast<SLBaseView *>(m_bottomStatusLineView)->layer().background = QColor(QStringLiteral("#3F3F47"));
     m_contactLabel = statusLabel(this, "contactLabel");
@@ -343,7 +353,22 @@ void ManagingContactsVC::showLists(bool byPosition)
         }
     setUpContactGroupDict();
     setNewButtonEnabled(!lists.isEmpty());
+    showNoListNote(lists.isEmpty());
     resetBtnStatus();
+}
+
+void ManagingContactsVC::showNoListNote(bool noList)
+{
+    // With no list the page would be empty and New grey: it says how to
+    // start one, and where lists are kept while there is no service.
+    const QString newList = DzLanguage::stringForKey(QStringLiteral("新建列表"));
+    m_noListNote->setText(ManagingContactsTool::usesCloud()
+                              ? DzLanguage::stringForKey(QStringLiteral("还没有联系人列表：请在列表菜单中选择“%1”。")).arg(newList)
+                              : DzLanguage::stringForKey(QStringLiteral("未配置在线服务，联系人列表只保存在本机：请在列表菜单中选择“%1”。"))
+                                    .arg(newList));
+    m_noListNote->setVisible(noList);
+    if (noList)
+        m_noListNote->raise();
 }
 
 void ManagingContactsVC::setNewButtonEnabled(bool on)
@@ -568,7 +593,11 @@ void ManagingContactsVC::reloadInfo()
     m_allContactStatusLabel->adjustSize();
     m_allContactStatusLabel->move(m_selectedCheckbox->geometry().right() + 1 + 6,
                                   m_selectedCheckbox->y() + 6 - m_allContactStatusLabel->height() / 2);
-    m_delContactBtn->setLayerBackground(QColor(s > 0 ? QStringLiteral("#EB2F2F") : QStringLiteral("#CCCCCC")));
+    // Delete acts on ticked contacts: red while it can, otherwise the
+    // dimmed face of a button that cannot act, not a light pill.
+    m_delContactBtn->setEnable(s > 0);
+    if (s > 0)
+        m_delContactBtn->setLayerBackground(QColor(QStringLiteral("#EB2F2F")));
     layoutBottomStatus();
 }
 

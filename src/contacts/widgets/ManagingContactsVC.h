@@ -73,6 +73,8 @@ public:
     ContactMenuView *menuView() const { return m_menuView; }
     SearchContactView *searchView() const { return m_searchView; }
     ImageButton *toolBtn1() const { return m_toolBtn1; }
+    // Shown while there is no list: how to start one.
+    QLabel *noListNote() const { return m_noListNote; }
     ImageButton *toolBtn2() const { return m_toolBtn2; }
     ImageButton *selectedCheckbox() const { return m_selectedCheckbox; }
     QLabel *allContactStatusLabel() const { return m_allContactStatusLabel; }
@@ -97,6 +99,7 @@ private:
     void resetBtnStatus();
     void layoutBottomStatus();
     void setNewButtonEnabled(bool on);
+    void showNoListNote(bool noList);
     // Shows the fetched lists: the remembered list by id, else the one at
     // the remembered position when `byPosition`, else none.
     void showLists(bool byPosition);
@@ -122,6 +125,7 @@ private:
     QLabel *m_allContactStatusLabel = nullptr;
     QLabel *m_contactLabel = nullptr;
     QLabel *m_selectedStatusLabel = nullptr;
+    QLabel *m_noListNote = nullptr;
     QWidget *m_bottomStatusLineView = nullptr;
     PreNextBtn *m_doneBtn = nullptr;
     PreNextBtn *m_delContactBtn = nullptr;

@@ -355,6 +355,12 @@ void ImportExcelDataResultVC::switchAction()
     updateDataWithSheetIneex(std::max(1, sheetIndex()));
 }
 
+qint64 ImportExcelDataResultVC::shownRecordCount() const
+{
+    const ImportRecords *r = records();
+    return r ? r->chosenCount() : 0;
+}
+
 void ImportExcelDataResultVC::refreshCheckAll()
 {
     ImportRecords *r = records();
@@ -362,6 +368,7 @@ void ImportExcelDataResultVC::refreshCheckAll()
     if (m_headerV)
         m_headerV->setChecked(m_isSelectedAll);
     reloadDoneBtn();
+    updatePageInfo();
 }
 
 void ImportExcelDataResultVC::didRemoveRecord(qsizetype record)
@@ -381,6 +388,7 @@ void ImportExcelDataResultVC::checkAll()
         r->setAllChosen(!wasOn);
     dataDelegate()->reloadData();
     reloadDoneBtn();
+    updatePageInfo();
 }
 
 void ImportExcelDataResultVC::reloadDoneBtn()

@@ -109,6 +109,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // A removed record is not imported, and the check-all box follows.
     void didRemoveRecord(qsizetype record) override;
+    // The records Import takes: the ticked ones.
+    qint64 shownRecordCount() const override;
 
 private:
     QStringList columnTitles() const;

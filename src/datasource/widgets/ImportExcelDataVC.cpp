@@ -208,7 +208,7 @@ void ImportExcelDataVC::tableViewSelectionDidChange(int row)
 void ImportExcelDataVC::broweAction()
 {
     const SLSavePanel::Request request = SLSavePanel::openPanelWithTitleMessage(
-        QStringLiteral("Choose File"), QStringLiteral("OK"), true, false, false, false, QString(),
+        DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")), true, false, false, false, QString(),
         {QStringLiteral("csv"), QStringLiteral("xls"), QStringLiteral("xlsx")});
     const std::optional<SLSavePanel::Result> chosen = SLSavePanel::run(request, window());
     if (!chosen || chosen->paths.isEmpty())

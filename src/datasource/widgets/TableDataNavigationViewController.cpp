@@ -196,7 +196,7 @@ void TableDataNavigationViewController::updatePageInfo()
     DataNavigationView *bar = dataNavigationView();
     bar->updateLabelWithIdentifier(QStringLiteral("pages"), QStringLiteral("%1/%2").arg(page).arg(pages));
     bar->updateLabelWithIdentifier(QStringLiteral("info"),
-                                   DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(m_pageManager.total()));
+                                   DzLanguage::stringForKey(QStringLiteral("%1条记录")).arg(shownRecordCount()));
     updateToolButtons();
 }
 

@@ -69,6 +69,9 @@ protected:
     virtual void tableDelegateConfig() {}
     // The model behind the table: takes a row out of what it shows.
     virtual void removeTableRow(int row);
+    // The number the bar's count label gives: every record listed, unless a
+    // list counts only some of them (the ticked ones of an import).
+    virtual qint64 shownRecordCount() const { return m_pageManager.total(); }
 
 private:
     QPointer<QTableView> m_tableView;

@@ -155,7 +155,7 @@ void readIdentityThenOpen(QPointer<QWidget> window)
     };
     if (!printer) {
         // Nothing is connected: no printer fault to report, only what to do.
-        alert(QStringLiteral("失败"), QStringLiteral("固件升级需要连接打印机"));
+        alert(QStringLiteral("固件升级"), QStringLiteral("固件升级需要连接打印机"));
         return;
     }
     if (!smallLabelRoute(printer) || printer->usbObject()) {
@@ -376,7 +376,7 @@ void SLFirmwareUpdatePanelView::openUsbTransport()
 {
     const auto p = printer();
     if (!p) {
-        alertAndClose(QStringLiteral("失败"), QStringLiteral("固件升级需要连接打印机"));
+        alertAndClose(QStringLiteral("固件升级"), QStringLiteral("固件升级需要连接打印机"));
         return;
     }
     // The device the program holds already is the one to use; opening it a

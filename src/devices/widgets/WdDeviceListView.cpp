@@ -122,6 +122,7 @@ void WdDeviceListView::reloadConnectStatusByName(const std::optional<QString> &n
     }
     m_noPrinter->setVisible(m_dataArr.isEmpty());
     m_arrow->setVisible(!m_dataArr.isEmpty());
+    showHitTip();
     reloadConnectStatus();
 }
 
@@ -134,6 +135,7 @@ void WdDeviceListView::reloadConnectStatus()
         m_name->setText(nameOf(printer));
         m_picture->loadUrl(printer->productIconUrl().value_or(QString()));
         m_noPrinter->hide();
+        showHitTip();
         MenuHelper &menu = MenuHelper::shared();
         if (!menu.isUpdateing())
             menu.setConnectDevice(printer);
@@ -314,6 +316,17 @@ void WdDeviceListView::layoutHint()
     m_noPrinter->setWordWrap(fits);
     m_noPrinter->setText(fits ? hint : QFontMetrics(font).elidedText(hint, Qt::ElideRight, box.width()));
     m_noPrinter->setToolTip(fits ? QString() : hint);
+    showHitTip();
+}
+
+void WdDeviceListView::showHitTip()
+{
+    // The button over the bar is what the pointer meets: while the hint is
+    // up, its tip says the hint too.
+    const QString choose = DzLanguage::stringForKey("选择打印机");
+    m_hit->setToolTip(m_noPrinter->isHidden()
+                          ? choose
+                          : QStringLiteral("%1\n%2").arg(DzLanguage::stringForKey("未连接打印机：请通过USB或蓝牙连接"), choose));
 }
 
 void WdDeviceListView::layoutSubView()

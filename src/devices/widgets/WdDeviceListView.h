@@ -89,6 +89,7 @@ private:
     void firstFill();
     // Sizes and wraps the no-printer hint to the list's width.
     void layoutHint();
+    void showHitTip();
 
     QList<std::shared_ptr<Product>> m_dataArr;
     std::shared_ptr<Product> m_selected;

@@ -17,6 +17,7 @@
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace {
@@ -267,8 +268,23 @@ void BorderTabVC::setUpView()
     QStringList titles;
     for (const auto &group : MaterialNetWorkTool::shared().borderGroupArray())
         titles << (group ? group->frameGroupName.value_or(QString()) : QString());
-    const QString note = MaterialNetWorkTool::isAvailable() ? QString() : MaterialNetWorkTool::unavailableNote();
-    m_tabBarView = new LogoTabBarView(QRect(0, 0, kWidth, kBarHeight), titles, note, this);
+    // Offline the strip has no groups, and the reason gets a line of its
+    // own under it, across the window in the size of the other offline
+    // sentences, clear of the favourites below.
+    if (!MaterialNetWorkTool::isAvailable()) {
+        m_offlineNote = new QLabel(MaterialNetWorkTool::unavailableNote(), this);
+        m_offlineNote->setObjectName(QStringLiteral("offlineNote"));
+        m_offlineNote->setTextFormat(Qt::PlainText);
+        m_offlineNote->setWordWrap(true);
+        m_offlineNote->setAlignment(Qt::AlignCenter);
+        QFont f = m_offlineNote->font();
+        f.setPointSizeF(10.5);
+        m_offlineNote->setFont(f);
+        m_offlineNote->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
+        m_offlineNote->setGeometry(24, kBarHeight, kWidth - 48, kNoteHeight);
+        m_offlineNote->show();
+    }
+    m_tabBarView = new LogoTabBarView(QRect(0, 0, kWidth, kBarHeight), titles, QString(), this);
     m_tabBarView->setClickFavoriteCallBack([this] {
         selectTab(0);
         reloadBottomBtn();
@@ -278,6 +294,14 @@ void BorderTabVC::setUpView()
     auto *favourites = new BorderFavoriteVC();
     favourites->setObjectName(QStringLiteral("borderFavoriteTab"));
     addChild(favourites);
+    if (m_offlineNote) {
+        // The favourites start under the reason's line.
+        QWidget *grid = favourites->groupCollectionView();
+        const QRect r = grid->geometry();
+        const int top = kNoteHeight + 4;
+        grid->setGeometry(r.x(), top, r.width(), std::max(0, r.bottom() + 1 - top));
+        m_offlineNote->raise();
+    }
     reloadBottomBtn();
 }
 

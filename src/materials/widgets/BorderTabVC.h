@@ -13,6 +13,7 @@
 
 class LogoGridView;
 class LogoTabBarView;
+class QLabel;
 class PreNextBtn;
 class QStackedWidget;
 class SLBorder;
@@ -93,6 +94,8 @@ public:
     static constexpr int kWidth = 414;
     static constexpr int kHeight = 509;
     static constexpr int kBarHeight = 66;
+    // The offline reason's line under the strip, above the favourites.
+    static constexpr int kNoteHeight = 40;
 
     // Registers the window under its name.
     static void install();
@@ -112,6 +115,8 @@ public:
     BorderGridVC *childAt(int index) const;
     int selectedTabIndex() const;
     bool isSetUp() const { return m_tabBarView != nullptr; }
+    // Why there are no border groups (no cloud service); null online.
+    QLabel *offlineNote() const { return m_offlineNote; }
 
     void featchData();
     void setUpView();
@@ -129,6 +134,7 @@ private:
 
     QPointer<SLBorder> m_border;
     LogoTabBarView *m_tabBarView = nullptr;
+    QLabel *m_offlineNote = nullptr;
     QStackedWidget *m_tabView;
     PreNextBtn *m_doneBtn;
     PreNextBtn *m_closeBtn;

@@ -337,14 +337,29 @@ void DeviceDownMenuView::layoutParts()
     m_bleMark->setGeometry(left, stateTop + (stateH - 12) / 2, 12, 12);
     const int stateLeft = m_bleMark->isHidden() ? left : left + 12 + 3;
     m_state->setGeometry(stateLeft, stateTop, qMax(0, width() - stateLeft - 30), stateH);
-    const int noH = m_noPrinter->fontMetrics().height();
-    m_noPrinter->setGeometry(8, (height() - noH) / 2, qMax(0, width() - 8 - 30), noH);
     // The bar's width is the window's: a narrow window shows the hint's
     // start, and the whole hint as a tip.
+    // A smaller size first, so the hint is read whole wherever it can be.
     const QString hint = DzLanguage::stringForKey("请安装驱动/连接打印机...");
+    // Without a printer there is no arrow: the hint has the bar's width.
+    const int hintW = qMax(0, width() - 8 - (m_arrow->isHidden() ? 8 : 30));
+    QFont hintFont = m_noPrinter->font();
+    for (double points = noPrinterFontSize(); points >= 9; points -= 0.5) {
+        hintFont.setPointSizeF(points);
+        if (QFontMetrics(hintFont).horizontalAdvance(hint) <= hintW)
+            break;
+    }
+    m_noPrinter->setFont(hintFont);
+    const int noH = m_noPrinter->fontMetrics().height();
+    m_noPrinter->setGeometry(8, (height() - noH) / 2, hintW, noH);
     const bool fits = m_noPrinter->fontMetrics().horizontalAdvance(hint) <= m_noPrinter->width();
     m_noPrinter->setText(fits ? hint : m_noPrinter->fontMetrics().elidedText(hint, Qt::ElideRight, m_noPrinter->width()));
     m_noPrinter->setToolTip(fits ? QString() : hint);
+    // The button over the bar is what the pointer meets: its tip says what
+    // the bar says, and what a click does.
+    m_hit->setToolTip(m_noPrinter->isHidden()
+                          ? DzLanguage::stringForKey("选择打印机")
+                          : QStringLiteral("%1\n%2").arg(hint, DzLanguage::stringForKey("选择打印机")));
     m_arrow->setGeometry(width() - 8 - 15, (height() - 15) / 2, 15, 15);
     m_hit->setGeometry(rect());
     m_hit->raise();

@@ -8,8 +8,10 @@
 #include "ui/SLTextField.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
+#include "util/DzLanguage.h"
 #include "util/SizeModel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -53,8 +55,37 @@ LabelSizeInputMenuView::LabelSizeInputMenuView(const Rows &rows, const QString &
     m_triangle->setEnableHorver(true);
     m_triangle->setImageName(QStringLiteral("下三角"));
     m_triangle->setImageInset(6);
+    m_triangle->setToolTip(DzLanguage::stringForKey(QStringLiteral("选择系统内定尺寸标签")));
+    // Not a Tab stop between two fields: from the keyboard the list opens
+    // with Alt+Down in the field.
+    m_triangle->setFocusPolicy(Qt::NoFocus);
     connect(m_triangle, &SLImageView::clicked, this, [this] { downbtn(); });
+    m_field->installEventFilter(this);
+    showTriangle();
     resize(78, 24);
+}
+
+void LabelSizeInputMenuView::showTriangle()
+{
+    // Without preset values (no catalogue) there is nothing to drop down.
+    m_triangle->setVisible(!m_rows.isEmpty());
+    resizeEvent(nullptr);
+}
+
+bool LabelSizeInputMenuView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) || key->key() == Qt::Key_F4) {
+            downbtn();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && m_open) {
+            dismiss();
+            return true;
+        }
+    }
+    return SLBaseView::eventFilter(watched, event);
 }
 
 LabelSizeInputMenuView::~LabelSizeInputMenuView()
@@ -65,8 +96,9 @@ LabelSizeInputMenuView::~LabelSizeInputMenuView()
 
 void LabelSizeInputMenuView::resizeEvent(QResizeEvent *event)
 {
-    SLBaseView::resizeEvent(event);
-    const int fieldW = std::max(0, width() - 24);
+    if (event)
+        SLBaseView::resizeEvent(event);
+    const int fieldW = std::max(0, width() - (m_triangle->isVisibleTo(this) ? 24 : 0));
     m_field->setGeometry(0, 0, fieldW, height());
     m_placeholder->setGeometry(0, 0, fieldW, height());
     m_triangle->setGeometry(width() - 24, 0, 24, 24);
@@ -143,6 +175,7 @@ void LabelSizeInputMenuView::reloadWithDataSourceArr(const Rows &rows)
         m_open = false;
         m_triangle->setImageName(QStringLiteral("下三角"));
     }
+    showTriangle();
 }
 
 void LabelSizeInputMenuView::buildMenu()

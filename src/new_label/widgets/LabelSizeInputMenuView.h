@@ -53,10 +53,15 @@ public:
     // Chooses a row as a click in the open list would.
     void chooseRow(int row);
 
+    // The triangle that opens the list; shown only while there are rows.
+    ImageButton *triangle() const { return m_triangle; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showTriangle();
     void textEdited();
     void buildMenu();
     void reloadTable();

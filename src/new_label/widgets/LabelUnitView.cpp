@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,12 @@ namespace {
 QString unitName(bool mm)
 {
     return DzLanguage::stringForKey(mm ? QStringLiteral("毫米(mm)") : QStringLiteral("英寸(in)"));
+}
+QIcon blankMark(const QSize &size)
+{
+    QPixmap blank(size.isEmpty() ? QSize(16, 16) : size);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 } // namespace
 
@@ -95,8 +102,8 @@ void LabelUnitView::reloadTable()
         auto *item = new QListWidgetItem(unitName(mm));
         item->setSizeHint(QSize(0, 49));
         item->setFont(NewLabelLook::font(12));
-        if (mm == m_isMMUnit)
-            item->setIcon(UiImage::icon(QStringLiteral("选中勾")));
+        // The unchosen row keeps the mark's room, so both names start level.
+        item->setIcon(mm == m_isMMUnit ? UiImage::icon(QStringLiteral("选中勾")) : blankMark(m_table->iconSize()));
         m_table->addItem(item);
     }
 }

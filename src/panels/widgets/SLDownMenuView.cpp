@@ -142,6 +142,11 @@ void SLDownMenuView::setIsFontSizeMenu(bool v)
     resizeEvent(nullptr);
 }
 
+namespace {
+// Room kept between the shown text and the arrow, so they never touch.
+constexpr int kArrowGap = 6;
+} // namespace
+
 double SLDownMenuView::arrowSpace()
 {
     const bool wide = MenuHelper::isENGLanguage() || MenuHelper::isCNLanguage();
@@ -161,7 +166,7 @@ int SLDownMenuView::widthFor(const QStringList &titles, bool isFontSizeMenu)
     int widest = 0;
     for (const QString &t : titles)
         widest = std::max(widest, fm.horizontalAdvance(t));
-    return (isFontSizeMenu ? 21 : 6) + widest + 2 + int(std::ceil(arrowSpace()));
+    return (isFontSizeMenu ? 21 : 6) + widest + kArrowGap + int(std::ceil(arrowSpace()));
 }
 
 void SLDownMenuView::setShownTitle(const QString &title)
@@ -189,9 +194,9 @@ void SLDownMenuView::resizeEvent(QResizeEvent *event)
         SLBaseView::resizeEvent(event);
     if (m_titlelabel) {
         const int x = m_isFontSizeMenu ? 21 : 6;
-        // Up to the arrow, as tall as the font.
+        // Up to a clear gap before the arrow, as tall as the font.
         const int h = std::max(15, m_titlelabel->fontMetrics().height());
-        m_titlelabel->setGeometry(x, (height() - h) / 2, std::max(0, arrowX() - x - 2), h);
+        m_titlelabel->setGeometry(x, (height() - h) / 2, std::max(0, arrowX() - x - kArrowGap), h);
         setShownTitle(m_shownTitle);
     }
     if (m_searchTextFiled && m_titlelabel)
@@ -316,7 +321,17 @@ void SLDownMenuView::placeList()
     const double L = listHeight(m_dataSourceArr.size(), m_isPrintDarkness);
     const int panelH = int(std::lround(L + 23.25));
     const int tableH = int(std::lround(L + 18.75));
-    const int w = width();
+    // The list is at least as wide as the field, and wider where a row
+    // needs it (its inset, the text, the mark's column), within the window.
+    QFont f;
+    f.setPointSizeF(10.5);
+    const QFontMetrics fm(f);
+    int widest = 0;
+    for (const Entry &e : std::as_const(m_dataSourceArr))
+        if (e)
+            widest = std::max(widest, fm.horizontalAdvance(e->titleStr()));
+    const int rowNeeds = (m_isFontSizeMenu ? 21 : 8) + widest + 24 + 2;
+    const int w = std::max(width(), std::min(rowNeeds, win->width() - origin.x() - 4));
     m_contentView->setGeometry(0, 8, w, panelH);
     m_tableView->setGeometry(0, 2, w, tableH);
     m_overlay->show(QRect(origin.x(), origin.y() + 24, w, panelH + 8));

@@ -1,6 +1,9 @@
 #include "pdfext/foundation/AttributedStringExt.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QTextImageFormat>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,6 +106,42 @@ std::shared_ptr<QTextDocument> attributedStringByRemovingTextColorAttribute(cons
 std::shared_ptr<QTextDocument> attributedStringByAddingControlTextColorAttribute(const std::shared_ptr<QTextDocument> &text)
 {
     return onCopy(text, addControlTextColorAttribute);
+}
+
+QByteArray attachmentFormat()
+{
+    static const bool tiff = QImageWriter::supportedImageFormats().contains("tiff");
+    return tiff ? QByteArrayLiteral("tiff") : QByteArrayLiteral("png");
+}
+
+QString attachmentAddress(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, attachmentFormat().constData()))
+        return {};
+    return QStringLiteral("data:image/%1;base64,").arg(QLatin1String(attachmentFormat()))
+        + QString::fromLatin1(data.toBase64());
+}
+
+QTextDocumentFragment attachmentFragment(const QString &address, QSizeF size, const QUrl &link)
+{
+    if (address.isEmpty())
+        return {};
+    QTextDocument document;
+    QTextImageFormat format;
+    format.setName(address);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    if (!link.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(link.toString(QUrl::FullyEncoded));
+    }
+    QTextCursor(&document).insertImage(format);
+    return QTextDocumentFragment(&document);
 }
 
 } // namespace AttributedString

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextDocumentFragment>
+#include <QUrl>
 #include <memory>
 
 class QTextDocument;
@@ -22,5 +28,18 @@ bool addControlTextColorAttribute(QTextDocument &text);
 std::shared_ptr<QTextDocument> attributedStringByAddingTextColorAttribute(const std::shared_ptr<QTextDocument> &text);
 std::shared_ptr<QTextDocument> attributedStringByRemovingTextColorAttribute(const std::shared_ptr<QTextDocument> &text);
 std::shared_ptr<QTextDocument> attributedStringByAddingControlTextColorAttribute(const std::shared_ptr<QTextDocument> &text);
+
+// ---- pictures in styled text ----
+
+// "tiff" where Qt can write TIFF, else "png": the format of pictures held
+// in styled text and of page pictures handed out as files.
+QByteArray attachmentFormat();
+// The picture encoded in that format as a data address ("data:image/tiff;
+// base64,..."), which a QTextDocument reads back by itself; empty for a null
+// picture.
+QString attachmentAddress(const QImage &picture);
+// Styled text of one character: the picture of `address`, `size` points
+// large; with a link, the picture is an anchor whose href is the link.
+QTextDocumentFragment attachmentFragment(const QString &address, QSizeF size, const QUrl &link = {});
 
 } // namespace AttributedString

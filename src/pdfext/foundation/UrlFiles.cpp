@@ -1,5 +1,6 @@
 #include "pdfext/foundation/UrlFiles.h"
 
+#include "pdfext/foundation/AttributedStringExt.h"
 #include "pdfext/foundation/CharacterSet.h"
 #include "pdfext/foundation/PdfStringExt.h"
 #include "pdfext/foundation/UrlExt.h"
@@ -106,6 +107,16 @@ QList<QUrl> readFileURLs(const QMimeData *data)
             files << url;
     }
     return files;
+}
+
+bool canReadURLFromPasteboard(const QMimeData *data)
+{
+    return !readURLs(data).isEmpty();
+}
+
+bool canReadFileURLFromPasteboard(const QMimeData *data)
+{
+    return !readFileURLs(data).isEmpty();
 }
 
 QList<QUrl> readURLsFromClipboard()
@@ -248,7 +259,13 @@ QImage genericDocument(int side)
     return image;
 }
 
-QImage cachedIcon(const QUrl &url, int side, QHash<QString, QImage> &cache)
+// A type's picture and the same encoded for styled text, made once.
+struct TypeIcon {
+    QImage picture;
+    QString address;
+};
+
+const TypeIcon &cachedIcon(const QUrl &url, int side, QHash<QString, TypeIcon> &cache)
 {
     const QString type = iconType(url);
     const auto found = cache.constFind(type);
@@ -260,22 +277,56 @@ QImage cachedIcon(const QUrl &url, int side, QHash<QString, QImage> &cache)
         image = genericDocument(side);
     if (image.size() != QSize(side, side))
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    cache.insert(type, image);
-    return image;
+    return *cache.insert(type, TypeIcon{image, AttributedString::attachmentAddress(image)});
+}
+
+const TypeIcon &fullIcon(const QUrl &url)
+{
+    static QHash<QString, TypeIcon> cache;
+    return cachedIcon(url, 32, cache);
+}
+
+const TypeIcon &smallTypeIcon(const QUrl &url)
+{
+    static QHash<QString, TypeIcon> cache;
+    return cachedIcon(url, 16, cache);
+}
+
+QTextDocumentFragment iconText(const TypeIcon &icon, const QUrl &link)
+{
+    return AttributedString::attachmentFragment(icon.address, icon.picture.size(), link);
 }
 
 } // namespace
 
-QImage icon(const QUrl &url)
+QImage iconPicture(const QUrl &url)
 {
-    static QHash<QString, QImage> cache;
-    return cachedIcon(url, 32, cache);
+    return fullIcon(url).picture;
 }
 
-QImage smallIcon(const QUrl &url)
+QImage smallIconPicture(const QUrl &url)
 {
-    static QHash<QString, QImage> cache;
-    return cachedIcon(url, 16, cache);
+    return smallTypeIcon(url).picture;
+}
+
+QTextDocumentFragment icon(const QUrl &url)
+{
+    return iconText(fullIcon(url), {});
+}
+
+QTextDocumentFragment smallIcon(const QUrl &url)
+{
+    return iconText(smallTypeIcon(url), {});
+}
+
+QTextDocumentFragment linkedIcon(const QUrl &url)
+{
+    return iconText(fullIcon(url), url);
+}
+
+QTextDocumentFragment linkedSmallIcon(const QUrl &url)
+{
+    return iconText(smallTypeIcon(url), url);
 }
 
 QString displayName(const QUrl &url)

@@ -20,6 +20,9 @@ namespace Url {
 QList<QUrl> readURLs(const QMimeData *data);
 // Only the local file addresses, from the address list, else from the text.
 QList<QUrl> readFileURLs(const QMimeData *data);
+// Whether the readers above would give at least one address.
+bool canReadURLFromPasteboard(const QMimeData *data);
+bool canReadFileURLFromPasteboard(const QMimeData *data);
 // The same, from the system clipboard.
 QList<QUrl> readURLsFromClipboard();
 QList<QUrl> readFileURLsFromClipboard();
@@ -51,11 +54,17 @@ bool isVareFileURL(const QUrl &url);
 // address unchanged; nothing for anything else.
 std::optional<QUrl> vareFileURL(const QUrl &url);
 
-// The icon of the address's file type, full size or 16 by 16. One picture per
-// type is made and kept for the process; a type the theme has no icon for
-// gets the generic document icon.
-QImage icon(const QUrl &url);
-QImage smallIcon(const QUrl &url);
+// The picture of the address's file type, full size (32 by 32) or 16 by
+// 16. One picture per type is made and kept for the process; a type the
+// theme has no icon for gets the generic document icon.
+QImage iconPicture(const QUrl &url);
+QImage smallIconPicture(const QUrl &url);
+// Styled text holding that picture alone; the linked forms make the picture
+// a link to the address.
+QTextDocumentFragment icon(const QUrl &url);
+QTextDocumentFragment smallIcon(const QUrl &url);
+QTextDocumentFragment linkedIcon(const QUrl &url);
+QTextDocumentFragment linkedSmallIcon(const QUrl &url);
 // The icon's type: the file's detected type for a local file, else the
 // type of the path's extension; empty when there is none.
 QString iconType(const QUrl &url);

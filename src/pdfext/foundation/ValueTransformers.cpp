@@ -5,6 +5,7 @@
 #include "util/VariantNumber.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace Transformer {
 
@@ -68,6 +69,51 @@ ValueTransformer typeImageTransformer(std::function<QVariant(const QString &name
                 return name.isEmpty() || !imageNamed ? QVariant() : imageNamed(name);
             },
             {}};
+}
+
+namespace {
+
+struct Registry {
+    QMutex lock;
+    QHash<QString, ValueTransformer> byName;
+};
+
+Registry &registry()
+{
+    static Registry shared;
+    return shared;
+}
+
+} // namespace
+
+void setValueTransformer(const ValueTransformer &transformer, const QString &name)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.lock);
+    if (transformer)
+        r.byName.insert(name, transformer);
+    else
+        r.byName.remove(name);
+}
+
+ValueTransformer valueTransformerForName(const QString &name)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.lock);
+    return r.byName.value(name);
+}
+
+ValueTransformer arrayTransformerForName(const QString &name)
+{
+    return arrayTransformer(valueTransformerForName(name));
+}
+
+void registerCustomTransformers(std::function<QVariant(const QString &name)> imageNamed)
+{
+    setValueTransformer(typeImageTransformer(std::move(imageNamed)), QStringLiteral("SKTypeImage"));
+    setValueTransformer(radioTransformer(0), QStringLiteral("SKIsZero"));
+    setValueTransformer(radioTransformer(1), QStringLiteral("SKIsOne"));
+    setValueTransformer(radioTransformer(2), QStringLiteral("SKIsTwo"));
 }
 
 } // namespace Transformer

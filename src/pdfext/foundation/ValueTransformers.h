@@ -5,7 +5,7 @@
 #include <functional>
 
 // Value transformers as functions: a map from one value to another and,
-// where allowed, back. Nothing registers them by name.
+// where allowed, back; they can be registered under a name and looked up.
 namespace Transformer {
 
 using Function = std::function<QVariant(const QVariant &)>;
@@ -40,5 +40,21 @@ QString typeImageName(const QVariant &type);
 // Note type → the picture `imageNamed` gives for its name; nothing for a
 // value that is not a text naming a note type. One way only.
 ValueTransformer typeImageTransformer(std::function<QVariant(const QString &name)> imageNamed);
+
+// ---- transformers by name (main thread) ----
+
+// Registers `transformer` under `name`, replacing any there; the absent
+// transformer takes the name away.
+void setValueTransformer(const ValueTransformer &transformer, const QString &name);
+// The transformer registered under `name`; the absent one when none is.
+ValueTransformer valueTransformerForName(const QString &name);
+// arrayTransformer over the transformer registered under `name`; the absent
+// one when none is.
+ValueTransformer arrayTransformerForName(const QString &name);
+// Registers "SKTypeImage" (typeImageTransformer over `imageNamed`),
+// "SKIsZero", "SKIsOne" and "SKIsTwo" (radio transformers for 0, 1 and 2),
+// replacing earlier ones. Nothing at start-up calls it: until something
+// does, those names find nothing.
+void registerCustomTransformers(std::function<QVariant(const QString &name)> imageNamed);
 
 } // namespace Transformer

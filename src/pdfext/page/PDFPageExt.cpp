@@ -1,5 +1,6 @@
 #include "pdfext/page/PDFPageExt.h"
 
+#include "pdfext/foundation/AttributedStringExt.h"
 #include "pdfext/images/Shadow.h"
 #include "pdfext/page/BitmapImageRep.h"
 #include "pdfext/page/PageBoxes.h"
@@ -7,7 +8,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -59,20 +59,18 @@ ThumbnailGeometry thumbnailGeometry(QSizeF box, double size, double shadowBlurRa
 
 namespace {
 
-// Images inside the page are drawn without smoothing when the user default
-// "SKInterpolationQuality" (the interpolation less one) asks for none;
-// unset, they are smoothed as always.
+// Images inside the page are drawn without smoothing unless the user
+// default "SKInterpolationQuality" (the interpolation less one) asks for
+// some: unset reads as 0, which is none.
 PdfPage::Aliasing pictureAliasing()
 {
-    const QString key = QStringLiteral("SKInterpolationQuality");
-    if (!UserDefaults::standard().hasKey(key))
-        return PdfPage::Aliasing::None;
-    return UserDefaults::standard().integerForKey(key) + 1 == 1 ? PdfPage::Aliasing::Pictures : PdfPage::Aliasing::None;
+    const qint64 interpolation = UserDefaults::standard().integerForKey(QStringLiteral("SKInterpolationQuality")) + 1;
+    return interpolation == 1 ? PdfPage::Aliasing::Pictures : PdfPage::Aliasing::None;
 }
 
-// `drawn` shows the box (nothing is drawn of a box without area); `page` is
-// the page the highlights are told of.
-QImage thumbnail(const BoxDrawing &drawn, const PdfPage &page, double size, double shadowBlurRadius,
+// `drawn` shows `boxCode` (nothing is drawn of a box without area); `page`
+// is the page the highlights are told of.
+QImage thumbnail(const BoxDrawing &drawn, const PdfPage &page, PdfBox boxCode, double size, double shadowBlurRadius,
                  const QList<std::shared_ptr<Highlight>> &highlights)
 {
     if (page.isNull())
@@ -120,7 +118,7 @@ QImage thumbnail(const BoxDrawing &drawn, const PdfPage &page, double size, doub
         for (const auto &h : highlights) {
             if (h) {
                 painter.save();
-                h->drawForPage(painter, page, true);
+                h->drawForPage(painter, page, boxCode, true);
                 painter.restore();
             }
         }
@@ -139,7 +137,7 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
 QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box, double shadowBlurRadius,
                          const QList<std::shared_ptr<Highlight>> &highlights)
 {
-    return thumbnail(drawingForBox(page, box), page, size, shadowBlurRadius, highlights);
+    return thumbnail(drawingForBox(page, box), page, box, size, shadowBlurRadius, highlights);
 }
 
 QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box)
@@ -149,8 +147,7 @@ QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box)
 
 QByteArray pictureFormat()
 {
-    static const bool tiff = QImageWriter::supportedImageFormats().contains("tiff");
-    return tiff ? QByteArrayLiteral("tiff") : QByteArrayLiteral("png");
+    return AttributedString::attachmentFormat();
 }
 
 ThumbnailAttachment thumbnailAttachmentWithSize(const PdfPage &page, double size)

@@ -15,11 +15,13 @@ class QPainter;
 // Qt Pdf shows it; one point is one pixel at scale 1).
 namespace PDFPage {
 
-// Something drawn over a thumbnail, in the box's points (top-left origin).
+// Something drawn over a thumbnail of a page's box, told which box the
+// picture shows: the painter is in that box's points, the page's rotation
+// applied, top-left origin.
 class Highlight {
 public:
     virtual ~Highlight() = default;
-    virtual void drawForPage(QPainter &painter, const PdfPage &page, bool active) = 0;
+    virtual void drawForPage(QPainter &painter, const PdfPage &page, PdfBox box, bool active) = 0;
 };
 
 struct ThumbnailGeometry {
@@ -43,8 +45,9 @@ QImage thumbnailWithSize(const PdfPage &page, double size, double shadowBlurRadi
 // The same with a shadow of radius size / 32, rounded.
 QImage thumbnailWithSize(const PdfPage &page, double size);
 // The same for any box of the page (the functions above show the crop
-// box). Images inside the page are drawn without smoothing when the user
-// default "SKInterpolationQuality" is 0 (the interpolation less one: none).
+// box). Images inside the page are smoothed only when the user default
+// "SKInterpolationQuality" (the interpolation less one) asks for it: unset
+// or 0 draws them without smoothing.
 QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box, double shadowBlurRadius,
                          const QList<std::shared_ptr<Highlight>> &highlights = {});
 QImage thumbnailWithSize(const PdfPage &page, double size, PdfBox box);

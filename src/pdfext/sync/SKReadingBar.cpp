@@ -210,17 +210,17 @@ void SKReadingBar::drawForPage(const PdfPage &page, PdfBox box, QPainter &painte
     painter.restore();
 }
 
-void SKReadingBar::drawForPage(QPainter &painter, const PdfPage &page, bool)
+void SKReadingBar::drawForPage(QPainter &painter, const PdfPage &page, PdfBox box, bool)
 {
     if (page.isNull())
         return;
-    // Page space to the crop box turned upright, then top down.
-    const QTransform upright = PDFPage::affineTransformForBox(page, PdfBox::Crop);
-    const QRectF box = PDFPage::boundsForBox(page, PdfBox::Crop);
+    // Page space to the box turned upright, then top down.
+    const QTransform upright = PDFPage::affineTransformForBox(page, box);
+    const QRectF bounds = PDFPage::boundsForBox(page, box);
     const int rotation = PDFPage::intrinsicRotation(page);
-    const double height = (rotation == 90 || rotation == 270) ? box.width() : box.height();
+    const double height = (rotation == 90 || rotation == 270) ? bounds.width() : bounds.height();
     painter.save();
     painter.setTransform(upright * QTransform(1, 0, 0, -1, 0, height), true);
-    drawForPage(page, PdfBox::Crop, painter);
+    drawForPage(page, box, painter);
     painter.restore();
 }

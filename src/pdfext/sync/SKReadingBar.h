@@ -61,9 +61,9 @@ public:
     // band (or, inverted, the box around it); on other pages nothing (or,
     // inverted, the whole box).
     void drawForPage(const PdfPage &page, PdfBox box, QPainter &painter) const;
-    // As a thumbnail's highlight: the painter in the crop box's points, top
-    // down; `active` is not used.
-    void drawForPage(QPainter &painter, const PdfPage &page, bool active) override;
+    // As a thumbnail's highlight: the painter in the points of the box the
+    // thumbnail shows, turned upright, top down; `active` is not used.
+    void drawForPage(QPainter &painter, const PdfPage &page, PdfBox box, bool active) override;
 
 private:
     void takePage(const PdfPage &page);

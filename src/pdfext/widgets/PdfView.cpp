@@ -1,5 +1,6 @@
 #include "pdfext/widgets/PdfView.h"
 
+#include "pdfext/notes/Note.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PageBoxes.h"
 #include "pdfext/page/PdfDoc.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-// Room around the pages and between them, in view points.
-constexpr double kMargin = 8;
-constexpr double kGap = 8;
 // Page keys keep this much of the last screen in sight (six steps of ten points).
 constexpr int kPageKeyOverlap = 60;
 // Pictures of pages out of sight are dropped beyond this many bytes.
@@ -94,6 +92,21 @@ PdfPage PdfView::page(int index) const
     return m_document ? m_document->page(index) : PdfPage();
 }
 
+int PdfView::indexForPage(const PdfPage &page) const
+{
+    if (page.isNull())
+        return -1;
+    // A page's own index is its place in its file, which a merged document
+    // may have moved.
+    if (this->page(page.pageIndex()) == page)
+        return page.pageIndex();
+    for (int i = 0; i < pageCount(); ++i) {
+        if (this->page(i) == page)
+            return i;
+    }
+    return -1;
+}
+
 void PdfView::setDisplayMode(PDFView::DisplayMode mode)
 {
     if (mode == m_mode)
@@ -116,6 +129,49 @@ void PdfView::setDisplayBox(PdfBox box)
         m_displayBox = box;
         readPages();
     });
+}
+
+void PdfView::setMinimumScaleFactor(double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    m_minimumScale = scale;
+    if (m_maximumScale && *m_maximumScale < scale)
+        m_maximumScale = scale;
+    setScaleFactor(m_scale);
+}
+
+void PdfView::setMaximumScaleFactor(double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    m_maximumScale = scale;
+    if (m_minimumScale && *m_minimumScale > scale)
+        m_minimumScale = scale;
+    setScaleFactor(m_scale);
+}
+
+void PdfView::setDisplaysPageBreaks(bool breaks)
+{
+    if (breaks == m_pageBreaks)
+        return;
+    keepPointWhile([&] { m_pageBreaks = breaks; });
+}
+
+void PdfView::setPageBreakMargins(const QMarginsF &margins)
+{
+    if (margins == m_pageBreakMargins)
+        return;
+    keepPointWhile([&] { m_pageBreakMargins = margins; });
+}
+
+QSizeF PdfView::rowSizeForPage(int index) const
+{
+    if (index < 0 || index >= m_sizes.size())
+        return {};
+    const QMarginsF m = documentMargins();
+    return QSizeF(m_sizes[index].width() * m_scale + m.left() + m.right(),
+                  m_sizes[index].height() * m_scale + m.top() + m.bottom());
 }
 
 void PdfView::setScaleFactor(double scale)
@@ -218,9 +274,11 @@ void PdfView::layoutPages()
     // A page alone keeps its side: the other side takes as much room.
     if (twoUp)
         leftWidth = rightWidth = std::max(leftWidth, rightWidth);
-    const double width = twoUp ? leftWidth + kGap + rightWidth : leftWidth;
-    const double centre = twoUp ? kMargin + leftWidth + kGap / 2 : kMargin + width / 2;
-    double y = kMargin;
+    const double gap = pageGap();
+    const QMarginsF margins = documentMargins();
+    const double width = twoUp ? leftWidth + gap + rightWidth : leftWidth;
+    const double centre = twoUp ? margins.left() + leftWidth + gap / 2 : margins.left() + width / 2;
+    double y = margins.top();
     for (const QList<int> &row : rows) {
         double rowHeight = 0;
         for (int i : row)
@@ -231,23 +289,33 @@ void PdfView::layoutPages()
             if (!twoUp)
                 x = centre - size.width() / 2;
             else if (startsPair(i))
-                x = centre - kGap / 2 - size.width();
+                x = centre - gap / 2 - size.width();
             else
-                x = centre + kGap / 2;
+                x = centre + gap / 2;
             m_rects[i] = QRectF(QPointF(x, y + (rowHeight - size.height()) / 2), size);
         }
-        y += rowHeight + kGap;
+        y += rowHeight + gap;
     }
-    m_documentSize = QSizeF(width + 2 * kMargin, y - kGap + kMargin);
+    m_documentSize = QSizeF(margins.left() + width + margins.right(), y - gap + margins.bottom());
     updateScrollBars();
     viewport()->update();
 }
 
 void PdfView::updateScrollBars()
 {
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(m_documentSize.width())) - view.width()));
-    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(m_documentSize.height())) - view.height()));
+    QSize view = viewport()->size();
+    // A document that fits once the scroll bars are gone needs none: else
+    // bars shown once would keep taking the room that made them needed.
+    const QSize whole = maximumViewportSize();
+    if (std::ceil(m_documentSize.width() - 1e-6) <= whole.width()
+        && std::ceil(m_documentSize.height() - 1e-6) <= whole.height())
+        view = whole;
+    // A document that fills the view to within rounding does not scroll.
+    const auto room = [](double length, int shown) {
+        return std::max(0, int(std::ceil(length - 1e-6)) - shown);
+    };
+    horizontalScrollBar()->setRange(0, room(m_documentSize.width(), view.width()));
+    verticalScrollBar()->setRange(0, room(m_documentSize.height(), view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
 }
@@ -367,6 +435,56 @@ double PdfView::unitWidthOnPage(int /*index*/) const
     return 1.0 / m_scale;
 }
 
+QRectF PdfView::backingAlignedRect(const QRectF &rect, int index) const
+{
+    const double dpr = viewport()->devicePixelRatioF();
+    const QRectF shown = convertRectFromPage(rect, index);
+    const auto edge = [dpr](double v) { return std::round(v * dpr) / dpr; };
+    const QRectF aligned(QPointF(edge(shown.left()), edge(shown.top())), QPointF(edge(shown.right()), edge(shown.bottom())));
+    return convertRectToPage(aligned, index);
+}
+
+// ---- notes ----
+
+void PdfView::setAnnotations(const QList<std::shared_ptr<Note>> &notes)
+{
+    m_notes = notes;
+    requiresDisplay();
+}
+
+int PdfView::pageIndexForAnnotation(const Note &note) const
+{
+    return indexForPage(note.page());
+}
+
+QList<std::shared_ptr<Note>> PdfView::annotationsOnPage(int index) const
+{
+    QList<std::shared_ptr<Note>> notes;
+    for (const std::shared_ptr<Note> &note : m_notes) {
+        if (note && pageIndexForAnnotation(*note) == index)
+            notes << note;
+    }
+    return notes;
+}
+
+void PdfView::setNeedsDisplayForAnnotation(const Note &note, int index)
+{
+    setNeedsDisplayInRect(note.displayRect(), index);
+    annotationsChangedOnPage(index);
+}
+
+void PdfView::setNeedsDisplayForAnnotation(const Note &note)
+{
+    const int index = pageIndexForAnnotation(note);
+    if (index >= 0)
+        setNeedsDisplayForAnnotation(note, index);
+}
+
+void PdfView::annotationsChangedOnPage(int index)
+{
+    emit pageAnnotationsChanged(index);
+}
+
 // ---- going to pages ----
 
 void PdfView::setCurrent(int index)
@@ -421,7 +539,7 @@ void PdfView::goTo(int index, std::optional<QPointF> point)
         target = convertPointFromPage(*point, index) - documentOrigin();
     } else {
         const QRectF r = m_rects[index];
-        target = QPointF(r.left() - kMargin, r.top() - kMargin);
+        target = QPointF(r.left() - documentMargins().left(), r.top() - documentMargins().top());
     }
     scrollTo(target);
     m_settingPage = false;
@@ -507,8 +625,14 @@ void PdfView::updateCurrentFromScroll()
 
 void PdfView::refreshBackground()
 {
-    m_background = PDFView::defaultBackgroundColor().value_or(Theme::Divider.color());
+    m_background = m_ownBackground.value_or(PDFView::defaultBackgroundColor().value_or(Theme::Divider.color()));
     viewport()->update();
+}
+
+void PdfView::setBackgroundColor(const QColor &color)
+{
+    m_ownBackground = color;
+    refreshBackground();
 }
 
 QSize PdfView::pictureSize(int index) const
@@ -543,12 +667,24 @@ void PdfView::drawPage(QPainter &painter, int index)
             painter.restore();
         }
     }
+    const QList<std::shared_ptr<Note>> notes = annotationsOnPage(index);
+    if (notes.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(pageTransform(index), true);
+    for (const std::shared_ptr<Note> &note : notes) {
+        if (note->shouldDisplay())
+            note->draw(painter);
+    }
+    painter.restore();
 }
 
 void PdfView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), m_background);
+    if (m_background.alpha() > 0)
+        painter.fillRect(event->rect(), m_background);
     const QRectF area(event->rect());
     const PDFView::PageRange range = displayedPageIndexRange();
     for (int i = range.first; i < range.first + range.count; ++i) {

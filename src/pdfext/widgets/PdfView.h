@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMarginsF>
 #include <QTransform>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class Note;
 class PdfDoc;
 class QSinglePointEvent;
 class SerialQueue;
@@ -26,8 +28,8 @@ class SerialQueue;
 //
 // Page pictures come from PdfPage::render, drawn on a worker of the view
 // for the pages in sight only; until a picture is ready its page shows
-// blank. Page space is the file's own (points, bottom-up); view points
-// are the viewport's pixels. A left drag scrolls the pages by hand, or
+// blank. Notes handed to the view are drawn over their pages. Page space is
+// the file's own (points, bottom-up); view points are the viewport's pixels. A left drag scrolls the pages by hand, or
 // drags the selected text when it starts on it. In the two modes that show
 // only some pages, Space, Shift+Space, the arrow keys and Page Up/Down
 // scroll within the pages shown and go on to the next or previous pages
@@ -48,6 +50,8 @@ public:
     int pageCount() const;
     // The document's page; a null page outside it.
     PdfPage page(int index) const;
+    // The index of the document's page; -1 for a page of another document.
+    int indexForPage(const PdfPage &page) const;
 
     PDFView::DisplayMode displayMode() const { return m_mode; }
     void setDisplayMode(PDFView::DisplayMode mode);
@@ -60,11 +64,24 @@ public:
     // View points per page point, kept between the minimum and maximum.
     double scaleFactor() const { return m_scale; }
     void setScaleFactor(double scale);
-    double minimumScaleFactor() const { return PDFView::kMinimumScaleFactor; }
-    double maximumScaleFactor() const { return PDFView::kMaximumScaleFactor; }
+    // The view's own limits once set, else 0.1 and 20.
+    double minimumScaleFactor() const { return m_minimumScale.value_or(PDFView::kMinimumScaleFactor); }
+    double maximumScaleFactor() const { return m_maximumScale.value_or(PDFView::kMaximumScaleFactor); }
+    void setMinimumScaleFactor(double scale);
+    void setMaximumScaleFactor(double scale);
     // The scale relative to the page's real size on this screen.
     double physicalScaleFactor() const;
     void setPhysicalScaleFactor(double scale);
+
+    // Room around the pages (view points) and 8 between them; none at all
+    // without page breaks. 8 on every side unless set.
+    bool displaysPageBreaks() const { return m_pageBreaks; }
+    void setDisplaysPageBreaks(bool breaks);
+    QMarginsF pageBreakMargins() const { return m_pageBreakMargins; }
+    void setPageBreakMargins(const QMarginsF &margins);
+    // The room a page takes at the current scale: its shown size with the
+    // room around it; empty outside the document.
+    QSizeF rowSizeForPage(int index) const;
 
     // -1 without pages.
     int currentPageIndex() const { return m_current; }
@@ -106,8 +123,24 @@ public:
     void requiresDisplay();
     // One view point in page points.
     double unitWidthOnPage(int index) const;
-    // Rectangles need no aligning to device pixels here: the same rectangle.
-    QRectF backingAlignedRect(const QRectF &rect, int /*index*/) const { return rect; }
+    // The rectangle (page space) with each edge moved to the nearest edge of
+    // the screen's pixels on the page as shown.
+    QRectF backingAlignedRect(const QRectF &rect, int index) const;
+
+    // Notes shown over the pages: each on its own page, when that is a page
+    // of this view's document; drawn while they should be displayed.
+    const QList<std::shared_ptr<Note>> &annotations() const { return m_notes; }
+    void setAnnotations(const QList<std::shared_ptr<Note>> &notes);
+    // The notes on the page (a copy of the list), in drawing order.
+    QList<std::shared_ptr<Note>> annotationsOnPage(int index) const;
+    // The index of the note's page in this view; -1 when it lies on none.
+    int pageIndexForAnnotation(const Note &note) const;
+    // Repaints the note's display rectangle on the page, then tells that the
+    // page's notes changed; the second uses the note's own page.
+    void setNeedsDisplayForAnnotation(const Note &note, int index);
+    void setNeedsDisplayForAnnotation(const Note &note);
+    // Tells whoever listens that the notes of the page changed.
+    void annotationsChangedOnPage(int index);
 
     // The text picked in the view, shown highlighted.
     const PdfSelection &currentSelection() const { return m_selection; }
@@ -122,18 +155,25 @@ public:
 
     // Whether page pictures are being drawn.
     bool isRendering() const { return !m_pending.isEmpty(); }
-    // The colour around the pages.
+    // Whether the page's picture is there to be shown.
+    bool hasPagePicture(int index) const { return m_pictures.contains(index); }
+    // The colour around the pages: the user's default, or the one set here
+    // (a transparent one lets what lies under the view show).
     QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor &color);
 
 signals:
     void currentPageChanged(int index);
     void scaleFactorChanged(double scale);
     void pagePictureReady(int index);
+    void pageAnnotationsChanged(int index);
 
 protected:
-    // Draws the page into its rectangle (viewport coordinates): its picture
-    // and the selected text on it.
+    // Draws the page into its rectangle (viewport coordinates): its picture,
+    // the selected text on it and its notes.
     virtual void drawPage(QPainter &painter, int index);
+    // The page's rectangle in the viewport; empty for a page not shown.
+    QRectF pageRectInView(int index) const;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -151,7 +191,8 @@ private:
     void layoutPages();
     void updateScrollBars();
     QPointF documentOrigin() const;
-    QRectF pageRectInView(int index) const;
+    double pageGap() const { return m_pageBreaks ? kPageGap : 0; }
+    QMarginsF documentMargins() const { return m_pageBreaks ? m_pageBreakMargins : QMarginsF(); }
     void setCurrent(int index);
     void updateCurrentFromScroll();
     void goTo(int index, std::optional<QPointF> point);
@@ -169,10 +210,17 @@ private:
     bool m_book = false;
     PdfBox m_displayBox = PdfBox::Crop;
     double m_scale = 1;
+    std::optional<double> m_minimumScale;
+    std::optional<double> m_maximumScale;
+    bool m_pageBreaks = true;
+    QMarginsF m_pageBreakMargins{8, 8, 8, 8};
+    static constexpr double kPageGap = 8;
     int m_current = -1;
     bool m_settingPage = false;
     PdfSelection m_selection;
     QColor m_background;
+    std::optional<QColor> m_ownBackground;
+    QList<std::shared_ptr<Note>> m_notes;
 
     // Per page: the displayed box in page space, its stored rotation, its
     // shown size in points and its rectangle in the laid-out document

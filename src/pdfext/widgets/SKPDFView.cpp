@@ -1,5 +1,6 @@
 #include "pdfext/widgets/SKPDFView.h"
 
+#include "pdfext/notes/Note.h"
 #include "pdfext/page/PageBoxes.h"
 #include "pdfext/page/PdfDoc.h"
 #include "pdfext/runtime/EventExt.h"
@@ -159,6 +160,41 @@ void SKPDFView::setNeedsRewind(bool rewind)
         // The rewind is done: it is not needed any more.
         m_rewindPage = -1;
     });
+}
+
+std::shared_ptr<Note> SKPDFView::highlightAnnotation() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_highlightAnnotation;
+}
+
+void SKPDFView::setHighlightAnnotation(std::shared_ptr<Note> note)
+{
+    QMutexLocker lock(&m_lock);
+    m_highlightAnnotation = std::move(note);
+}
+
+void SKPDFView::drawDragHighlightInContext(QPainter &painter) const
+{
+    const std::shared_ptr<Note> note = highlightAnnotation();
+    if (!note)
+        return;
+    const int index = pageIndexForAnnotation(*note);
+    if (index < 0 || pageRectInView(index).isEmpty())
+        return;
+    const double unit = unitWidthOnPage(index);
+    const double half = unit / 2;
+    const QRectF outline = backingAlignedRect(note->bounds(), index).adjusted(half, half, -half, -half);
+    painter.save();
+    // On whole pixels already: smoothing would only spill rounding errors.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setTransform(pageTransform(index), true);
+    QPen pen(Qt::black, unit);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline);
+    painter.restore();
 }
 
 void SKPDFView::drawPage(QPainter &painter, int index)

@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QRectF>
+#include <memory>
 #include <optional>
 
 // The arithmetic of dragging a selection rectangle, in page space
@@ -52,6 +53,15 @@ public:
     bool needsRewind() const { return m_rewindPage >= 0; }
     void setNeedsRewind(bool rewind);
 
+    // The note being dragged, outlined by drawDragHighlightInContext; may be
+    // read and set from any thread.
+    std::shared_ptr<Note> highlightAnnotation() const;
+    void setHighlightAnnotation(std::shared_ptr<Note> note);
+    // With the painter on the viewport: a black outline, one view point
+    // wide, along the inside of the highlighted note's bounds, its edges on
+    // the screen's pixels. Nothing without a note on a page shown.
+    void drawDragHighlightInContext(QPainter &painter) const;
+
 protected:
     void drawPage(QPainter &painter, int index) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -79,4 +89,5 @@ private:
     int m_selectionPageIndex = -1;
     std::optional<Drag> m_drag;
     int m_rewindPage = -1;
+    std::shared_ptr<Note> m_highlightAnnotation;
 };

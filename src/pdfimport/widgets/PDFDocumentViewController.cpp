@@ -1,15 +1,18 @@
 #include "pdfimport/widgets/PDFDocumentViewController.h"
 
 #include "pdfext/page/PdfDoc.h"
-#include "pdfimport/widgets/PdfPageView.h"
+#include "pdfext/widgets/PdfView.h"
 
 #include <QVBoxLayout>
 
 PDFDocumentViewController::PDFDocumentViewController(QWidget *parent)
     : QWidget(parent)
-    , m_pdfView(new PdfPageView(this))
+    , m_pdfView(new PdfView(this))
 {
     setObjectName(QStringLiteral("PDFDocumentViewController"));
+    m_pdfView->setObjectName(QStringLiteral("pdfView"));
+    m_pdfView->setDisplayMode(PDFView::DisplayMode::SinglePage);
+    m_pdfView->setDisplaysPageBreaks(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pdfView);
@@ -17,7 +20,7 @@ PDFDocumentViewController::PDFDocumentViewController(QWidget *parent)
 
 PDFDocumentViewController::~PDFDocumentViewController() = default;
 
-PdfPageView *PDFDocumentViewController::pdfView() const
+PdfView *PDFDocumentViewController::pdfView() const
 {
     return m_pdfView.data();
 }
@@ -33,6 +36,6 @@ QSizeF PDFDocumentViewController::currentPageSize() const
 {
     if (!m_pdfView)
         return {};
-    const int page = m_pdfView->currentPage();
+    const int page = m_pdfView->currentPageIndex();
     return m_pdfView->rowSizeForPage(page >= 0 ? page : 0);
 }

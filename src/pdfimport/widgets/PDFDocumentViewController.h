@@ -6,11 +6,12 @@
 #include <memory>
 
 class PdfDoc;
-class PdfPageView;
+class PdfView;
 
 // The content of a window that shows one PDF at its page size: the
-// document, the PDF view that shows it, and the size of the page shown.
-// No road of the program opens such a window.
+// document, the PDF view that shows it (a page at a time, one point a
+// pixel, no room around the page), and the size of the page shown. No road
+// of the program opens such a window.
 class PDFDocumentViewController : public QWidget {
     Q_OBJECT
 public:
@@ -21,12 +22,12 @@ public:
     void setRepresentedObject(const std::shared_ptr<PdfDoc> &document);
     const std::shared_ptr<PdfDoc> &document() const { return m_document; }
     // Not owned here: null once the view is gone.
-    PdfPageView *pdfView() const;
+    PdfView *pdfView() const;
     // The PDF view's room for its current page, or for page 0 when it shows
     // none; empty without a document or a view.
     QSizeF currentPageSize() const;
 
 private:
     std::shared_ptr<PdfDoc> m_document;
-    QPointer<PdfPageView> m_pdfView;
+    QPointer<PdfView> m_pdfView;
 };

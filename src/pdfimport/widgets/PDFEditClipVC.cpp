@@ -83,12 +83,8 @@ void PDFEditClipVC::showEvent(QShowEvent *event)
     if (m_pageShown || !document() || document()->pageCount() == 0)
         return;
     m_pageShown = true;
-    // The first page at the preview size: one small picture.
-    const QSizeF page = document()->pagePointSize(0);
-    const double side = thumbnailCacheSize();
-    const double k = side / qMax(page.width(), page.height());
-    const QSize pixels(qMax(1, int(std::lround(page.width() * k))), qMax(1, int(std::lround(page.height() * k))));
-    pdfClipView()->setUpViewWithImage(document()->render(0, pixels), QRectF(QPointF(), page));
+    // The crop panel shows the first page itself, drawn for its size.
+    pdfClipView()->setUpViewWithDocument(document());
 }
 
 QRectF PDFEditClipVC::currentSelectionRect() const

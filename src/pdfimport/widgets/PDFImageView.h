@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SLBaseView.h"
+#include "pdfext/widgets/SKPDFView.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -8,23 +8,34 @@
 class SKTGraphic;
 class SKTRectangle;
 
-// The crop selection laid over a page picture: one rectangle moved by its
-// inside or resized by its corners, everything outside it shaded. Each
-// change of the rectangle is reported as "SLPDFClipBoundsChangeNotic".
-class PDFImageView : public SLBaseView {
+// The crop panel's page with the crop selection on it: the first page of
+// the document shown exactly inside the frame less 2 on every side, and one
+// rectangle over it, moved by its inside or resized by its corners,
+// everything outside it shaded. Each change of the rectangle is reported as
+// "SLPDFClipBoundsChangeNotic".
+//
+// The rectangle lives in view coordinates: points from the exact frame's
+// top-left corner, so the page lies at (2, 2). Presses are taken through the
+// page under the pointer (the nearest one) and each change repaints the
+// rectangle's old and new place on the pages shown.
+class PDFImageView : public SKPDFView {
     Q_OBJECT
 public:
     static constexpr double kDragThreshold = 2;
+    static constexpr double kPageInset = 2;
 
     explicit PDFImageView(QWidget *parent = nullptr);
     ~PDFImageView() override;
 
     // Exact frame in the parent's coordinates; the widget covers it in whole
     // pixels and draws and hit-tests in the exact coordinates. Resets the
-    // rectangle to the whole frame less 2 on every side.
+    // rectangle to the whole frame less 2 on every side, where the first
+    // page is shown (at the scale that makes it fill that room across).
     void setFrame(const QRectF &frame);
     QRectF frame() const { return m_frame; }
     QRectF bounds() const { return QRectF(QPointF(0, 0), m_frame.size()); }
+    // Where the first page lies, in view coordinates; empty without one.
+    QRectF pageRect() const;
 
     SKTRectangle *creatingGraphic() const { return m_graphic; }
     // The rectangle's bounds less 1 at the origin, plus 1 on the size.
@@ -44,11 +55,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     enum class Drag { None, Move, Resize };
 
-    void graphicDrawingBoundsChanged();
+    void placePage();
+    // The event's point in view coordinates, found through the page under
+    // it; nothing while no page is shown.
+    std::optional<QPointF> pointForEvent(const QMouseEvent &event) const;
+    // Repaints a rectangle of view coordinates on every page shown.
+    void setNeedsDisplayInViewRect(const QRectF &rect);
+    void graphicDrawingBoundsChanged(const QRectF &newBounds, const QRectF &oldBounds);
     void report();
     void finishDrag();
 

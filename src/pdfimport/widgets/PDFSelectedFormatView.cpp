@@ -33,8 +33,12 @@ PDFSelectedFormatView::PDFSelectedFormatView(QWidget *parent, const QString &pat
         entries << entry;
     }
     m_menu = new SLDownMenuView(entries, entries.isEmpty() ? QString() : entries.first()->titleStr(), false, this);
-    const QString sample = DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)"));
-    m_menu->setGeometry(18, title->geometry().bottom() + 24, qMin(369, 33 + QFontMetrics(font()).horizontalAdvance(sample)), 24);
+    // As wide as its longest format needs (the sizes at the end must be
+    // read), within the panel.
+    QStringList titles{DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)"))};
+    for (const auto &entry : std::as_const(entries))
+        titles << entry->titleStr();
+    m_menu->setGeometry(18, title->geometry().bottom() + 24, qMin(width() - 36, SLDownMenuView::widthFor(titles)), 24);
     m_menu->setSelectedCallBack([this](const SLDownMenuView::Entry &e) {
         if (e)
             setUpSelectedPdfFormatModelWithTitle(e->titleStr());

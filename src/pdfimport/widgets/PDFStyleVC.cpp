@@ -298,7 +298,7 @@ std::shared_ptr<PdfDoc> PDFStyleVC::checkedDocument(const QString &path, PdfErro
 
 void PDFStyleVC::openSingleFile(Style style)
 {
-    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"),
+    const auto request = SLSavePanel::openPanelWithTitleMessage(DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")),
                                                                 true, false, false, false, QString(),
                                                                 {QStringLiteral("pdf")});
     const auto chosen = SLSavePanel::run(request, this);
@@ -341,7 +341,7 @@ void PDFStyleVC::openSingleFile(Style style)
 
 void PDFStyleVC::showPdfStyle()
 {
-    const auto request = SLSavePanel::openPanelWithTitleMessage(QStringLiteral("Choose File"), QStringLiteral("OK"),
+    const auto request = SLSavePanel::openPanelWithTitleMessage(DzLanguage::stringForKey(QStringLiteral("选择文件")), DzLanguage::stringForKey(QStringLiteral("打开")),
                                                                 true, true, false, false, QString(),
                                                                 {QStringLiteral("pdf")});
     const auto chosen = SLSavePanel::run(request, this);

@@ -102,12 +102,9 @@ namespace {
 
 void drawFitted(QPainter &painter, const QImage &image, const QRectF &area)
 {
-    if (image.isNull() || area.width() <= 0 || area.height() <= 0)
+    const QRectF target = ThumbnailLayout::fittedRect(area, image.size());
+    if (image.isNull() || target.isEmpty())
         return;
-    const double scale = std::min(area.width() / image.width(), area.height() / image.height());
-    const QSizeF size(image.width() * scale, image.height() * scale);
-    const QRectF target(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
-                        size.width(), size.height());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
@@ -142,7 +139,8 @@ void SKThumbnailView::draw(QPainter &painter, const QRectF &rect, SKThumbnail &t
     // crop panel has placed its page picture).
     const QRectF clipPicture = MenuHelper::shared().clipMainImageRect();
     if (!thumbnail.isManualCliped() && clipPicture.width() > 0 && clipPicture.height() > 0) {
-        const QRectF mask = ThumbnailLayout::clipMaskRect(bounds, area, clipPicture);
+        const QRectF mask = ThumbnailLayout::clipMaskRect(
+            thumbnail.isAutoCliped() ? area.adjusted(10, 10, -10, -10) : area, picture.size(), clipPicture);
         painter.save();
         painter.translate(mask.topLeft());
         PDFClipMaskView::drawSelection(painter, PDFClipMaskView::selectionInPreview(cropSelection, mask.size()));

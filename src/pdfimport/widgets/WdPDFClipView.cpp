@@ -1,6 +1,7 @@
 #include "pdfimport/widgets/WdPDFClipView.h"
 
 #include "context/MenuHelper.h"
+#include "pdfext/page/PdfDoc.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "ui/PreNextBtn.h"
 #include "util/ColorExt.h"
@@ -8,7 +9,6 @@
 #include "util/ViewDrawingExt.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,6 @@ QRect covering(const QRectF &r)
 WdPDFClipView::WdPDFClipView(QWidget *parent)
     : SLBaseView(parent)
     , m_mainView(new SLBaseView(this))
-    , m_mainImageV(new QLabel(m_mainView))
     , m_pdfImageView(new PDFImageView(this))
 {
     setObjectName(QStringLiteral("wdPDFClipView"));
@@ -41,9 +40,6 @@ void WdPDFClipView::setUpRightContentClipView()
 
     m_mainView->setObjectName(QStringLiteral("mainView"));
     m_mainView->setGeometry(covering(QRectF(kAreaX, kAreaY, kAreaWidth, kAreaHeight)));
-    m_mainImageV->setObjectName(QStringLiteral("mainImageV"));
-    m_mainImageV->setScaledContents(true);
-    m_mainImageV->setGeometry(covering(QRectF(80.25, 106.5, 244.5, 315)));
     m_pdfImageView->setFrame(QRectF(kAreaX, kAreaY, 244.5, 315));
     m_pdfImageView->raise();
 
@@ -106,24 +102,14 @@ void WdPDFClipView::clickNextBtn()
         m_nextActionCallBack();
 }
 
-void WdPDFClipView::setUpViewWithImage(const QImage &image, const QRectF &)
+void WdPDFClipView::setUpViewWithDocument(const std::shared_ptr<PdfDoc> &document)
 {
-    const QRectF r = View::autoSizeRectWithContentSize(QSizeF(kAreaWidth, kAreaHeight),
-                                                       QSizeF(image.size()));
+    const QSizeF page = document && document->pageCount() > 0 ? document->pagePointSize(0) : QSizeF();
+    const QRectF r = View::autoSizeRectWithContentSize(QSizeF(kAreaWidth, kAreaHeight), page);
     m_mainImageRect = r;
     MenuHelper::shared().setClipMainImageRect(r);
-    const QRect shown = covering(r);
-    m_mainImageV->setGeometry(shown);
-    // Scaled once here: a page rendered for cutting is far larger than the
-    // area, and every drag step repaints over it.
-    const double dpr = devicePixelRatioF();
-    QPixmap picture;
-    if (!image.isNull()) {
-        picture = QPixmap::fromImage(image.scaled(QSizeF(shown.size() * dpr).toSize(),
-                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        picture.setDevicePixelRatio(dpr);
-    }
-    m_mainImageV->setPixmap(picture);
-    m_pdfImageView->setFrame(QRectF(r.x() - 2 + kAreaX, r.y() - 2 + kAreaY, r.width() + 4,
-                                    r.height() + 4));
+    if (m_pdfImageView->document() != document)
+        m_pdfImageView->setDocument(document);
+    // The selection view holds the page inside its 2-point margin.
+    m_pdfImageView->setFrame(QRectF(r.x() - 2 + kAreaX, r.y() - 2 + kAreaY, r.width() + 4, r.height() + 4));
 }

@@ -2,17 +2,19 @@
 
 #include "ui/SLBaseView.h"
 
-#include <QImage>
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 
 class PDFImageView;
+class PdfDoc;
 class PreNextBtn;
 class QLabel;
 
-// The crop step's right-hand panel: the first page in a 357 × 420 area with
-// the crop selection over it, a title and the previous and next buttons.
+// The crop step's right-hand panel: the first page in a 357 × 420 area,
+// shown by the selection view with the crop rectangle on it, a title and the
+// previous and next buttons.
 class WdPDFClipView : public SLBaseView {
     Q_OBJECT
 public:
@@ -24,16 +26,15 @@ public:
     explicit WdPDFClipView(QWidget *parent = nullptr);
     ~WdPDFClipView() override;
 
-    // Shows the page picture fitted into the area and resets the crop
-    // rectangle to the whole shown picture.
-    void setUpViewWithImage(const QImage &image, const QRectF &pageBounds = {});
+    // Shows the document's first page fitted into the area and resets the
+    // crop rectangle to the whole shown page.
+    void setUpViewWithDocument(const std::shared_ptr<PdfDoc> &document);
 
     SLBaseView *mainView() const { return m_mainView; }
-    QLabel *mainImageV() const { return m_mainImageV; }
     PDFImageView *pdfImageView() const { return m_pdfImageView; }
     PreNextBtn *nextBtn() const { return m_nextBtn; }
     PreNextBtn *preBtn() const { return m_preBtn; }
-    // The picture's exact place inside the area.
+    // The shown page's exact place inside the area.
     QRectF mainImageRect() const { return m_mainImageRect; }
 
     std::function<void()> nextActionCallBack() const { return m_nextActionCallBack; }
@@ -51,7 +52,6 @@ private:
     void layoutButtons();
 
     SLBaseView *m_mainView;
-    QLabel *m_mainImageV;
     PDFImageView *m_pdfImageView;
     QLabel *m_titleLabel = nullptr;
     PreNextBtn *m_nextBtn = nullptr;

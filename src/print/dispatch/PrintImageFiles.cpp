@@ -450,6 +450,44 @@ QImage joinedPage(const QString &pdfFileName, int index)
 std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable,
                             QString *reason)
 {
+    QList<QStringList> pages;
+    pages.reserve(imageNames.size());
+    for (const QString &name : imageNames)
+        pages.append(QStringList{name});
+    return writePdf(pages, targetPath, unreadable, reason);
+}
+
+QImage stacked(const QList<QImage> &pictures)
+{
+    int w = 0, h = 0;
+    for (const QImage &p : pictures) {
+        w = std::max(w, p.width());
+        h += p.height();
+    }
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage sheet(w, h, QImage::Format_RGB32);
+    if (sheet.isNull())
+        return {};
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int y = 0;
+    for (const QImage &p : pictures) {
+        painter.drawImage(0, y, p);
+        y += p.height();
+    }
+    painter.end();
+    // The resolution the pictures were written at goes on with them.
+    if (!pictures.isEmpty()) {
+        sheet.setDotsPerMeterX(pictures.first().dotsPerMeterX());
+        sheet.setDotsPerMeterY(pictures.first().dotsPerMeterY());
+    }
+    return sheet;
+}
+
+std::optional<int> writePdf(const QList<QStringList> &pageFiles, const QString &targetPath, QString *unreadable,
+                            QString *reason)
+{
     AtomicFile::Device file(targetPath);
     if (!file.open()) {
         if (reason)
@@ -462,11 +500,18 @@ std::optional<int> writePdf(const QStringList &imageNames, const QString &target
         writer.setCreator(QStringLiteral("Tabrino"));
         QPainter painter;
         int res = 0;
-        for (const QString &name : imageNames) {
-            const QImage image = load(name);
+        for (const QStringList &names : pageFiles) {
+            QList<QImage> parts;
+            QString missing;
+            for (const QString &name : names) {
+                parts << load(name);
+                if (parts.last().isNull() && missing.isEmpty())
+                    missing = name;
+            }
+            const QImage image = !missing.isEmpty() ? QImage() : parts.size() == 1 ? parts.first() : stacked(parts);
             if (image.isNull()) {
                 if (unreadable)
-                    *unreadable = name;
+                    *unreadable = missing.isEmpty() ? names.value(0) : missing;
                 if (painter.isActive())
                     painter.end();
                 file.discard();

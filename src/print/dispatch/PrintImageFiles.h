@@ -93,6 +93,12 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
 // when a page is unreadable or the write fails.
 std::optional<int> writePdf(const QStringList &imageNames, const QString &targetPath, QString *unreadable = nullptr,
                             QString *reason = nullptr);
+// The same with each page made of several page files one above the other
+// (the rows of a sheet, the page as wide as the widest row).
+std::optional<int> writePdf(const QList<QStringList> &pages, const QString &targetPath,
+                            QString *unreadable = nullptr, QString *reason = nullptr);
+// Pictures one above the other on white; null when there is nothing to stack.
+QImage stacked(const QList<QImage> &pictures);
 // The page images a PDF of the temporary folder was joined from, in page
 // order, while the file is still the one written then; empty otherwise.
 QStringList joinedImages(const QString &pdfFileName);

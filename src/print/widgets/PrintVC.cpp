@@ -196,27 +196,6 @@ bool isLevelModel(const QString &name)
     return name == QLatin1String("5ZL") || name.startsWith(QLatin1String("527")) || name == QLatin1String("557");
 }
 
-QImage stacked(const QList<QImage> &rows)
-{
-    int w = 0, h = 0;
-    for (const QImage &r : rows) {
-        w = std::max(w, r.width());
-        h += r.height();
-    }
-    if (w <= 0 || h <= 0)
-        return {};
-    QImage sheet(w, h, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    int y = 0;
-    for (const QImage &r : rows) {
-        p.drawImage(0, y, r);
-        y += r.height();
-    }
-    p.end();
-    return sheet;
-}
-
 QThreadPool &previewPool()
 {
     // Preview files are read one at a time, off the main thread.
@@ -245,6 +224,9 @@ PrintVC::PrintVC(QWidget *parent) : QDialog(parent)
         m_maxPageIndex = quint64(std::max(1, label->maxPageNumber()));
         m_currentPageIndex = quint64(std::clamp(label->currentPageNumber(), 1, int(m_maxPageIndex)));
         m_isSheet = label->gapType() == 2 && SheetRowComposer::printRowCount(*label) > 0;
+        if (m_isSheet)
+            m_sheetCount = quint64(std::max(1, SheetRowComposer::printRowCount(*label)
+                                                   / std::max(1, SheetRowComposer::rowsPerSheet(*label))));
     }
     m_printCount = PrintRangeRules::committedCopies(WdConfigHelper::defaultCopies());
 
@@ -638,28 +620,27 @@ void PrintVC::buildView()
     m_previewContentView->setLayerBackground(Theme::RowHover.color());
     m_previewContentView->setGeometry(kPreviewX, 48, width() - kPreviewX - 24, height() - 48 - 84);
     m_contentImageV = new PreviewImageView(m_previewContentView);
-    if (!m_isSheet && (!MenuHelper::shared().editLabel() || MenuHelper::shared().editLabel()->gapType() != 2)) {
+    // Records are paged one by one; a sheet label is paged by the sheets it
+    // prints (the record's page stays the print range's "current page").
+    if (m_isSheet || !MenuHelper::shared().editLabel() || MenuHelper::shared().editLabel()->gapType() != 2) {
+        quint64 *page = m_isSheet ? &m_sheetIndex : &m_currentPageIndex;
+        const quint64 count = m_isSheet ? m_sheetCount : m_maxPageIndex;
         m_pageSelectedView = new PrintPageNavigator(m_previewContentView);
-        m_pageSelectedView->reloadViewWithCurrentIndex(m_currentPageIndex, m_maxPageIndex);
-        m_pageSelectedView->setNextCallBack([this] {
-            if (m_currentPageIndex >= m_maxPageIndex)
-                return;
-            ++m_currentPageIndex;
-            m_pageSelectedView->reloadViewWithCurrentIndex(m_currentPageIndex, m_maxPageIndex);
-            changeContent();
+        m_pageSelectedView->reloadViewWithCurrentIndex(*page, count);
+        const auto show = [this, page, count](quint64 wanted) {
+            wanted = std::clamp<quint64>(wanted, 1, count);
+            const bool moved = wanted != *page;
+            *page = wanted;
+            m_pageSelectedView->reloadViewWithCurrentIndex(*page, count);
+            if (moved)
+                changeContent();
+        };
+        m_pageSelectedView->setNextCallBack([show, page] { show(*page + 1); });
+        m_pageSelectedView->setPreCallBack([show, page] {
+            if (*page > 1)
+                show(*page - 1);
         });
-        m_pageSelectedView->setPreCallBack([this] {
-            if (m_currentPageIndex <= 1)
-                return;
-            --m_currentPageIndex;
-            m_pageSelectedView->reloadViewWithCurrentIndex(m_currentPageIndex, m_maxPageIndex);
-            changeContent();
-        });
-        m_pageSelectedView->setPageIndexChangeCallBack([this](quint64 page) {
-            m_currentPageIndex = std::clamp<quint64>(page, 1, m_maxPageIndex);
-            m_pageSelectedView->reloadViewWithCurrentIndex(m_currentPageIndex, m_maxPageIndex);
-            changeContent();
-        });
+        m_pageSelectedView->setPageIndexChangeCallBack([show](quint64 wanted) { show(wanted); });
     }
     layoutPreview();
     m_helpView->raise();
@@ -1106,7 +1087,7 @@ void PrintVC::savePrintImages()
 
 void PrintVC::showSheetFirstLook(const QList<QImage> &rows)
 {
-    const QImage sheet = stacked(rows);
+    const QImage sheet = PrintImageFiles::stacked(rows);
     if (sheet.isNull())
         return;
     m_previewSource = sheet;
@@ -1127,10 +1108,10 @@ void PrintVC::changeContent()
     const bool h = isMirror(), v = isVerMirror();
     QStringList names;
     if (m_isSheet) {
-        // The first sheet, made of the rows that print.
-        const auto &layout = label->multiLineInfo();
-        const int perSheet = layout ? std::max(1, layout->rowCount()) : 1;
-        for (int row = 1; row <= perSheet; ++row) {
+        // The sheet shown, made of the rows that print.
+        const int perSheet = std::max(1, SheetRowComposer::rowsPerSheet(*label));
+        const int first = int(m_sheetIndex - 1) * perSheet + 1;
+        for (int row = first; row < first + perSheet; ++row) {
             const QString name = PrintPreviewPages::pageFileName(row, h, v);
             if (name.isEmpty())
                 break;
@@ -1161,7 +1142,7 @@ void PrintVC::loadPreviewFiles(const QStringList &names, bool across, bool stack
             QList<QImage> pages;
             for (const QString &name : names)
                 pages << PrintImageFiles::load(name);
-            upright = stacked(pages);
+            upright = PrintImageFiles::stacked(pages);
             uprightSize = upright.size();
             const QSizeF box = PrintPreviewPages::fittedSize(QSizeF(upright.size())) * dpr;
             if (!upright.isNull())
@@ -1270,11 +1251,17 @@ void PrintVC::watchDispatchEnd()
 
 void PrintVC::jumpPrinterFeatureAction()
 {
+    // The options open over the dialog, which is still there when they are
+    // saved or cancelled (their values are read when a job is made, so the
+    // page files stay as they are).
+    if (m_featuresOpen)
+        return;
     commitFields();
-    hide();
+    m_featuresOpen = true;
     {
-        PrinterFeaturesVC sheet(parentWidget());
+        PrinterFeaturesVC sheet(this);
         sheet.exec();
     }
-    done(QDialog::Rejected);
+    m_featuresOpen = false;
+    activateWindow();
 }

@@ -50,6 +50,8 @@ public:
     quint64 maxPageIndex() const { return m_maxPageIndex; }
     quint64 currentPageIndex() const { return m_currentPageIndex; }
     bool isSheetLabel() const { return m_isSheet; }
+    quint64 sheetIndex() const { return m_sheetIndex; }
+    quint64 sheetCount() const { return m_sheetCount; }
     bool isMirror() const;
     bool isVerMirror() const;
     bool isOneByOne() const;
@@ -81,7 +83,7 @@ public:
     void showLoading();
     void disMissLoading();
     void saveSettingInfo();
-    // Opens the printer options sheet; the dialog closes when it ends.
+    // Opens the printer options sheet over the dialog, which stays open.
     void jumpPrinterFeatureAction();
 
     // Density drop-down of a printer: row titles, the shown value and the
@@ -144,6 +146,10 @@ private:
     quint64 m_maxPageIndex = 1;
     quint64 m_currentPageIndex = 1;
     bool m_isSheet = false;
+    // The sheet a sheet label's preview shows, and how many it prints.
+    quint64 m_sheetIndex = 1;
+    quint64 m_sheetCount = 1;
+    bool m_featuresOpen = false;
     bool m_settingsSaved = false;
     // Renderings and preview loads: only the newest is shown.
     quint64 m_renderGeneration = 0;

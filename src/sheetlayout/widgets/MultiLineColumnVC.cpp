@@ -210,7 +210,8 @@ void MultiLineColumnVC::setUpView()
     const bool roomy = MenuHelper::isDELanguage() || MenuHelper::isSPLanguage() || MenuHelper::isFRLanguage()
                        || MenuHelper::isRULanguage() || MenuHelper::isRoLanguage() || MenuHelper::isPLLanguage()
                        || MenuHelper::isENGLanguage();
-    const double previewX = x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5);
+    // Never over the right column's fields and their unit.
+    const double previewX = std::max(x1 + 54 + 6.75 + 261 + (roomy ? 70.5 : 46.5), x2 + fieldW + 11.25);
 
     QLabel *manual = TextField::createTextFiled(this);
     manual->setObjectName(QStringLiteral("manualLabel"));
@@ -251,14 +252,27 @@ void MultiLineColumnVC::setUpView()
     m_paperInfoLabel->setObjectName(QStringLiteral("paperInfoLabel"));
     m_paperInfoLabel->setStyleSheet(infoStyle);
     m_paperInfoLabel->setGeometry(QRectF(previewX, m_previewView->geometry().bottom() + 1 + 18, 339, 15).toRect());
-    m_paperInfoLabel->setText(DzLanguage::stringForKey(QStringLiteral("%1：%2×%3")).arg(DzLanguage::stringForKey(QStringLiteral("纸张大小")), QStringLiteral("100mm"), QStringLiteral("150mm")));
+    // The size lines say only what the fields hold: hidden until there is a paper size.
+    m_paperInfoLabel->hide();
     m_tempInfoLabel = TextField::createTextFiled(this);
     m_tempInfoLabel->setObjectName(QStringLiteral("tempInfoLabel"));
     m_tempInfoLabel->setStyleSheet(infoStyle);
     m_tempInfoLabel->setGeometry(QRectF(previewX, m_paperInfoLabel->geometry().bottom() + 1 + 6, 339, 15).toRect());
-    // The first template line, until the sheet is first worked out.
-    m_tempInfoLabel->setText(DzLanguage::stringForKey(QStringLiteral("%1：%2×%3")).arg(DzLanguage::stringForKey(QStringLiteral("模板大小")), QStringLiteral("32mm"),
-                                                        NumberFieldRules::shownText(QStringLiteral("36.5mm"))));
+    m_tempInfoLabel->hide();
+}
+
+bool MultiLineColumnVC::hasPaperSize() const
+{
+    return !m_widthView->inputTextFiled()->text().isEmpty() && !m_heightView->inputTextFiled()->text().isEmpty();
+}
+
+void MultiLineColumnVC::showInfoLines()
+{
+    // A line stands for numbers of the sheet being set, never for defaults
+    // behind empty fields.
+    const bool paper = hasPaperSize();
+    m_paperInfoLabel->setVisible(paper);
+    m_tempInfoLabel->setVisible(paper && m_paperView->columWidth() > 0 && m_paperView->rowHeight() > 0);
 }
 
 QString MultiLineColumnVC::sizeLine(const QString &titleKey, double w, double h) const
@@ -272,6 +286,7 @@ QString MultiLineColumnVC::sizeLine(const QString &titleKey, double w, double h)
 void MultiLineColumnVC::writeTemplateLine()
 {
     m_tempInfoLabel->setText(sizeLine(QStringLiteral("模板大小"), m_paperView->columWidth(), m_paperView->rowHeight()));
+    showInfoLines();
 }
 
 void MultiLineColumnVC::setType(qint64 shape)
@@ -425,6 +440,7 @@ void MultiLineColumnVC::setUpDefaultData()
     reloadLabelViewWithW(m_paperWidth, m_paperHeight);
     m_paperView->setFocusingType(-1);
     m_paperView->setType(type());
+    showInfoLines();
     installHandlers();
 }
 
@@ -517,6 +533,7 @@ void MultiLineColumnVC::typedValue(MultiLineActionTextView *field, double value,
 void MultiLineColumnVC::cellSizeDidChange(float width, float height)
 {
     m_tempInfoLabel->setText(sizeLine(QStringLiteral("模板大小"), width, height));
+    showInfoLines();
     m_tempWidthView->inputTextFiled()->setText(lengthText(width));
     m_tempHeightView->inputTextFiled()->setText(lengthText(height));
     if (isMm()) {
@@ -535,6 +552,7 @@ void MultiLineColumnVC::reloadLabelViewWithW(double w, double h)
     const QRectF frame = WDMultiLineColumnInfo::previewFrame(w, h);
     m_paperView->setGeometry(frame.toRect());
     m_paperInfoLabel->setText(sizeLine(QStringLiteral("纸张大小"), w, h));
+    showInfoLines();
     m_paperView->setWidth(w);
     m_paperView->setHeight(h);
     m_paperView->reload();

@@ -86,6 +86,8 @@ private:
     void setTemplateEnabled(bool enabled);
     void showWrong(bool wrong);
     QString sizeLine(const QString &titleKey, double w, double h) const;
+    bool hasPaperSize() const;
+    void showInfoLines();
     void writeTemplateLine();
 
     bool m_isChangeLabelWH = false;
