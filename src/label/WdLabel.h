@@ -65,10 +65,17 @@ public:
     void setGapHeight(int v) { m_gapHeight = v; }
     // Element records of kinds this program does not read, kept as read and
     // written back unchanged so that saving loses nothing. `position` is the
-    // number of the label's own records written before it.
+    // number of the label's own records read before it: of `readElements`,
+    // the elements in the order the file lists them. A kept record is written
+    // after the nearest of those still in the label, wherever it stands now.
     using KeptRecord = Records::KeptRecord;
     const QList<KeptRecord> &keptElementRecords() const { return m_keptElementRecords; }
-    void setKeptElementRecords(QList<KeptRecord> records) { m_keptElementRecords = std::move(records); }
+    const QList<std::weak_ptr<WdRectObject>> &readElements() const { return m_readElements; }
+    void setKeptElementRecords(QList<KeptRecord> records, QList<std::weak_ptr<WdRectObject>> readElements = {})
+    {
+        m_keptElementRecords = std::move(records);
+        m_readElements = std::move(readElements);
+    }
 
     // Element records the reader left out (over its limit), and whether
     // they are kept to be written back (else a save may not replace the file).
@@ -87,6 +94,7 @@ private:
     int m_gapHeight = 0;
     std::shared_ptr<SerialQueue> m_largeSaveQueue;
     QList<KeptRecord> m_keptElementRecords;
+    QList<std::weak_ptr<WdRectObject>> m_readElements;
     int m_leftOutElements = 0;
     bool m_leftOutKept = true;
 };
