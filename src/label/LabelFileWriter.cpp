@@ -216,11 +216,82 @@ Snapshot snapshot(const WdLabel &label, bool withKept)
     return taken;
 }
 
-QString documentText(const Snapshot &taken)
+namespace {
+
+qsizetype charsOf(const Records::Record &record);
+
+qsizetype charsOf(const DzXMLElement &element)
+{
+    qsizetype n = element.raw().size() + element.name().size() * 2 + element.text().value_or(QString()).size();
+    for (const auto &child : element.children())
+        if (child)
+            n += charsOf(*child);
+    return n;
+}
+
+qsizetype charsOf(const Records::ListItem &item)
+{
+    if (const auto *e = std::get_if<Records::ElementPtr>(&item))
+        return *e ? charsOf(**e) : 0;
+    const Records::RecordPtr &r = std::get<Records::RecordPtr>(item);
+    if (const auto kept = std::dynamic_pointer_cast<Records::KeptElements>(r)) {
+        qsizetype n = 0;
+        for (qsizetype i = kept->from; i < kept->to && i < kept->all.size(); ++i)
+            if (const auto &element = kept->all.at(i).record)
+                n += charsOf(*element);
+        return n;
+    }
+    return r ? charsOf(*r) : 0;
+}
+
+qsizetype charsOf(const Records::Record &constRecord)
+{
+    auto &record = const_cast<Records::Record &>(constRecord);
+    qsizetype n = 0;
+    for (const Records::Field &f : record.fields()) {
+        // The tags and indent of a line.
+        n += 24 + 2 * qsizetype(std::strlen(f.name));
+        if (const auto *text = std::get_if<Records::OptText *>(&f.ref)) {
+            if (**text)
+                n += (**text)->size();
+        } else if (const auto *list = std::get_if<Records::OptList *>(&f.ref)) {
+            if (**list)
+                for (const Records::ListItem &entry : ***list)
+                    n += charsOf(entry);
+        } else if (const auto *table = std::get_if<std::shared_ptr<Records::DataTable> *>(&f.ref)) {
+            if (**table)
+                n += charsOf(***table);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+qsizetype estimatedChars(const Snapshot &taken)
+{
+    qsizetype n = taken.contacts.size();
+    if (taken.root)
+        n += charsOf(*taken.root);
+    if (taken.dataTable)
+        n += charsOf(*taken.dataTable);
+    return n;
+}
+
+QString documentText(const Snapshot &taken, const Progress &progress)
 {
     if (!taken.root)
         return {};
-    QString text = WdXML::XMLWithObject(*taken.root);
+    WdXML::Written written;
+    if (progress) {
+        const qsizetype estimate = std::max<qsizetype>(1, estimatedChars(taken));
+        written = [progress, estimate, last = -1](qsizetype chars) mutable {
+            const int percent = int(std::min<qsizetype>(99, chars * 100 / estimate));
+            if (percent != last)
+                progress(last = percent);
+        };
+    }
+    QString text = WdXML::XMLWithObject(*taken.root, written);
     if (taken.dataTable)
         insertBeforeRootClose(text, WdXML::stringWithData(*taken.dataTable, 0));
     if (!taken.contacts.isEmpty())

@@ -43,11 +43,15 @@ public:
     void getPdfListInfo(std::function<void(const QString &)> block) override;
     // info(), unless a writer was installed for the label layers.
     std::optional<QString> documentText() const override;
-    // A label that keeps records over the element limit (a file of hundreds
-    // of megabytes) is written on a queue of its own from its records,
-    // taken here: the window never waits for its text. Other labels are
-    // written at once.
+    // The records taken now, their text made later.
+    TextMaker documentTextMaker() const override;
+    // Takes every write (unless a document writer is set). The records are
+    // taken here; a text of up to kLargeSaveChars is written before this
+    // returns, a longer one (or one with element records kept unread, a file
+    // of hundreds of megabytes) is built and written on a queue of the
+    // label's, with progress: the window never waits for its text.
     bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack) override;
+    static constexpr qsizetype kLargeSaveChars = qsizetype(4) << 20;
     // Reads a label file; null when it cannot be read, is not a label file
     // or has a version this program does not read (the reason in `error`).
     static std::unique_ptr<WdLabel> initWithPath(const QString &path, QString *error = nullptr);
