@@ -84,7 +84,9 @@ std::optional<AttributedText> TextFontCache::value(const QString &key) const
 void TextFontCache::insert(const QString &key, const AttributedText &text)
 {
     QMutexLocker locker(&m_lock);
-    m_texts.insert(key, new AttributedText(text));
+    // A fit costs its key and text and a little besides (a longer one than
+    // the bound is not kept).
+    m_texts.insert(key, new AttributedText(text), key.size() + text.length() + 64);
 }
 
 void TextFontCache::remove(const QString &key)
