@@ -599,7 +599,10 @@ bool HomePageVC::takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> l
             reason = QFileInfo(path).exists() ? QStringLiteral("not a label file") : QStringLiteral("the file does not exist");
         if (error)
             *error = reason;
-        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason));
+        if (m_openFailed)
+            m_openFailed(path, reason);
+        else
+            showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason));
         return false;
     }
     UserDefaults::standard().setObject(nowText(), path);
