@@ -2,8 +2,10 @@
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
+#include "pdfext/images/ImageFactory.h"
 #include "pdfext/notes/ShapeNotes.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 #include "pdfext/runtime/PdfViewExt.h"
 #include "pdfext/widgets/PdfView.h"
 #include "platform/UserDefaults.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -164,6 +167,59 @@ TEST_F(PdfViewTest, PagesAreDrawnWhereThePageSpaceMapsThemTurnedOrNot)
     const QRectF turned = view.convertRectFromPage(view.pageBounds(1), 1);
     EXPECT_NEAR(turned.width(), 150, 1e-6);
     EXPECT_NEAR(turned.height(), 225, 1e-6);
+}
+
+// A page whose picture cannot be made (the reader does not finish it in
+// time) shows the placeholder the PDF editor's frame uses, not a white page
+// that looks empty; the page beside it is drawn.
+TEST_F(PdfViewTest, APageThatCannotBeDrawnShowsThePlaceholder)
+{
+    MiniPdf::Document document;
+    QByteArray strokes;
+    strokes.reserve(56 * 1000 * 1000);
+    while (strokes.size() < 56 * 1000 * 1000)
+        strokes += "1 1 m 299 299 l S\n";
+    for (int i = 0; i < 2; ++i) {
+        MiniPdf::Page page;
+        page.size = QSizeF(300, 300);
+        page.content = i == 0 ? MiniPdf::square(10, 10, 40, 300) : strokes;
+        page.deflated = i == 1;
+        document.pages << page;
+    }
+    const QString path = PdfFiles::save("undrawable.pdf", MiniPdf::write(document));
+    strokes.clear();
+    PdfIsolatedOpen::setPageTimeLimitMs(1000);
+    PdfDoc::Opened opened = PdfIsolatedOpen::open(path);
+    PdfIsolatedOpen::setPageTimeLimitMs(PdfIsolatedOpen::kDefaultPageTimeLimitMs);
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    PdfIsolatedOpen::setPageTimeLimitMs(1000);
+    view.setScaleFactor(0.5);
+    view.resize(400, 500);
+    view.setDocument(opened.document);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+    ASSERT_TRUE(UiTest::waitFor([&] { return !view.isRendering(); }, 120000));
+    PdfIsolatedOpen::setPageTimeLimitMs(PdfIsolatedOpen::kDefaultPageTimeLimitMs);
+    view.viewport()->repaint();
+    const QImage shot = view.viewport()->grab().toImage();
+    const auto inside = [&](int index) {
+        return view.convertRectFromPage(view.pageBounds(index), index).toAlignedRect().adjusted(2, 2, -2, -2);
+    };
+    const auto marked = [](QColor c) { return qGray(c.rgb()) < 250; };
+    EXPECT_GT(UiTest::countPixels(shot, inside(0), marked), 100) << "the readable page is drawn";
+    const QRect failed = inside(1);
+    ASSERT_FALSE(failed.isEmpty());
+    // The placeholder as the editor draws it, over the same rectangle.
+    QImage expected(failed.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&expected);
+        Image::drawPdfPagePlaceholder(p, QRectF(expected.rect()));
+    }
+    const int shown = UiTest::countPixels(shot, failed, marked);
+    EXPECT_GT(shown, 100) << "not a white page";
+    EXPECT_NEAR(double(shown), double(UiTest::countPixels(expected, expected.rect(), marked)), 0.2 * double(shown));
+    EXPECT_EQ(shot.pixelColor(failed.topLeft() + QPoint(3, 3)), QColor(Qt::white));
 }
 
 TEST_F(PdfViewTest, APointerOverNoPageGivesNoPageAndLeavesThePointAlone)
