@@ -710,7 +710,9 @@ private:
             const PdfError checked = checkIn(*fresh, m_data, m_path, {}, nullptr);
             if (checked.ok())
                 return fresh;
-            why = checked.message();
+            // For the log, in plain words: the interface language is not the reader's.
+            why = checked.kind == PdfError::Kind::TooSlow ? QStringLiteral("it took too long")
+                                                          : QStringLiteral("it refused the file");
         }
         qWarning("PDF reader for %s did not start again: %s", qPrintable(m_path), qPrintable(why));
         QMutexLocker lock(&m_lock);
