@@ -1,4 +1,5 @@
 #include "PdfFiles.h"
+#include "support/ChildProcesses.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using PDFView::DisplayMode;
 using PDFView::PageRange;
@@ -169,45 +172,45 @@ TEST_F(PdfViewTest, PagesAreDrawnWhereThePageSpaceMapsThemTurnedOrNot)
     EXPECT_NEAR(turned.height(), 225, 1e-6);
 }
 
-// A page whose picture cannot be made (the reader does not finish it in
-// time) shows the placeholder the PDF editor's frame uses, not a white page
-// that looks empty; the page beside it is drawn.
+// A page whose picture cannot be made (its reader does not answer in the
+// page's time) shows the placeholder the PDF editor's frame uses, not a
+// white page that looks empty; the page drawn before it stays drawn.
 TEST_F(PdfViewTest, APageThatCannotBeDrawnShowsThePlaceholder)
 {
     MiniPdf::Document document;
-    QByteArray strokes;
-    strokes.reserve(56 * 1000 * 1000);
-    while (strokes.size() < 56 * 1000 * 1000)
-        strokes += "1 1 m 299 299 l S\n";
     for (int i = 0; i < 2; ++i) {
         MiniPdf::Page page;
         page.size = QSizeF(300, 300);
-        page.content = i == 0 ? MiniPdf::square(10, 10, 40, 300) : strokes;
-        page.deflated = i == 1;
+        page.content = MiniPdf::square(10, 10, 40, 300);
         document.pages << page;
     }
-    const QString path = PdfFiles::save("undrawable.pdf", MiniPdf::write(document));
-    strokes.clear();
-    PdfIsolatedOpen::setPageTimeLimitMs(1000);
-    PdfDoc::Opened opened = PdfIsolatedOpen::open(path);
-    PdfIsolatedOpen::setPageTimeLimitMs(PdfIsolatedOpen::kDefaultPageTimeLimitMs);
+    PdfDoc::Opened opened = PdfIsolatedOpen::open(PdfFiles::save("two.pdf", MiniPdf::write(document)));
     ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
-    PdfIsolatedOpen::setPageTimeLimitMs(1000);
+    // Only the first page in sight, drawn.
     view.setScaleFactor(0.5);
+    show(opened.document, QSize(400, 140));
+    ASSERT_TRUE(view.hasPagePicture(0));
+    ASSERT_FALSE(view.hasPagePicture(1));
+    // The reader is held, as a page the library never finishes holds it,
+    // and the second page comes into sight: a short page time runs out
+    // whatever the machine.
+    const auto children = childProcessList();
+    ASSERT_EQ(children.size(), 1);
+    ASSERT_EQ(::kill(pid_t(children[0].first), SIGSTOP), 0);
+    PdfIsolatedOpen::setPageTimeLimitMs(300);
     view.resize(400, 500);
-    view.setDocument(opened.document);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.viewport()->repaint();
-    ASSERT_TRUE(UiTest::waitFor([&] { return !view.isRendering(); }, 120000));
+    const bool ended = UiTest::waitFor([&] { return !view.isRendering(); }, 3600 * 1000);
     PdfIsolatedOpen::setPageTimeLimitMs(PdfIsolatedOpen::kDefaultPageTimeLimitMs);
+    ASSERT_TRUE(ended);
+    ASSERT_FALSE(view.hasPagePicture(1));
     view.viewport()->repaint();
     const QImage shot = view.viewport()->grab().toImage();
     const auto inside = [&](int index) {
         return view.convertRectFromPage(view.pageBounds(index), index).toAlignedRect().adjusted(2, 2, -2, -2);
     };
     const auto marked = [](QColor c) { return qGray(c.rgb()) < 250; };
-    EXPECT_GT(UiTest::countPixels(shot, inside(0), marked), 100) << "the readable page is drawn";
+    EXPECT_GT(UiTest::countPixels(shot, inside(0), marked), 100) << "the first page is drawn";
     const QRect failed = inside(1);
     ASSERT_FALSE(failed.isEmpty());
     // The placeholder as the editor draws it, over the same rectangle.
