@@ -28,9 +28,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     startFuzzApp<QGuiApplication>(argc, argv);
     PdfIsolatedOpen::setProgram(QStringLiteral(TABRINO_PDF_READER));
     // Short: a file the library never finishes with costs the run this
-    // much, and every sound input takes milliseconds.
+    // much, and every sound input takes milliseconds. Counted in the
+    // reader's own processor time, so that on a loaded machine inputs are
+    // not refused before the import code runs.
     PdfIsolatedOpen::setTimeLimitMs(1000);
     PdfIsolatedOpen::setPageTimeLimitMs(1000);
+    PdfIsolatedOpen::setLimitsCountReaderTime(true);
     // One reader goes from input to input; a new one only after a crash.
     PdfIsolatedOpen::setSpareReaders(1);
     return 0;

@@ -15,8 +15,13 @@ fi
 # A fixed pause makes a test depend on the machine's speed: wait for the event
 # (UiTest::waitFor, waitPastTimers, the queue run). Only the waiting helpers poll;
 # an event loop run for a set time (runFor) is a pause too, in the helpers as well.
+# Sleeping a thread is a pause as well; the only ones left are the test print
+# server's polls for its start and for a job's file, named here one by one.
+sleeps='\bQThread::(msleep|sleep|usleep)\b|\bstd::this_thread::sleep_(for|until)\b|(^|[^A-Za-z0-9_.>])(usleep|nanosleep|sleep|clock_nanosleep)\s*\('
+allowed_sleeps="^$root/tests/support/cups/CupsTestServer\.cpp:[0-9]+:\s*QThread::msleep\(50\);\s*$"
 if grep -rnE 'QTest::qWait\((\s*[1-9]|\s*[A-Za-z_])' "$root/tests" "$root/bench" | grep -v "^$root/tests/support/" \
-  || grep -rnE '\brunFor\(' "$root/tests" "$root/bench"; then
+  || grep -rnE '\brunFor\(' "$root/tests" "$root/bench" \
+  || grep -rnE "$sleeps" "$root/tests" "$root/bench" | grep -vE "$allowed_sleeps"; then
   echo "Tests wait for events, never a fixed time (above)." >&2
   exit 1
 fi

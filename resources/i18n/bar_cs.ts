@@ -48,10 +48,6 @@
         <translation>nepřipojeno</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Není připojena tiskárna</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Ořezávání...</translation>
     </message>

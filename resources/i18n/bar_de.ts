@@ -48,10 +48,6 @@
         <translation>nicht verbunden</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Kein Drucker verbunden</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Zuschneiden...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>not connected</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>No printer connected</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Cropping...</translation>
     </message>

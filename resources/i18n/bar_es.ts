@@ -48,10 +48,6 @@
         <translation>no conectada</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Ninguna impresora conectada</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Recortando...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>non connectée</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Aucune imprimante connectée</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Recadrage...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>non connessa</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Nessuna stampante connessa</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Ritaglio in corso...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>未接続</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>プリンター未接続</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>トリミング中...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>nie połączono</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Brak podłączonej drukarki</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Kadrowanie...</translation>
     </message>

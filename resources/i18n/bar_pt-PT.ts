@@ -48,10 +48,6 @@
         <translation>não ligada</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Nenhuma impressora ligada</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>A recortar...</translation>
     </message>

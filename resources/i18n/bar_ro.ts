@@ -48,10 +48,6 @@
         <translation>neconectată</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Nicio imprimantă conectată</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Se decupează...</translation>
     </message>

@@ -48,10 +48,6 @@
         <translation>не подключён</translation>
     </message>
     <message>
-        <source>未连接打印机</source>
-        <translation>Принтер не подключён</translation>
-    </message>
-    <message>
         <source>正在裁剪...</source>
         <translation>Обрезка...</translation>
     </message>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Nahradit a odstranit prvky (%1)</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Ukládání štítku… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Tyto soubory se nepodařilo otevřít:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Další soubory, které se nepodařilo otevřít: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Soubory neotevřené, protože jich bylo najednou požadováno příliš mnoho: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Nepodařilo se přečíst: %1. Soubor byl poškozen. Poškozený soubor byl ponechán jako „%2“ a seznam začíná prázdný.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>seznam datových souborů</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>seznam kontaktů</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>nastavení víceřadých štítků</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>uložený seznam</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Ersetzen und %1 Elemente löschen</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Etikett wird gespeichert… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Diese Dateien konnten nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Weitere Dateien, die nicht geöffnet werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Nicht geöffnete Dateien, weil zu viele auf einmal angefordert wurden: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>%1 konnte nicht gelesen werden: Die Datei war beschädigt. Die beschädigte Datei wurde als „%2“ aufbewahrt, und die Liste beginnt leer.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>Die Liste der Datendateien</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>Die Kontaktliste</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>Die Einstellungen für mehrreihige Etiketten</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>Eine gespeicherte Liste</translation>
+    </message>
 </context>
 </TS>

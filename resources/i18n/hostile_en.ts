@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Replace and delete %1 elements</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Saving the label… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>These files could not be opened:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Files not listed here that could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Files not opened because too many were asked for at once: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>%1 could not be read: its file was damaged. The damaged file was kept as “%2”, and the list starts empty.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>The list of data files</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>The contact list</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>The sheet layout settings</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>A stored list</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Reemplazar y eliminar %1 elementos</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Guardando la etiqueta… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>No se pudieron abrir estos archivos:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Otros archivos que no se pudieron abrir: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Archivos no abiertos porque se pidieron demasiados a la vez: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>No se pudo leer %1: su archivo estaba dañado. El archivo dañado se guardó como «%2» y la lista empieza vacía.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>la lista de archivos de datos</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>la lista de contactos</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>los ajustes de etiquetas en varias filas</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>una lista guardada</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Remplacer et supprimer %1 éléments</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Enregistrement de l’étiquette… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Ces fichiers n’ont pas pu être ouverts :</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Autres fichiers qui n’ont pas pu être ouverts : %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Fichiers non ouverts, car trop de fichiers ont été demandés à la fois : %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Lecture impossible : %1. Son fichier était endommagé. Le fichier endommagé a été conservé sous « %2 » et la liste repart vide.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>la liste des fichiers de données</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>la liste des contacts</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>les réglages des étiquettes sur plusieurs rangées</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>une liste enregistrée</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Sostituisci ed elimina %1 elementi</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Salvataggio dell’etichetta… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Non è stato possibile aprire questi file:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Altri file che non è stato possibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>File non aperti perché ne sono stati richiesti troppi insieme: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Impossibile leggere %1: il file era danneggiato. Il file danneggiato è stato conservato come «%2» e l’elenco riparte vuoto.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>l’elenco dei file di dati</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>l’elenco dei contatti</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>le impostazioni delle etichette su più righe</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>un elenco salvato</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>置き換えて%1個の要素を削除</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>ラベルを保存しています… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>次のファイルを開けませんでした：</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>ほかに開けなかったファイル：%1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>一度に開くファイルが多すぎたため開かなかったファイル：%1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>%1を読み込めませんでした。ファイルが破損していました。破損したファイルは「%2」として保存され、リストは空から始まります。</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>データファイルの一覧</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>連絡先の一覧</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>複数列ラベルの設定</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>保存された一覧</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Zastąp i usuń elementy (%1)</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Zapisywanie etykiety… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Nie udało się otworzyć tych plików:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Inne pliki, których nie udało się otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Pliki nieotwarte, bo naraz zażądano zbyt wielu: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Nie udało się odczytać: %1. Plik był uszkodzony. Uszkodzony plik zachowano jako „%2”, a lista zaczyna się pusta.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>lista plików danych</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>lista kontaktów</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>ustawienia etykiet wielorzędowych</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>zapisana lista</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Substituir e eliminar %1 elementos</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>A guardar a etiqueta… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Não foi possível abrir estes ficheiros:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Outros ficheiros que não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Ficheiros não abertos porque foram pedidos demasiados de uma vez: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Não foi possível ler %1: o ficheiro estava danificado. O ficheiro danificado foi guardado como «%2» e a lista começa vazia.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>a lista de ficheiros de dados</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>a lista de contactos</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>as definições de etiquetas em várias filas</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>uma lista guardada</translation>
+    </message>
 </context>
 </TS>

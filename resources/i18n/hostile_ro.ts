@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Înlocuiți și ștergeți elementele (%1)</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Se salvează eticheta… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Aceste fișiere nu au putut fi deschise:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Alte fișiere care nu au putut fi deschise: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Fișiere nedeschise pentru că s-au cerut prea multe deodată: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Nu s-a putut citi: %1. Fișierul era deteriorat. Fișierul deteriorat a fost păstrat ca „%2”, iar lista începe goală.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>lista fișierelor de date</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>lista de contacte</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>setările etichetelor pe mai multe rânduri</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>o listă salvată</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,41 @@
         <source>替换并删除%1个元素</source>
         <translation>Заменить и удалить элементы (%1)</translation>
     </message>
+    <message>
+        <source>正在保存标签… %1%</source>
+        <translation>Сохранение этикетки… %1%</translation>
+    </message>
+    <message>
+        <source>以下文件未能打开：</source>
+        <translation>Не удалось открыть эти файлы:</translation>
+    </message>
+    <message>
+        <source>还有%1个文件未能打开。</source>
+        <translation>Другие файлы, которые не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>另有%1个文件未打开：一次要打开的文件太多。</source>
+        <translation>Не открыты, так как сразу запрошено слишком много файлов: %1</translation>
+    </message>
+    <message>
+        <source>%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。</source>
+        <translation>Не удалось прочитать: %1. Файл был повреждён. Повреждённый файл сохранён как «%2», список начинается пустым.</translation>
+    </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>список файлов данных</translation>
+    </message>
+    <message>
+        <source>联系人列表</source>
+        <translation>список контактов</translation>
+    </message>
+    <message>
+        <source>多排标签设置</source>
+        <translation>настройки многорядных этикеток</translation>
+    </message>
+    <message>
+        <source>一个保存的列表</source>
+        <translation>сохранённый список</translation>
+    </message>
 </context>
 </TS>

@@ -152,10 +152,6 @@
         <translation>palce</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Žádná tiskárna</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Síť není dostupná.</translation>
     </message>

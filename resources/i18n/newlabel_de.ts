@@ -152,10 +152,6 @@
         <translation>Zoll (in)</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Kein Drucker</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Das Netzwerk ist nicht erreichbar.</translation>
     </message>

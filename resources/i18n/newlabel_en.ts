@@ -152,10 +152,6 @@
         <translation>inch</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>No printer</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>The network is not available.</translation>
     </message>

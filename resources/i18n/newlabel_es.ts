@@ -152,10 +152,6 @@
         <translation>pulgada</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Sin impresora</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>La red no está disponible.</translation>
     </message>

@@ -152,10 +152,6 @@
         <translation>pouce</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Aucune imprimante</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Le réseau n'est pas disponible.</translation>
     </message>

@@ -152,10 +152,6 @@
         <translation>pollice</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Nessuna stampante</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>La rete non è disponibile.</translation>
     </message>

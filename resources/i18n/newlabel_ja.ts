@@ -152,10 +152,6 @@
         <translation>インチ</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>プリンターなし</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>ネットワークに接続できません。</translation>
     </message>

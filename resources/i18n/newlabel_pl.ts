@@ -152,10 +152,6 @@
         <translation>cale</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Brak drukarki</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Sieć jest niedostępna.</translation>
     </message>

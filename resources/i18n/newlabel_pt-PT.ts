@@ -152,10 +152,6 @@
         <translation>polegada</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Sem impressora</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>A rede não está disponível.</translation>
     </message>

@@ -152,10 +152,6 @@
         <translation>inchi</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Nicio imprimantă</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Rețeaua nu este disponibilă.</translation>
     </message>

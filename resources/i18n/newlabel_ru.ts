@@ -152,10 +152,6 @@
         <translation>дюймы</translation>
     </message>
     <message>
-        <source>未连接设备</source>
-        <translation>Нет принтера</translation>
-    </message>
-    <message>
         <source>网络异常</source>
         <translation>Сеть недоступна.</translation>
     </message>

@@ -152,11 +152,15 @@ void distribute(WdLabel &label, bool alongX)
     DzUndo::end();
 }
 
+// One undo step for the whole selection, and the selection measured once,
+// when every element has moved: the cost follows the selection's size.
 void nudge(WdLabel &label, double dx, double dy)
 {
     if (label.isLocked())
         return;
     const bool multi = label.isMultiple();
+    const WdHandleChildLabel::MovesHeld held(label);
+    DzUndo::begin();
     for (const auto &e : label.selectedChildren()) {
         if (!e || e->isLocked() || !e->isCreated() || !e->rect())
             continue;
@@ -170,10 +174,8 @@ void nudge(WdLabel &label, double dx, double dy)
             if (!fits)
                 continue;
             e->setTranContainerRect(WdRect::rectWithX(to.x(), to.y(), C.width(), C.height()));
-            DzUndo::begin();
             DzUndo::addUndoObject(WdObjectRef(e), QVariant::fromValue(e->convertToSuperViewWithRect(*e->relativeRect())),
                                   QStringLiteral("rect"));
-            DzUndo::end();
             continue;
         }
         const QRectF r = e->rect()->bounds();
@@ -183,10 +185,9 @@ void nudge(WdLabel &label, double dx, double dy)
                                   : to.y() >= label.printY() && to.y() <= label.printY() + label.printHeight() - live.height();
         if (!fits)
             continue;
-        DzUndo::begin();
         DzUndo::addUndoObject(WdObjectRef(e), rectValue(QRectF(to, r.size())), QStringLiteral("rect"));
-        DzUndo::end();
     }
+    DzUndo::end();
 }
 
 } // namespace

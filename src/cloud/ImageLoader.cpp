@@ -17,6 +17,13 @@
 
 namespace {
 ImageLoader *g_loader = nullptr;
+// Scheme, host and port: what one set of connections serves.
+QString hostKey(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+        .toString();
+}
+
 void dropLoader()
 {
     delete g_loader;
@@ -89,6 +96,19 @@ void ImageLoader::loadImage(const QString &urlText, QObject *owner, Callback cal
         QTimer::singleShot(0, this, [this, urlText] { finished(urlText, {}); });
         return;
     }
+    const QString host = hostKey(url);
+    if (m_transfers.value(host) >= kMaxTransfersPerHost) {
+        m_turns[host].append(urlText);
+        return;
+    }
+    start(urlText);
+}
+
+void ImageLoader::start(const QString &urlText)
+{
+    const QUrl url(urlText.trimmed(), QUrl::TolerantMode);
+    const QString host = hostKey(url);
+    ++m_transfers[host];
     QNetworkRequest request(url);
     request.setSslConfiguration(CloudSettings::sslConfiguration());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
@@ -105,13 +125,15 @@ void ImageLoader::loadImage(const QString &urlText, QObject *owner, Callback cal
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooLarge, urlText] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooLarge, urlText, host] {
         reply->deleteLater();
-        if (!*tooLarge)
+        // A reply cut short (time-out, abort) is closed: nothing more to read.
+        const bool failed = *tooLarge || reply->error() != QNetworkReply::NoError;
+        if (!failed)
             *body += reply->readAll();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (*tooLarge || body->size() > kMaxBytes || reply->error() != QNetworkReply::NoError
-            || (status != 0 && (status < 200 || status > 299))) {
+        transferEnded(host);
+        if (failed || body->size() > kMaxBytes || (status != 0 && (status < 200 || status > 299))) {
             finished(urlText, {});
             return;
         }
@@ -127,6 +149,19 @@ void ImageLoader::loadImage(const QString &urlText, QObject *owner, Callback cal
             });
         });
     });
+}
+
+void ImageLoader::transferEnded(const QString &host)
+{
+    if (--m_transfers[host] <= 0)
+        m_transfers.remove(host);
+    auto turn = m_turns.find(host);
+    if (turn == m_turns.end())
+        return;
+    const QString next = turn->takeFirst();
+    if (turn->isEmpty())
+        m_turns.erase(turn);
+    start(next);
 }
 
 void ImageLoader::finished(const QString &url, const QImage &image)

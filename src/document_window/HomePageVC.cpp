@@ -39,9 +39,11 @@
 #include "ui/LoadingIndicator.h"
 #include "ui/SLBaseView.h"
 #include "ui/SLSavePanel.h"
+#include "ui/WdLoadingView.h"
 #include "ui/Theme.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMutex>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -597,7 +599,10 @@ bool HomePageVC::takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> l
             reason = QFileInfo(path).exists() ? QStringLiteral("not a label file") : QStringLiteral("the file does not exist");
         if (error)
             *error = reason;
-        showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason));
+        if (m_openFailed)
+            m_openFailed(path, reason);
+        else
+            showFailure(QStringLiteral("%1\n%2").arg(QFileInfo(path).fileName(), reason));
         return false;
     }
     UserDefaults::standard().setObject(nowText(), path);
@@ -711,6 +716,11 @@ private:
 };
 } // namespace
 
+namespace {
+// A save that takes longer shows its progress.
+constexpr qint64 kSaveProgressAfterMs = 250;
+} // namespace
+
 void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
 {
     QPointer<HomePageVC> self(this);
@@ -718,7 +728,28 @@ void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
     std::shared_ptr<SaveIndicator> indicator;
     if (m_label->hasPdfPages())
         indicator = std::make_shared<SaveIndicator>(window());
-    m_label->saveInfoToPath(path, [self, path, done, indicator](bool ok, const QString &error) {
+    // A large label is written elsewhere: its progress shows over the
+    // window once it takes a moment.
+    struct Saving {
+        QPointer<WdLoadingView> panel;
+        int percent = 0;
+        bool done = false;
+        void show() const
+        {
+            if (panel && panel->textLabel())
+                panel->textLabel()->setText(
+                    DzLanguage::stringForKey(QStringLiteral("正在保存标签… %1%")).arg(percent));
+        }
+    };
+    auto saving = std::make_shared<Saving>();
+    m_label->setSaveProgress([saving](int percent) {
+        saving->percent = percent;
+        saving->show();
+    });
+    m_label->saveInfoToPath(path, [self, path, done, indicator, saving](bool ok, const QString &error) {
+        saving->done = true;
+        if (saving->panel)
+            saving->panel->dismiss();
         if (indicator)
             indicator->dismiss();
         if (!ok && self)
@@ -728,6 +759,18 @@ void HomePageVC::writeLabel(const QString &path, std::function<void(bool)> done)
         if (done)
             done(ok && self);
     });
+    if (!saving->done && !indicator) {
+        QTimer::singleShot(kSaveProgressAfterMs, this, [self, saving] {
+            if (!self || saving->done || saving->panel)
+                return;
+            saving->panel = new WdLoadingView;
+            saving->panel->showinView(self->window());
+            saving->show();
+        });
+    }
+    // The completion may have closed the page.
+    if (self && self->m_label)
+        self->m_label->setSaveProgress({});
 }
 
 void HomePageVC::saveDocumentFileForScopedURL(const QString &path, std::function<void()> completion)

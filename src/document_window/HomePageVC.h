@@ -74,6 +74,12 @@ public:
     // why it could not be read.
     bool takeOpenedLabel(const QString &path, std::unique_ptr<WdLabel> label, QString reason, bool isTemplate,
                          QString *error = nullptr);
+    // Told the file and the reason instead of the alert, when set (opens
+    // that gather their failures into one alert).
+    void setOpenFailed(std::function<void(const QString &path, const QString &reason)> failed)
+    {
+        m_openFailed = std::move(failed);
+    }
     bool dropOpenKvl(const QString &path);
     // A second later: the opened file's cover and its place in the recent list.
     void recordOpenedFile(const QString &path);
@@ -176,6 +182,7 @@ private:
     void scheduleRescueText();
 
     std::unique_ptr<WdLabel> m_label;
+    std::function<void(const QString &, const QString &)> m_openFailed;
     QWidget *m_topBar;
     bool m_fitNewLabel = false; // a new label waits for the canvas's size
     QWidget *m_main;

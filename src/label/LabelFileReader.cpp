@@ -364,7 +364,14 @@ void Reader::finishNewer()
     // beyond one sheet go on further sheets.
     if (m_label.gapType() == 2)
         m_label.checkMaxPage();
-    m_label.setKeptElementRecords(m_kept);
+    // The elements in the order the writer lists them: the kept records stand among those.
+    QList<std::weak_ptr<WdRectObject>> readElements;
+    if (!m_kept.isEmpty()) {
+        readElements.reserve(m_label.children_().size());
+        for (auto it = m_label.children_().crbegin(); it != m_label.children_().crend(); ++it)
+            readElements.append(*it);
+    }
+    m_label.setKeptElementRecords(m_kept, std::move(readElements));
     m_label.setFileDire(QStringLiteral("Local"));
     m_label.setFileName(m_fileName);
     m_label.initClassTypeAndAddObserver();

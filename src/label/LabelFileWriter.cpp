@@ -4,7 +4,9 @@
 #include "label/WdLabel.h"
 #include "document/WdRectObject.h"
 #include "datasource/DataTableFill.h"
+#include "document/file/DataTable.h"
 #include "document/file/DzAddress.h"
+#include "document/file/DzXMLElement.h"
 #include "document/file/DzPDF.h"
 #include "document/file/KVLabel.h"
 #include "document/file/PDFList.h"
@@ -20,9 +22,11 @@
 #include "util/ImageExt.h"
 
 #include <QImage>
+#include <QHash>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace LabelFileWriter {
 
@@ -35,30 +39,49 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // root end tag, so blocks stand just before the root closes.
 void insertBeforeRootClose(QString &text, const QString &block)
 {
-    const qsizetype at = text.indexOf(kRootClose);
+    // The root closes last: looked for from the end, so a long text is not read through.
+    const qsizetype at = text.lastIndexOf(kRootClose);
     if (at < 0)
         return;
     text.replace(at, kRootClose.size(), block + kRootClose);
 }
 
 // The label's records with the kept ones among them: each kept record after
-// `position` of the label's own. Kept records that stand together become one
-// entry, so a file that kept a million costs a few entries here.
-Records::List withKeptRecords(const Records::List &own, const QList<WdLabel::KeptRecord> &kept)
+// the nearest element read before it that is still among `elements` (the
+// elements of `own`, in order), wherever that stands now; before them all
+// when none is. Kept records keep their order and those that stand together
+// become one entry, so a file that kept a million costs a few entries here.
+Records::List withKeptRecords(const Records::List &own, const QList<const WdRectObject *> &elements,
+                              const QList<WdLabel::KeptRecord> &kept, const QList<std::weak_ptr<WdRectObject>> &read)
 {
     if (kept.isEmpty())
         return own;
     const qsizetype n = own.size();
-    const auto at = [&](qsizetype i) { return std::clamp<qsizetype>(kept[i].position, 0, n); };
+    QHash<const WdRectObject *, qsizetype> index;
+    index.reserve(elements.size());
+    for (qsizetype i = 0; i < elements.size(); ++i)
+        index.insert(elements[i], i);
+    // Where records read after `p` elements go, for every p once.
+    QList<qsizetype> after(read.size() + 1, 0);
+    for (qsizetype p = 1; p <= read.size(); ++p) {
+        const std::shared_ptr<WdRectObject> element = read[p - 1].lock();
+        const auto found = element ? index.constFind(element.get()) : index.constEnd();
+        after[p] = found != index.constEnd() ? *found + 1 : after[p - 1];
+    }
+    std::vector<qsizetype> places(size_t(kept.size()));
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const qsizetype p = std::clamp<qsizetype>(kept[i].position, 0, read.size());
+        places[size_t(i)] = std::max(i > 0 ? places[size_t(i - 1)] : 0, after[p]);
+    }
     Records::List merged;
     merged.reserve(n + 1);
     qsizetype placed = 0;
     for (qsizetype i = 0; i < kept.size();) {
-        const qsizetype here = std::max(at(i), placed);
+        const qsizetype here = places[size_t(i)];
         while (placed < here)
             merged.append(own[placed++]);
         qsizetype j = i + 1;
-        while (j < kept.size() && at(j) <= placed)
+        while (j < kept.size() && places[size_t(j)] == here)
             ++j;
         merged.append(Records::item(std::make_shared<Records::KeptElements>(kept, i, j)));
         i = j;
@@ -98,15 +121,19 @@ std::shared_ptr<Records::WdPage> pageRecord(const WdLabel &label, bool withKept)
     // reads in front, so the stacking order survives a save and a read, and
     // no element is lost when the layer order was not refreshed.
     Records::List records;
+    QList<const WdRectObject *> written;
     const auto &elements = label.children_();
     for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
         const auto &element = *it;
         if (!element || !element->isCreated())
             continue;
-        if (auto record = element->info())
+        if (auto record = element->info()) {
             records.append(Records::ListItem(std::move(record)));
+            written.append(element.get());
+        }
     }
-    page->contents = withKept ? withKeptRecords(records, label.keptElementRecords()) : std::move(records);
+    page->contents = withKept ? withKeptRecords(records, written, label.keptElementRecords(), label.readElements())
+                              : std::move(records);
     return page;
 }
 
@@ -189,11 +216,82 @@ Snapshot snapshot(const WdLabel &label, bool withKept)
     return taken;
 }
 
-QString documentText(const Snapshot &taken)
+namespace {
+
+qsizetype charsOf(const Records::Record &record);
+
+qsizetype charsOf(const DzXMLElement &element)
+{
+    qsizetype n = element.raw().size() + element.name().size() * 2 + element.text().value_or(QString()).size();
+    for (const auto &child : element.children())
+        if (child)
+            n += charsOf(*child);
+    return n;
+}
+
+qsizetype charsOf(const Records::ListItem &item)
+{
+    if (const auto *e = std::get_if<Records::ElementPtr>(&item))
+        return *e ? charsOf(**e) : 0;
+    const Records::RecordPtr &r = std::get<Records::RecordPtr>(item);
+    if (const auto kept = std::dynamic_pointer_cast<Records::KeptElements>(r)) {
+        qsizetype n = 0;
+        for (qsizetype i = kept->from; i < kept->to && i < kept->all.size(); ++i)
+            if (const auto &element = kept->all.at(i).record)
+                n += charsOf(*element);
+        return n;
+    }
+    return r ? charsOf(*r) : 0;
+}
+
+qsizetype charsOf(const Records::Record &constRecord)
+{
+    auto &record = const_cast<Records::Record &>(constRecord);
+    qsizetype n = 0;
+    for (const Records::Field &f : record.fields()) {
+        // The tags and indent of a line.
+        n += 24 + 2 * qsizetype(std::strlen(f.name));
+        if (const auto *text = std::get_if<Records::OptText *>(&f.ref)) {
+            if (**text)
+                n += (**text)->size();
+        } else if (const auto *list = std::get_if<Records::OptList *>(&f.ref)) {
+            if (**list)
+                for (const Records::ListItem &entry : ***list)
+                    n += charsOf(entry);
+        } else if (const auto *table = std::get_if<std::shared_ptr<Records::DataTable> *>(&f.ref)) {
+            if (**table)
+                n += charsOf(***table);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+qsizetype estimatedChars(const Snapshot &taken)
+{
+    qsizetype n = taken.contacts.size();
+    if (taken.root)
+        n += charsOf(*taken.root);
+    if (taken.dataTable)
+        n += charsOf(*taken.dataTable);
+    return n;
+}
+
+QString documentText(const Snapshot &taken, const Progress &progress)
 {
     if (!taken.root)
         return {};
-    QString text = WdXML::XMLWithObject(*taken.root);
+    WdXML::Written written;
+    if (progress) {
+        const qsizetype estimate = std::max<qsizetype>(1, estimatedChars(taken));
+        written = [progress, estimate, last = -1](qsizetype chars) mutable {
+            const int percent = int(std::min<qsizetype>(99, chars * 100 / estimate));
+            if (percent != last)
+                progress(last = percent);
+        };
+    }
+    QString text = WdXML::XMLWithObject(*taken.root, written);
     if (taken.dataTable)
         insertBeforeRootClose(text, WdXML::stringWithData(*taken.dataTable, 0));
     if (!taken.contacts.isEmpty())

@@ -35,7 +35,11 @@ struct Snapshot {
     QString contacts; // the contacts block's text
 };
 Snapshot snapshot(const WdLabel &label, bool withKept);
-QString documentText(const Snapshot &snapshot);
+// `progress` is told 0..99 while the text is built.
+using Progress = std::function<void(int percent)>;
+QString documentText(const Snapshot &snapshot, const Progress &progress = {});
+// About how many characters the snapshot's text has, counted without writing it.
+qsizetype estimatedChars(const Snapshot &snapshot);
 // The page list of the label's PDF pages as the save writes it: the read
 // page list itself, the style document's pages rendered as Base64 PNG, or
 // one page per page entry of the PDF import; an empty list without any.

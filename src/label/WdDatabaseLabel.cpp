@@ -35,7 +35,19 @@ WdDatabaseLabel::~WdDatabaseLabel() = default;
 void WdDatabaseLabel::setDataFile(const std::optional<QString> &v) { setAndNotify(m_dataFile, v, QStringLiteral("dataFile")); }
 void WdDatabaseLabel::setDataSheet(int v) { setAndNotify(m_dataSheet, v, QStringLiteral("dataSheet")); }
 void WdDatabaseLabel::setIsRepeatRemind(bool v) { setAndNotify(m_isRepeatRemind, v, QStringLiteral("isRepeatRemind")); }
-void WdDatabaseLabel::setNeedSave(bool v) { setAndNotify(m_needSave, v, QStringLiteral("needSave")); }
+void WdDatabaseLabel::setNeedSave(bool v)
+{
+    if (v)
+        ++m_changesToSave;
+    setAndNotify(m_needSave, v, QStringLiteral("needSave"));
+}
+
+void WdDatabaseLabel::savedAsOf(quint64 changes)
+{
+    // A change made while the save ran is not in the file.
+    if (m_changesToSave == changes)
+        setNeedSave(false);
+}
 void WdDatabaseLabel::setCurrentPageNumber(int v) { setAndNotify(m_currentPageNumber, v, QStringLiteral("currentPageNumber")); }
 void WdDatabaseLabel::setMaxPageNumber(int v) { setAndNotify(m_maxPageNumber, v, QStringLiteral("maxPageNumber")); }
 void WdDatabaseLabel::setIsCotainCounterObj(bool v) { setAndNotify(m_isCotainCounterObj, v, QStringLiteral("isCotainCounterObj")); }
@@ -314,10 +326,11 @@ void WdDatabaseLabel::bindDataByPDF(const std::shared_ptr<DzPDF> &source, const 
 void WdDatabaseLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
 {
     QPointer<WdDatabaseLabel> self(this);
+    const quint64 changes = m_changesToSave;
     if (!excel()) {
-        WdChildrenLabel::saveInfoToPath(path, [self, endCallBack](bool ok, const QString &error) {
+        WdChildrenLabel::saveInfoToPath(path, [self, changes, endCallBack](bool ok, const QString &error) {
             if (ok && self)
-                self->setNeedSave(false);
+                self->savedAsOf(changes);
             if (endCallBack)
                 endCallBack(ok, error);
         });
@@ -325,17 +338,18 @@ void WdDatabaseLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBa
     }
     // A bound label is stored showing its first record.
     const int shown = m_currentPageNumber;
-    jumpToPage(1, [self, path, shown, endCallBack] {
+    jumpToPage(1, [self, path, shown, changes, endCallBack] {
         if (!self)
             return;
-        self->WdChildrenLabel::saveInfoToPath(path, [self, path, shown, endCallBack](bool ok, const QString &error) {
+        self->WdChildrenLabel::saveInfoToPath(path, [self, path, shown, changes, endCallBack](bool ok,
+                                                                                               const QString &error) {
             if (!self) {
                 if (endCallBack)
                     endCallBack(ok, error);
                 return;
             }
             if (ok) {
-                self->setNeedSave(false);
+                self->savedAsOf(changes);
                 // Named after the file written (Save As may not have moved systemDire yet).
                 if (const RecordBinding::CoverWriter writer = RecordBinding::coverWriter())
                     writer(*self, String::MD5(path));

@@ -30,6 +30,7 @@ public:
     bool isRepeatRemind() const { return m_isRepeatRemind; }
     void setIsRepeatRemind(bool v);
     bool needSave() const { return m_needSave; }
+    // Setting it counts a change to save.
     void setNeedSave(bool v);
     // 1-based; setting it does not refill the elements.
     int currentPageNumber() const { return m_currentPageNumber; }
@@ -75,12 +76,14 @@ public:
     // Adopts an element into the label; the editing layer implements it.
     virtual void addChild(const std::shared_ptr<WdRectObject> &element, bool isFirstChild);
 
-    // Saves through the file layer; a good save clears needSave.
+    // Saves through the file layer; a good save clears needSave unless the
+    // label changed while it ran.
     void saveInfoToPath(const QString &path, SaveCallBack endCallBack) override;
 
     void initClassTypeAndAddObserver() override;
 
 private:
+    void savedAsOf(quint64 changes);
     void jumpAndTell(int page);
     void runReloadChildLayout();
 
@@ -88,6 +91,7 @@ private:
     int m_dataSheet = 0;
     bool m_isRepeatRemind = false;
     bool m_needSave = false;
+    quint64 m_changesToSave = 0;
     int m_currentPageNumber = 1;
     int m_maxPageNumber = 1;
     bool m_isCotainCounterObj = false;

@@ -92,24 +92,30 @@ void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
     }
 
     MenuHelper::shared().setIsPrinting(true);
-    const std::optional<QString> text = documentText();
-    if (!text) {
-        MenuHelper::shared().setIsPrinting(false);
-        report(endCallBack, false, QStringLiteral("the label's document text could not be built"));
-        return;
-    }
+    // Taken now; the text itself is made on the save queue, without the
+    // root's end: the page list goes there.
+    const TextMaker head = [whole = documentTextMaker()]() -> std::optional<QString> {
+        std::optional<QString> text = whole();
+        if (text) {
+            if (const qsizetype close = text->lastIndexOf(kRootClose); close >= 0)
+                text->remove(close, kRootClose.size());
+        }
+        return text;
+    };
     QPointer<WdFileLabel> self(this);
-    getPdfListInfo([self, head = *text, path, endCallBack](const QString &pdfInfo) {
-        QString first = head;
-        const qsizetype close = first.indexOf(kRootClose);
-        if (close >= 0)
-            first.remove(close, kRootClose.size());
+    getPdfListInfo([self, head, path, endCallBack](const QString &pdfInfo) {
         if (self)
-            self->writeWithPdfList(first, pdfInfo, path, endCallBack);
+            self->writeWithPdfList(head, pdfInfo, path, endCallBack);
         else
             report(endCallBack, false, QStringLiteral("the label was closed during the save"));
         MenuHelper::shared().setIsPrinting(false);
     });
+}
+
+WdFileLabel::TextMaker WdFileLabel::documentTextMaker() const
+{
+    const std::optional<QString> text = documentText();
+    return [text] { return text; };
 }
 
 void WdFileLabel::savePdfByPdfInfo(const QString &pdfInfo, const QString &path, SaveCallBack callBack)
@@ -121,10 +127,10 @@ void WdFileLabel::savePdfByPdfInfo(const QString &pdfInfo, const QString &path, 
     }
     const QString head = QString::fromUtf8(current.readAll());
     current.close();
-    writeWithPdfList(head, pdfInfo, path, std::move(callBack));
+    writeWithPdfList([head]() -> std::optional<QString> { return head; }, pdfInfo, path, std::move(callBack));
 }
 
-void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, const QString &path,
+void WdFileLabel::writeWithPdfList(const TextMaker &head, const QString &pdfInfo, const QString &path,
                                    SaveCallBack callBack)
 {
     struct Job {
@@ -148,13 +154,19 @@ void WdFileLabel::writeWithPdfList(const QString &head, const QString &pdfInfo, 
     // Everything touching the file runs on the queue, in order. Only one page
     // picture is held as text at a time.
     queue->async([job, head, path] {
+        const std::optional<QString> text = head();
+        if (!text) {
+            job->ok = false;
+            job->error = QStringLiteral("the label's document text could not be built");
+            return;
+        }
         job->file = std::make_unique<AtomicFile::Writer>(path, true);
         if (!job->file->open()) {
             job->ok = false;
             job->error = job->file->errorString();
             return;
         }
-        job->write(head);
+        job->write(*text);
     });
     const QStringList pieces = pdfInfo.split(kPageClose);
     const auto filter = pdfPieceFilter();

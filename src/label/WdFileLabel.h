@@ -75,14 +75,22 @@ public:
     // layer builds it.
     virtual void getPdfListInfo(std::function<void(const QString &)> block);
 
-    // A label without PDF pages may write its text off the window's thread:
-    // true when it took the write; `endCallBack` then comes later on the
-    // main thread.
+    // A label without PDF pages may write its text itself, off the window's
+    // thread: true when it took the write; `endCallBack` may then come later
+    // on the main thread.
     virtual bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack);
+    // Told 0..100 on the main thread while a save written elsewhere runs.
+    using SaveProgress = std::function<void(int percent)>;
+    const SaveProgress &saveProgress() const { return m_saveProgress; }
+    void setSaveProgress(SaveProgress progress) { m_saveProgress = std::move(progress); }
     // Whether the save must add a PDF page list (the label holds PDF pages).
     virtual bool hasPdfPages() const { return m_pdf != nullptr; }
     // The whole document text, or nullopt when it cannot be built.
     virtual std::optional<QString> documentText() const;
+    // The document text as it is now, made later on any thread: what it
+    // needs of the label is taken when this is called.
+    using TextMaker = std::function<std::optional<QString>()>;
+    virtual TextMaker documentTextMaker() const;
     // The writer documentText() uses until the top layer provides its own.
     static void setDocumentWriter(DocumentWriter writer);
     static bool hasDocumentWriter();
@@ -93,8 +101,7 @@ protected:
     virtual std::function<QString(const QString &)> pdfPieceFilter() const;
 
 private:
-    void writeWithPdfList(const QString &head, const QString &pdfInfo, const QString &path,
-                          SaveCallBack callBack);
+    void writeWithPdfList(const TextMaker &head, const QString &pdfInfo, const QString &path, SaveCallBack callBack);
 
     QString m_fileName;
     QString m_fileDire;
@@ -107,4 +114,5 @@ private:
     bool m_isKvlContainAddress = false;
     // Queues of saves under way; released on the main thread when each is done.
     std::vector<std::shared_ptr<SerialQueue>> m_saveQueues;
+    SaveProgress m_saveProgress;
 };

@@ -43,6 +43,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <utility>
 #include <QUrl>
 #include <any>
 
@@ -177,6 +178,12 @@ void WdHandleChildLabel::handleChangedLabel(bool needChangeLabel, bool editConte
 {
     if (const WdLabel *edited = MenuHelper::shared().editLabel(); edited && edited->isPrinting())
         return;
+    if (m_movesHeld > 0) {
+        m_heldChange = true;
+        m_heldChangeLabel |= needChangeLabel;
+        m_heldEditContent |= editContent;
+        return;
+    }
     reloadDraw({});
     if (needChangeLabel && m_didChangedLabelBlock) {
         const auto block = m_didChangedLabelBlock;
@@ -209,10 +216,15 @@ WdHandleChildLabel::MovesHeld::MovesHeld(WdHandleChildLabel &label)
 
 WdHandleChildLabel::MovesHeld::~MovesHeld()
 {
-    if (!m_label || --m_label->m_movesHeld > 0 || !m_label->m_heldMove)
+    if (!m_label || --m_label->m_movesHeld > 0)
         return;
-    m_label->m_heldMove = false;
-    m_label->elementMoved();
+    if (std::exchange(m_label->m_heldChange, false)) {
+        const bool changeLabel = std::exchange(m_label->m_heldChangeLabel, false);
+        const bool editContent = std::exchange(m_label->m_heldEditContent, false);
+        m_label->handleChangedLabel(changeLabel, editContent);
+    }
+    if (m_label && std::exchange(m_label->m_heldMove, false))
+        m_label->elementMoved();
 }
 
 // ---- adoption ----

@@ -43,9 +43,10 @@ public:
     // An element's box moved: a redraw and the rulers told the selection's
     // box ("SLDidMovedObjectNotic").
     void elementMoved();
-    // While one lasts, element moves are answered once, when the last one
-    // ends, with the selection as it is then: pasting thousands of elements
-    // does not measure the growing selection once per element.
+    // While one lasts, element moves and changes are answered once, when
+    // the last one ends, with the selection as it is then: pasting or
+    // nudging thousands of elements does not measure the selection, nor
+    // tell the document page, once per element.
     class MovesHeld {
     public:
         explicit MovesHeld(WdHandleChildLabel &label);
@@ -149,6 +150,10 @@ private:
     bool m_needRefreshTime = false;
     int m_movesHeld = 0;
     bool m_heldMove = false;
+    // A change held back, and what it asked for.
+    bool m_heldChange = false;
+    bool m_heldChangeLabel = false;
+    bool m_heldEditContent = false;
     // The first date/time element the last check found holding the live
     // refresh back (it stays in the list when deleted, as the check counts it).
     QPointer<WdTime> m_refreshBlocker;

@@ -43,11 +43,15 @@ public:
     void getPdfListInfo(std::function<void(const QString &)> block) override;
     // info(), unless a writer was installed for the label layers.
     std::optional<QString> documentText() const override;
-    // A label that keeps records over the element limit (a file of hundreds
-    // of megabytes) is written on a queue of its own from its records,
-    // taken here: the window never waits for its text. Other labels are
-    // written at once.
+    // The records taken now, their text made later.
+    TextMaker documentTextMaker() const override;
+    // Takes every write (unless a document writer is set). The records are
+    // taken here; a text of up to kLargeSaveChars is written before this
+    // returns, a longer one (or one with element records kept unread, a file
+    // of hundreds of megabytes) is built and written on a queue of the
+    // label's, with progress: the window never waits for its text.
     bool writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack) override;
+    static constexpr qsizetype kLargeSaveChars = qsizetype(4) << 20;
     // Reads a label file; null when it cannot be read, is not a label file
     // or has a version this program does not read (the reason in `error`).
     static std::unique_ptr<WdLabel> initWithPath(const QString &path, QString *error = nullptr);
@@ -65,10 +69,17 @@ public:
     void setGapHeight(int v) { m_gapHeight = v; }
     // Element records of kinds this program does not read, kept as read and
     // written back unchanged so that saving loses nothing. `position` is the
-    // number of the label's own records written before it.
+    // number of the label's own records read before it: of `readElements`,
+    // the elements in the order the file lists them. A kept record is written
+    // after the nearest of those still in the label, wherever it stands now.
     using KeptRecord = Records::KeptRecord;
     const QList<KeptRecord> &keptElementRecords() const { return m_keptElementRecords; }
-    void setKeptElementRecords(QList<KeptRecord> records) { m_keptElementRecords = std::move(records); }
+    const QList<std::weak_ptr<WdRectObject>> &readElements() const { return m_readElements; }
+    void setKeptElementRecords(QList<KeptRecord> records, QList<std::weak_ptr<WdRectObject>> readElements = {})
+    {
+        m_keptElementRecords = std::move(records);
+        m_readElements = std::move(readElements);
+    }
 
     // Element records the reader left out (over its limit), and whether
     // they are kept to be written back (else a save may not replace the file).
@@ -87,6 +98,7 @@ private:
     int m_gapHeight = 0;
     std::shared_ptr<SerialQueue> m_largeSaveQueue;
     QList<KeptRecord> m_keptElementRecords;
+    QList<std::weak_ptr<WdRectObject>> m_readElements;
     int m_leftOutElements = 0;
     bool m_leftOutKept = true;
 };

@@ -12,6 +12,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 
+#include <atomic>
+
 std::shared_ptr<Records::Record> WdLabel::info() const
 {
     return LabelFileWriter::rootRecord(*this);
@@ -34,16 +36,51 @@ std::optional<QString> WdLabel::documentText() const
     return infoText();
 }
 
+WdFileLabel::TextMaker WdLabel::documentTextMaker() const
+{
+    if (hasDocumentWriter())
+        return WdFileLabel::documentTextMaker();
+    auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*this, true));
+    return [taken]() -> std::optional<QString> { return LabelFileWriter::documentText(*taken); };
+}
+
 bool WdLabel::writeTextElsewhere(const QString &path, const SaveCallBack &endCallBack)
 {
-    if (hasDocumentWriter() || leftOutElementCount() <= 0 || !leftOutElementsKept())
+    if (hasDocumentWriter())
         return false;
-    if (!m_largeSaveQueue)
-        m_largeSaveQueue = std::make_shared<SerialQueue>(QStringLiteral("com.tabrino.largeSaveQueue"));
+    // Taken here, on the label's thread; the text is built from it, so edits
+    // made while a save runs are not in it.
     auto taken = std::make_shared<LabelFileWriter::Snapshot>(LabelFileWriter::snapshot(*this, true));
-    m_largeSaveQueue->async([taken, path, endCallBack] {
+    if (leftOutElementCount() <= 0 && LabelFileWriter::estimatedChars(*taken) <= kLargeSaveChars) {
         QString error;
         const bool ok = AtomicFile::write(path, LabelFileWriter::documentText(*taken).toUtf8(), &error);
+        if (endCallBack)
+            endCallBack(ok, error);
+        return true;
+    }
+    if (!m_largeSaveQueue)
+        m_largeSaveQueue = std::make_shared<SerialQueue>(QStringLiteral("com.tabrino.largeSaveQueue"));
+    // Progress reaches the window's thread as it comes, the newest only.
+    const SaveProgress shown = saveProgress();
+    auto latest = std::make_shared<std::atomic<int>>(-1);
+    const auto tell = [shown, latest](int percent) {
+        if (!shown || latest->exchange(percent) >= 0)
+            return;
+        MainQueue::async([shown, latest] {
+            const int now = latest->exchange(-1);
+            if (now >= 0)
+                shown(now);
+        });
+    };
+    tell(0);
+    m_largeSaveQueue->async([taken, path, endCallBack, tell] {
+        QString error;
+        // Building the text is most of the work; writing it the rest.
+        const QByteArray bytes =
+            LabelFileWriter::documentText(*taken, [&tell](int percent) { tell(percent * 8 / 10); }).toUtf8();
+        tell(85);
+        const bool ok = AtomicFile::write(path, bytes, &error);
+        tell(100);
         MainQueue::async([endCallBack, ok, error] {
             if (endCallBack)
                 endCallBack(ok, error);

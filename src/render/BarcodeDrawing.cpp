@@ -8,6 +8,7 @@
 #include "render/WholeDots.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <cmath>
@@ -123,6 +124,11 @@ bool BarcodeDrawing::drawBarcodeWithText(const QString &text, const QString &fon
         x = std::ceil(x + (width - minWidth) / 2);
         width = minWidth;
     }
+    if (m_wholeDots) {
+        // The retail layouts keep eight modules of room on each side for their digits.
+        const bool retail = encodeMode == EAN13 || encodeMode == UPCA || encodeMode == UPCE;
+        modulesOnWholeDots(x, width, array->size() + (retail && !hideStartAndStop ? 16 : 0));
+    }
 
     if (hideStartAndStop) {
         drawBarcodeArray(*array, x, y, width, height, 0, encodeMode);
@@ -159,6 +165,31 @@ bool BarcodeDrawing::drawBarcodeWithText(const QString &text, const QString &fon
     drawCodeText(humanReadableText(*shown, encodeMode), fontName, fontHeight, fontStyle, QRectF(x, textY, width, fontHeight),
                  qint64(textHorAlignment));
     return true;
+}
+
+void BarcodeDrawing::modulesOnWholeDots(double &x, double &width, qsizetype modules) const
+{
+    const QTransform toDevice = m_painter.worldTransform();
+    if (modules <= 0 || !(width > 0) || !WholeDots::axisAligned(toDevice))
+        return;
+    const double length = QLineF(toDevice.map(QPointF(x, 0)), toDevice.map(QPointF(x + width, 0))).length();
+    const double perModule = length / double(modules);
+    const double dots = std::floor(perModule + 1e-6);
+    // Under a dot a module no module can be whole; whole already: as it is.
+    if (dots < 1 || dots > perModule - 1e-6)
+        return;
+    const double narrowed = width * double(modules) * dots / length;
+    const QPointF start = toDevice.map(QPointF(x + (width - narrowed) / 2, 0));
+    // The first edge on a whole pixel across the bars: the device's x for a
+    // painter that is not turned, its y for a quarter turn.
+    const bool unturned = std::abs(toDevice.m11()) > 1e-9;
+    const QPointF onDot = unturned ? QPointF(std::round(start.x()), start.y()) : QPointF(start.x(), std::round(start.y()));
+    bool invertible = false;
+    const QTransform back = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    x = back.map(onDot).x();
+    width = narrowed;
 }
 
 void BarcodeDrawing::drawBarcodeArray(const QStringList &array, double x, double y, double width, double height,

@@ -24,8 +24,11 @@ public:
     // 4 italic, 8 strikethrough.
     static quint64 fontStyle(bool bold, bool underline, bool italic);
 
-    // Print pages: every bar edge lands on a whole device pixel (a printer
-    // dot) and bars are filled without antialiasing, so no gray edge is left
+    // Print pages: every module is a whole number of device pixels (printer
+    // dots) wide, so a wide bar is exactly twice or three times a narrow
+    // one, the symbol centred where it was in its box (the fraction of a dot
+    // a module had goes to the quiet zones); every bar edge lands on a whole
+    // pixel and bars are filled without antialiasing, so no gray edge is left
     // for the threshold to widen or thin. Only where the painter is not
     // turned by a free angle; elsewhere bars are drawn as they fall.
     void setWholeDots(bool whole) { m_wholeDots = whole; }
@@ -81,6 +84,10 @@ public:
                       const QRectF &box, qint64 horAlignment);
 
 private:
+    // Narrows the box (x, width) of `modules` modules to a whole number of
+    // device pixels a module, centred, its first edge on a whole pixel.
+    void modulesOnWholeDots(double &x, double &width, qsizetype modules) const;
+
     struct Piece {
         int first;
         int last;

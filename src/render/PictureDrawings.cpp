@@ -1,6 +1,7 @@
 #include "render/PictureDrawings.h"
 
 #include "document/WdPDF.h"
+#include "pdfext/images/ImageFactory.h"
 #include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "printer/Product.h"
@@ -133,7 +134,12 @@ void drawPDF(ElementDrawContext &ctx)
     if (!page || page->isHidden())
         return;
     const QImage picture = pictureForPage(ctx, *page);
-    ctx.surface.drawImage(picture, ctx.x + 0.5, ctx.y + 0.5, ctx.w - 1, ctx.h - 1);
+    if (picture.isNull() && !ctx.printing && !ctx.imageMode) {
+        // On the canvas a page that could not be drawn says so, as the PDF editor does.
+        Image::drawPdfPagePlaceholder(ctx.painter, QRectF(ctx.x + 0.5, ctx.y + 0.5, ctx.w - 1, ctx.h - 1));
+    } else {
+        ctx.surface.drawImage(picture, ctx.x + 0.5, ctx.y + 0.5, ctx.w - 1, ctx.h - 1);
+    }
     drawFrame(ctx, page->borderDisplay(), page->borderColor(), page->borderHeight(), page->lineType());
 }
 

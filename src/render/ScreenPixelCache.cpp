@@ -54,12 +54,6 @@ QImage pixelsOf(const QImage &device, const QRect &rect)
     return out;
 }
 
-template <class T>
-void addRaw(QByteArray &key, const T &v)
-{
-    key.append(reinterpret_cast<const char *>(&v), sizeof(v));
-}
-
 } // namespace
 
 ScreenPixelCache::ScreenPixelCache()
@@ -78,6 +72,18 @@ ScreenPixelCache &ScreenPixelCache::shared()
 void ScreenPixelCache::clear()
 {
     m_entries.clear();
+    m_watched.clear();
+}
+
+void ScreenPixelCache::dropUnused()
+{
+    for (qsizetype i = m_watched.size() - 1; i >= 0; --i) {
+        const Key &key = m_watched.at(i);
+        if (!m_entries.contains(key) || key.look.unused()) {
+            m_entries.remove(key);
+            m_watched.removeAt(i);
+        }
+    }
 }
 
 void ScreenPixelCache::setEnabled(bool on)
@@ -87,12 +93,14 @@ void ScreenPixelCache::setEnabled(bool on)
         clear();
 }
 
-ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std::function<QByteArray()> &look,
+ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std::function<Look()> &look,
                                bool keepNew)
 {
     ScreenPixelCache &cache = shared();
     if (!cache.m_enabled || !MainQueue::isMainThread() || painter.hasClipping())
         return;
+    if (!cache.m_watched.isEmpty())
+        cache.dropUnused();
     QPaintEngine *engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return;
@@ -118,21 +126,28 @@ ScreenPixelCache::Scope::Scope(QPainter &painter, const QRectF &reach, const std
     // only by whole device pixels.
     const double wholeX = std::floor(t.dx()), wholeY = std::floor(t.dy());
     m_offset = rect.topLeft() - QPoint(int(wholeX), int(wholeY));
-    m_key = look();
-    m_key.reserve(m_key.size() + 160);
     const QPen pen = painter.pen();
-    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), pen.widthF()})
-        addRaw(m_key, v);
     // Sums with whole numbers of different size round the fraction apart in
     // its last bits: it counts to a billionth of a pixel.
-    for (qint64 v : {qint64(std::llround((t.dx() - wholeX) * 1e9)), qint64(std::llround((t.dy() - wholeY) * 1e9)),
-                     qint64(image->format()), qint64(painter.renderHints()), qint64(pen.style()),
-                     qint64(pen.capStyle()), qint64(pen.joinStyle()), qint64(pen.isCosmetic()),
-                     qint64(pen.color().rgba64()), qint64(painter.brush().style()),
-                     qint64(painter.brush().color().rgba64())})
-        addRaw(m_key, v);
+    const Placement placement{t.m11(),
+                              t.m12(),
+                              t.m21(),
+                              t.m22(),
+                              pen.widthF(),
+                              qint64(std::llround((t.dx() - wholeX) * 1e9)),
+                              qint64(std::llround((t.dy() - wholeY) * 1e9)),
+                              qint64(image->format()),
+                              qint64(painter.renderHints()),
+                              qint64(pen.style()),
+                              qint64(pen.capStyle()),
+                              qint64(pen.joinStyle()),
+                              qint64(pen.isCosmetic()),
+                              qint64(painter.brush().style()),
+                              pen.color().rgba64(),
+                              painter.brush().color().rgba64()};
+    m_key = Key{look(), placement};
 
-    if (Entry *entry = cache.m_entries.object(m_key)) {
+    if (Entry *entry = cache.m_entries.object(*m_key)) {
         for (Drawn &drawn : entry->drawn) {
             if (drawn.offset != m_offset || drawn.over.size() != rect.size()
                 || !samePixels(*image, rect, drawn.under, drawn.plain))
@@ -165,16 +180,23 @@ void ScreenPixelCache::Scope::keep(std::any payload)
     if (!m_device)
         return;
     auto *entry = new Entry;
-    if (const Entry *before = shared().m_entries.object(m_key))
+    if (const Entry *before = shared().m_entries.object(*m_key))
         entry->drawn = before->drawn.first(std::min<qsizetype>(before->drawn.size(), kUndersPerLook - 1));
     entry->drawn.prepend(Drawn{m_offset, std::move(m_under), m_plain, pixelsOf(*m_device, m_rect), std::move(payload)});
-    shared().m_entries.insert(m_key, entry, entry->bytes());
+    ScreenPixelCache &cache = shared();
+    const qsizetype held = m_key->look.keptAliveBytes();
+    const bool watched = held > kWatchedLookBytes;
+    // What a long look holds is counted where it is used; it is watched
+    // instead. A look holding more than the whole bound is not kept.
+    entry->heldBytes = watched ? 0 : held;
+    if (cache.m_entries.insert(*m_key, entry, entry->bytes()) && watched && !cache.m_watched.contains(*m_key))
+        cache.m_watched.append(*m_key);
     m_device = nullptr;
 }
 
 qsizetype ScreenPixelCache::Entry::bytes() const
 {
-    qsizetype sum = 0;
+    qsizetype sum = heldBytes;
     for (const Drawn &d : drawn)
         sum += d.under.sizeInBytes() + d.over.sizeInBytes();
     return sum;

@@ -49,59 +49,101 @@ void writeBack(WdText &text, const WrittenBack &back)
     if (text.dynamicLineSpace() == 0)
         text.setDynamicLineSpace(back.linePitch);
     text.setAutoFontHeight(back.autoFontHeight);
-    if (back.lines)
+    // Lines equal to the text's own stay its own: the next look compares them at once.
+    if (back.lines && text.lines() != *back.lines)
         text.setLines(*back.lines);
 }
 
-// Everything a text's pixels on the canvas depend on, but where the painter
-// puts them: its box, colours, frame and every argument of the layout. Kept
-// as raw bytes: the key is made for every text on every frame.
-QByteArray lookKey(const TextDrawArgs &a, const TextDrawSurface &surface, double k, const Colour &background,
-                   const Colour &frame, const Colour &ownColour, const WdText &text, bool screenLike, bool ownFill,
-                   double borderWidth)
-{
-    const double numbers[] = {a.fontHeight, a.x, a.y, a.width, a.height, a.orientation, a.charSpace, a.lineSpace,
-                              a.indentWidth, a.dynamicLineSpace, k, borderWidth, surface.dpiScale, surface.labelHeight};
-    const qint64 flags[] = {qint64(a.fontStyle), a.horAlignment, qint64(a.verAlignment), qint64(a.isAutoReturn),
-                            qint64(a.canScale), qint64(a.isAutoSize), qint64(a.verDisplay), qint64(a.contentType),
-                            qint64(a.isInTable), qint64(a.stretchHorizontal), qint64(a.stretchVertical),
-                            a.kvparagraphStyle, qint64(a.hideBlankLines), qint64(surface.isOutlineView),
-                            qint64(surface.isDrawOutlineView), qint64(surface.labelImageMode),
-                            qint64(text.borderDisplay()), text.lineType(), qint64(text.antiColor()), qint64(screenLike),
-                            qint64(ownFill), TextFontCache::generation()};
-    const QString none;
-    const std::optional<QString> *colours[] = {&a.bgColor, &background, &frame, &ownColour};
-    QList<const QString *> strings{&a.text, &a.textDataFormat, &a.fontName, &a.fontColor, &a.textFormat,
-                                   &a.excelTextFormat};
-    for (const std::optional<QString> *c : colours)
-        strings.append(*c ? &**c : &none);
-    for (const QString &line : a.Lines)
-        strings.append(&line);
+// Everything a text's pixels depend on but where the painter puts them:
+// the layout's arguments and surface, the box, and how frame and background
+// are drawn. The drawing reads its inputs from here, so the canvas's pixel
+// cache compares all of them by construction. Texts are shared, not copied:
+// an unchanged text compares at once, however long it is.
+struct TextLook {
+    TextDrawArgs args;
+    TextDrawSurface surface; // without its painter
+    double k = 1;            // context units per layout unit
+    double box[4] = {};      // x, y, width, height in the context
+    bool borderDisplay = false;
+    Colour frame;
+    double borderWidth = 0;
+    qint64 lineType = 0;
+    Colour background;  // for the pass (inverted, grey)
+    Colour ownFill;     // the element's own background where it shows one
+    bool antiColor = false;
+    bool screenLike = false;
+    qint64 fontGeneration = 0;
+    bool operator==(const TextLook &) const = default;
+};
 
-    // Each string with its length, so no two different looks write the same bytes.
-    qsizetype size = sizeof(numbers) + sizeof(flags) + sizeof(qint64) * (strings.size() + 1) + sizeof(bool) * 4;
-    for (const QString *v : std::as_const(strings))
-        size += v->size() * 2;
-    QByteArray key(size, Qt::Uninitialized);
-    char *at = key.data();
-    const auto put = [&at](const void *data, size_t n) {
-        std::memcpy(at, data, n);
-        at += n;
+// The hash reads a text's length and a few of its characters, never all of them.
+size_t sampledHash(const QString &s, size_t seed)
+{
+    constexpr qsizetype kEnds = 16, kSamples = 16;
+    seed = qHash(s.size(), seed);
+    if (s.size() <= 2 * kEnds + kSamples)
+        return qHash(s, seed);
+    const QStringView v(s);
+    seed = qHash(v.first(kEnds), qHash(v.last(kEnds), seed));
+    for (qsizetype i = 1; i <= kSamples; ++i)
+        seed = qHash(v.at(s.size() / (kSamples + 1) * i).unicode(), seed);
+    return seed;
+}
+
+size_t qHash(const TextLook &l, size_t seed = 0)
+{
+    const TextDrawArgs &a = l.args;
+    seed = qHashMulti(seed, l.box[0], l.box[1], l.box[2], l.box[3], l.k, a.fontHeight, a.orientation, a.fontStyle,
+                      a.horAlignment, l.fontGeneration);
+    for (const QString *text : {&a.text, &a.textFormat, &a.fontName, &a.fontColor})
+        seed = sampledHash(*text, seed);
+    return qHashMulti(seed, a.Lines.size());
+}
+
+// What a kept look holds alive: its texts.
+qsizetype heldBytes(const TextLook &l)
+{
+    const TextDrawArgs &a = l.args;
+    qsizetype chars = a.text.size() + a.textDataFormat.size() + a.fontName.size() + a.fontColor.size()
+        + a.textFormat.size() + a.excelTextFormat.size();
+    for (const QString &line : a.Lines)
+        chars += line.size();
+    return chars * qsizetype(sizeof(QChar));
+}
+
+// Whether the look alone holds its texts: the text changed since it was
+// drawn, and its pixels will not come back.
+bool heldAlone(const TextLook &l)
+{
+    return (!l.args.text.isEmpty() && l.args.text.isDetached())
+        || (!l.args.Lines.isEmpty() && l.args.Lines.isDetached());
+}
+
+void drawFrameAndFill(AtBitmapHelper &surface, const TextLook &l)
+{
+    const double b = l.borderWidth;
+    const QRectF whole(l.box[0], l.box[1], l.box[2], l.box[3]);
+    const QRectF inner = whole.adjusted(b, b, -b, -b);
+    auto fill = [&](const QRectF &r, const Colour &c) {
+        if (c)
+            surface.drawBackgroundWithXPixel(r.x(), r.y(), r.width(), r.height(), toColor(c));
     };
-    put(numbers, sizeof(numbers));
-    put(flags, sizeof(flags));
-    for (const std::optional<QString> *c : colours) {
-        const bool has = c->has_value();
-        put(&has, sizeof(has));
+    if (l.borderDisplay) {
+        if (l.frame)
+            surface.drawBorderWithXPixel(whole.x(), whole.y(), whole.width(), whole.height(), toColor(l.frame), b,
+                                         l.lineType);
+        if (!l.screenLike || l.antiColor)
+            fill(inner, l.background);
+        else
+            fill(inner, l.ownFill);
+    } else {
+        if (!l.screenLike)
+            fill(whole, l.background);
+        else if (l.antiColor)
+            fill(inner, l.background);
+        else
+            fill(whole, l.ownFill);
     }
-    const qint64 lines = a.Lines.size();
-    put(&lines, sizeof(lines));
-    for (const QString *v : std::as_const(strings)) {
-        const qint64 n = v->size();
-        put(&n, sizeof(n));
-        put(v->utf16(), size_t(n) * 2);
-    }
-    return key;
 }
 
 } // namespace
@@ -159,7 +201,8 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     if (text->fontStyleIsitalics())
         fontStyle |= TextStringBuilder::Italic;
 
-    TextDrawArgs args;
+    TextLook look;
+    TextDrawArgs &args = look.args;
     runLists(*text, ctx, &args.textFormat, &args.excelTextFormat);
     args.text = text->drawContent();
     args.textDataFormat = text->textDataFormat().value_or(QString());
@@ -188,25 +231,34 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
     // Print images lay text out at the screen resolution and scale it up, so
     // lines break where they do on the canvas (vertical text excepted).
     const double k = ctx.printing && !text->verDisplay() ? 300.0 / LabelReads::lastPrinterDPI() : 1.0;
+    look.k = k;
     args.fontHeight = text->fontHeight() * ctx.dpiScale / k;
     args.x = ctx.x / k;
     args.y = ctx.y / k;
     args.width = ctx.w / k;
     args.height = ctx.h / k;
 
-    TextDrawSurface surface;
-    surface.painter = &ctx.painter;
+    TextDrawSurface &surface = look.surface;
     surface.dpiScale = ctx.dpiScale / k;
     surface.isOutlineView = ctx.isOutlineView;
     surface.isDrawOutlineView = LabelReads::isDrawOutlineView(ctx.label);
     surface.labelImageMode = LabelReads::isPrinting(ctx.label) || LabelReads::preview(ctx.label);
     surface.labelHeight = LabelReads::labelHeight(ctx.label);
 
-    const double b = text->borderHeight() * ctx.dpiScale;
-    const QRectF inner(ctx.x + b, ctx.y + b, ctx.w - 2 * b, ctx.h - 2 * b);
+    look.box[0] = ctx.x;
+    look.box[1] = ctx.y;
+    look.box[2] = ctx.w;
+    look.box[3] = ctx.h;
+    look.borderDisplay = text->borderDisplay();
+    look.frame = frame;
+    look.borderWidth = text->borderHeight() * ctx.dpiScale;
+    look.lineType = text->lineType();
+    look.background = background;
+    look.ownFill = text->bgAlpha() != 0 ? text->bgColor() : std::nullopt;
+    look.antiColor = text->antiColor();
+    look.screenLike = !ctx.imageMode || ctx.isCover || ctx.isOutlineView;
+    look.fontGeneration = TextFontCache::generation();
     const QRectF whole(ctx.x, ctx.y, ctx.w, ctx.h);
-    const bool screenLike = !ctx.imageMode || ctx.isCover || ctx.isOutlineView;
-    const bool ownFill = text->bgColor() && text->bgAlpha() != 0;
 
     // On the canvas a text drawn as before over the same pixels comes back
     // from the pixels it left: laying text out is most of a frame.
@@ -215,9 +267,8 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
         // While an element is dragged the pixels near it change every frame:
         // what is kept comes back, but nothing new is kept.
         const bool dragging = LabelReads::isObjMoving(ctx.label);
-        pixels.emplace(ctx.painter, whole.adjusted(-2, -2, 2, 2), [&] {
-            return lookKey(args, surface, k, background, frame, text->bgColor(), *text, screenLike, ownFill, b);
-        }, !dragging);
+        pixels.emplace(ctx.painter, whole.adjusted(-2, -2, 2, 2), [&] { return ScreenPixelCache::Look(look); },
+                       !dragging);
         if (const std::any *kept = pixels->kept()) {
             if (const auto *back = std::any_cast<WrittenBack>(kept); back && !back->drawn.isEmpty())
                 writeBack(*text, *back);
@@ -225,32 +276,15 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
         }
     }
 
-    // Frame and background.
-    auto fill = [&](const QRectF &r, const Colour &c) {
-        if (c)
-            ctx.surface.drawBackgroundWithXPixel(r.x(), r.y(), r.width(), r.height(), toColor(c));
-    };
-    if (text->borderDisplay()) {
-        if (frame)
-            ctx.surface.drawBorderWithXPixel(ctx.x, ctx.y, ctx.w, ctx.h, toColor(frame), b, text->lineType());
-        if (!screenLike || text->antiColor())
-            fill(inner, background);
-        else if (ownFill)
-            fill(inner, text->bgColor());
-    } else {
-        if (!screenLike)
-            fill(whole, background);
-        else if (text->antiColor())
-            fill(inner, background);
-        else if (ownFill)
-            fill(whole, text->bgColor());
-    }
+    drawFrameAndFill(ctx.surface, look);
 
     ctx.painter.save();
     ctx.painter.setClipRect(whole, Qt::IntersectClip);
     const BandText::Clip bandClip(ctx.painter, whole);
     ctx.painter.scale(k, k);
-    const AttributedText drawn = TextLayoutDrawing::drawText(surface, args);
+    TextDrawSurface painted = surface;
+    painted.painter = &ctx.painter;
+    const AttributedText drawn = TextLayoutDrawing::drawText(painted, args);
     if (args.isEdit && !ctx.imageMode && !ctx.isOutlineView && !ctx.thumbnail && TextEditSession::hasViewFactory())
         TextEditSession::shared().editedTextDrawn(ctx.label, *text, args, drawn, ctx.painter.worldTransform());
     ctx.painter.restore();
@@ -261,9 +295,11 @@ void TextElementDrawing::draw(ElementDrawContext &ctx)
         back.linePitch = TextLayoutDrawing::rememberedLinePitch(drawn, surface.dpiScale);
         // In units of the layout, so a print image stores the same height as the canvas.
         back.autoFontHeight = TextStringBuilder::pixelSizeAt(drawn, 0) / surface.dpiScale;
-        if (!((text->stretchHorizontal() || text->stretchVertical()) && !text->lines().isEmpty()))
+        if (!((args.stretchHorizontal || args.stretchVertical) && !args.Lines.isEmpty()))
             back.lines = TextLayoutDrawing::stringLinesArrayWith(drawn, args.width);
         writeBack(*text, back);
+        if (back.lines)
+            back.lines = text->lines();
     }
     if (pixels)
         pixels->keep(std::move(back));

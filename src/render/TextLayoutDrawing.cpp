@@ -8,7 +8,6 @@
 #include "util/BoundedTextLayout.h"
 #include "util/MutableAttributedStringExt.h"
 
-#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -84,7 +83,9 @@ std::optional<AttributedText> TextFontCache::value(const QString &key) const
 void TextFontCache::insert(const QString &key, const AttributedText &text)
 {
     QMutexLocker locker(&m_lock);
-    m_texts.insert(key, new AttributedText(text));
+    // A fit costs its key and text and a little besides (a longer one than
+    // the bound is not kept).
+    m_texts.insert(key, new AttributedText(text), key.size() + text.length() + 64);
 }
 
 void TextFontCache::remove(const QString &key)
@@ -122,15 +123,19 @@ QString TextLayoutDrawing::verticalText(const QString &text)
 
 QString TextLayoutDrawing::cacheKey(const QString &shownText, const TextDrawArgs &a, bool isDrawOutlineView)
 {
-    // A long text stands in the key by its digest and length: keys stay
-    // small in the cache, and building one does not copy the text again
-    // for every piece added.
+    // A long text stands in the key by two hashes of different seeds and
+    // its length: keys stay small in the cache, and building one does not
+    // copy the text again for every piece added. Not a cryptographic digest:
+    // that took seconds for a text of hundreds of megabytes, on every new
+    // look of it.
     constexpr qsizetype kLongText = 4096;
     QString text = shownText;
     if (shownText.size() > kLongText) {
-        const QByteArrayView units(reinterpret_cast<const char *>(shownText.utf16()), shownText.size() * 2);
-        text = QStringLiteral("sha256:") + QString::fromLatin1(QCryptographicHash::hash(units, QCryptographicHash::Sha256).toHex())
-               + u':' + QString::number(shownText.size());
+        const QStringView view(shownText);
+        text = QStringLiteral("hash:%1:%2:%3")
+                   .arg(quint64(qHash(view, size_t(0x9e3779b97f4a7c15ull))), 16, 16, QLatin1Char('0'))
+                   .arg(quint64(qHash(view, size_t(0xc2b2ae3d27d4eb4full))), 16, 16, QLatin1Char('0'))
+                   .arg(shownText.size());
     }
     // Built in one buffer: every text drawn on the canvas asks for its key
     // on each frame.

@@ -30,6 +30,7 @@ struct TextDrawSurface {
     bool isDrawOutlineView = false;  // the label is drawing a thumbnail
     bool labelImageMode = false;     // the label is printing or in preview
     double labelHeight = 0;          // mm
+    bool operator==(const TextDrawSurface &) const = default;
 };
 
 // The arguments of one text box (sizes in context units, origin top left).
@@ -63,15 +64,18 @@ struct TextDrawArgs {
     bool hideBlankLines = false;
     double dynamicLineSpace = 0;
     QStringList Lines;
+    // Every argument: what draws the same compares equal.
+    bool operator==(const TextDrawArgs &) const = default;
 };
 
 // Fitted texts of automatic size, keyed by everything that changes the
 // layout. Shared by the canvas (main thread) and image renderings (their
-// threads), so every access is under one lock. Bounded: a batch of records
-// brings a new text each, and the least recently used fits go first.
+// threads), so every access is under one lock. Bounded by the characters it
+// holds (a label of twenty thousand short texts keeps them all; a batch of
+// records brings a new text each), the least recently used fits going first.
 class TextFontCache {
 public:
-    static constexpr qsizetype kMaxEntries = 2048;
+    static constexpr qsizetype kMaxChars = qsizetype(8) << 20;
     static TextFontCache &shared();
     std::optional<AttributedText> value(const QString &key) const;
     void insert(const QString &key, const AttributedText &text);
@@ -85,7 +89,7 @@ public:
 private:
     static inline std::atomic<qint64> s_generation{0};
     mutable QMutex m_lock;
-    mutable QCache<QString, AttributedText> m_texts{kMaxEntries};
+    mutable QCache<QString, AttributedText> m_texts{kMaxChars};
 };
 
 // One styled text laid out at a width: line positions relative to the

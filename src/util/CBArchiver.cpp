@@ -1,17 +1,20 @@
 #include "util/CBArchiver.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/NotificationCenter.h"
 #include "util/StringExt.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSysInfo>
 #include <QtEndian>
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -300,6 +303,18 @@ QString asidePath(const QString &path)
     return candidate;
 }
 
+QMutex &setAsideLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<CBArchiver::SetAside> &setAsideList()
+{
+    static QList<CBArchiver::SetAside> list;
+    return list;
+}
+
 QByteArray digest(const QByteArray &payload)
 {
     return QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
@@ -363,10 +378,26 @@ bool CBArchiver::readPayloadFromFile(const QString &path, const QString &kind, c
     if (!path.startsWith(QLatin1StringView(":/"))) {
         const QString aside = asidePath(path);
         QFile::remove(aside);
-        if (QFile::rename(path, aside))
+        if (QFile::rename(path, aside)) {
             qWarning("Stored list %s is damaged; kept as %s", qPrintable(path), qPrintable(aside));
+            // Told to the user once, by whoever listens.
+            QString name = QFileInfo(path).fileName();
+            if (name.endsWith(QLatin1StringView(".bin")))
+                name.chop(4);
+            {
+                QMutexLocker lock(&setAsideLock());
+                setAsideList().append({name, aside});
+            }
+            NotificationCenter::shared().post(kSetAsideNotification);
+        }
     }
     return false;
+}
+
+QList<CBArchiver::SetAside> CBArchiver::takeSetAside()
+{
+    QMutexLocker lock(&setAsideLock());
+    return std::exchange(setAsideList(), {});
 }
 
 bool CBArchiver::readPayload(QFile &f, const QString &kind, const Reader &read) const

@@ -76,6 +76,17 @@ public:
 
     static constexpr quint16 kFormatVersion = 1;
 
+    // Damaged files moved aside and not yet told: the list's name and the
+    // file's new path. Each is announced once, when it happens, as
+    // kSetAsideNotification (posted on the reading thread).
+    struct SetAside {
+        QString name;
+        QString aside;
+        bool operator==(const SetAside &) const = default;
+    };
+    static QList<SetAside> takeSetAside();
+    static inline const QString kSetAsideNotification = QStringLiteral("SLStoredListSetAsideNotic");
+
 private:
     CBArchiver() = default;
     static QString bundlePath(const QString &name);

@@ -5,6 +5,8 @@
 #include "document/WdRect.h"
 #include "elements/WdRectangle.h"
 #include "document/settings/SLRectangle.h"
+#include "datasource/ExcelModel.h"
+#include "util/CBArchiver.h"
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "document_window/HomePageVC.h"
@@ -29,6 +31,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 class Files : public AppFixture {
@@ -353,6 +356,73 @@ TEST_F(Files, ExportWritesOnePagePerSheet)
     EXPECT_EQ(inked(0), QList<bool>(6, true));
     EXPECT_EQ(inked(1), (QList<bool>{true, false, false, false, false, false}));
     document.close();
+}
+
+// A flood of files handed over by the desktop that cannot be opened: the
+// requests waiting are bounded, and the failures are told in one alert
+// listing them, with how many were not taken; a label among them opens.
+TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
+{
+    const QString label = writeLabel(home + "/real", "Real");
+    const int refused = 40;
+    int most = 0;
+    tabs->applicationOpenFile(label);
+    for (int i = 0; i < KVTabVC::kMaxPendingOpens - 1 + refused; ++i) {
+        tabs->applicationOpenFile(home + QStringLiteral("/gone/missing-%1.kvl").arg(i));
+        most = std::max(most, tabs->pendingOpenCount());
+    }
+    EXPECT_EQ(most, KVTabVC::kMaxPendingOpens);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }, 120000));
+    settle();
+    ASSERT_EQ(alerts.size(), 1);
+    const QString &told = alerts[0];
+    EXPECT_TRUE(told.startsWith("These files could not be opened:\nmissing-0.kvl — the file does not exist"))
+        << told.toStdString();
+    EXPECT_EQ(told.count(".kvl — "), KVTabVC::kMaxListedFailures);
+    EXPECT_TRUE(told.contains(QStringLiteral("Files not listed here that could not be opened: %1")
+                                  .arg(KVTabVC::kMaxPendingOpens - 1 - KVTabVC::kMaxListedFailures)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("Files not opened because too many were asked for at once: %1").arg(refused)))
+        << told.toStdString();
+    EXPECT_EQ(tabs->pendingOpenCount(), 0);
+    EXPECT_EQ(tabs->fileNameArray(), QStringList{"Real"});
+
+    // Later failures come in an alert of their own.
+    tabs->applicationOpenFile(home + "/gone/later.kvl");
+    ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 2; }));
+    EXPECT_EQ(alerts[1], "These files could not be opened:\nlater.kvl — the file does not exist");
+}
+
+// A stored list found damaged is set aside, and the program says so once,
+// in plain words naming where the damaged file was kept, also when it was
+// read off the window's thread.
+TEST_F(Files, ADamagedStoredListIsToldOnce)
+{
+    const QString archive = CBArchiver::shared().getPathWithFileName(ExcelModelList::kArchiveName);
+    const QString told = QStringLiteral("The list of data files could not be read: its file was damaged. The damaged "
+                                        "file was kept as “%1”, and the list starts empty.");
+    const auto damage = [&] {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not an archive at all");
+    };
+    settle();
+    alerts.clear();
+    damage();
+    EXPECT_TRUE(ExcelModelList::read().isEmpty());
+    ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }));
+    settle();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], told.arg(QDir::toNativeSeparators(archive + ".damaged")));
+    EXPECT_TRUE(ExcelModelList::read().isEmpty());
+    settle();
+    EXPECT_EQ(alerts.size(), 1) << "told once";
+
+    damage();
+    std::thread([] { ExcelModelList::read(); }).join();
+    ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 2; }));
+    EXPECT_EQ(alerts[1], told.arg(QDir::toNativeSeparators(archive + ".damaged-2")));
 }
 
 TEST_F(Files, ExportWritesOnePagePerRecord)

@@ -32,6 +32,7 @@
 #include "prefs/HWGuidePageManager.h"
 #include "print/widgets/PrintVC.h"
 #include "support/NewLabelWizard.h"
+#include "support/ToolBarTools.h"
 #include "support/usb/FakeUsbBackend.h"
 #include "context/WdConfigHelper.h"
 #include "ui/COLUIHelper.h"
@@ -285,20 +286,21 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     // library, and the border tool opens the border library.
     SLSideBarView *tools = page->leftSideBarView();
     for (int row = 0; row < int(tools->modelsArr().size()); ++row) {
-        SCOPED_TRACE(row);
+        const QString tool = ToolBarTools::nameAt(tools, row);
+        SCOPED_TRACE(tool.toStdString());
         const int before = elements(*label);
         UiTest::clickThrough(tools->cellAt(row));
         EXPECT_EQ(guide.shownType(), -1);
-        if (row == 3) {
+        if (tool == QStringLiteral("图标")) { // the icon tool
             addClipArt(*label);
             continue;
         }
         ASSERT_TRUE(UiTest::waitFor([&] { return page->rightBarIsOpen() && addButtonOf(page); }));
         EXPECT_EQ(tools->markedRow(), row);
         ASSERT_TRUE(UiTest::waitForAnimations());
-        expectSound(window, QStringLiteral("panel of tool %1").arg(row));
+        expectSound(window, QStringLiteral("panel of the tool %1").arg(tool));
         QPushButton *add = addButtonOf(page);
-        if (row == 11) {
+        if (tool == QStringLiteral("边框")) { // the border tool
             // The border library (it runs its own loop): a window in the
             // language, and Cancel closes it.
             ASSERT_TRUE(add->isEnabled());
@@ -320,7 +322,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
         ASSERT_TRUE(add->isEnabled());
         UiTest::clickThrough(add);
         EXPECT_TRUE(UiTest::waitFor([&] { return elements(*label) == before + 1; }))
-            << "the Add of tool " << row << " added nothing";
+            << "the Add of the tool " << tool.toStdString() << " added nothing";
     }
     shot(QStringLiteral("label"));
     const QStringList made_kinds = kinds(*label);

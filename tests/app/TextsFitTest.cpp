@@ -22,6 +22,7 @@
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "prefs/PreferencesTitleCell.h"
 #include "prefs/PreferencesVC.h"
+#include "support/ToolBarTools.h"
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
@@ -100,10 +101,12 @@ TEST_P(TextsFit, StartPageAndDocumentPanels)
     ASSERT_TRUE(page);
     // The document with its bottom bar, then the panel of every tool.
     EXPECT_TRUE(layoutFaults(window).isEmpty()) << "new document\n" << layoutFaults(window).join(u'\n').toStdString();
-    for (int row = 0; row < 12; ++row) {
+    const SLSideBarView *tools = page->leftSideBarView();
+    for (int row = 0; row < int(tools->modelsArr().size()); ++row) {
         showPanel(page, row);
-        EXPECT_TRUE(layoutFaults(window).isEmpty()) << "panel of tool " << row << "\n"
-                                                    << layoutFaults(window).join(u'\n').toStdString();
+        EXPECT_TRUE(layoutFaults(window).isEmpty())
+            << "panel of the tool " << ToolBarTools::nameAt(tools, row).toStdString() << "\n"
+            << layoutFaults(window).join(u'\n').toStdString();
     }
 }
 
@@ -123,7 +126,7 @@ TEST_P(TextsFit, Popovers)
         popover->close();
     }
     // The date-format list of the date and time panel, open.
-    showPanel(page, 9);
+    showPanel(page, ToolBarTools::rowOf(page->leftSideBarView(), QStringLiteral("日期和时间")));
     auto *dates = window->findChild<SLDateAndTimePropertyVC *>();
     ASSERT_TRUE(dates);
     SLDateAndTimeMenuView *menu = dates->timeOptionCell()->timeShowDateCell()->menuView();

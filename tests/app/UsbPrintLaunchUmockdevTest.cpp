@@ -23,6 +23,7 @@
 #include "elements/WdBarcode.h"
 #include "label/WdLabel.h"
 #include "platform/AppDelay.h"
+#include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "print/system/UsbModelLookup.h"
 #include "printer/Product.h"
@@ -36,7 +37,11 @@
 #include "ui/COLUIHelper.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "support/usb/Umockdev.h"
@@ -44,6 +49,29 @@
 namespace {
 
 constexpr const char *kChildVariable = "TABRINO_USB_PRINT_BED";
+
+// The widths of the bars and of the spaces between them along row `y`, from
+// the first bar to the last.
+QList<int> barRuns(const sim::SimPage &page, int y)
+{
+    QList<int> runs;
+    int first = 0;
+    while (first < page.width() && !page.isDot(first, y))
+        ++first;
+    int last = page.width() - 1;
+    while (last > first && !page.isDot(last, y))
+        --last;
+    for (int x = first; x <= last;) {
+        const bool dot = page.isDot(x, y);
+        int run = 0;
+        while (x <= last && page.isDot(x, y) == dot) {
+            ++run;
+            ++x;
+        }
+        runs << run;
+    }
+    return runs;
+}
 
 } // namespace
 
@@ -150,6 +178,29 @@ TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoC
         EXPECT_EQ(printed.height, c.dots.height());
         // What a scanner reads off the printed label.
         EXPECT_EQ(BarcodeDecode::read(printed.image(), ZXing::BarcodeFormat::Code39).text, QStringLiteral("TAB106"));
+        // Every narrow bar and space of one width, every wide one twice that
+        // ("*TAB106*": 8 characters of 9 bars and spaces, 7 gaps between).
+        const QList<int> runs = barRuns(printed, c.dots.height() / 3);
+        ASSERT_EQ(runs.size(), 8 * 9 + 7);
+        const int narrow = *std::min_element(runs.begin(), runs.end());
+        for (const int run : runs)
+            EXPECT_TRUE(run == narrow || run == 2 * narrow) << run << " dots, narrow " << narrow;
+        // The print server got the page as the dots it prints, a few
+        // kilobytes under a name saying PNG, in a job named after the document.
+        const QString handed = QDir(Paths::temporaryFolder()).filePath(QStringLiteral("previewImage1.png"));
+        QImageReader page(handed);
+        EXPECT_EQ(page.format(), "png");
+        EXPECT_EQ(page.imageFormat(), QImage::Format_Mono);
+        EXPECT_LT(QFileInfo(handed).size(), 16 * 1024);
+        EXPECT_EQ(job->title, label->fileName());
+        EXPECT_FALSE(label->fileName().isEmpty());
+        // The server's page log names the document.
+        EXPECT_TRUE(UiTest::waitFor(
+            [&] {
+                QFile log(server.root() + QStringLiteral("/log/page_log"));
+                return log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(label->fileName());
+            },
+            10000));
         const bool warned = server.logTail(400).contains(
             QStringLiteral("[Job %1] the job names no resolution: 203 dpi, the default of the printer description, is used").arg(job->id));
         EXPECT_EQ(warned, c.fallsBack) << server.logTail(400).toStdString();

@@ -357,6 +357,38 @@ TEST_F(CommandsTest, AlignmentsAndDistributionOnAFiftyByThirtyLabel)
     EXPECT_EQ(inner->rect()->x(), 30);
 }
 
+// A nudge moves the whole selection in one undo step and measures the
+// selection once, whatever its size: Select All and an arrow key on a
+// large label cost in proportion to the label.
+TEST_F(CommandsTest, ANudgeIsOneUndoStepThatMeasuresTheSelectionOnce)
+{
+    QList<std::shared_ptr<WdRectObject>> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes << box({2.0 + i % 8 * 5, 2.0 + i / 8 * 5, 4, 4});
+    auto outside = box({40, 20, 4, 4});
+    select(boxes);
+    endEvent();
+    history().removeAllActions();
+    int measured = 0, told = 0;
+    NotificationCenter::shared().addObserver(&owner, QStringLiteral("SLDidMovedObjectNotic"),
+                                             [&](const Notification &) { ++measured; });
+    label->didChangedLabelHandler([&](bool) { ++told; });
+    CanvasCommands::moveRight(*label);
+    endEvent();
+    label->didChangedLabelHandler({});
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(told, 1) << "the document page is told once";
+    EXPECT_EQ(history().undoStepCount(), 1);
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->rect()->x(), 3.0 + i % 8 * 5) << i;
+    EXPECT_EQ(outside->rect()->x(), 40);
+    history().undo();
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->rect()->x(), 2.0 + i % 8 * 5) << i;
+    history().redo();
+    EXPECT_EQ(boxes.last()->rect()->x(), 3.0 + 39 % 8 * 5);
+}
+
 TEST_F(CommandsTest, MultiSelectionNudgesAsABlockOrNotAtAll)
 {
     auto a = box({2, 5, 5, 5});

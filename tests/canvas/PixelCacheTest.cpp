@@ -130,6 +130,10 @@ TEST_F(PixelCacheTest, TheCanvasShowsTheSamePixelsAsDrawingAtEveryZoomWithSelect
 TEST_F(PixelCacheTest, NoChangeLeavesAnOldPictureBehind)
 {
     auto e = text(QStringLiteral("Before"), {10, 10, 40, 10});
+    // Of a size of its own, so that alignment and size show.
+    e->setIsAutoSize(false);
+    e->setIsAutoReturn(true);
+    e->setFontHeight(3.5);
     // Unchanged itself, but drawn over the changing one.
     text(QStringLiteral("Over it"), {25, 12, 40, 10});
     label->deselectAllChildren();
@@ -149,6 +153,16 @@ TEST_F(PixelCacheTest, NoChangeLeavesAnOldPictureBehind)
          }},
         {"moved", [&] { e->setRect(WdRect::rectWithX(12.5, 14, 40, 10)); }},
         {"zoomed", [&] { canvas.editor->setScaleTimes(canvas.editor->scaleTimes() * 1.25); }},
+        {"coloured", [&] { e->setTextColor(QStringLiteral("#D02010")); }},
+        {"aligned to the bottom", [&] { e->setVerAlignment(2); }},
+        {"spaced", [&] { e->setCharSpace(1.5); }},
+        {"another font", [&] { e->setFontName(QStringLiteral("DejaVu Serif")); }},
+        {"bold", [&] { e->setFontStyleIsBlod(true); }},
+        {"larger", [&] { e->setFontHeight(e->fontHeight() * 1.5); }},
+        {"framed", [&] {
+             e->setBorderDisplay(true);
+             e->setBorderColor(QStringLiteral("#0000FF"));
+         }},
         {"undone", [&] { history().undo(); }},
     };
     for (const Step &step : steps) {

@@ -45,6 +45,9 @@ std::shared_ptr<VidoList> video(const QString &name, const QString &photo, qint6
 TEST_F(CloudTest, VideoListCellsOnScreen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // The program's own time-outs: the cover must not be given up on when a
+    // loaded machine is slow to connect.
+    GJNetworkingConfig::setTimeScale(1);
     FakeCloudServer::Reply png;
     png.contentType = "image/png";
     png.body = coverPng();
@@ -74,7 +77,13 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCursor::setPos(hovered->mapToGlobal(QPoint(117, 70)));
-    ASSERT_TRUE(waitFor([&] { return !ImageLoader::shared().cachedImage(url("/files/cover.png")).isNull(); }));
+    // The cover's download has ended (the cells asked first, so they have
+    // been handed it): it arrived and is kept.
+    bool coverEnded = false;
+    ImageLoader::shared().loadImage(url("/files/cover.png"), nullptr, [&](const QImage &) { coverEnded = true; });
+    ASSERT_TRUE(waitFor([&] { return coverEnded; }, 60000));
+    ASSERT_FALSE(ImageLoader::shared().cachedImage(url("/files/cover.png")).isNull());
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/files/cover.png")).size(), 1);
     // The pointer's cell is framed once the pointer's arrival is handled.
     EXPECT_TRUE(waitFor([&] { return hovered->findChild<QWidget *>(QStringLiteral("videoMask"))->isVisible(); }));
 

@@ -1,15 +1,24 @@
 #include "label/WdLabel.h"
+#include "document/WdRect.h"
+#include "elements/WdText.h"
+#include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -200,4 +209,102 @@ TEST_F(SaveTest, AFailedPageListSaveLeavesTheOldFile)
     EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(readAll(path), QByteArray("old content"));
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
+}
+
+// A label whose text is long is built and written off the window's thread
+// from the records taken when the save began: the window's loop turns
+// while it writes, a change made meanwhile is not in the file and keeps the
+// label unsaved, progress comes on the window's thread, and a save that
+// fails leaves the old file whole.
+TEST_F(SaveTest, ALargeLabelIsWrittenElsewhereWhileTheWindowsLoopTurns)
+{
+    WdFileLabel::setDocumentWriter({});
+    auto label = WdLabel::initWithName("N", "S", 40, 30, 0, 0, false);
+    auto text = std::make_shared<WdText>();
+    text->setRect(WdRect::rectWithX(1, 1, 30, 10));
+    text->setContent(QString(WdLabel::kLargeSaveChars, u'w') + QStringLiteral("first"));
+    label->addChild(text, true);
+    text->setIsCreated(true);
+    label->setNeedSave(true);
+    const QString path = home + QStringLiteral("/large.kvl");
+    writeFile(path, "old content");
+
+    // The writing thread waits at the new file until the window's loop has
+    // turned: a save on the window's thread would never get there.
+    std::mutex lock;
+    std::condition_variable turnedOnce;
+    bool turned = false, writtenOnMain = false;
+    AtomicFile::setStepObserver([&](AtomicFile::Step step, const QString &) {
+        if (step != AtomicFile::Step::Opened)
+            return;
+        if (MainQueue::isMainThread()) {
+            writtenOnMain = true;
+            return;
+        }
+        std::unique_lock held(lock);
+        turnedOnce.wait_for(held, std::chrono::minutes(2), [&] { return turned; });
+    });
+    QList<int> progress;
+    bool progressOffMain = false;
+    label->setSaveProgress([&](int percent) {
+        progress << percent;
+        progressOffMain |= !MainQueue::isMainThread();
+    });
+    bool done = false, ok = false;
+    label->saveInfoToPath(path, [&](bool success, const QString &) {
+        done = true;
+        ok = success;
+    });
+    EXPECT_FALSE(done) << "written before the save returned";
+    // A change while it writes.
+    text->setContent(QStringLiteral("second"));
+    label->setNeedSave(true);
+    QTimer::singleShot(0, [&] {
+        std::lock_guard held(lock);
+        turned = true;
+        turnedOnce.notify_all();
+    });
+    ASSERT_TRUE(UiTest::waitFor([&] { return done; }, 120000));
+    AtomicFile::setStepObserver({});
+    EXPECT_FALSE(writtenOnMain);
+    EXPECT_TRUE(ok);
+    const QByteArray written = readAll(path);
+    EXPECT_TRUE(written.contains("wwwfirst</content>"));
+    EXPECT_FALSE(written.contains("second"));
+    EXPECT_TRUE(label->needSave()) << "the change is not saved";
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_FALSE(progressOffMain);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.last(), 100);
+
+    // Saved again without a change: saved.
+    done = false;
+    label->saveInfoToPath(path, [&](bool success, const QString &) {
+        done = true;
+        ok = success;
+    });
+    ASSERT_TRUE(UiTest::waitFor([&] { return done; }, 120000));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(label->needSave());
+    EXPECT_TRUE(readAll(path).contains("<content>second</content>"));
+
+    // A save that fails leaves the file as it was.
+    const QByteArray before = readAll(path);
+    text->setContent(QString(WdLabel::kLargeSaveChars, u'v'));
+    label->setNeedSave(true);
+    done = false;
+    QString reason;
+    {
+        FileSizeLimit limit(1000);
+        label->saveInfoToPath(path, [&](bool success, const QString &error) {
+            done = true;
+            ok = success;
+            reason = error;
+        });
+        ASSERT_TRUE(UiTest::waitFor([&] { return done; }, 120000));
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_TRUE(label->needSave());
 }

@@ -503,7 +503,11 @@ TEST_F(Page, SavingAnOlderLabelOverItsFileAsksBeforeLosingElements)
         panelAnswers = c.panel;
         answers = c.answers;
         page->editLabel()->setNeedSave(true);
-        page->saveLabelSelf();
+        // Twenty thousand elements are written off the window's thread.
+        bool saved = false;
+        page->saveLabelSelf([&] { saved = true; });
+        if (c.replaced || *c.newFile)
+            ASSERT_TRUE(UiTest::waitFor([&] { return saved; }, 120000));
         ASSERT_FALSE(requests.isEmpty());
         EXPECT_EQ(requests.first().nameFieldValue, "big.kvl");
         ASSERT_EQ(asked.size(), c.questions) << asked.join("\n").toStdString();

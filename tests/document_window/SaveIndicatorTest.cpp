@@ -2,7 +2,11 @@
 // away however the save ends.
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
+#include "document/WdRect.h"
 #include "document_window/HomePageVC.h"
+#include "elements/WdText.h"
+#include "platform/AtomicFile.h"
+#include "ui/WdLoadingView.h"
 #include "label/WdLabel.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -15,6 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -118,4 +128,57 @@ TEST_F(SaveIndicator, GoneWhenThePageClosesDuringTheSave)
     ASSERT_TRUE(UiTest::waitFor([&] { return watch.shown == 1; }, 10000));
     page.reset();
     EXPECT_TRUE(UiTest::waitFor([] { return !Window::currentLoading(); }, 10000));
+}
+
+// A large label is written off the window's thread: the window keeps
+// answering meanwhile, and once the save takes a moment its progress shows
+// over the window until the save ends, the file whole.
+TEST_F(SaveIndicator, ALargeLabelSavesUnderItsProgressWhileTheWindowAnswers)
+{
+    page = std::make_unique<HomePageVC>(window.get());
+    page->createLabelWithName("Large", "", 60, 40, 0, 0, false);
+    page->resize(800, 600);
+    page->show();
+    auto text = std::make_shared<WdText>();
+    text->setRect(WdRect::rectWithX(1, 1, 30, 10));
+    text->setContent(QString(WdLabel::kLargeSaveChars, u'w') + QStringLiteral("end"));
+    page->editLabel()->addChild(text, true);
+    text->setIsCreated(true);
+    const QString path = home + "/large.kvl";
+    page->editLabel()->setSystemDire(path);
+
+    // The writing thread waits at the new file until the progress shows.
+    std::mutex lock;
+    std::condition_variable shown;
+    bool seen = false;
+    AtomicFile::setStepObserver([&](AtomicFile::Step step, const QString &) {
+        if (step != AtomicFile::Step::Opened || QThread::currentThread() == qApp->thread())
+            return;
+        std::unique_lock held(lock);
+        shown.wait_for(held, std::chrono::minutes(2), [&] { return seen; });
+    });
+    const auto progress = [&]() -> QString {
+        for (const WdLoadingView *view : window->findChildren<WdLoadingView *>())
+            if (view->isVisible() && view->textLabel())
+                return view->textLabel()->text();
+        return {};
+    };
+    bool saved = false;
+    page->saveLabelSelf([&] { saved = true; });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(UiTest::waitFor([&] { return progress().startsWith("Saving the label… "); }, 60000));
+    {
+        std::lock_guard held(lock);
+        seen = true;
+        shown.notify_all();
+    }
+    ASSERT_TRUE(UiTest::waitFor([&] { return saved; }, 120000));
+    AtomicFile::setStepObserver({});
+    EXPECT_TRUE(UiTest::waitFor([&] { return progress().isEmpty(); }));
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_FALSE(page->editLabel()->needSave());
+    auto written = WdLabel::initWithPath(path);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->children_().size(), 1);
+    EXPECT_TRUE(qobject_cast<WdText *>(written->children_().first().get())->content().value_or("").endsWith("end"));
 }

@@ -102,6 +102,7 @@ QString withoutComments(const QString &text)
 struct Sources {
     QMap<QString, QString> lookedUp; // key → first place ("src/…cpp")
     QSet<QString> literals;          // every string literal
+    QString data;                    // the shipped data files (lists of kinds, paper sizes…), whole
 };
 
 Sources readSources()
@@ -126,6 +127,12 @@ Sources readSources()
         }
         for (auto m = literal.globalMatch(text); m.hasNext();)
             sources.literals.insert(unescape(m.next().captured(1)));
+    }
+    QDirIterator data(kSourceDir + QStringLiteral("/resources/data"), QDir::Files, QDirIterator::Subdirectories);
+    while (data.hasNext()) {
+        QFile file(data.next());
+        if (file.open(QIODevice::ReadOnly))
+            sources.data += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
     }
     return sources;
 }
@@ -234,19 +241,21 @@ TEST_F(InterfaceTexts, NoTranslationShowsChineseOrNamesMacOS)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
-// Not a failure: entries no source mentions are listed for the next clean-up.
-TEST_F(InterfaceTexts, ListsEntriesNoSourceUses)
+// Every entry translates a text the program shows: one its sources or its
+// data files hold. An entry no one asks for is a translation lost, most
+// often because its key no longer matches the source's text.
+TEST_F(InterfaceTexts, EveryEntryTranslatesATextTheProgramHas)
 {
+    ASSERT_FALSE(s_sources->data.isEmpty());
     QStringList unused;
     for (auto f = s_tables->byFolder.cbegin(); f != s_tables->byFolder.cend(); ++f) {
         for (auto it = f.value().cbegin(); it != f.value().cend(); ++it) {
-            if (!s_sources->literals.contains(it.key()))
+            if (!s_sources->literals.contains(it.key()) && !s_sources->data.contains(it.key()))
                 unused.append(QStringLiteral("[%1] %2: \"%3\"").arg(f.key(), it.value().table, it.key()));
         }
     }
-    if (!unused.isEmpty())
-        std::cout << "Entries no source uses:\n" << unused.join(QLatin1Char('\n')).toStdString() << std::endl;
-    RecordProperty("unused_entries", int(unused.size()));
+    EXPECT_TRUE(unused.isEmpty()) << unused.size() << " entries no source or data file has:\n"
+                                  << unused.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(InterfaceTextsScan, FindsLiteralKeysInEveryFormTheSourcesUse)

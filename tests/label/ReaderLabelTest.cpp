@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -521,6 +522,70 @@ TEST(ReaderLabel, RecordsOverTheLimitAreKeptAndWrittenBackUnchanged)
     auto small = labelWithData(file(" version=\"1.6\"", threeLines()), QStringLiteral("s"));
     ASSERT_TRUE(small);
     EXPECT_EQ(small->leftOutElementCount(), 0);
+}
+
+// Kept records stay where they stood among the elements: after the element
+// read just before them, whatever was added or deleted since.
+TEST(ReaderLabel, KeptRecordsKeepTheirPlaceInTheStackingOrder)
+{
+    // The elements and kept records in the order a written text lists them.
+    const auto order = [](const QString &written) {
+        QStringList out;
+        static const QRegularExpression item(QStringLiteral("<id>(\\w+)</id>|<(Kept\\w+)>"));
+        for (auto it = item.globalMatch(written); it.hasNext();) {
+            const auto m = it.next();
+            out << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+        }
+        return out;
+    };
+    const QByteArray body = "<contents><WdPage><contents>" + lineRecord("A") + "<KeptOne><k>1</k></KeptOne>"
+                            + lineRecord("B") + lineRecord("C") + "<KeptTwo><k>2</k></KeptTwo>"
+                            + "</contents></WdPage></contents>";
+    auto added = labelWithData(file(" version=\"1.6\"", "<contents><WdPage><contents>" + lineRecord("N")
+                                                             + "</contents></WdPage></contents>"),
+                               QStringLiteral("n"));
+    ASSERT_TRUE(added);
+    const auto newElement = added->children_().first();
+    added->children_().clear();
+    struct Case {
+        const char *what;
+        std::function<void(WdLabel &)> change;
+        QStringList written;
+    } cases[] = {
+        {"as read", [](WdLabel &) {}, {"A", "KeptOne", "B", "C", "KeptTwo"}},
+        {"an element added on top", [&](WdLabel &l) { l.addChild(newElement, true); },
+         {"N", "A", "KeptOne", "B", "C", "KeptTwo"}},
+        {"the element before the first kept one deleted",
+         [](WdLabel &l) { l.children_().removeIf([](const auto &e) { return e->groupID().value_or(QString()) == QStringLiteral("A"); }); },
+         {"KeptOne", "B", "C", "KeptTwo"}},
+        {"the element before the last kept one deleted",
+         [](WdLabel &l) { l.children_().removeIf([](const auto &e) { return e->groupID().value_or(QString()) == QStringLiteral("C"); }); },
+         {"A", "KeptOne", "B", "KeptTwo"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto label = labelWithData(file(" version=\"1.6\"", body), QStringLiteral("k"));
+        ASSERT_TRUE(label);
+        c.change(*label);
+        EXPECT_EQ(order(label->infoText()), c.written);
+    }
+
+    // Over the element limit: an element added on top leaves the last one
+    // read before the records kept unread.
+    QByteArray own;
+    for (int i = 0; i < LabelFileReader::kMaxElements; ++i)
+        own += lineRecord(QByteArray::number(i).constData());
+    auto big = labelWithData(file(" version=\"1.6\"", "<contents><WdPage><contents>" + own + lineRecord("over1")
+                                                          + lineRecord("over2") + "</contents></WdPage></contents>"),
+                             QStringLiteral("big"));
+    ASSERT_TRUE(big);
+    ASSERT_EQ(big->leftOutElementCount(), 2);
+    big->addChild(newElement, true);
+    const QStringList written = order(big->infoText());
+    ASSERT_EQ(written.size(), LabelFileReader::kMaxElements + 3);
+    EXPECT_EQ(written.first(), QStringLiteral("N"));
+    EXPECT_EQ(written.mid(written.size() - 3), (QStringList{QString::number(LabelFileReader::kMaxElements - 1),
+                                                            QStringLiteral("over1"), QStringLiteral("over2")}));
 }
 
 // Picture references whose picture does not load now are saved as read,

@@ -20,6 +20,7 @@
 #include "platform/UserDefaults.h"
 #include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
+#include "support/ToolBarTools.h"
 #include "support/UiTest.h"
 #include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
@@ -132,9 +133,9 @@ public:
     }
 
     WdLabel *label() const { return page->editLabel(); }
-    void clickTool(int row)
+    void clickTool(const QString &name)
     {
-        QWidget *cell = page->leftSideBarView()->cellAt(row);
+        QWidget *cell = ToolBarTools::cell(page->leftSideBarView(), name);
         ASSERT_NE(cell, nullptr);
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
     }
@@ -149,9 +150,9 @@ public:
     LogoTabVC *openPicker()
     {
         // A marked tool's click folds the side bar; the next one opens.
-        if (page->leftSideBarView()->markedRow() == 3)
-            clickTool(3);
-        clickTool(3);
+        if (page->leftSideBarView()->markedRow() == ToolBarTools::rowOf(page->leftSideBarView(), QStringLiteral("图标")))
+            clickTool(QStringLiteral("图标"));
+        clickTool(QStringLiteral("图标"));
         LogoTabVC *picker = nullptr;
         EXPECT_TRUE(UiTest::waitFor([&] { return (picker = shownPicker()) && picker->isSetUp(); }, 5000));
         // It opens on the favourites.

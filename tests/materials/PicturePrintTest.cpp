@@ -10,6 +10,7 @@
 #include "materials/widgets/LogoTabVC.h"
 #include "materials/widgets/LogoVC.h"
 #include "platform/UserDefaults.h"
+#include "support/ToolBarTools.h"
 #include "render/raster/PageRaster.h"
 #include "support/UiTest.h"
 #include "ui/COLWindowHelper.h"
@@ -62,7 +63,7 @@ TEST_F(PicturePrint, AChosenClipArtPicturePrintsAsTheLabelShowsIt)
     ASSERT_FALSE(dots.isEmpty());
     const PageRaster blank = expectedPage(dots);
 
-    QWidget *tool = page->leftSideBarView()->cellAt(3);
+    QWidget *tool = ToolBarTools::cell(page->leftSideBarView(), QStringLiteral("图标"));
     QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
     LogoTabVC *picker = nullptr;
     ASSERT_TRUE(UiTest::waitFor([&] {

@@ -2,8 +2,11 @@
 #include "pdfext/runtime/ParagraphStyleExt.h"
 #include "pdfext/runtime/ScreenExt.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -69,9 +72,47 @@ TEST(ScreenExt, APointOnNoScreenGoesToTheNearestTheFirstOnATie)
     EXPECT_EQ(Screen::screenForPoint(only->geometry().topLeft() - QPointF(5000, 0)), only);
 }
 
+// A sentence too long for its box, laid out with each style as a label
+// draws it: one line either way (the box has room for three), running on to
+// the box's edge where it is cut, or ending in an ellipsis after the
+// sentence's beginning, within the box.
 TEST(ParagraphStyleExt, OneLineClippedOrCutWithAnEllipsis)
 {
-    EXPECT_EQ(ParagraphStyle::defaultClippingParagraphStyle().option.wrapMode(), QTextOption::NoWrap);
-    EXPECT_EQ(ParagraphStyle::defaultClippingParagraphStyle().elideMode, Qt::ElideNone);
-    EXPECT_EQ(ParagraphStyle::defaultTruncatingTailParagraphStyle().elideMode, Qt::ElideRight);
+    const QString text = QStringLiteral("A sentence far too long for the narrow box it is shown in");
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QRect box(0, 0, 120, metrics.height() * 3);
+    const auto layOut = [&](const ParagraphStyle::Style &style, QString &shown) {
+        shown = metrics.elidedText(text, style.elideMode, box.width());
+        QImage image(box.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(box), shown, style.option);
+        return image;
+    };
+    const auto inked = [](const QImage &image, const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    const QRect belowFirstLine(0, metrics.height(), box.width(), box.height() - metrics.height());
+    const QRect lastColumns(box.width() - 8, 0, 8, metrics.height());
+
+    QString clippedText, cutText;
+    const QImage clipped = layOut(ParagraphStyle::defaultClippingParagraphStyle(), clippedText);
+    EXPECT_EQ(clippedText, text);
+    EXPECT_GT(inked(clipped, clipped.rect()), 0);
+    EXPECT_EQ(inked(clipped, belowFirstLine), 0) << "one line";
+    EXPECT_GT(inked(clipped, lastColumns), 0) << "the text runs on to the edge";
+
+    const QImage cut = layOut(ParagraphStyle::defaultTruncatingTailParagraphStyle(), cutText);
+    EXPECT_TRUE(cutText.startsWith(QStringLiteral("A sentence"))) << cutText.toStdString();
+    EXPECT_TRUE(cutText.endsWith(QChar(0x2026))) << cutText.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cutText), box.width());
+    EXPECT_EQ(inked(cut, belowFirstLine), 0) << "one line";
 }

@@ -1,6 +1,10 @@
+#include "pdfext/foundation/NoteTypes.h"
+#include "pdfext/foundation/ValueTransformers.h"
 #include "pdfext/images/Cursors.h"
+#include "pdfext/images/FigureKit.h"
 #include "pdfext/images/NamedImages.h"
 #include "pdfext/widgets/MenuExt.h"
+#include "support/UiTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,75 +13,6 @@
 #include <QPainter>
 
 namespace {
-
-struct Entry {
-    QString name;
-    QSize size;
-    bool mask;
-};
-
-const char *const kKinds[] = {"Text", "Anchored", "Circle", "Square", "Highlight",
-                              "Underline", "StrikeOut", "Line", "Ink"};
-
-// Every registered picture in registration order, with its size and
-// template flag.
-QList<Entry> registeredTable()
-{
-    QList<Entry> t;
-    const auto add = [&](const char *name, int w, int h, bool mask) { t.append({QString::fromLatin1(name), {w, h}, mask}); };
-    for (const char *k : kKinds)
-        t.append({QString::fromLatin1(k) + "Note", {21, 19}, true});
-    for (const char *name : {"ToolbarPageUp", "ToolbarPageDown", "ToolbarFirstPage", "ToolbarLastPage"})
-        add(name, 27, 19, true);
-    add("ToolbarBack", 27, 17, true);
-    add("ToolbarForward", 27, 17, true);
-    for (const char *name : {"ToolbarZoomIn", "ToolbarZoomOut", "ToolbarZoomActual", "ToolbarZoomToFit",
-                             "ToolbarZoomToSelection"})
-        add(name, 27, 19, true);
-    for (const char *name : {"ToolbarRotateLeft", "ToolbarRotateRight", "ToolbarCrop"})
-        add(name, 27, 21, true);
-    for (const char *name : {"ToolbarFullScreen", "ToolbarPresentation", "ToolbarSinglePage", "ToolbarTwoUp",
-                             "ToolbarSinglePageContinuous", "ToolbarTwoUpContinuous", "ToolbarHorizontal",
-                             "ToolbarRTL", "ToolbarBookMode", "ToolbarPageBreaks"})
-        add(name, 27, 19, true);
-    add("ToolbarMediaBox", 27, 21, true);
-    add("ToolbarCropBox", 27, 21, true);
-    add("ToolbarLeftPane", 27, 17, true);
-    add("ToolbarRightPane", 27, 17, true);
-    for (const char *name : {"ToolbarTextTool", "ToolbarMoveTool", "ToolbarMagnifyTool", "ToolbarSelectTool",
-                             "ToolbarShare", "ToolbarPlay", "ToolbarPause"})
-        add(name, 27, 19, true);
-    for (const char *name : {"ToolbarInfo", "ToolbarFonts", "ToolbarLines", "ToolbarCustomize", "ToolbarPrint"})
-        add(name, 27, 20, true);
-    for (const char *k : kKinds) {
-        const QString kind = QString::fromLatin1(k);
-        t.append({"ToolbarAdd" + kind + "Note", {27, 19}, true});
-        t.append({"Toolbar" + kind + "NoteMenu", {27, 19}, true});
-        t.append({"ToolbarAdd" + kind + "NoteMenu", {27, 19}, true});
-    }
-    add("ToolbarColors", 27, 20, false);
-    for (const char *name : {"GeneralPreferences", "DisplayPreferences", "NotesPreferences", "SyncPreferences",
-                             "NewFolder", "NewSeparator"})
-        add(name, 32, 32, false);
-    for (const char *name : {"OutlineViewAdorn", "ThumbnailViewAdorn", "NoteViewAdorn", "SnapshotViewAdorn",
-                             "FindViewAdorn", "GroupedFindViewAdorn"})
-        add(name, 25, 14, true);
-    add("TextToolAdorn", 12, 12, true);
-    for (const char *name : {"TextAlignLeft", "TextAlignCenter", "TextAlignRight"})
-        add(name, 16, 11, true);
-    add("ResizeDiagonal45Cursor", 16, 16, false);
-    add("ResizeDiagonal135Cursor", 16, 16, false);
-    add("ZoomInCursor", 18, 18, false);
-    add("ZoomOutCursor", 18, 18, false);
-    add("CameraCursor", 18, 16, false);
-    add("OpenHandBarCursor", 32, 32, false);
-    add("ClosedHandBarCursor", 32, 32, false);
-    for (const char *k : kKinds)
-        t.append({QString::fromLatin1(k) + "NoteCursor", {24, 42}, false});
-    add("RemoteStateResize", 60, 60, true);
-    add("RemoteStateScroll", 60, 60, true);
-    return t;
-}
 
 bool isBlack(QRgb c) { return qAlpha(c) >= 250 && qRed(c) <= 5 && qGreen(c) <= 5 && qBlue(c) <= 5; }
 bool isWhite(QRgb c) { return qAlpha(c) >= 250 && qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250; }
@@ -90,30 +25,63 @@ QImage drawn(const QString &name, double scale)
 
 } // namespace
 
-TEST(NamedImages, EveryNameHasItsSizeAndTemplateFlag)
+// What a caller of a named picture gets, for every name a maker registers:
+// one size, a figure drawn inside it, as many pixels again at twice the
+// scale, and a figure of its own (the crop box's tool-bar picture is the
+// crop tool's): no two names draw the same by mistake.
+TEST(NamedImages, EveryRegisteredPictureDrawsAFigureOfItsOwn)
 {
     // Nothing is registered by asking for a name.
     EXPECT_TRUE(Image::named(QStringLiteral("NoSuchPicture")).isNull());
     Image::makeImages();
-    const QList<Entry> table = registeredTable();
-    QStringList names;
-    for (const Entry &e : table) {
-        names.append(e.name);
-        const QIcon icon = Image::named(e.name);
-        ASSERT_FALSE(icon.isNull()) << e.name.toStdString();
-        EXPECT_EQ(icon.availableSizes(), QList<QSize>{e.size}) << e.name.toStdString();
-        EXPECT_EQ(icon.isMask(), e.mask) << e.name.toStdString();
-        EXPECT_FALSE(drawn(e.name, 1).isNull()) << e.name.toStdString();
+    const QStringList names = Image::registeredNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(QStringList(names).removeDuplicates(), 0);
+    const QHash<QString, QString> sameOnPurpose = {{QStringLiteral("ToolbarCropBox"), QStringLiteral("ToolbarCrop")}};
+    QHash<QByteArray, QString> drawings; // 1x pixels → the first name drawing them
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QIcon icon = Image::named(name);
+        ASSERT_FALSE(icon.isNull());
+        ASSERT_EQ(icon.availableSizes().size(), 1);
+        const QSize size = icon.availableSizes().first();
+        const QImage one = drawn(name, 1);
+        EXPECT_EQ(one.size(), size);
+        EXPECT_EQ(drawn(name, 2).size(), size * 2);
+        EXPECT_GT(UiTest::countPixels(one, one.rect(), [](QColor c) { return c.alpha() > 0; }), 0) << "nothing drawn";
+        const QByteArray pixels(reinterpret_cast<const char *>(one.constBits()), int(one.sizeInBytes()));
+        const QString twin = drawings.value(pixels);
+        EXPECT_EQ(twin, sameOnPurpose.value(name)) << "draws the same as " << twin.toStdString();
+        if (twin.isEmpty())
+            drawings.insert(pixels, name);
     }
-    EXPECT_EQ(Image::registeredNames(), names);
-    EXPECT_TRUE(Image::named(QStringLiteral("NoSuchPicture")).isNull());
-    EXPECT_FALSE(Image::registeredNames().contains(QStringLiteral("NoSuchPicture")));
 
     // A second run keeps the pictures it made first.
     const qint64 key = Image::named(QStringLiteral("TextNote")).cacheKey();
     Image::makeImages();
     EXPECT_EQ(Image::named(QStringLiteral("TextNote")).cacheKey(), key);
     EXPECT_EQ(Image::registeredNames(), names);
+}
+
+// The names callers build: a note type's picture in the notes list, and
+// each note kind's pictures in the tool-bar, its menus and its cursor.
+TEST(NamedImages, EveryNoteTypeAndKindFindsItsPictures)
+{
+    Image::makeImages();
+    const auto lookup = [](const QString &name) { return QVariant::fromValue(Image::named(name)); };
+    const Transformer::ValueTransformer typeImage = Transformer::typeImageTransformer(lookup);
+    for (const QLatin1String type : {NoteType::kFreeText, NoteType::kAnchored, NoteType::kText, NoteType::kCircle,
+                                     NoteType::kSquare, NoteType::kHighlight, NoteType::kMarkup,
+                                     NoteType::kUnderline, NoteType::kStrikeOut, NoteType::kLine, NoteType::kInk}) {
+        const QVariant picture = typeImage.forward(QString(type));
+        EXPECT_FALSE(picture.value<QIcon>().isNull()) << type.data();
+    }
+    for (const Image::Figure::NoteKind kind : Image::Figure::kNoteKinds) {
+        const QString k = Image::Figure::noteKindName(kind);
+        for (const QString &name : {k + "Note", "ToolbarAdd" + k + "Note", "Toolbar" + k + "NoteMenu",
+                                    "ToolbarAdd" + k + "NoteMenu", k + "NoteCursor"})
+            EXPECT_FALSE(Image::named(name).isNull()) << name.toStdString();
+    }
 }
 
 TEST(NamedImages, TextAlignmentBarsLandOnWholePixels)

@@ -1,6 +1,8 @@
 #include "support/TestEnv.h"
 #include "support/pdf/PaintedPdf.h"
 
+#include "pdfext/notes/InkNote.h"
+#include "pdfext/notes/LineNote.h"
 #include "pdfext/notes/NoteKeys.h"
 #include "pdfext/notes/NotePasteboard.h"
 #include "pdfext/notes/ShapeNotes.h"
@@ -173,32 +175,63 @@ TEST_F(NoteModelTest, BadBoundsAreRefused)
     EXPECT_EQ(ink->bounds(), QRectF(5, 6, 40, 40));
 }
 
-TEST_F(NoteModelTest, KindQuestionsAndUndoKeys)
+// What each kind does with an edit: a drag of its frame resizes it (or,
+// for ink, only moves it), a colour chosen as the default is the one the
+// next note of the kind gets, and the second colour well sets its interior,
+// its text or its line colour, remembered for the next note or not.
+TEST_F(NoteModelTest, EachKindResizesRemembersItsColoursAndWatchesItsUndoKeys)
 {
+    enum class Second { Line, Interior, Font };
+    // A new note as the tools make it, from the remembered defaults.
+    using Make = std::unique_ptr<Note> (*)();
+    static const auto line = [] { return std::unique_ptr<Note>(LineNote::initVareNoteWithBounds({0, 0, 10, 10})); };
+    static const auto ink = [] { return std::unique_ptr<Note>(InkNote::initVareNoteWithBounds({0, 0, 10, 10})); };
+    static const auto circle = [] { return std::unique_ptr<Note>(CircleNote::initVareNoteWithBounds({0, 0, 10, 10})); };
+    static const auto square = [] { return std::unique_ptr<Note>(SquareNote::initVareNoteWithBounds({0, 0, 10, 10})); };
+    static const auto text = [] { return std::unique_ptr<Note>(FreeTextNote::initVareNoteWithBounds({0, 0, 10, 10})); };
     struct Case {
         QString type;
-        bool isLine, isText, hasInterior, resizable;
-        QString colorKey, alternateKey;
+        Make fresh;
+        bool resizes;
+        Second second;
+        bool secondRemembered;
     } cases[] = {
-        {"Line", true, false, true, true, "SKLineNoteColor", ""},
-        {"Ink", false, false, false, false, "SKInkNoteColor", ""},
-        {"Circle", false, false, true, true, "SKCircleNoteColor", "SKCircleNoteInteriorColor"},
-        {"Square", false, false, true, true, "SKSquareNoteColor", "SKSquareNoteInteriorColor"},
-        {"FreeText", false, true, false, true, "SKFreeTextNoteColor", "SKFreeTextNoteFontColor"},
+        {"Line", +line, true, Second::Interior, false},
+        {"Ink", +ink, false, Second::Line, true},
+        {"Circle", +circle, true, Second::Interior, true},
+        {"Square", +square, true, Second::Interior, true},
+        {"FreeText", +text, true, Second::Font, true},
     };
+    const QColor first(10, 20, 30), second(200, 100, 50);
     for (const Case &c : cases) {
-        auto note = Note::withBounds(c.type, QRectF(0, 0, 10, 10));
-        ASSERT_TRUE(note) << c.type.toStdString();
-        EXPECT_EQ(note->isLine(), c.isLine) << c.type.toStdString();
-        EXPECT_EQ(note->isText(), c.isText) << c.type.toStdString();
-        EXPECT_EQ(note->hasInteriorColor(), c.hasInterior) << c.type.toStdString();
-        EXPECT_EQ(note->isResizable(), c.resizable) << c.type.toStdString();
-        EXPECT_EQ(note->colorDefaultKey(), c.colorKey);
-        EXPECT_EQ(note->alternateColorDefaultKey(), c.alternateKey);
+        SCOPED_TRACE(c.type.toStdString());
+        TestEnv::freshHome();
+        auto note = c.fresh();
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->type(), c.type);
+        note->setEditedBounds(QRectF(5, 6, 30, 40));
+        EXPECT_EQ(note->bounds(), c.resizes ? QRectF(5, 6, 30, 40) : QRectF(5, 6, 10, 10));
+
+        note->setColor(first, false, true);
+        EXPECT_EQ(note->color(), first);
+        EXPECT_EQ(c.fresh()->color(), first) << "the next note's colour";
+
+        note->setColor(second, true, true);
+        const auto secondOf = [&](const Note &n) {
+            return c.second == Second::Interior ? n.interiorColor() : c.second == Second::Font ? n.fontColor() : n.color();
+        };
+        EXPECT_EQ(secondOf(*note), second);
+        const auto next = c.fresh();
+        EXPECT_EQ(secondOf(*next) == second, c.secondRemembered) << "the next note's second colour";
+
+        // A note read from a file, with its border.
+        note = Note::withBounds(c.type, QRectF(0, 0, 10, 10));
+        ASSERT_TRUE(note);
         EXPECT_TRUE(note->isMovable() && note->isConvertibleAnnotation() && note->hasBorder());
         EXPECT_FALSE(note->isNote() || note->isLink() || note->isMarkup() || note->isWidget());
         EXPECT_TRUE(note->keysForValuesToObserveForUndo().contains(NoteKey::kBounds));
-        EXPECT_EQ(note->keysForValuesToObserveForUndo().contains(NoteKey::kInteriorColor), c.hasInterior);
+        EXPECT_EQ(note->keysForValuesToObserveForUndo().contains(NoteKey::kInteriorColor),
+                  c.second == Second::Interior);
         // The property-map keys are what undo watches, so each kind's map
         // holds a value for every key it names, end points under their
         // observed names aside.
@@ -208,7 +241,7 @@ TEST_F(NoteModelTest, KindQuestionsAndUndoKeys)
                 || key == NoteKey::kInteriorColor || key == NoteKey::kFontColor || key == NoteKey::kModificationDate
                 || key == NoteKey::kUserName)
                 continue;
-            EXPECT_TRUE(map.contains(key)) << c.type.toStdString() << " " << key.toStdString();
+            EXPECT_TRUE(map.contains(key)) << key.toStdString();
         }
         // Without the note flag the kind follows the plain annotation.
         note->setNoteFlag(false);

@@ -2,6 +2,7 @@
 #include "support/TestEnv.h"
 
 #include "pdfext/page/PageLabels.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 #include "pdfext/page/PdfDoc.h"
 
 #include <gtest/gtest.h>
@@ -69,24 +70,32 @@ TEST(PageLabels, RangesThatCannotLabelEveryPageNumberThemAll)
     EXPECT_TRUE(PageLabels::labelsForRanges({}, 0).isEmpty());
 }
 
+// Ranges our counters refuse, as the PDF library reads them from a file: a
+// page the ranges leave out gets its number, the others what the file's
+// ranges give them, each page on from the one before (roman numerals past
+// 4999, letters repeated past any sense but short enough to show).
 TEST(PageLabels, FilesWithOddRangesStillLabelEveryPage)
 {
     TestEnv::freshHome();
     MiniPdf::Document doc;
     for (int i = 0; i < 3; ++i)
         doc.pages << MiniPdf::Page{};
-    for (const auto &ranges : {QList<MiniPdf::LabelRange>{{1, "r", {}, 0}},
-                               QList<MiniPdf::LabelRange>{{0, "a", {}, 2000000000}},
-                               QList<MiniPdf::LabelRange>{{0, "R", {}, 4998}}}) {
+    const auto labelsOf = [&](const QList<MiniPdf::LabelRange> &ranges) {
         doc.labels = ranges;
         const auto pdf = PdfDoc::open(PdfFiles::save(QStringLiteral("odd.pdf"), MiniPdf::write(doc))).document;
-        ASSERT_TRUE(pdf);
-        const QStringList labels = pdf->pageLabels();
-        ASSERT_EQ(labels.size(), 3);
-        for (const QString &label : labels) {
-            EXPECT_FALSE(label.isEmpty());
-            EXPECT_LE(label.size(), 1000);
-        }
+        EXPECT_TRUE(pdf);
+        return pdf ? pdf->pageLabels() : QStringList();
+    };
+    EXPECT_EQ(labelsOf({{1, "r", {}, 0}}), (QStringList{"1", "i", "ii"}));
+    EXPECT_EQ(labelsOf({{0, "R", {}, 4998}}), (QStringList{"MMMMCMXCVIII", "MMMMCMXCIX", "MMMMM"}));
+
+    const QStringList letters = labelsOf({{0, "a", {}, 2000000000}});
+    ASSERT_EQ(letters.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QChar letter = QLatin1Char(char('x' + i)); // 2000000000 is 'x' in the counter's cycle of 26
+        EXPECT_FALSE(letters[i].isEmpty());
+        EXPECT_EQ(letters[i], QString(letters[0].size(), letter)) << letters[i].left(20).toStdString();
+        EXPECT_LE(letters[i].toUtf8().size(), PdfIsolatedOpen::kMaxLabelBytes);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "PdfFiles.h"
+#include "support/ChildProcesses.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
 
+#include "pdfext/images/ImageFactory.h"
 #include "pdfext/notes/ShapeNotes.h"
 #include "pdfext/page/PdfDoc.h"
+#include "pdfext/page/PdfIsolatedOpen.h"
 #include "pdfext/runtime/PdfViewExt.h"
 #include "pdfext/widgets/PdfView.h"
 #include "platform/UserDefaults.h"
@@ -13,11 +16,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using PDFView::DisplayMode;
 using PDFView::PageRange;
@@ -164,6 +170,59 @@ TEST_F(PdfViewTest, PagesAreDrawnWhereThePageSpaceMapsThemTurnedOrNot)
     const QRectF turned = view.convertRectFromPage(view.pageBounds(1), 1);
     EXPECT_NEAR(turned.width(), 150, 1e-6);
     EXPECT_NEAR(turned.height(), 225, 1e-6);
+}
+
+// A page whose picture cannot be made (its reader does not answer in the
+// page's time) shows the placeholder the PDF editor's frame uses, not a
+// white page that looks empty; the page drawn before it stays drawn.
+TEST_F(PdfViewTest, APageThatCannotBeDrawnShowsThePlaceholder)
+{
+    MiniPdf::Document document;
+    for (int i = 0; i < 2; ++i) {
+        MiniPdf::Page page;
+        page.size = QSizeF(300, 300);
+        page.content = MiniPdf::square(10, 10, 40, 300);
+        document.pages << page;
+    }
+    PdfDoc::Opened opened = PdfIsolatedOpen::open(PdfFiles::save("two.pdf", MiniPdf::write(document)));
+    ASSERT_TRUE(opened.document) << opened.error.message().toStdString();
+    // Only the first page in sight, drawn.
+    view.setScaleFactor(0.5);
+    show(opened.document, QSize(400, 140));
+    ASSERT_TRUE(view.hasPagePicture(0));
+    ASSERT_FALSE(view.hasPagePicture(1));
+    // The reader is held, as a page the library never finishes holds it,
+    // and the second page comes into sight: a short page time runs out
+    // whatever the machine.
+    const auto children = childProcessList();
+    ASSERT_EQ(children.size(), 1);
+    ASSERT_EQ(::kill(pid_t(children[0].first), SIGSTOP), 0);
+    PdfIsolatedOpen::setPageTimeLimitMs(300);
+    view.resize(400, 500);
+    view.viewport()->repaint();
+    const bool ended = UiTest::waitFor([&] { return !view.isRendering(); }, 3600 * 1000);
+    PdfIsolatedOpen::setPageTimeLimitMs(PdfIsolatedOpen::kDefaultPageTimeLimitMs);
+    ASSERT_TRUE(ended);
+    ASSERT_FALSE(view.hasPagePicture(1));
+    view.viewport()->repaint();
+    const QImage shot = view.viewport()->grab().toImage();
+    const auto inside = [&](int index) {
+        return view.convertRectFromPage(view.pageBounds(index), index).toAlignedRect().adjusted(2, 2, -2, -2);
+    };
+    const auto marked = [](QColor c) { return qGray(c.rgb()) < 250; };
+    EXPECT_GT(UiTest::countPixels(shot, inside(0), marked), 100) << "the first page is drawn";
+    const QRect failed = inside(1);
+    ASSERT_FALSE(failed.isEmpty());
+    // The placeholder as the editor draws it, over the same rectangle.
+    QImage expected(failed.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&expected);
+        Image::drawPdfPagePlaceholder(p, QRectF(expected.rect()));
+    }
+    const int shown = UiTest::countPixels(shot, failed, marked);
+    EXPECT_GT(shown, 100) << "not a white page";
+    EXPECT_NEAR(double(shown), double(UiTest::countPixels(expected, expected.rect(), marked)), 0.2 * double(shown));
+    EXPECT_EQ(shot.pixelColor(failed.topLeft() + QPoint(3, 3)), QColor(Qt::white));
 }
 
 TEST_F(PdfViewTest, APointerOverNoPageGivesNoPageAndLeavesThePointAlone)

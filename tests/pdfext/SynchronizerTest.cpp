@@ -129,6 +129,10 @@ TEST_F(SynchronizerTest, PdfsyncFilesNamePagesAndSources)
         {"second line not version: nothing loads", "main\nrevision 1\ns 1\n" + rec(1, 5, 100, 700),
          {{"main.tex", 5, -2}}, 0},
         {"no job name line: nothing loads", "main", {{"main.tex", 5, -2}}, 0},
+        {"one file opened and closed more often than the limits on open and named files",
+         "main\nversion 1\ns 1\n" + QByteArray("(sub/part\n)\n").repeated(SKPDFSynchronizer::kMaxSourceFiles + 1)
+             + rec(1, 5, 100, 700),
+         {{"main.tex", 5, 0}}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +256,14 @@ TEST_F(SynchronizerTest, OversizedPdfsyncFilesLoadNothing)
         head + "(" + QByteArray(SKPDFSynchronizer::kMaxLineBytes + 1, 'a') + "\n" + rec(1, 10, 100, 600),
         head + "s " + QByteArray::number(SKPDFSynchronizer::kMaxRecords + 1) + "\n" + rec(1, 10, 100, 600),
         head + "l 99999999999999999999999 3\n" + rec(1, 10, 100, 600) + "s 99999999999999999999\n",
+        // Source files opened deeper, or more of them named, than the limits.
+        head + QByteArray("(sub/a\n").repeated(SKPDFSynchronizer::kMaxOpenFiles) + rec(1, 10, 100, 600),
+        [&] {
+            QByteArray named = head;
+            for (qsizetype i = 0; i <= SKPDFSynchronizer::kMaxSourceFiles; ++i)
+                named += "(f" + QByteArray::number(i) + "\n)\n";
+            return named + rec(1, 10, 100, 600);
+        }(),
     };
     for (const QByteArray &file : files) {
         usePdfsync(file);

@@ -8,8 +8,13 @@
 #include <QDialog>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -78,19 +83,83 @@ TEST(WindowExt, ASheetEndsWithItsSendersTag)
     EXPECT_EQ(results, QList<int>{7}) << "the completion runs once";
 }
 
-TEST(ViewEventExt, ScrollerWidthBackingScaleAndScreenRectangles)
+// The width taken from a scroll area's content by its vertical scroll bar,
+// for a style with scroll bars that stay and one whose scroll bars show only
+// while scrolling.
+TEST(ViewEventExt, ScrollerWidthIsWhatTheScrollBarTakesFromTheContent)
 {
-    QStyle *style = QApplication::style();
-    const int width = Scroller::effectiveScrollerWidth();
-    EXPECT_EQ(width, style->styleHint(QStyle::SH_ScrollBar_Transient) ? 0 : style->pixelMetric(QStyle::PM_ScrollBarExtent));
-    QWidget widget;
-    widget.resize(100, 50);
-    EXPECT_EQ(View::backingScale(&widget), widget.devicePixelRatioF());
-    EXPECT_EQ(View::bitmapImageRepCachingDisplayInRect(&widget, QRect(10, 10, 30, 20)).size(),
-              QSize(30, 20) * widget.devicePixelRatioF());
-    const QRectF onScreen = View::convertRectToScreen(&widget, QRectF(5, 6, 7, 8));
-    EXPECT_EQ(View::convertRectFromScreen(&widget, onScreen), QRectF(5, 6, 7, 8));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 2), widget.mapToGlobal(QPointF(11, 12)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    EXPECT_EQ(Event::locationInView(press, &widget), QPointF(11, 12));
+    class TransientBars : public QProxyStyle {
+    public:
+        TransientBars() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_ScrollBar_Transient ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    std::unique_ptr<QStyle> fixed(QStyleFactory::create(QStringLiteral("Fusion")));
+    TransientBars transient;
+    for (QStyle *style : {fixed.get(), static_cast<QStyle *>(&transient)}) {
+        QScrollArea area;
+        area.setStyle(style);
+        area.verticalScrollBar()->setStyle(style);
+        area.setFrameShape(QFrame::NoFrame);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        auto *content = new QWidget;
+        content->setMinimumSize(50, 1000);
+        area.setWidget(content);
+        area.setWidgetResizable(true);
+        area.resize(200, 150);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        const int taken = area.width() - area.viewport()->width();
+        EXPECT_EQ(Scroller::effectiveScrollerWidth(style), taken) << (style == fixed.get() ? "fixed" : "transient");
+    }
+    EXPECT_GT(Scroller::effectiveScrollerWidth(fixed.get()), 0);
+    EXPECT_EQ(Scroller::effectiveScrollerWidth(&transient), 0);
+}
+
+// A view at a known place in its window: its rectangles and pointer
+// positions on the desktop, and the picture of a part of it.
+TEST(ViewEventExt, ScreenRectanglesPointerPlacesAndPicturesOfAView)
+{
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(120, 90, 300, 200);
+    class Painted : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            p.fillRect(rect(), Qt::white);
+            p.fillRect(QRect(10, 10, 30, 20), Qt::red);
+        }
+    };
+    auto *view = new Painted;
+    view->setParent(&window);
+    view->setGeometry(20, 30, 100, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint origin = window.geometry().topLeft() + QPoint(20, 30); // the view's corner on the desktop
+
+    const QRectF onScreen = View::convertRectToScreen(view, QRectF(5, 6, 7, 8));
+    EXPECT_EQ(onScreen, QRectF(QPointF(origin) + QPointF(5, 6), QSizeF(7, 8)));
+    EXPECT_EQ(View::convertRectFromScreen(view, onScreen), QRectF(5, 6, 7, 8));
+
+    // An event delivered to the window: where it is in the view follows
+    // from its place on the desktop.
+    const QPointF inWindow(45, 55);
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, QPointF(window.geometry().topLeft()) + inWindow,
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(Event::locationInView(press, view), QPointF(25, 25));
+    EXPECT_EQ(Event::locationInView(press, &window), inWindow);
+
+    // The picture of a part of the view: the red square and nothing else,
+    // at the view's pixels per point.
+    EXPECT_EQ(View::backingScale(view), 1.0);
+    const QImage square = View::bitmapImageRepCachingDisplayInRect(view, QRect(10, 10, 30, 20)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(square.size(), QSize(30, 20));
+    EXPECT_EQ(UiTest::countPixels(square, square.rect(), [](QColor c) { return c == QColor(Qt::red); }), 30 * 20);
+    const QImage edge = View::bitmapImageRepCachingDisplayInRect(view, QRect(30, 20, 20, 20)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(UiTest::countPixels(edge, edge.rect(), [](QColor c) { return c == QColor(Qt::red); }), 10 * 10);
 }

@@ -1,8 +1,10 @@
 #include "platform/NSTaskHelper.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,19 @@ QString runSh(const QString &script, int timeoutMs = 10000)
 {
     return NSTaskHelper::runTaskWithLaunchPath(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
                                               timeoutMs);
+}
+
+// Whether a process with exactly these arguments runs now.
+bool processRuns(const QByteArrayList &arguments)
+{
+    const QByteArray wanted = arguments.join('\0') + '\0';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll() == wanted)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -53,25 +68,27 @@ TEST(NSTaskHelper, ToolThatCannotStartFailsAtOnce)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QString ran = dir.filePath(QStringLiteral("ran"));
     const QString notExecutable = dir.filePath(QStringLiteral("tool"));
     QFile f(notExecutable);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\necho hi\n");
+    f.write("#!/bin/sh\ntouch '" + ran.toUtf8() + "'\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
-    for (const QString &path : {dir.filePath(QStringLiteral("missing")), notExecutable, QString()}) {
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(NSTaskHelper::runTaskWithLaunchPath(path, {}), kFailure) << qPrintable(path);
-        EXPECT_LT(timer.elapsed(), 2000);
-    }
+    // The answer comes when the start fails, not at the limit: a day here,
+    // far past the test run's own time-out.
+    constexpr int kADay = 24 * 3600 * 1000;
+    for (const QString &path : {dir.filePath(QStringLiteral("missing")), notExecutable, QString()})
+        EXPECT_EQ(NSTaskHelper::runTaskWithLaunchPath(path, {}, kADay), kFailure) << qPrintable(path);
+    EXPECT_FALSE(QFile::exists(ran)) << "the tool that may not run did not run";
 }
 
 TEST(NSTaskHelper, ToolPastItsLimitIsKilled)
 {
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(runSh(QStringLiteral("echo started; exec sleep 30"), 500), kFailure);
-    EXPECT_LT(timer.elapsed(), 5000);
+    // A tool that would run for a day, known by its argument.
+    const QByteArray seconds = QByteArray::number(86400 + ::getpid() % 100000);
+    EXPECT_EQ(runSh(QStringLiteral("echo started; exec sleep ") + QString::fromLatin1(seconds), 500), kFailure);
+    // Gone by the time the answer comes.
+    EXPECT_FALSE(processRuns({"sleep", seconds}));
 }

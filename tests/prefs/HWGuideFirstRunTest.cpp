@@ -16,6 +16,7 @@
 #include "prefs/SLGuideVC.h"
 #include "support/TestEnv.h"
 #include "support/NewLabelWizard.h"
+#include "support/ToolBarTools.h"
 #include "support/UiTest.h"
 #include "ui/COLUIHelper.h"
 #include "ui/ImageButton.h"
@@ -179,15 +180,15 @@ TEST_F(GuideFirstRun, NewWhileTheGuideIsDueThenOneClickPerTool)
     EXPECT_TRUE(window->centralWidget()->rect().contains(bubble->geometry()));
     auto *tools = qobject_cast<SLSideBarView *>(page->leftSideBarView());
     ASSERT_NE(tools, nullptr);
-    clickThrough(tools->cellAt(8)); // the 2D code
+    clickThrough(ToolBarTools::cell(tools, QStringLiteral("二维码")));
     EXPECT_EQ(guide.shownType(), -1);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_EQ(visibleCovers(window), 0);
-    EXPECT_EQ(tools->markedRow(), 8);
+    EXPECT_EQ(tools->markedRow(), ToolBarTools::rowOf(tools, QStringLiteral("二维码")));
     EXPECT_EQ(page->rightBarVC()->currentIndex(), RightSideBarVC::QrCode);
     // The next tool takes its one click too.
-    clickThrough(tools->cellAt(0));
-    EXPECT_EQ(tools->markedRow(), 0);
+    clickThrough(ToolBarTools::cell(tools, QStringLiteral("文本")));
+    EXPECT_EQ(tools->markedRow(), ToolBarTools::rowOf(tools, QStringLiteral("文本")));
     EXPECT_EQ(page->rightBarVC()->currentIndex(), RightSideBarVC::Text);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(QLatin1Char('\n')).toStdString();
 }
@@ -203,10 +204,10 @@ TEST_F(GuideFirstRun, NoEditorGuideOnceTheUserWorksOnTheLabel)
     tabs->createDefaultLabel();
     auto *tools = qobject_cast<SLSideBarView *>(tabs->currentHomeVC()->leftSideBarView());
     ASSERT_NE(tools, nullptr);
-    clickThrough(tools->cellAt(0));
+    clickThrough(ToolBarTools::cell(tools, QStringLiteral("文本")));
     ASSERT_TRUE(waitDelay(5000));
     EXPECT_EQ(guide.shownType(), -1);
-    EXPECT_EQ(tools->markedRow(), 0);
+    EXPECT_EQ(tools->markedRow(), ToolBarTools::rowOf(tools, QStringLiteral("文本")));
     EXPECT_FALSE(UserDefaults::standard().objectForKey(QStringLiteral("WdNewbieGuideToken")).isValid());
     // The next page handed over while the user rests brings it.
     tabs->createDefaultLabel();
@@ -232,7 +233,7 @@ TEST_F(GuideFirstRun, ToolClickedOverTheGuidesOpenBarKeepsItsPanel)
     ASSERT_TRUE(page->rightBarIsOpen());
     auto *tools = qobject_cast<SLSideBarView *>(page->leftSideBarView());
     ASSERT_NE(tools, nullptr);
-    clickThrough(tools->cellAt(8)); // the 2D code
+    clickThrough(ToolBarTools::cell(tools, QStringLiteral("二维码")));
     ASSERT_TRUE(waitDelay(200)); // past the fold-away after the guide
     EXPECT_EQ(guide.shownType(), -1);
     EXPECT_TRUE(UiTest::waitForAnimations());

@@ -189,11 +189,14 @@ TEST(AppContext, StoredListsLazyCollectionsAndTime)
     h.setBlePrinterInfoData(std::nullopt);
     EXPECT_TRUE(h.blePrinterInfoData().isEmpty());
 
+    // The current second, to the nearest.
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
     const QString now = MenuHelper::gs_getCurrentTimeBySecond();
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
     bool ok = false;
     const qint64 seconds = now.toLongLong(&ok);
     EXPECT_TRUE(ok) << now.toStdString();
-    EXPECT_LE(std::abs(seconds - QDateTime::currentSecsSinceEpoch()), 2);
+    EXPECT_TRUE(before <= seconds && seconds <= after + 1) << before << " " << seconds << " " << after;
 
     {
         QObject window;

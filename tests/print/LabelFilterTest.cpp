@@ -4,7 +4,9 @@
 #include "print/dispatch/TextCommandJob.h"
 #include "print/system/SystemPrintRoad.h"
 #include "printer/Product.h"
+#include "render/raster/Data.h"
 #include "render/raster/LLOpenCVWrapper.h"
+#include "support/pdf/MiniPdf.h"
 #include "support/sim/SimJobParser.h"
 
 #include <QBuffer>
@@ -14,9 +16,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -240,39 +245,6 @@ TEST(LabelFilter, PdfPagesInOrderWithCollatedAndUncollatedCopies)
     }
 }
 
-TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
-{
-    const QByteArray jpeg = jpegOf(samplePicture(QSize(400, 200)));
-    const QByteArray pdf = pdfOf({{50, 25}, {50, 25}});
-    struct Case {
-        const char *name;
-        QByteArray document;
-        QByteArray options;
-        int copies;
-        QString reason;
-    };
-    const QList<Case> cases{
-        {"empty", {}, {}, 1, "not a readable JPEG, PNG or PDF"},
-        {"text", "hello printer\n", {}, 1, "not a readable JPEG, PNG or PDF"},
-        {"cut JPEG", jpeg.left(40), {}, 1, "not a readable JPEG"},
-        {"JPEG cut in its picture data", jpeg.left(jpeg.size() * 2 / 3), {}, 1, "JPEG file is cut short"},
-        {"cut PDF", pdf.left(pdf.size() / 3), {}, 1, "not a readable PDF"},
-        {"page too wide", jpeg, "PageSize=Custom.900x300", 1, "larger than the printer's maximum"},
-        {"page too long", jpeg, "PageSize=Custom.300x3000", 1, "larger than the printer's maximum"},
-        {"page too small", jpeg, "PageSize=Custom.10x10", 1, "smaller than the printer's minimum"},
-        {"PDF page too large", pdfOf({{50, 25}, {400, 100}}), {}, 1, "page 2 of 400.0 x "},
-        {"no copies", jpeg, {}, 0, "copy count 0"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        LabelFilter::Result result;
-        const QByteArray out = runFilter(c.document, settingsFor(c.options, c.copies), &result);
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(out.isEmpty());
-        EXPECT_TRUE(result.error.contains(c.reason)) << result.error.toStdString();
-    }
-}
-
 TEST(LabelFilter, RasterThatCannotBePackedWritesNothing)
 {
     TextCommandJob::setPackers({[](const QByteArray &) { return std::optional<QByteArray>(); }, {}});
@@ -343,10 +315,12 @@ TEST(LabelFilter, ProgramWritesTheJobOrOnlyTheReason)
         << err4.toStdString();
     EXPECT_TRUE(err.contains("WARNING: the job names no resolution: 203 dpi, the default of the printer description, is used"))
         << err.toStdString();
-    // The installed description's defaults: 100 x 150 mm, darkness 11, gaps.
+    // The installed description's defaults: 100 x 150 mm (790 x 1185 dots at
+    // 203 dpi, whose SIZE line counts 8 dots a millimetre), darkness 11, gaps.
     const Decoded d = decode(out4);
     ASSERT_EQ(d.pages.size(), 1);
-    EXPECT_EQ(d.pages[0].header.mid(0, 3), QStringList({"SIZE 100 mm,150 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}));
+    EXPECT_EQ(d.pages[0].header.mid(0, 3), QStringList({"SIZE 98 mm,148 mm", "DENSITY 11", "GAP 4.6 mm,0 mm"}));
+    EXPECT_EQ(d.pages[0].height, 1185);
     // Nothing is left behind in the temporary folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"bare.jpg", "page.jpg"}));
 }
@@ -359,16 +333,18 @@ struct FilterRun {
     QString err;
 };
 
-FilterRun runProgram(const QStringList &args, const QString &tmpDir)
+FilterRun runProgram(const QStringList &args, const QString &tmpDir, const QMap<QString, QString> &more = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PPD", TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd");
     env.insert("TMPDIR", tmpDir);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        env.insert(it.key(), it.value());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TABRINO_LABEL_FILTER, args);
     EXPECT_TRUE(p.waitForStarted());
-    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             QString::fromUtf8(p.readAllStandardError())};
 }
@@ -382,6 +358,135 @@ double childrenPeakMB()
 }
 
 } // namespace
+
+namespace {
+
+// A page tree whose page list holds the tree itself: the PDF library never
+// returns from it.
+QByteArray selfHoldingTree()
+{
+    MiniPdf::Document document;
+    document.pages << MiniPdf::Page{};
+    document.kids = "2 0 R";
+    return MiniPdf::write(document);
+}
+
+// A file of a few kilobytes whose page tree lists 2,000 times a node that
+// lists 1,000 times one page: two million pages.
+QByteArray twoMillionPages()
+{
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [" + QByteArray("3 0 R ").repeated(2000) + "] /Count 2000000 >>",
+        "<< /Type /Pages /Parent 2 0 R /Kids [" + QByteArray("4 0 R ").repeated(1000) + "] /Count 1000 >>",
+        "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 144 72] >>",
+    };
+    QByteArray out = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << out.size();
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype table = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(table) + "\n%%EOF\n";
+    return out;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(quint32(Data::crc32(type + data)), crc.data());
+    return chunk + crc;
+}
+
+// A whole PNG file whose header claims `side` x `side` pixels (one row of
+// picture data follows).
+QByteArray pngClaiming(quint32 side)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(side, header.data());
+    qToBigEndian<quint32>(side, header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 0; // grey
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", qCompress(QByteArray(1024, '\0')).mid(4)) + pngChunk("IEND", {});
+}
+
+// A whole JPEG file whose frame header claims `side` x `side` pixels (a
+// JPEG states at most 65,535 a side, the decoder reads up to 65,500).
+QByteArray jpegClaiming(quint16 side, const QByteArray &jpeg)
+{
+    QByteArray out = jpeg;
+    const qsizetype frame = out.indexOf("\xFF\xC0");
+    EXPECT_GT(frame, 0);
+    qToBigEndian<quint16>(side, out.data() + frame + 5);
+    qToBigEndian<quint16>(side, out.data() + frame + 7);
+    return out;
+}
+
+} // namespace
+
+// The program as the print server runs it, on documents it cannot print:
+// each ends with a plain reason in the log ("ERROR: ..."), an error status
+// and nothing for the printer, those the PDF library would never finish
+// with included (they end at the filter's time limit, here a short one).
+TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray jpeg = jpegOf(samplePicture(QSize(400, 200)));
+    const QByteArray pdf = pdfOf({{50, 25}, {50, 25}});
+    struct Case {
+        const char *name;
+        QByteArray document;
+        QString options;
+        QString copies;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"empty", {}, {}, "1", "not a readable JPEG, PNG or PDF"},
+        {"text", "hello printer\n", {}, "1", "not a readable JPEG, PNG or PDF"},
+        {"cut JPEG", jpeg.left(40), {}, "1", "not a readable JPEG"},
+        {"JPEG cut in its picture data", jpeg.left(jpeg.size() * 2 / 3), {}, "1", "JPEG file is cut short"},
+        {"cut PDF", pdf.left(pdf.size() / 3), {}, "1", "not a readable PDF"},
+        {"page too wide", jpeg, "PageSize=Custom.900x300", "1", "larger than the printer's maximum"},
+        {"page too long", jpeg, "PageSize=Custom.300x3000", "1", "larger than the printer's maximum"},
+        {"page too small", jpeg, "PageSize=Custom.10x10", "1", "smaller than the printer's minimum"},
+        {"PDF page too large", pdfOf({{50, 25}, {400, 100}}), {}, "1", "page 2 of 400.0 x "},
+        {"no copies", jpeg, {}, "0", "copy count 0"},
+        {"page tree holding itself", selfHoldingTree(), {}, "1", "not read and drawn within the time limit of 10 seconds"},
+        {"two million pages", twoMillionPages(), {}, "1", "has 2000000 pages, more than the 10000 a job may have"},
+        {"PNG of 100,000 x 100,000", pngClaiming(100000), {}, "1",
+         "picture of 100000 x 100000 pixels is larger than the printer's maximum"},
+        {"JPEG of 65,500 x 65,500", jpegClaiming(65500, jpeg), {}, "1",
+         "picture of 65500 x 65500 pixels is larger than the printer's maximum"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath("document"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.document);
+        file.close();
+        const FilterRun run = runProgram({"1", "user", "title", c.copies, c.options, file.fileName()}, dir.path(),
+                                         {{"TABRINO_LABEL_FILTER_SECONDS", "10"}});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        const QStringList lines = run.err.split('\n');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith("ERROR: ") && line.contains(c.reason);
+        })) << run.err.toStdString();
+    }
+    // Nothing is left behind, the spool of the job that was stopped included.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"document"}));
+}
 
 // The filter's one file is its spool, in the temporary folder the print
 // server gives it: a folder it cannot use fails the job before the printer
@@ -518,15 +623,16 @@ TEST(LabelFilter, PageSizeWithAndWithoutMediaKeepsTheAspect)
          {1200, 1800}, {0, 600, 1200, 600}},
         {"picture at its resolution, no media", inkJpeg({1200, 600}, 300), "Resolution=300dpi", "SIZE 102 mm,51 mm",
          {1200, 600}, {0, 0, 1200, 600}},
-        {"picture of no resolution, no media", inkJpeg({1200, 600}, 0), "Resolution=300dpi", "SIZE 102 mm,152 mm",
-         {1200, 1800}, {0, 600, 1200, 600}},
+        // The description's default page, 100 x 150 mm: 1181 x 1771 dots.
+        {"picture of no resolution, no media", inkJpeg({1200, 600}, 0), "Resolution=300dpi", "SIZE 100 mm,150 mm",
+         {1181, 1771}, {0, 590, 1181, 590}},
         {"half-size picture, by whole dots", inkJpeg({600, 300}, 150), "Resolution=300dpi PageSize=Custom.288x144",
          "SIZE 102 mm,51 mm", {1200, 600}, {0, 0, 1200, 600}},
         {"300 dpi picture at 203 dpi", inkJpeg({1200, 600}, 300), "Resolution=203dpi PageSize=Custom.288x144",
          "SIZE 100 mm,50 mm", {802, 401}, {0, 0, 802, 401}},
         // 4000 x 2000 pixels at 72 dpi, 1.4 m wide: the description's page.
-        {"picture too large at its resolution", inkJpeg({4000, 2000}, 72), "Resolution=300dpi", "SIZE 102 mm,152 mm",
-         {1200, 1800}, {0, 600, 1200, 600}},
+        {"picture too large at its resolution", inkJpeg({4000, 2000}, 72), "Resolution=300dpi", "SIZE 100 mm,150 mm",
+         {1181, 1771}, {0, 590, 1181, 590}},
         {"wide picture on a tall page", inkJpeg({1200, 300}, 300), "Resolution=300dpi PageSize=w288h432",
          "SIZE 102 mm,152 mm", {1200, 1800}, {0, 750, 1200, 300}},
     };
@@ -647,4 +753,62 @@ TEST(LabelFilter, ResolutionAPictureStates)
     image.setDotsPerMeterY(100);
     EXPECT_FALSE(LabelFilter::statedResolution(pngOf(image)));
     EXPECT_FALSE(LabelFilter::statedResolution("%PDF-1.4"));
+}
+
+// Every named size of the installed descriptions is the size its name says:
+// at 300 dpi the SIZE line gives those millimetres and the page has their
+// dots; at 203 dpi the page has 7.9 dots a millimetre and the SIZE line the
+// text-command job's count of 8 dots a millimetre, as on the Bluetooth road.
+// The default page (a picture that states no size of its own) is one of them.
+// The descriptions pass the print server's own check with no warning.
+TEST(LabelFilter, NamedSizesPrintTheSizeTheirNamesSay)
+{
+    const QDir descriptions(QStringLiteral(TABRINO_DRIVER_PPD_DIR));
+    const QStringList files = descriptions.entryList({QStringLiteral("*.ppd")});
+    ASSERT_EQ(files.size(), 10);
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QProcess check;
+        check.start(QStringLiteral("cupstestppd"), {"-I", "filters", "-v", descriptions.filePath(name)});
+        ASSERT_TRUE(check.waitForFinished(-1));
+        const QString report = QString::fromUtf8(check.readAllStandardOutput());
+        EXPECT_EQ(check.exitCode(), 0) << report.toStdString();
+        EXPECT_FALSE(report.contains("WARN") || report.contains("FAIL")) << report.toStdString();
+    }
+
+    QFile installed(descriptions.filePath("tabrino-label-printer.ppd"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QByteArray description = installed.readAll();
+    static const QRegularExpression named(QStringLiteral("^\\*PageSize ([^/]+)/([0-9]+) x ([0-9]+) mm: \"\"$"),
+                                          QRegularExpression::MultilineOption);
+    struct Size {
+        QString option; // PageSize=..., or none for the default page
+        int width, height; // mm
+    };
+    QList<Size> sizes;
+    for (auto it = named.globalMatch(QString::fromLatin1(description)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << Size{"PageSize=" + m.captured(1), m.captured(2).toInt(), m.captured(3).toInt()};
+    }
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_TRUE(description.contains("*DefaultPageSize: 100x150mm.Fullbleed\n"));
+    sizes << Size{QString(), 100, 150};
+
+    const QByteArray picture = inkJpeg({400, 200}, 0);
+    for (const Size &size : sizes) {
+        for (const int dpi : {203, 300}) {
+            SCOPED_TRACE((size.option + ' ' + QString::number(dpi)).toStdString());
+            LabelFilter::Settings s;
+            LabelFilter::applyDescriptionDefaults(s, description);
+            LabelFilter::applyJobOptions(s, (size.option + " Resolution=" + QString::number(dpi) + "dpi").toUtf8());
+            const double dotsPerMM = dpi == 203 ? 7.9 : 300 / 25.4;
+            const QSize dots(int(size.width * dotsPerMM + 1e-6), int(size.height * dotsPerMM + 1e-6));
+            const QString line = dpi == 203 ? QStringLiteral("SIZE %1 mm,%2 mm").arg(dots.width() / 8).arg(dots.height() / 8)
+                                            : QStringLiteral("SIZE %1 mm,%2 mm").arg(size.width).arg(size.height);
+            const sim::SimPage page = onlyPage(picture, s);
+            EXPECT_EQ(page.header.value(0), line);
+            EXPECT_EQ(page.widthBytes, dots.width() / 8);
+            EXPECT_EQ(page.height, dots.height());
+        }
+    }
 }

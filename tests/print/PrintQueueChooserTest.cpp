@@ -194,3 +194,31 @@ TEST(PrintQueueChooser, ShippedCataloguePrintersFindTheirQueuesOfOurDriver)
     EXPECT_GE(served, 1);
     TemplateNetWorkTool::resetShared();
 }
+
+// The queue at the plugged printer's own address (its USB serial number)
+// made with another of our descriptions is that printer's queue, whatever
+// description the catalogue names; one of another maker's description there
+// is not, and another unit's queue of the named model is not either.
+TEST(PrintQueueChooser, AQueueAtThePrintersAddressMadeWithAnotherOfOurDescriptionsIsUsed)
+{
+    const QList<PrinterInfo> queues{
+        queue("otherUnit", "Label Printer393", "usb://Maker/393?serial=T9"),
+        queue("mine", "Label Printer", "usb://Maker/393?serial=S1"),
+        queue("foreign", "HP LaserJet", "usb://Maker/393?serial=S2"),
+    };
+    struct Case {
+        const char *name;
+        ConnectedPrinter printer;
+        QString chosen;
+    };
+    const QList<Case> cases{
+        {"generic driver's model table", {"LabelPrinter393", "", PrintQueueChooser::kGenericDriverName, "", "S1", ""}, "mine"},
+        {"own driver named", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "S1", ""}, "mine"},
+        {"another unit plugged", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "T7", ""}, "otherUnit"},
+        {"another maker's description at the address", {"D1", "_LABEL_PRINTER", "Nothing Here", "", "S2", ""}, "<none>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chosenName(queues, c.printer, {"usb://Maker/393?serial=" + c.printer.serialNumber}), c.chosen);
+    }
+}

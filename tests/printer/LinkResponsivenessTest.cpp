@@ -1,7 +1,8 @@
-// Roll reads over USB and queries over the serial link, back to back until
-// each link has answered a dozen times, while the main thread's longest
-// stretch without returning to its event loop is measured: the window must
-// stay responsive.
+// A USB roll read that the printer holds open does not hold the window: its
+// loop keeps turning (the serial link, which works through that loop, is
+// asked and answers meanwhile), and the read completes once the printer
+// answers. A read waited on from the window's thread would stop the loop at
+// the held read, and nothing after it would happen.
 #include "UsbTestFixture.h"
 
 #include "printer/ConsumableInfo.h"
@@ -9,16 +10,9 @@
 #include "printer/J917btUsbTool.h"
 #include "printer/SerialPortManager.h"
 #include "printer/W817BTUSBTool.h"
-#include "support/sim/SimBleCentral.h"
 #include "support/sim/SimSerialPrinter.h"
 #include "support/sim/SmallLabelPeer.h"
 #include "support/UiTest.h"
-
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <ctime>
 
 TEST_F(UsbTest, LinksNeverBlockTheWindow)
 {
@@ -30,9 +24,10 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
     MenuHelper::shared().setConnectDevice(std::make_shared<Product>());
     W817BTUSBTool tool;
     tool.readSliceMs = 50;
+    // The printer's answer is held as long as the test needs: the tool waits for it.
+    tool.replyWaitMs = 600000;
     J917btUsbTool::reset();
     J917btUsbTool::setUsbTool(&tool);
-    J917btUsbTool::timings().usbGuardMs = 1;
 
     sim::SimSerialPrinter serialPrinter;
     ASSERT_TRUE(serialPrinter.isValid());
@@ -41,60 +36,37 @@ TEST_F(UsbTest, LinksNeverBlockTheWindow)
     manager.setPortLister([&] { return QStringList{serialPrinter.slavePath()}; });
     FirmwareUpdateHelper link(&manager);
 
-    // Counted in answers, not in time: both links keep answering while the
-    // other works, however slow the machine.
-    constexpr int kAnswers = 11;
-    int usbReads = 0, serialAnswers = 0;
-    bool usbBusy = false, serialBusy = false;
-    // Each turn: start what is due, then handle every pending event; the
-    // longest turn is the longest the window could not react. The thread's
-    // own processor time is what the links cost it (a loaded machine may
-    // stretch the wall-clock time of any turn by taking the processor away).
-    qint64 longestNs = 0, longestCpuNs = 0;
-    auto cpuNow = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
-    // Ends when both have answered kAnswers times and nothing is in flight;
-    // a link that stops answering ends it by the safety net instead.
-    QDeadlineTimer safetyNet(120000);
-    while ((usbReads < kAnswers || serialAnswers < kAnswers || usbBusy || serialBusy) && !safetyNet.hasExpired()) {
-        QElapsedTimer turn;
-        turn.start();
-        const qint64 cpuStart = cpuNow();
-        if (!usbBusy && usbReads < kAnswers) {
-            usbBusy = true;
-            J917btUsbTool::getUSBConsumableInfo([&](const std::shared_ptr<ConsumableInfo> &info) {
-                usbReads += info != nullptr;
-                usbBusy = false;
-            });
-        }
-        if (!serialBusy && serialAnswers < kAnswers) {
-            serialBusy = true;
-            link.query(SmallLabelQuery::Kind::Version, [&](const std::optional<QByteArray> &r) {
-                serialAnswers += r.has_value();
-                serialBusy = false;
-            });
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longestNs = std::max(longestNs, turn.nsecsElapsed());
-        longestCpuNs = std::max(longestCpuNs, cpuNow() - cpuStart);
-        QThread::msleep(1);
-    }
-    const double longest = longestNs / 1e6;
-    const double longestCpu = longestCpuNs / 1e6;
-    std::printf("longest main-thread turn: %.2f ms wall, %.2f ms on the processor (%d USB roll reads, %d serial answers)\n",
-                longest, longestCpu, usbReads, serialAnswers);
-    EXPECT_LT(longestCpu, 16.0);
-    ASSERT_FALSE(usbBusy || serialBusy);
-    EXPECT_GE(usbReads, kAnswers);
-    EXPECT_GE(serialAnswers, kAnswers);
+    device->holdReads(true);
+    bool rollAnswered = false;
+    std::shared_ptr<ConsumableInfo> roll;
+    J917btUsbTool::getUSBConsumableInfo([&](const std::shared_ptr<ConsumableInfo> &info) {
+        roll = info;
+        rollAnswered = true;
+    });
+    ASSERT_TRUE(UiTest::waitFor([&] { return device->heldReads() == 1; }, 30000));
+
+    // While the read is held, the serial query's bytes go out and its
+    // answer comes back, piece by piece, through the window's loop.
+    std::optional<QByteArray> version;
+    bool versionAnswered = false;
+    link.query(SmallLabelQuery::Kind::Version, 30000, [&](const std::optional<QByteArray> &r) {
+        version = r;
+        versionAnswered = true;
+    });
+    ASSERT_TRUE(UiTest::waitFor([&] { return versionAnswered; }, 30000));
+    EXPECT_TRUE(version.has_value());
+    EXPECT_EQ(device->heldReads(), 1) << "the USB read was still held";
+    EXPECT_FALSE(rollAnswered);
+
+    device->holdReads(false);
+    ASSERT_TRUE(UiTest::waitFor([&] { return rollAnswered; }, 30000));
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->paperSizeWidth(), 40u);
+    EXPECT_FALSE(device->holdOutlasted());
 
     tool.disConnectW817BT();
     // The close is queued behind the reader's last slice.
     EXPECT_TRUE(UiTest::waitFor([&] { return !device->isOpen(); }, 10000));
     J917btUsbTool::setUsbTool(nullptr);
-    J917btUsbTool::timings() = {};
     J917btUsbTool::reset();
 }

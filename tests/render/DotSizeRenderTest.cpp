@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace RenderTest;
@@ -190,6 +191,22 @@ TEST(DotSizeRender, BarsAndModulesLandOnWholeDots)
     // A row through the middle of the bars, inside the barcode's box.
     const int barsRow = int(27 * dotsPerMM);
     EXPECT_EQ(grayOn(barsRow, int(4 * dotsPerMM) + 2, int(54 * dotsPerMM) - 2), 0);
+    // Every bar and space a whole number of modules of one width in dots.
+    QList<int> runs;
+    bool ink = false;
+    for (int x = int(4 * dotsPerMM), run = 0; x < int(54 * dotsPerMM); ++x, ++run) {
+        const bool here = qGray(page.pixel(x, barsRow)) < 128;
+        if (here != ink) {
+            if (!runs.isEmpty() || ink)
+                runs << run;
+            ink = here;
+            run = 0;
+        }
+    }
+    ASSERT_GT(runs.size(), 30);
+    const int module = *std::min_element(runs.begin(), runs.end());
+    for (const int run : runs)
+        EXPECT_EQ(run % module, 0) << run << " dots, module " << module;
     // Rows through the QR code (4..21 mm).
     for (const double mm : {8.0, 12.5, 17.0})
         EXPECT_EQ(grayOn(int(mm * dotsPerMM), int(4 * dotsPerMM) + 2, int(21 * dotsPerMM) - 2), 0) << mm;

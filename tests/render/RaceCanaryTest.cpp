@@ -2,6 +2,8 @@
 // thread through Qt. They are disabled: scripts/tsan-render.sh runs them
 // alone and requires ThreadSanitizer to report every one, so that its
 // suppressions can never again hide a race of ours behind a Qt frame.
+// The sanitizer reports two writes that nothing orders, whichever runs
+// first, so no pause lines them up.
 
 #include "platform/SerialQueue.h"
 #include "platform/ThreadHandOver.h"
@@ -9,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThreadPool>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -20,22 +20,11 @@ namespace {
 int g_shared = 0;
 QString g_sharedText;
 
-void waitABit() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
-
-void processEventsFor(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 } // namespace
 
 TEST(RaceCanary, DISABLED_PoolTaskAndMainThreadWriteOneInt)
 {
     HandOver::startInPool([] {
-        waitABit();
         g_shared = 1;
     });
     g_shared = 2;
@@ -45,7 +34,6 @@ TEST(RaceCanary, DISABLED_PoolTaskAndMainThreadWriteOneInt)
 TEST(RaceCanary, DISABLED_QtPoolTaskAndMainThreadAssignOneString)
 {
     QThreadPool::globalInstance()->start([] {
-        waitABit();
         g_sharedText = QStringLiteral("pool");
     });
     g_sharedText = QStringLiteral("main");
@@ -54,13 +42,17 @@ TEST(RaceCanary, DISABLED_QtPoolTaskAndMainThreadAssignOneString)
 
 TEST(RaceCanary, DISABLED_MainQueueTaskAndWorkerWriteOneInt)
 {
-    std::thread worker([] {
-        MainQueue::async([] { g_shared = 3; });
-        waitABit();
-        waitABit();
+    bool ran = false; // only the main thread touches it
+    std::thread worker([&ran] {
+        MainQueue::async([&ran] {
+            g_shared = 3;
+            ran = true;
+        });
         g_shared = 4;
     });
-    processEventsFor(150);
+    // Joined only after the task ran: the join would order the two writes.
+    while (!ran)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     worker.join();
 }
 
@@ -70,7 +62,6 @@ TEST(RaceCanary, DISABLED_PoolTaskAndMainThreadWriteOnePixelOfAQtImage)
     image.fill(Qt::white);
     uchar *bits = image.bits();
     HandOver::startInPool([bits] {
-        waitABit();
         bits[100] = 1;
     });
     bits[100] = 2;

@@ -30,7 +30,7 @@ QImage page(QColor paper, QSize size = {200, 120})
 
 // One piece through the cache at `at` (painter coordinates under `shift`);
 // answers whether it came back from pixels.
-bool paint(QImage &image, QPointF shift, const QByteArray &look, const QRectF &at = {20.25, 20.5, 60, 40})
+bool paint(QImage &image, QPointF shift, const ScreenPixelCache::Look &look, const QRectF &at = {20.25, 20.5, 60, 40})
 {
     QPainter painter(&image);
     painter.translate(shift);
@@ -63,7 +63,7 @@ protected:
 TEST_F(ScreenPixelCacheTest, PutsBackExactlyWhatTheSameDrawingLeftOverTheSamePixels)
 {
     QImage first = page(Qt::white);
-    EXPECT_FALSE(paint(first, {0, 0}, "a"));
+    EXPECT_FALSE(paint(first, {0, 0}, QByteArray("a")));
     EXPECT_TRUE(first == drawnPlainly(page(Qt::white), {0, 0}));
 
     // Whole pixels further on, over the same pixels: the kept ones, exactly.
@@ -71,15 +71,15 @@ TEST_F(ScreenPixelCacheTest, PutsBackExactlyWhatTheSameDrawingLeftOverTheSamePix
         const char *what;
         QPointF shift;
         QColor paper;
-        QByteArray look;
+        ScreenPixelCache::Look look;
         bool back;
     };
     const QList<Case> cases = {
-        {"same place", {0, 0}, Qt::white, "a", true},
-        {"whole pixels away", {7, -3}, Qt::white, "a", false}, // what is under it moved by the same: differs
-        {"other paper", {0, 0}, QColor(250, 250, 240), "a", false},
-        {"half a pixel away", {0.5, 0}, Qt::white, "a", false},
-        {"another look", {0, 0}, Qt::white, "b", false},
+        {"same place", {0, 0}, Qt::white, QByteArray("a"), true},
+        {"whole pixels away", {7, -3}, Qt::white, QByteArray("a"), false}, // what is under it moved by the same: differs
+        {"other paper", {0, 0}, QColor(250, 250, 240), QByteArray("a"), false},
+        {"half a pixel away", {0.5, 0}, Qt::white, QByteArray("a"), false},
+        {"another look", {0, 0}, Qt::white, QByteArray("b"), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,12 +91,12 @@ TEST_F(ScreenPixelCacheTest, PutsBackExactlyWhatTheSameDrawingLeftOverTheSamePix
     QImage moved(200, 120, QImage::Format_ARGB32_Premultiplied);
     moved.fill(Qt::white);
     QImage plain = moved;
-    EXPECT_FALSE(paint(moved, {0, 0}, "c"));
+    EXPECT_FALSE(paint(moved, {0, 0}, QByteArray("c")));
     moved.fill(Qt::white);
-    EXPECT_TRUE(paint(moved, {11, 5}, "c"));
+    EXPECT_TRUE(paint(moved, {11, 5}, QByteArray("c")));
     EXPECT_TRUE(moved == drawnPlainly(plain, {11, 5}));
     moved.fill(QColor(250, 250, 240));
-    EXPECT_FALSE(paint(moved, {0, 0}, "c")) << "plain paper of another colour";
+    EXPECT_FALSE(paint(moved, {0, 0}, QByteArray("c"))) << "plain paper of another colour";
 }
 
 TEST_F(ScreenPixelCacheTest, NothingIsKeptUnderAClipOrOffTheImage)
@@ -129,9 +129,9 @@ TEST_F(ScreenPixelCacheTest, KeptPixelsStayWithinTheirBoundAndGoWhenFontsChange)
     }
     EXPECT_LT(ScreenPixelCache::shared().count(), 60);
     QImage big = page(Qt::white, {420, 420});
-    EXPECT_TRUE(paint(big, {0, 0}, "59", {5, 5, 400, 400})) << "the latest is kept";
+    EXPECT_TRUE(paint(big, {0, 0}, QByteArray("59"), {5, 5, 400, 400})) << "the latest is kept";
     big = page(Qt::white, {420, 420});
-    EXPECT_FALSE(paint(big, {0, 0}, "0", {5, 5, 400, 400})) << "the oldest went first";
+    EXPECT_FALSE(paint(big, {0, 0}, QByteArray("0"), {5, 5, 400, 400})) << "the oldest went first";
 
     QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
     ASSERT_TRUE(font.open(QIODevice::ReadOnly));
@@ -140,4 +140,71 @@ TEST_F(ScreenPixelCacheTest, KeptPixelsStayWithinTheirBoundAndGoWhenFontsChange)
     ASSERT_GE(id, 0);
     EXPECT_EQ(ScreenPixelCache::shared().count(), 0);
     QFontDatabase::removeApplicationFont(id);
+}
+
+namespace {
+// A look holding a text, as a drawing's arguments hold theirs.
+struct TextLook {
+    QString text;
+    int size = 0;
+    bool operator==(const TextLook &) const = default;
+};
+size_t qHash(const TextLook &l, size_t seed = 0)
+{
+    return qHashMulti(seed, l.text.size(), l.size);
+}
+qsizetype heldBytes(const TextLook &l)
+{
+    return l.text.size() * qsizetype(sizeof(QChar));
+}
+bool heldAlone(const TextLook &l)
+{
+    return l.text.isDetached();
+}
+} // namespace
+
+// Looks compare as whole values of one type. What a kept look holds alive
+// counts against the bound; a long text is counted where it is shown, and
+// its look goes once it alone holds the text.
+TEST_F(ScreenPixelCacheTest, LooksCompareWholeAndWhatTheyHoldIsBounded)
+{
+    QImage image = page(Qt::white);
+    EXPECT_FALSE(paint(image, {0, 0}, TextLook{QStringLiteral("a"), 1}));
+    const struct {
+        const char *what;
+        ScreenPixelCache::Look look;
+        bool back;
+    } cases[] = {
+        {"the same value", TextLook{QStringLiteral("a"), 1}, true},
+        {"one field other", TextLook{QStringLiteral("a"), 2}, false},
+        {"another text of the same length", TextLook{QStringLiteral("b"), 1}, false},
+        {"a value of another type", QByteArray("a"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        image = page(Qt::white);
+        EXPECT_EQ(paint(image, {0, 0}, c.look), c.back);
+    }
+
+    ScreenPixelCache &cache = ScreenPixelCache::shared();
+    cache.clear();
+    const QString middling(ScreenPixelCache::kWatchedLookBytes / 2, u'm');
+    image = page(Qt::white);
+    paint(image, {0, 0}, TextLook{middling, 1});
+    EXPECT_GE(cache.bytes(), ScreenPixelCache::kWatchedLookBytes) << "counted";
+    EXPECT_EQ(cache.watchedCount(), 0);
+
+    cache.clear();
+    QString shown(ScreenPixelCache::kMaxBytes, u'x');
+    image = page(Qt::white);
+    EXPECT_FALSE(paint(image, {0, 0}, TextLook{shown, 1}));
+    EXPECT_EQ(cache.watchedCount(), 1);
+    EXPECT_LT(cache.bytes(), ScreenPixelCache::kWatchedLookBytes) << "not counted while it is shown";
+    image = page(Qt::white);
+    EXPECT_TRUE(paint(image, {0, 0}, TextLook{shown, 1}));
+    shown = QStringLiteral("changed");
+    image = page(Qt::white);
+    EXPECT_FALSE(paint(image, {0, 0}, TextLook{shown, 1}));
+    EXPECT_EQ(cache.watchedCount(), 0);
+    EXPECT_EQ(cache.count(), 1) << "the look of the old text is gone";
 }

@@ -10,12 +10,12 @@
 #include "print/dispatch/PrintImageFiles.h"
 #include "context/SystemPrintHooks.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "sheetlayout/SheetRowComposer.h"
 #include "document/WDMultiLineColumnInfo.h"
 #include "util/CBArchiver.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -64,16 +64,7 @@ bool isColour(const QImage &image, double x, double y, const QColor &c)
     return image.pixel(int(x), int(y)) == c.rgba();
 }
 
-bool runUntil(const std::function<bool()> &done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return done();
-}
+bool runUntil(const std::function<bool()> &done) { return UiTest::waitFor(done, 20000); }
 
 } // namespace
 

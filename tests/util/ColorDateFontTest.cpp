@@ -73,8 +73,12 @@ TEST(Date, PatternsAndStamps)
     const QString ms = Date::getNowTimeTimestamp3();
     EXPECT_EQ(ms.size(), 13);
     EXPECT_TRUE(ms.endsWith(QLatin1String("000")));
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    EXPECT_LE(std::abs(Date::getCurrentTimestamp().toLongLong() - now), 2);
+    // The current second, to the nearest: between the clock read before and
+    // the second after the clock read after.
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const qint64 stamp = Date::getCurrentTimestamp().toLongLong();
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    EXPECT_TRUE(before <= stamp && stamp <= after + 1) << before << " " << stamp << " " << after;
 
     EXPECT_EQ(Date::dateTimeDifferenceWithStartTime(QStringLiteral("2024-01-01 10:00:00"),
                                                     QStringLiteral("2024-01-01 11:00:00")),

@@ -22,6 +22,7 @@
 #include "new_label/widgets/ClickCounter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
+#include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
 #include "context/MenuHelper.h"
 #include "context/SystemPrintHooks.h"
@@ -30,11 +31,15 @@
 #include "printer/Product.h"
 #include "ui/COLUIHelper.h"
 #include "ui/UsageTag.h"
+#include "util/CBArchiver.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QHash>
 #include <QNetworkInformation>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QTimer>
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -79,6 +84,46 @@ void AppDelegate::applicationDidFinishLaunching()
     dealCrash();
     m_pressesAtLaunch = UserInputWatch::shared().presses();
     AppDelay::after(1000, this, [this] { autoShowNewbieGuide(); });
+    // Lists read so far, and those read later (on any thread).
+    QPointer<AppDelegate> self(this);
+    NotificationCenter::shared().addObserver(this, CBArchiver::kSetAsideNotification, [self](const Notification &) {
+        MainQueue::async([self] {
+            if (self)
+                self->tellSetAsideLists();
+        });
+    });
+    QTimer::singleShot(0, this, [this] { tellSetAsideLists(); });
+}
+
+void AppDelegate::tellSetAsideLists()
+{
+    if (m_tellingSetAside)
+        return;
+    const QList<CBArchiver::SetAside> found = CBArchiver::takeSetAside();
+    if (found.isEmpty())
+        return;
+    // The lists a user knows by name; others are a stored list.
+    static const QHash<QString, const char *> names = {
+        {QStringLiteral("ExcelDataArrray"), "数据文件列表"},
+        {QStringLiteral("AddressGroupArray"), "联系人列表"},
+        {QStringLiteral("WDMultiLineColumnInfoArchiverKey"), "多排标签设置"},
+    };
+    QStringList lines;
+    for (const CBArchiver::SetAside &list : found) {
+        const QString name = DzLanguage::stringForKey(QString::fromUtf8(names.value(list.name, "一个保存的列表")));
+        lines << DzLanguage::stringForKey(QStringLiteral("%1无法读取：文件已损坏。损坏的文件已保留为“%2”，列表从空开始。"))
+                     .arg(name, QDir::toNativeSeparators(list.aside));
+    }
+    m_tellingSetAside = true;
+    QPointer<AppDelegate> self(this);
+    COLUIHelper::col_showAlertForWindow(m_window, DzLanguage::stringForKey(QStringLiteral("失败")),
+                                        lines.join(QStringLiteral("\n\n")),
+                                        DzLanguage::stringForKey(QStringLiteral("确定")));
+    if (!self)
+        return;
+    m_tellingSetAside = false;
+    // Found while the alert showed.
+    tellSetAsideLists();
 }
 
 void AppDelegate::installPrintHooks()
@@ -286,10 +331,22 @@ bool AppDelegate::application_openFile(const QString &path)
         return true;
     }
     showNewsWinDows();
+    // Until the tabs are there the files wait, as many as the tabs take.
+    if (m_waitingFiles.size() >= KVTabVC::kMaxPendingOpens) {
+        qWarning("Too many files to open at once; %s is not opened", qPrintable(path));
+        return false;
+    }
+    m_waitingFiles << path;
+    if (m_waitingFiles.size() > 1)
+        return true;
     QPointer<AppDelegate> self(this);
-    AppDelay::after(200, this, [self, path] {
-        if (self && self->m_kvTabVC)
-            self->m_kvTabVC->applicationOpenFile(path);
+    AppDelay::after(200, this, [self] {
+        if (!self)
+            return;
+        const QStringList files = std::exchange(self->m_waitingFiles, {});
+        for (const QString &file : files)
+            if (self->m_kvTabVC)
+                self->m_kvTabVC->applicationOpenFile(file);
     });
     return true;
 }

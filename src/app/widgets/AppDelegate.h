@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class QNetworkInformation;
@@ -34,6 +35,9 @@ public:
     void autoShowNewbieGuide();
     void newsTipsAction();
     void designLabelTips();
+    // Stored lists found damaged (moved aside, started empty) are told in
+    // one alert each time some are found, from the launch on.
+    void tellSetAsideLists();
     // ---- menu, files from the desktop, the quit road ----
     MainMenu *mainMenu() const { return m_menu; }
     // A file handed over by the desktop (argv, a second start); always true.
@@ -80,8 +84,10 @@ private:
     quint64 m_pressesAtLaunch = 0;
     QPointer<MainMenu> m_menu;
     bool m_isLoadKvlFormUrl = false;
+    QStringList m_waitingFiles; // handed over before the tabs were there
     CrashHandler::Rescue m_rescue;
     bool m_quitting = false;
+    bool m_tellingSetAside = false;
     std::function<void(int)> m_exit;
     std::function<bool()> m_beforeExit;
 };

@@ -342,7 +342,8 @@ void KVTabVC::autoShowNewbieGuide()
     });
 }
 
-bool KVTabVC::openDocument(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened)
+bool KVTabVC::openDocument(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened,
+                           OpenFailed failed)
 {
     const QString name = baseNameOf(path);
     const int open = int(m_fileNames.indexOf(name));
@@ -354,11 +355,12 @@ bool KVTabVC::openDocument(const QString &path, bool isTemplate, std::function<v
         return true;
     const QFileInfo info(path);
     if (info.isFile() && info.size() > kBackgroundOpenBytes) {
-        openInBackground(path, isTemplate, std::move(opened));
+        openInBackground(path, isTemplate, std::move(opened), std::move(failed));
         return true;
     }
     // Read first: a file that cannot be read leaves no tab behind.
     auto *page = new HomePageVC;
+    page->setOpenFailed(failed);
     if (!page->loadLabelFromDocumentPath(path, isTemplate)) {
         delete page;
         if (m_currentHomeVC && !m_isNewsPage)
@@ -371,7 +373,8 @@ bool KVTabVC::openDocument(const QString &path, bool isTemplate, std::function<v
     return true;
 }
 
-void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened)
+void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened,
+                               OpenFailed failed)
 {
     const QString name = baseNameOf(path);
     m_opening.insert(name);
@@ -385,12 +388,12 @@ void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::functi
     QPointer<KVTabVC> self(this);
     // Reading and parsing need no label object: elsewhere. The elements are
     // made here, where the label lives.
-    HandOver::startInPool([self, panel, showProgress, path, name, isTemplate, opened] {
+    HandOver::startInPool([self, panel, showProgress, path, name, isTemplate, opened, failed] {
         auto parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path, [showProgress](int percent) {
             MainQueue::async([showProgress, percent] { showProgress(percent); });
         }));
         HandOver::sent(parsed.get());
-        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened] {
+        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened, failed] {
             HandOver::received(parsed.get());
             if (panel)
                 panel->dismiss();
@@ -402,6 +405,7 @@ void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::functi
             QString reason;
             std::unique_ptr<WdLabel> label = LabelFileReader::labelWithParsed(*parsed, &reason);
             auto *page = new HomePageVC;
+            page->setOpenFailed(failed);
             if (!page->takeOpenedLabel(path, std::move(label), reason, isTemplate)) {
                 delete page;
                 if (self->m_currentHomeVC && !self->m_isNewsPage)

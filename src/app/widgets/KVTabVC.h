@@ -64,8 +64,10 @@ public:
     // is read and parsed off the window's thread under a progress panel and
     // its tab follows. `opened` gets the new tab's page once it is there.
     static constexpr qint64 kBackgroundOpenBytes = 2 * 1024 * 1024;
+    // `failed` (optional) is told instead of an alert when the file cannot be opened.
+    using OpenFailed = std::function<void(const QString &path, const QString &reason)>;
     bool openDocument(const QString &path, bool isTemplate = false,
-                      std::function<void(HomePageVC *)> opened = {});
+                      std::function<void(HomePageVC *)> opened = {}, OpenFailed failed = {});
     // Whether a file is being read in the background.
     bool isOpeningDocument() const { return !m_opening.isEmpty(); }
     void openFilePanel();
@@ -74,8 +76,14 @@ public:
 
     // ---- files from the desktop, the Open panel and the save check ----
     // A file handed over by the desktop (argv, a second start): opened 0.5 s
-    // later; a ".pdf" is not opened this way.
+    // later, one after another; a ".pdf" is not opened this way. At most
+    // kMaxPendingOpens wait; further ones are not taken. Files that could not
+    // be opened (or taken) are told in one alert, with their list, once the
+    // waiting ones are done; those that fail while it shows, in the next.
+    static constexpr int kMaxPendingOpens = 64;
+    static constexpr int kMaxListedFailures = 10;
     void applicationOpenFile(const QString &path);
+    int pendingOpenCount() const { return int(m_pendingOpens.size()); }
     // A new tab whose label pages through the PDF file. The file is read and
     // checked off the window's thread under a progress panel; a file that
     // cannot be used gets a warning saying why and no tab. `done` (optional)
@@ -133,7 +141,12 @@ private:
     // Opens a label file and records it among the recent labels once it has
     // a new tab (not an already open one).
     void openAndRegister(const QString &path);
-    void openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened);
+    void openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened,
+                          OpenFailed failed);
+    // The next file from the desktop, then the next after a turn of the loop.
+    void openNextPending();
+    void gatherFailedOpen(const QString &path, const QString &reason);
+    void reportFailedOpens();
     // Adds the tab of a page that has read its label.
     void addOpenedPage(HomePageVC *page, const QString &name);
     // Records a file opened from outside among the recent labels with its cover.
@@ -151,6 +164,11 @@ private:
     QPointer<HomePageVC> m_currentHomeVC;
     QPointer<QWidget> m_kvWindow;
     bool m_guidePending = false; // the editor guide awaits its turn
+    QStringList m_pendingOpens;   // files from the desktop not yet opened
+    bool m_openScheduled = false;
+    QList<std::pair<QString, QString>> m_failedOpens; // file name, reason
+    int m_refusedOpens = 0;       // over kMaxPendingOpens
+    bool m_reportingFailures = false;
     bool m_isNewsPage = false;
     std::function<void()> m_designTips;
 };

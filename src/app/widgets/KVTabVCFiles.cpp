@@ -24,7 +24,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 #include <atomic>
+#include <utility>
 
 namespace {
 QString suffixOf(const QString &path)
@@ -54,14 +56,83 @@ void KVTabVC::registerOpenedFile(HomePageVC *page, const QString &path)
 void KVTabVC::applicationOpenFile(const QString &path)
 {
     // The type is the suffix; a PDF handed over is not opened.
-    if (suffixOf(path) == QLatin1StringView("pdf"))
+    if (suffixOf(path) == QLatin1StringView("pdf") || m_pendingOpens.contains(path))
         return;
+    if (m_pendingOpens.size() >= kMaxPendingOpens) {
+        ++m_refusedOpens;
+        return;
+    }
+    m_pendingOpens << path;
+    if (m_openScheduled)
+        return;
+    m_openScheduled = true;
     QPointer<KVTabVC> self(this);
-    AppDelay::after(500, this, [self, path] {
-        if (!self)
-            return;
-        self->openAndRegister(path);
+    AppDelay::after(500, this, [self] {
+        if (self)
+            self->openNextPending();
     });
+}
+
+void KVTabVC::openNextPending()
+{
+    m_openScheduled = false;
+    if (m_pendingOpens.isEmpty()) {
+        reportFailedOpens();
+        return;
+    }
+    const QString path = m_pendingOpens.takeFirst();
+    QPointer<KVTabVC> self(this);
+    openDocument(
+        path, false,
+        [self, path](HomePageVC *page) {
+            if (self)
+                self->registerOpenedFile(page, path);
+        },
+        [self](const QString &failed, const QString &reason) {
+            if (self)
+                self->gatherFailedOpen(failed, reason);
+        });
+    // The loop turns between files.
+    m_openScheduled = true;
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->openNextPending();
+    });
+}
+
+void KVTabVC::gatherFailedOpen(const QString &path, const QString &reason)
+{
+    m_failedOpens.append({QFileInfo(path).fileName(), reason});
+    // A file read in the background fails after the others were taken.
+    if (!m_openScheduled && m_pendingOpens.isEmpty())
+        reportFailedOpens();
+}
+
+void KVTabVC::reportFailedOpens()
+{
+    // One alert at a time; what fails while it shows comes in the next.
+    if (m_reportingFailures || (m_failedOpens.isEmpty() && m_refusedOpens == 0))
+        return;
+    const QList<std::pair<QString, QString>> failed = std::exchange(m_failedOpens, {});
+    const int refused = std::exchange(m_refusedOpens, 0);
+    QStringList lines;
+    if (!failed.isEmpty())
+        lines << DzLanguage::stringForKey(QStringLiteral("以下文件未能打开："));
+    for (qsizetype i = 0; i < std::min<qsizetype>(failed.size(), kMaxListedFailures); ++i)
+        lines << failed[i].first + QStringLiteral(" — ") + failed[i].second;
+    if (failed.size() > kMaxListedFailures)
+        lines << DzLanguage::stringForKey(QStringLiteral("还有%1个文件未能打开。")).arg(failed.size() - kMaxListedFailures);
+    if (refused > 0)
+        lines << DzLanguage::stringForKey(QStringLiteral("另有%1个文件未打开：一次要打开的文件太多。")).arg(refused);
+    m_reportingFailures = true;
+    QPointer<KVTabVC> self(this);
+    COLUIHelper::col_showAlertForWindow(window(), DzLanguage::stringForKey(QStringLiteral("失败")),
+                                        lines.join(u'\n'), DzLanguage::stringForKey(QStringLiteral("确定")));
+    if (!self)
+        return;
+    m_reportingFailures = false;
+    if (!m_openScheduled && m_pendingOpens.isEmpty())
+        reportFailedOpens();
 }
 
 void KVTabVC::openFilePanel()

@@ -26,6 +26,7 @@
 #include "ui/SLSavePanel.h"
 #include "ui/UsageTag.h"
 
+#include <QSet>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -725,12 +726,21 @@ void MainMenu::selectedAllAction()
     DzUndo::begin();
     if (WdLabelEditor *editor = labelEditor(); editor && !editor->isMultiple())
         editor->openMultiple();
-    const auto children = l->children_();
-    for (const auto &element : children) {
-        if (!element || !element->isCreated() || l->selectedChildren().contains(element))
-            continue;
-        element->setIsSelected(true);
-        l->selectedChildren().append(element);
+    {
+        // The selection is measured once, when it is whole, and looked up in
+        // a set: a large label is selected in time proportional to it.
+        const WdHandleChildLabel::MovesHeld held(*l);
+        QSet<const WdRectObject *> selected;
+        for (const auto &element : std::as_const(l->selectedChildren()))
+            selected.insert(element.get());
+        const auto children = l->children_();
+        for (const auto &element : children) {
+            if (!element || !element->isCreated() || selected.contains(element.get()))
+                continue;
+            element->setIsSelected(true);
+            l->selectedChildren().append(element);
+            selected.insert(element.get());
+        }
     }
     DzUndo::end();
     NotificationCenter::shared().post(QStringLiteral("DidRevicedSelectChildNotification"));

@@ -140,9 +140,11 @@ QString numberText(const Records::FieldRef &ref)
     return {};
 }
 
-void writeRecord(QString &out, const Records::Record &record, int level, bool block);
+void writeRecord(QString &out, const Records::Record &record, int level, bool block,
+                 const WdXML::Written *written = nullptr);
 
-void writeItem(QString &out, const Records::ListItem &item, int level, bool block)
+void writeItem(QString &out, const Records::ListItem &item, int level, bool block,
+               const WdXML::Written *written = nullptr)
 {
     if (const auto *r = std::get_if<Records::RecordPtr>(&item)) {
         if (const auto kept = std::dynamic_pointer_cast<Records::KeptElements>(*r)) {
@@ -150,7 +152,7 @@ void writeItem(QString &out, const Records::ListItem &item, int level, bool bloc
                 if (const auto &element = kept->all.at(i).record)
                     writeKeptRecord(out, *element, level);
         } else if (*r) {
-            writeRecord(out, **r, level, block);
+            writeRecord(out, **r, level, block, written);
         }
     } else if (const auto *e = std::get_if<Records::ElementPtr>(&item)) {
         if (*e)
@@ -158,7 +160,8 @@ void writeItem(QString &out, const Records::ListItem &item, int level, bool bloc
     }
 }
 
-void writeRecord(QString &out, const Records::Record &constRecord, int level, bool block)
+void writeRecord(QString &out, const Records::Record &constRecord, int level, bool block,
+                 const WdXML::Written *written)
 {
     // The field table hands out pointers for reading and writing alike; the
     // writer only reads.
@@ -203,8 +206,11 @@ void writeRecord(QString &out, const Records::Record &constRecord, int level, bo
             const bool wrapped = !(block && name == QLatin1String("values"));
             if (wrapped)
                 startTagLine(out, level + 1, QString(name));
-            for (const Records::ListItem &entry : *list)
-                writeItem(out, entry, level + 2, block);
+            for (const Records::ListItem &entry : *list) {
+                writeItem(out, entry, level + 2, block, written);
+                if (written && *written)
+                    (*written)(out.size());
+            }
             if (wrapped)
                 endTagLine(out, level + 1, QString(name));
             break;
@@ -222,10 +228,10 @@ void writeRecord(QString &out, const Records::Record &constRecord, int level, bo
 
 } // namespace
 
-QString WdXML::XMLWithObject(const Records::Record &record)
+QString WdXML::XMLWithObject(const Records::Record &record, const Written &written)
 {
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
-    writeRecord(out, record, 0, false);
+    writeRecord(out, record, 0, false, &written);
     return out;
 }
 

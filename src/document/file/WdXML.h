@@ -4,14 +4,17 @@
 #include "document/file/Record.h"
 
 #include <QString>
+#include <functional>
 
 // The label-file container: records to indented XML text (UTF-8 when saved,
 // CR LF line ends, four spaces per level) and files to element trees.
 // The writer keeps no state and may run on any thread.
 class WdXML {
 public:
+    // Told the text's length so far after each entry of a list is written.
+    using Written = std::function<void(qsizetype chars)>;
     // The declaration line followed by the record at level 0.
-    static QString XMLWithObject(const Records::Record &record);
+    static QString XMLWithObject(const Records::Record &record, const Written &written = {});
     // The record writer.
     static QString stringWithObject(const Records::Record &record, int level);
     static QString stringWithObject(const DzXMLElement &element, int level);

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace Image {
@@ -82,6 +83,21 @@ std::shared_ptr<const QPicture> stampForType(const QString &word)
         QSizeF(kStampSide, kStampSide), [&](QPainter &p, const QRectF &r) { drawStamp(p, r, word); }));
     cache.insert(word, stamp);
     return stamp;
+}
+
+void drawPdfPagePlaceholder(QPainter &painter, const QRectF &page)
+{
+    if (page.isEmpty())
+        return;
+    painter.save();
+    painter.fillRect(page, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(page.width(), page.height()) * 0.6;
+    painter.translate(page.center() - QPointF(side / 2, side / 2));
+    painter.scale(side / kStampSide, side / kStampSide);
+    if (const auto stamp = stampForType(QStringLiteral("PDF")))
+        painter.drawPicture(0, 0, *stamp);
+    painter.restore();
 }
 
 QImage maskImageWithSize(QSizeF size, double cornerRadius)

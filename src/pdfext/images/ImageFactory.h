@@ -28,6 +28,9 @@ QPicture PDFImageWithSize(QSizeF size, const DrawingHandler &handler);
 // inside the letters, nothing outside). Made once per word; later calls give
 // the same picture.
 std::shared_ptr<const QPicture> stampForType(const QString &word);
+// What stands for a PDF page that cannot be drawn: white, the "PDF" stamp
+// in the middle at 0.6 of the shorter side.
+void drawPdfPagePlaceholder(QPainter &painter, const QRectF &page);
 // A black rounded rectangle filling `size` points (one pixel a point).
 QImage maskImageWithSize(QSizeF size, double cornerRadius);
 

@@ -7,17 +7,20 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 #include <QWaitCondition>
 #include <QtEndian>
 #include <algorithm>
+#include <any>
 #include <bit>
 #include <cmath>
 #include <cerrno>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <poll.h>
 #include <sys/resource.h>
@@ -59,6 +62,7 @@ constexpr qsizetype kBetweenAnswerBytes = 1 + 4 + 4;
 constexpr rlim_t kReaderMemoryBytes = rlim_t(4) * 1024 * 1024 * 1024;
 // Readers kept waiting for the next page of their document.
 constexpr size_t kMaxIdleReaders = 4;
+static_assert(kMaxIdleReaders < size_t(PdfIsolatedOpen::kMaxReaders));
 // A document whose reader does not start this often draws no more pages.
 constexpr int kMaxStartFailures = 3;
 
@@ -66,6 +70,7 @@ QMutex g_lock;
 QString g_program;
 int g_timeLimitMs = PdfIsolatedOpen::kDefaultTimeLimitMs;
 int g_pageTimeLimitMs = PdfIsolatedOpen::kDefaultPageTimeLimitMs;
+std::atomic<int> g_windowWaitMs{PdfIsolatedOpen::kWindowWaitMs};
 
 QByteArray digestOf(const QByteArray &data)
 {
@@ -220,7 +225,10 @@ bool onWindowThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// Readers waiting for their document's next page, the oldest first.
+// The reader processes: at most kMaxReaders alive, busy or waiting for
+// their document's next page (the oldest waiting first). A reader asked for
+// when all are alive takes the place of the oldest waiting one, else waits
+// for one to end.
 class ReaderPool {
 public:
     static ReaderPool &shared()
@@ -228,6 +236,45 @@ public:
         // Never destroyed: a drawing thread may still return a reader at exit.
         static ReaderPool *pool = new ReaderPool;
         return *pool;
+    }
+    // A new reader, counted; null with the reason when it cannot start or
+    // no place frees before the deadline.
+    std::unique_ptr<PdfReaderProcess> start(QDeadlineTimer deadline, QString *why, bool *noRoom = nullptr)
+    {
+        if (noRoom)
+            *noRoom = false;
+        std::unique_ptr<PdfReaderProcess> displaced;
+        {
+            QMutexLocker lock(&m_lock);
+            while (m_alive >= PdfIsolatedOpen::kMaxReaders) {
+                if (!m_idle.empty()) {
+                    // Its end hook counts it out once it is killed below.
+                    displaced = std::move(m_idle.front().reader);
+                    m_idle.pop_front();
+                    break;
+                }
+                if (!m_room.wait(&m_lock, deadline)) {
+                    *why = QStringLiteral("too many PDF readers are at work");
+                    if (noRoom)
+                        *noRoom = true;
+                    return nullptr;
+                }
+            }
+            ++m_alive;
+        }
+        displaced.reset();
+        std::unique_ptr<PdfReaderProcess> reader = PdfReaderProcess::start(PdfIsolatedOpen::program(), why);
+        if (!reader) {
+            ended();
+            return nullptr;
+        }
+        reader->setOnEnd([this] { ended(); });
+        return reader;
+    }
+    int alive() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_alive;
     }
     std::unique_ptr<PdfReaderProcess> take(quint64 document)
     {
@@ -251,6 +298,8 @@ public:
                 oldest = std::move(m_idle.front().reader);
                 m_idle.pop_front();
             }
+            // One waiting for a place may take this one's.
+            m_room.wakeAll();
         }
         // Killed outside the lock: reaping may take a moment.
     }
@@ -258,7 +307,7 @@ public:
     // spares (document 0).
     void drop(quint64 document)
     {
-        std::vector<std::unique_ptr<PdfReaderProcess>> ended;
+        std::vector<std::unique_ptr<PdfReaderProcess>> gone;
         QMutexLocker lock(&m_lock);
         int spares = int(std::count_if(m_idle.begin(), m_idle.end(), [](const Idle &i) { return i.document == 0; }));
         for (auto it = m_idle.begin(); it != m_idle.end();) {
@@ -269,7 +318,7 @@ public:
                 ++spares;
                 ++it;
             } else {
-                ended.push_back(std::move(it->reader));
+                gone.push_back(std::move(it->reader));
                 it = m_idle.erase(it);
             }
         }
@@ -279,8 +328,10 @@ public:
     {
         QMutexLocker lock(&m_lock);
         const auto spares = std::count_if(m_idle.begin(), m_idle.end(), [](const Idle &i) { return i.document == 0; });
-        if (spares < m_spares)
+        if (spares < m_spares) {
             m_idle.push_back({0, std::move(reader)});
+            m_room.wakeAll();
+        }
         lock.unlock();
         // Otherwise it ends here, outside the lock.
     }
@@ -291,13 +342,128 @@ public:
     }
 
 private:
+    // A counted reader has ended.
+    void ended()
+    {
+        QMutexLocker lock(&m_lock);
+        --m_alive;
+        m_room.wakeAll();
+    }
     struct Idle {
         quint64 document;
         std::unique_ptr<PdfReaderProcess> reader;
     };
-    QMutex m_lock;
+    mutable QMutex m_lock;
+    QWaitCondition m_room;
     std::deque<Idle> m_idle;
+    int m_alive = 0;
     int m_spares = 0;
+};
+
+// The window's requests to readers: run on at most kMaxWindowJobs threads of
+// their own, at most kMaxWaitingWindowJobs waiting; the same request as one
+// waiting or running joins it. The window waits for its request a moment at
+// most; what comes later goes to the request's `late`, for the next time.
+class WindowJobs {
+public:
+    struct Job {
+        QByteArray key;
+        std::function<std::any()> work;
+        std::function<void(std::any &&)> late;
+        // Under the pool's lock:
+        int waiters = 0;
+        bool done = false;
+        std::any result;
+    };
+
+    static WindowJobs &shared()
+    {
+        static WindowJobs *jobs = new WindowJobs;
+        return *jobs;
+    }
+
+    // The result of the request, or nothing when it did not come in time
+    // (or could not be taken).
+    std::any run(const QByteArray &key, std::function<std::any()> work, std::function<void(std::any &&)> late)
+    {
+        QMutexLocker lock(&m_lock);
+        std::shared_ptr<Job> job = m_byKey.value(key).lock();
+        if (!job) {
+            if (m_waiting.size() >= size_t(PdfIsolatedOpen::kMaxWaitingWindowJobs) && !dropAbandoned())
+                return {};
+            job = std::make_shared<Job>();
+            job->key = key;
+            job->work = std::move(work);
+            job->late = std::move(late);
+            m_waiting.push_back(job);
+            m_byKey.insert(key, job);
+            ++m_taken;
+            if (m_running < PdfIsolatedOpen::kMaxWindowJobs) {
+                ++m_running;
+                try {
+                    std::thread([this] { serve(); }).detach();
+                } catch (const std::system_error &) {
+                    --m_running;
+                }
+            }
+        }
+        ++job->waiters;
+        const QDeadlineTimer wait(g_windowWaitMs.load());
+        while (!job->done && m_finished.wait(&m_lock, wait)) {
+        }
+        --job->waiters;
+        return job->done ? job->result : std::any();
+    }
+
+    PdfIsolatedOpen::InFlight inFlight() const
+    {
+        QMutexLocker lock(&m_lock);
+        return {m_running, int(m_waiting.size()), 0, m_taken};
+    }
+
+private:
+    // Runs waiting jobs until none is left.
+    void serve()
+    {
+        QMutexLocker lock(&m_lock);
+        while (!m_waiting.empty()) {
+            const std::shared_ptr<Job> job = m_waiting.front();
+            m_waiting.pop_front();
+            lock.unlock();
+            std::any result = job->work();
+            lock.relock();
+            m_byKey.remove(job->key);
+            job->done = true;
+            if (job->waiters > 0) {
+                job->result = std::move(result);
+                m_finished.wakeAll();
+            } else if (result.has_value() && job->late) {
+                lock.unlock();
+                job->late(std::move(result));
+                lock.relock();
+            }
+        }
+        --m_running;
+    }
+    // Makes room by dropping the oldest waiting job nobody waits for.
+    bool dropAbandoned()
+    {
+        for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
+            if ((*it)->waiters == 0) {
+                m_byKey.remove((*it)->key);
+                m_waiting.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    mutable QMutex m_lock;
+    QWaitCondition m_finished;
+    std::deque<std::shared_ptr<Job>> m_waiting;
+    QHash<QByteArray, std::weak_ptr<Job>> m_byKey;
+    int m_running = 0;
+    qint64 m_taken = 0;
 };
 
 QByteArray openRequest(const QByteArray &data)
@@ -317,6 +483,7 @@ PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString
         *answered = false;
     const int limit = PdfIsolatedOpen::timeLimitMs();
     const QDeadlineTimer deadline(limit);
+    reader.beginRequest(limit);
     const auto stopped = [&](Wait why) {
         if (why == Wait::TimedOut) {
             PdfError slow = errorOf(PdfError::Kind::TooSlow, path);
@@ -387,6 +554,7 @@ Wait ask(PdfReaderProcess &reader, const QByteArray &request, char tag, char *he
 QStringList labelsFrom(PdfReaderProcess &reader, int pages)
 {
     const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+    reader.beginRequest(PdfIsolatedOpen::pageTimeLimitMs());
     char head[5];
     if (ask(reader, QByteArray(1, PdfIsolatedOpen::kLabelsTag), PdfIsolatedOpen::kLabelsAnswerTag, head, 5, deadline)
             != Wait::Done
@@ -444,7 +612,18 @@ public:
         }
         if (!onWindowThread())
             return drawNow(index, pixels, flags);
-        return drawForWindow(index, pixels, flags);
+        auto self = shared_from_this();
+        const std::any drawn = WindowJobs::shared().run(
+            requestKey('D', {index, pixels.width(), pixels.height(), flags}),
+            [self, index, pixels, flags]() -> std::any {
+                QImage image = self->drawNow(index, pixels, flags);
+                return image.isNull() ? std::any() : std::any(std::move(image));
+            },
+            [self, index, flags](std::any &&image) {
+                QMutexLocker own(&self->m_lock);
+                self->m_ready = Ready{index, flags, std::any_cast<QImage>(std::move(image))};
+            });
+        return drawn.has_value() ? std::any_cast<QImage>(drawn) : QImage();
     }
 
     std::optional<PdfPage::Text> text(int index, int start, int length) override
@@ -463,12 +642,19 @@ public:
         if (!onWindowThread())
             return readText(index, start, length);
         auto self = shared_from_this();
-        return waitForWindow<PdfPage::Text>(
-            [self, index, start, length] { return self->readText(index, start, length); },
-            [self, index, start, length](PdfPage::Text &&text) {
+        const std::any read = WindowJobs::shared().run(
+            requestKey('X', {index, start, length}),
+            [self, index, start, length]() -> std::any {
+                std::optional<PdfPage::Text> text = self->readText(index, start, length);
+                return text ? std::any(std::move(*text)) : std::any();
+            },
+            [self, index, start, length](std::any &&text) {
                 QMutexLocker own(&self->m_lock);
-                self->m_readyText = ReadyText{index, start, length, std::move(text)};
+                self->m_readyText = ReadyText{index, start, length, std::any_cast<PdfPage::Text>(std::move(text))};
             });
+        if (!read.has_value())
+            return {};
+        return std::any_cast<PdfPage::Text>(read);
     }
 
     std::optional<std::pair<int, int>> textBetween(int index, QPointF from, QPointF to) override
@@ -481,67 +667,29 @@ public:
         if (!onWindowThread())
             return readBetween(index, from, to);
         auto self = shared_from_this();
-        return waitForWindow<std::pair<int, int>>([self, index, from, to] { return self->readBetween(index, from, to); },
-                                                  [](std::pair<int, int> &&) {});
+        QByteArray key = requestKey('G', {index});
+        for (const double n : {from.x(), from.y(), to.x(), to.y()})
+            appendNumber(key, n);
+        const std::any read = WindowJobs::shared().run(
+            key,
+            [self, index, from, to]() -> std::any {
+                const std::optional<std::pair<int, int>> range = self->readBetween(index, from, to);
+                return range ? std::any(*range) : std::any();
+            },
+            {});
+        if (!read.has_value())
+            return {};
+        return std::any_cast<std::pair<int, int>>(read);
     }
 
 private:
-    // Runs `work` on a thread of its own. The window's thread waits for it a
-    // moment at most and goes on without it; a result that comes later goes
-    // to `late`, for the next time it is asked for.
-    template <class T>
-    static std::optional<T> waitForWindow(std::function<std::optional<T>()> work, std::function<void(T &&)> late)
+    // Tells one request of this document from every other.
+    QByteArray requestKey(char kind, std::initializer_list<qint64> values) const
     {
-        struct Job {
-            QMutex lock;
-            QWaitCondition finished;
-            bool done = false;
-            bool abandoned = false;
-            std::optional<T> result;
-        };
-        auto job = std::make_shared<Job>();
-        try {
-            std::thread([job, work = std::move(work), late = std::move(late)] {
-                std::optional<T> result = work();
-                QMutexLocker lock(&job->lock);
-                if (job->abandoned) {
-                    if (result)
-                        late(std::move(*result));
-                    return;
-                }
-                job->result = std::move(result);
-                job->done = true;
-                job->finished.wakeAll();
-            }).detach();
-        } catch (const std::system_error &) {
-            return {};
-        }
-        QMutexLocker lock(&job->lock);
-        const QDeadlineTimer wait(PdfIsolatedOpen::kWindowWaitMs);
-        while (!job->done && job->finished.wait(&job->lock, wait)) {
-        }
-        if (!job->done) {
-            job->abandoned = true;
-            return {};
-        }
-        return std::move(job->result);
-    }
-
-    QImage drawForWindow(int index, QSize pixels, quint8 flags)
-    {
-        auto self = shared_from_this();
-        return waitForWindow<QImage>(
-                   [self, index, pixels, flags]() -> std::optional<QImage> {
-                       QImage image = self->drawNow(index, pixels, flags);
-                       if (image.isNull())
-                           return {};
-                       return image;
-                   },
-                   [self, index, flags](QImage &&image) {
-                       QMutexLocker own(&self->m_lock);
-                       self->m_ready = Ready{index, flags, std::move(image)};
-                   })
-            .value_or(QImage());
+        QByteArray key = QByteArray::number(id()) + kind;
+        for (const qint64 v : values)
+            key += ':' + QByteArray::number(v);
+        return key;
     }
 
     std::unique_ptr<PdfReaderProcess> reader()
@@ -549,12 +697,22 @@ private:
         if (std::unique_ptr<PdfReaderProcess> idle = ReaderPool::shared().take(id()))
             return idle;
         QString why;
-        std::unique_ptr<PdfReaderProcess> fresh = PdfReaderProcess::start(PdfIsolatedOpen::program(), &why);
+        bool noRoom = false;
+        std::unique_ptr<PdfReaderProcess> fresh =
+            ReaderPool::shared().start(QDeadlineTimer(PdfIsolatedOpen::pageTimeLimitMs()), &why, &noRoom);
+        if (noRoom) {
+            // No place among the readers in time: the page is not drawn now,
+            // but nothing is wrong with it.
+            qWarning("PDF reader for %s not started: %s", qPrintable(m_path), qPrintable(why));
+            return nullptr;
+        }
         if (fresh) {
             const PdfError checked = checkIn(*fresh, m_data, m_path, {}, nullptr);
             if (checked.ok())
                 return fresh;
-            why = checked.message();
+            // For the log, in plain words: the interface language is not the reader's.
+            why = checked.kind == PdfError::Kind::TooSlow ? QStringLiteral("it took too long")
+                                                          : QStringLiteral("it refused the file");
         }
         qWarning("PDF reader for %s did not start again: %s", qPrintable(m_path), qPrintable(why));
         QMutexLocker lock(&m_lock);
@@ -575,6 +733,7 @@ private:
         qToBigEndian<qint32>(pixels.height(), at + 9);
         at[13] = flags;
         const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        drawer->beginRequest(PdfIsolatedOpen::pageTimeLimitMs());
         char head[kImageHeadBytes];
         Wait step = ask(*drawer, request, PdfIsolatedOpen::kImageTag, head, kImageHeadBytes, deadline);
         if (step == Wait::Done) {
@@ -611,6 +770,7 @@ private:
         qToBigEndian<qint32>(start, at + 5);
         qToBigEndian<qint32>(length, at + 9);
         const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        textReader->beginRequest(PdfIsolatedOpen::pageTimeLimitMs());
         char head[kTextHeadBytes];
         Wait step = ask(*textReader, request, PdfIsolatedOpen::kTextAnswerTag, head, kTextHeadBytes, deadline);
         const qint32 bytes = step == Wait::Done ? qFromBigEndian<qint32>(head + 1) : -1;
@@ -654,6 +814,7 @@ private:
         for (const double n : {from.x(), from.y(), to.x(), to.y()})
             appendNumber(request, n);
         const QDeadlineTimer deadline(PdfIsolatedOpen::pageTimeLimitMs());
+        textReader->beginRequest(PdfIsolatedOpen::pageTimeLimitMs());
         char head[kBetweenAnswerBytes];
         Wait step = ask(*textReader, request, PdfIsolatedOpen::kBetweenAnswerTag, head, kBetweenAnswerBytes, deadline);
         const qint32 start = step == Wait::Done ? qFromBigEndian<qint32>(head + 1) : -1;
@@ -734,13 +895,30 @@ void PdfIsolatedOpen::setSpareReaders(int count)
     ReaderPool::shared().setSpares(count);
 }
 
+void PdfIsolatedOpen::setLimitsCountReaderTime(bool on)
+{
+    PdfReaderProcess::setLimitsCountProcessorTime(on);
+}
+
+void PdfIsolatedOpen::setWindowWaitMs(int ms)
+{
+    g_windowWaitMs = ms >= 0 ? ms : kWindowWaitMs;
+}
+
+PdfIsolatedOpen::InFlight PdfIsolatedOpen::inFlight()
+{
+    InFlight now = WindowJobs::shared().inFlight();
+    now.readers = ReaderPool::shared().alive();
+    return now;
+}
+
 PdfDoc::Opened PdfIsolatedOpen::openData(const QByteArray &data, const QString &path, const PdfDoc::Progress &progress,
                                          const std::atomic<bool> *cancel)
 {
     QString why;
     std::unique_ptr<PdfReaderProcess> reader = ReaderPool::shared().take(0);
     if (!reader)
-        reader = PdfReaderProcess::start(program(), &why);
+        reader = ReaderPool::shared().start(QDeadlineTimer(timeLimitMs()), &why);
     if (!reader) {
         PdfError e = errorOf(PdfError::Kind::ReaderFailed, path);
         e.reason = why;

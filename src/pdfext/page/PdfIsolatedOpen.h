@@ -17,11 +17,21 @@
 // picture and no text, as any page that cannot be drawn); the next page gets
 // a new reader. The window's thread never waits for a page longer than
 // kWindowWaitMs: a slower picture or text is kept for its next request.
+//
+// The work in flight is bounded: at most kMaxReaders reader processes live
+// (busy or waiting for their document's next page; one more takes the place
+// of the oldest waiting one, or waits for one to end), and the window's
+// requests run on at most kMaxWindowJobs threads with at most
+// kMaxWaitingWindowJobs waiting; asking again for what is waiting or running
+// joins it.
 class PdfIsolatedOpen {
 public:
     static constexpr int kDefaultTimeLimitMs = 30000;
     static constexpr int kDefaultPageTimeLimitMs = 10000;
     static constexpr int kWindowWaitMs = 1000;
+    static constexpr int kMaxReaders = 8;
+    static constexpr int kMaxWindowJobs = 2;
+    static constexpr int kMaxWaitingWindowJobs = 8;
 
     // Blocks: run it on a worker. `progress` 0..100 on this thread; a set
     // `cancel` ends the child and gives a damaged-file error nobody needs.
@@ -44,6 +54,21 @@ public:
     // by default (a reader then lives exactly as long as its document); a
     // run that opens thousands of files keeps one.
     static void setSpareReaders(int count);
+    // The limits above count the reader's own processor time, up to
+    // PdfReaderProcess::kClockStretch times as long on the clock (runs on a
+    // loaded machine, such as fuzzing); off by default.
+    static void setLimitsCountReaderTime(bool on);
+    // How long the window's thread waits for a request (tests shorten it).
+    static void setWindowWaitMs(int ms);
+
+    // The work in flight now.
+    struct InFlight {
+        int windowJobsRunning = 0;
+        int windowJobsWaiting = 0;
+        int readers = 0;
+        qint64 windowJobsTaken = 0; // since the start
+    };
+    static InFlight inFlight();
 
     // The conversation with the reader on its standard input and output
     // (numbers big-endian), each field checked by the side that reads it.

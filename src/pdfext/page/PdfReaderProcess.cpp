@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -73,7 +74,57 @@ void PdfReaderProcess::kill()
         while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
         }
         m_pid = -1;
+        if (const std::function<void()> onEnd = std::exchange(m_onEnd, {}))
+            onEnd();
     }
+}
+
+namespace {
+std::atomic<bool> g_countProcessorTime{false};
+} // namespace
+
+void PdfReaderProcess::setLimitsCountProcessorTime(bool on)
+{
+    g_countProcessorTime = on;
+}
+
+qint64 PdfReaderProcess::processorMs() const
+{
+    if (m_pid <= 0)
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.read(4096);
+    // The fields after the program's name (which may hold anything) in
+    // parentheses: state is the first, user and system time the 12th and 13th.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return -1;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    static const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (ticks <= 0)
+        return -1;
+    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / ticks;
+}
+
+void PdfReaderProcess::beginRequest(int limitMs)
+{
+    m_requestLimitMs = limitMs;
+    if (!g_countProcessorTime)
+        return;
+    m_requestProcessorMs = processorMs();
+    m_requestClock = QDeadlineTimer(qint64(limitMs) * kClockStretch);
+}
+
+bool PdfReaderProcess::holdsBack() const
+{
+    if (!g_countProcessorTime || m_requestLimitMs <= 0 || m_requestClock.hasExpired() || m_requestProcessorMs < 0)
+        return false;
+    const qint64 now = processorMs();
+    return now >= 0 && now - m_requestProcessorMs < m_requestLimitMs;
 }
 
 PdfReaderProcess::Wait PdfReaderProcess::waitFor(short events, QDeadlineTimer deadline,
@@ -84,9 +135,12 @@ PdfReaderProcess::Wait PdfReaderProcess::waitFor(short events, QDeadlineTimer de
             return Wait::Closed;
         if (cancel && cancel->load())
             return Wait::Cancelled;
-        const qint64 left = deadline.remainingTime();
-        if (left == 0)
-            return Wait::TimedOut;
+        qint64 left = deadline.remainingTime();
+        if (left == 0) {
+            if (!holdsBack())
+                return Wait::TimedOut;
+            left = 100;
+        }
         const int slice = left < 0 ? 100 : int(std::min<qint64>(left, 100));
         pollfd p{m_fd, events, 0};
         const int n = ::poll(&p, 1, slice);

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -29,9 +30,22 @@ public:
     // Whatever has arrived, up to `max` bytes, waiting until something does.
     Wait readSome(QByteArray &into, qsizetype max, QDeadlineTimer deadline, const std::atomic<bool> *cancel = nullptr);
 
-    // Ends the process at once (SIGKILL) and reaps it.
+    // Ends the process at once (SIGKILL) and reaps it; runs the end hook once.
     void kill();
     bool isRunning() const { return m_pid > 0; }
+    // Run once when the process has ended (killed or this gone), on that thread.
+    void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
+
+    // A request's time limit, from now. While limits count the reader's own
+    // processor time, a deadline that has passed is held back until the
+    // reader has used that much processor time since the request began, up
+    // to kClockStretch times the limit on the clock: a loaded machine does
+    // not make a fast reader look slow.
+    void beginRequest(int limitMs);
+    static constexpr int kClockStretch = 5;
+    static void setLimitsCountProcessorTime(bool on);
+    // The reader's processor time so far; -1 when it cannot be read.
+    qint64 processorMs() const;
 
 private:
     PdfReaderProcess(pid_t pid, int fd) : m_pid(pid), m_fd(fd) {}
@@ -43,6 +57,13 @@ private:
     Wait step(short events, char *data, qsizetype size, qsizetype *moved, QDeadlineTimer deadline,
               const std::atomic<bool> *cancel);
 
+    // Whether a passed deadline is held back: see beginRequest().
+    bool holdsBack() const;
+
     pid_t m_pid = -1;
     int m_fd = -1;
+    std::function<void()> m_onEnd;
+    int m_requestLimitMs = 0;
+    qint64 m_requestProcessorMs = 0;
+    QDeadlineTimer m_requestClock;
 };

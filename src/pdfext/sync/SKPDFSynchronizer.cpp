@@ -354,13 +354,28 @@ bool SKPDFSynchronizer::loadPdfsyncFile(const QString &path)
     if (!scanner.scanToLineBreak(&jobName) || !scanner.scanLineBreaks())
         return false;
     // The open files, innermost last; the current file is the last one.
-    QStringList files;
+    // Each name is looked up on disk once (a lookup tries up to seven paths).
+    struct Source {
+        QString path;
+        QString key;
+    };
+    QList<Source> files;
+    QHash<QByteArray, Source> sources;
     const auto openFile = [&](const QByteArray &name) {
-        const QString source = sourceFileForFileName(QString::fromUtf8(name), true, true);
-        files.append(source);
-        FileRecords &list = m_lines[pathKey(source)];
+        if (files.size() >= kMaxOpenFiles)
+            return false;
+        auto known = sources.constFind(name);
+        if (known == sources.constEnd()) {
+            if (sources.size() >= kMaxSourceFiles)
+                return false;
+            const QString path = sourceFileForFileName(QString::fromUtf8(name), true, true);
+            known = sources.insert(name, Source{path, pathKey(path)});
+        }
+        files.append(*known);
+        FileRecords &list = m_lines[known->key];
         if (list.path.isEmpty())
-            list.path = source;
+            list.path = known->path;
+        return true;
     };
     openFile(jobName);
     qint64 version = 0;
@@ -398,8 +413,8 @@ bool SKPDFSynchronizer::loadPdfsyncFile(const QString &path)
                 }
                 r->setLine(line);
                 if (!files.isEmpty()) {
-                    r->setFile(files.last());
-                    lineEntries.emplace_back(pathKey(files.last()), qsizetype(r - m_records.data()));
+                    r->setFile(files.last().path);
+                    lineEntries.emplace_back(files.last().key, qsizetype(r - m_records.data()));
                 }
             }
             break;
@@ -437,8 +452,8 @@ bool SKPDFSynchronizer::loadPdfsyncFile(const QString &path)
         }
         case '(': {
             QByteArray name;
-            if (scanner.scanToLineBreak(&name))
-                openFile(name);
+            if (scanner.scanToLineBreak(&name) && !openFile(name))
+                tooLarge = true;
             break;
         }
         case ')':

@@ -40,9 +40,12 @@ public:
     // Set in a forward result's options when its point runs down from the
     // top of the page (SyncTeX), cleared when it runs up from the bottom.
     static constexpr quint32 kFlippedMask = 1u << 2;
-    // Files with longer lines or more records (or pages) load nothing.
+    // Files with longer lines, more records (or pages), source files opened
+    // deeper or more source files named load nothing.
     static constexpr qsizetype kMaxLineBytes = 64 * 1024;
     static constexpr qint64 kMaxRecords = 1'000'000;
+    static constexpr qsizetype kMaxOpenFiles = 1024;
+    static constexpr qsizetype kMaxSourceFiles = 4096;
     // The source extensions of TeX, in the order they are tried.
     static const QStringList &texExtensions();
 

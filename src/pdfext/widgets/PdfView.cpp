@@ -1,5 +1,6 @@
 #include "pdfext/widgets/PdfView.h"
 
+#include "pdfext/images/ImageFactory.h"
 #include "pdfext/notes/Note.h"
 #include "pdfext/page/PDFPageExt.h"
 #include "pdfext/page/PageBoxes.h"
@@ -655,6 +656,9 @@ void PdfView::drawPage(QPainter &painter, int index)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, picture->size() != pictureSize(index));
         painter.drawImage(rect, *picture);
         painter.restore();
+    } else if (m_failed.contains(index)) {
+        // Not white as a blank page: it could not be drawn.
+        Image::drawPdfPagePlaceholder(painter, rect);
     }
     if (PDFSelection::hasCharactersOnPage(m_selection, page(index))) {
         const QRectF bounds = m_selection.boundsForPage(page(index));

@@ -491,14 +491,8 @@ QImage PDFEditVC::placeholderImage() const
     const QSize pixels(std::max(1, int(std::lround(size.width() * scale))),
                        std::max(1, int(std::lround(size.height() * scale))));
     QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(pixels.width(), pixels.height()) * 0.6;
-    p.translate((pixels.width() - side) / 2, (pixels.height() - side) / 2);
-    p.scale(side / 256.0, side / 256.0);
-    if (const auto stamp = Image::stampForType(QStringLiteral("PDF")))
-        p.drawPicture(0, 0, *stamp);
+    Image::drawPdfPagePlaceholder(p, QRectF(image.rect()));
     p.end();
     m_placeholder = image;
     return image;

@@ -144,6 +144,17 @@ std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSe
         p.end();
         out = flat;
     }
+    if (atDots && !round && out.format() != QImage::Format_Mono) {
+        // A page at the printer's dots is handed on as the dots it prints
+        // (the printer's threshold, one bit a dot): a page of a few
+        // kilobytes, which the print server's filter takes dot for dot.
+        const QImage dots = picture(PageRaster::of(out));
+        if (dots.isNull())
+            return std::nullopt;
+        out = dots;
+        out.setDotsPerMeterX(dotsPerMeter);
+        out.setDotsPerMeterY(dotsPerMeter);
+    }
     AtomicFile::Device file(path(fileName));
     if (!file.open())
         return std::nullopt;
@@ -152,8 +163,6 @@ std::optional<QSizeF> write(QImage image, const QString &fileName, const WriteSe
     QImageWriter writer(&file, lossless ? "png" : "jpg");
     if (!lossless)
         writer.setQuality(100);
-    else if (!round)
-        writer.setQuality(90); // light compression: these pages are written and read once
     if (!writer.write(out) || !file.commit())
         return std::nullopt;
     return QSizeF(out.width() * 72.0 / dpi, out.height() * 72.0 / dpi);

@@ -1,10 +1,6 @@
 #include "print/dispatch/TextCommandJob.h"
 
-#include "context/MenuHelper.h"
-#include "label/WdLabel.h"
-#include "context/WdConfigHelper.h"
 #include "platform/NumberText.h"
-#include "printer/Product.h"
 #include "render/raster/Data.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "render/raster/PageRaster.h"
@@ -203,19 +199,3 @@ std::optional<QByteArray> TextCommandJob::build(const PageRaster &raster, int pr
                    jobTail(printCount)});
 }
 
-TextCommandJob::Settings TextCommandJob::currentSettings()
-{
-    const MenuHelper &context = MenuHelper::shared();
-    Settings settings;
-    if (context.connectDevice()) {
-        settings.productDpi = context.connectDevice()->productDpi();
-        settings.getMode = context.connectDevice()->getMode().value_or(QString());
-    }
-    if (const WdLabel *label = context.editLabel()) {
-        settings.labelWidth = label->labelWidth();
-        settings.labelHeight = label->labelHeight();
-        settings.gapType = label->gapType();
-    }
-    settings.darkness = WdConfigHelper::defaultSystemDarkness();
-    return settings;
-}

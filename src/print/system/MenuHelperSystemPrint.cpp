@@ -8,6 +8,7 @@
 #include "print/system/DriverOptions.h"
 #include "print/system/PrintQueueChooser.h"
 #include "context/SystemPrintHooks.h"
+#include "context/WdConfigHelper.h"
 #include "print/system/SystemPrintJobWatch.h"
 #include "print/system/SystemPrintRoad.h"
 #include "print/system/UsbModelLookup.h"
@@ -53,6 +54,18 @@ QString printFilePath(const QString &printImageName)
     if (QFileInfo(printImageName).isAbsolute())
         return printImageName;
     return QDir(Paths::temporaryFolder()).filePath(printImageName);
+}
+
+// The job's title in the print server's queue and log: the document's name
+// as its tab shows it.
+QString documentTitle(const WdLabel *label)
+{
+    if (!label)
+        return {};
+    const std::optional<QString> renamed = WdConfigHelper::getChangeNameByFilePath(label->fileName());
+    if (renamed && !renamed->isEmpty())
+        return *renamed;
+    return QFileInfo(label->fileName()).completeBaseName();
 }
 
 } // namespace
@@ -136,7 +149,8 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     preparePrint();
 
     SystemPrintRoad::Request request;
-    request.filePath = printFilePath(printImageName);
+    request.filePath = SystemPrintRoad::fileNamedForItsType(printFilePath(printImageName));
+    request.title = documentTitle(editLabel());
     request.copies = printCount;
     request.pageSize = m_pageSize;
     const QSize imageSize = QImageReader(request.filePath).size();

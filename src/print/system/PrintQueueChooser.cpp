@@ -45,6 +45,16 @@ QStringList driverWhiteList()
             QStringLiteral("Label Printer-BT"), QStringLiteral("HB-395S")};
 }
 
+QStringList ourModels()
+{
+    QStringList models = driverWhiteList();
+    for (const ModelRule &r : kModelRules) {
+        if (!models.contains(QLatin1String(r.model)))
+            models << QString::fromLatin1(r.model);
+    }
+    return models;
+}
+
 QString driverModelFor(const ConnectedPrinter &printer)
 {
     if (printer.trueDriverName == kGenericDriverName) {
@@ -60,6 +70,20 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
                               const Log &log)
 {
     QList<PrinterInfo> found;
+    // The queues at the attached printer's own address, made with one of our
+    // descriptions (another model's description prints on it all the same).
+    if (!printer.serialNumber.isEmpty()) {
+        const QStringList ours = ourModels();
+        for (const PrinterInfo &info : queues) {
+            if (info.serial() == printer.serialNumber && ours.contains(info.model().trimmed())) {
+                found.append(info);
+                if (log)
+                    log(QStringLiteral("[marr addObject:info];:printerID %1").arg(info.printerID()));
+            }
+        }
+        if (!found.isEmpty())
+            return found;
+    }
     if (printer.trueDriverName == kGenericDriverName) {
         const ModelRule *rule = nullptr;
         for (const ModelRule &r : kModelRules) {

@@ -26,6 +26,9 @@ namespace PrintQueueChooser {
 
 // Model names the generic driver is installed under.
 QStringList driverWhiteList();
+// The models of all our printer descriptions: the white list and the models
+// of the generic driver's per-model table.
+QStringList ourModels();
 inline const QString kGenericDriverName = QStringLiteral("LABEL PRINTER.");
 
 // The model name a queue of the driver must carry for `printer` to find it:
@@ -37,9 +40,13 @@ QString driverModelFor(const ConnectedPrinter &printer);
 using Log = std::function<void(const QString &)>;
 
 // Every queue of `queues` that belongs to the printer, in list order. A
-// printer whose catalogue entry names no driver (no `driverName`) also owns
-// the queues whose device address carries its USB serial number and those
-// whose description's model is the model of its device id.
+// queue whose device address carries the attached printer's USB serial
+// number (`serialNumber`) and that was made with one of our descriptions is
+// that printer's own: when there is one, those are the candidates, whatever
+// description the catalogue names. Otherwise the catalogue's driver decides;
+// a printer whose catalogue entry names no driver (no `driverName`) also
+// owns the queues whose device address carries its USB serial number and
+// those whose description's model is the model of its device id.
 QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
                               const Log &log = {});
 // The chosen queue: the last candidate, after dropping those at another

@@ -1,12 +1,22 @@
 #include "print/system/SystemPrintRoad.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "util/DzLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+
+namespace {
+
+// A 1-bit page of the printers' largest size (3,600 x 11,800 dots at 300
+// dpi) unpacked, with room to spare.
+constexpr qint64 kMaxHandedPageBytes = 16 * 1024 * 1024;
+
+} // namespace
 
 QString SystemPrintRoad::mimeTypeForFile(const QString &path)
 {
@@ -16,6 +26,23 @@ QString SystemPrintRoad::mimeTypeForFile(const QString &path)
     if (file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8))
         return QStringLiteral("image/png");
     return QStringLiteral("image/jpeg");
+}
+
+QString SystemPrintRoad::fileNamedForItsType(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0
+        || mimeTypeForFile(path) != QLatin1String("image/png"))
+        return path;
+    QFile file(path);
+    // Larger than any page at the dots: handed on as it is.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxHandedPageBytes)
+        return path;
+    const QByteArray bytes = file.readAll();
+    const QString named = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
+    if (bytes.size() != file.size() || !AtomicFile::write(named, bytes))
+        return path;
+    return named;
 }
 
 QString SystemPrintRoad::customPageSize(const QSizeF &points)

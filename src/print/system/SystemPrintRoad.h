@@ -26,7 +26,7 @@ public:
         int copies = 1;
         QSizeF pageSize;   // points; an empty or invalid size sends no paper size
         JobOptions driverOptions;
-        QString title;     // job name; the file name when empty
+        QString title;     // job name (the document's name); the file name when empty
     };
 
     struct Result {
@@ -44,6 +44,11 @@ public:
     // "image/png" for a file that holds a PNG picture (pages drawn at the
     // printer's dots, round labels), whatever its name.
     static QString mimeTypeForFile(const QString &path);
+    // The print file under a name that says its type: a PNG picture named
+    // otherwise (the page files keep the names the print dispatch gives
+    // them) is handed on as a copy named ".png" beside it. `path` itself
+    // when its name fits, or when no copy can be written.
+    static QString fileNamedForItsType(const QString &path);
     // Copies, collation and paper size followed by the driver options.
     static JobOptions jobOptions(const Request &request);
     // "Custom.<w>x<h>" in points with up to four decimals (the driver finds

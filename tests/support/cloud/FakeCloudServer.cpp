@@ -210,6 +210,13 @@ bool FakeCloudServer::parse(QByteArray &buffer, Request &out, bool &complete)
     return true;
 }
 
+void FakeCloudServer::closeUnanswered()
+{
+    for (const QPointer<QTcpSocket> &socket : std::exchange(m_unanswered, {}))
+        if (socket)
+            socket->abort();
+}
+
 void FakeCloudServer::handle(QTcpSocket *socket, bool trusted)
 {
     auto buffer = std::make_shared<QByteArray>();
@@ -229,7 +236,17 @@ void FakeCloudServer::handle(QTcpSocket *socket, bool trusted)
             return;
         }
         m_requests.append(request);
+        if (!socket->property("open").toBool()) {
+            socket->setProperty("open", true);
+            ++m_open;
+        }
         answer(socket, request);
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        if (socket->property("open").toBool()) {
+            socket->setProperty("open", false);
+            --m_open;
+        }
     });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
@@ -249,6 +266,8 @@ void FakeCloudServer::answer(QTcpSocket *socket, const Request &request)
         reply.body = R"({"message":"not found"})";
     }
     QPointer<QTcpSocket> weak(socket);
+    if (reply.neverAnswer)
+        m_unanswered << weak;
     auto send = [weak, reply] {
         if (!weak)
             return;

@@ -75,6 +75,12 @@ public:
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
+    // Requests received whose connection is still open (an answer closes
+    // it; a request never answered stays open until the client gives up).
+    int openRequests() const { return m_open; }
+    // Closes the connections of the requests left unanswered (replies set
+    // to never answer), as a server that gives up.
+    void closeUnanswered();
     // Request lines that reached the untrusted listener.
     int untrustedRequestCount() const { return m_untrustedRequests; }
 
@@ -93,4 +99,6 @@ private:
     QMap<QString, Handler> m_handlers;
     QList<Request> m_requests;
     int m_untrustedRequests = 0;
+    int m_open = 0;
+    QList<QPointer<QTcpSocket>> m_unanswered;
 };

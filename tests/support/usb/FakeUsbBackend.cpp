@@ -101,6 +101,27 @@ void FakeUsbDevice::setEmptyReadWaitMs(int ms)
     m_emptyReadWaitMs = ms;
 }
 
+void FakeUsbDevice::holdReads(bool hold)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_holdReads = hold;
+    }
+    m_changed.notify_all();
+}
+
+int FakeUsbDevice::heldReads() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_heldReads;
+}
+
+bool FakeUsbDevice::holdOutlasted() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_holdOutlasted;
+}
+
 std::vector<FakeUsbDevice::Transfer> FakeUsbDevice::transfers() const
 {
     std::lock_guard lock(m_mutex);
@@ -173,9 +194,12 @@ IOReturn FakeUsbDevice::open()
 
 void FakeUsbDevice::close()
 {
-    std::lock_guard lock(m_mutex);
-    m_open = false;
-    m_claimed.clear();
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+        m_claimed.clear();
+    }
+    m_changed.notify_all();
 }
 
 bool FakeUsbDevice::isOpen() const
@@ -283,6 +307,12 @@ IOReturn FakeUsbDevice::read(quint8 endpoint, char *data, int capacity, int time
     std::unique_lock lock(m_mutex);
     if (transferred)
         *transferred = 0;
+    if (m_holdReads) {
+        ++m_heldReads;
+        if (!m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return !m_holdReads; }))
+            m_holdOutlasted = true;
+        --m_heldReads;
+    }
     Transfer t{Transfer::Read, endpoint, {}, kIOReturnSuccess, timeoutMs, nowMs(), std::this_thread::get_id()};
     if (!m_open)
         t.result = kIOReturnNoDevice;
@@ -290,12 +320,11 @@ IOReturn FakeUsbDevice::read(quint8 endpoint, char *data, int capacity, int time
         --m_failReads;
         t.result = m_readFailure;
     } else if (m_pending.empty()) {
+        // Nothing comes: the read runs out its wait (sooner when the
+        // device is closed under it).
         const int wait = std::min(m_emptyReadWaitMs, timeoutMs);
-        if (wait > 0) {
-            lock.unlock();
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            lock.lock();
-        }
+        if (wait > 0)
+            m_changed.wait_for(lock, std::chrono::milliseconds(wait), [this] { return !m_open; });
         t.result = kIOReturnTimeout;
     } else {
         const int limit = std::min<int>(capacity, m_maxPacketSize);

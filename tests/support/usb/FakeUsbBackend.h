@@ -7,6 +7,7 @@
 #include <QMap>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -61,6 +62,13 @@ public:
     void failNextReads(int count, IOReturn result = kIOReturnIOError);
     // How long a read waits for data that never comes (at most its time-out).
     void setEmptyReadWaitMs(int ms);
+    // While held, every read waits on entry until the hold is lifted: a read
+    // in flight that the printer does not answer. A held read gives up after
+    // a minute (holdOutlasted()), so a host that waits on it fails the test
+    // instead of hanging it.
+    void holdReads(bool hold);
+    int heldReads() const;
+    bool holdOutlasted() const;
 
     // ---- what happened ----
     std::vector<Transfer> transfers() const;
@@ -112,6 +120,10 @@ private:
     int m_failReads = 0;
     IOReturn m_readFailure = kIOReturnIOError;
     int m_emptyReadWaitMs = 0;
+    std::condition_variable m_changed; // closed, or the hold lifted
+    bool m_holdReads = false;
+    int m_heldReads = 0;
+    bool m_holdOutlasted = false;
     std::vector<Transfer> m_transfers;
     bool m_open = false;
     int m_openCount = 0;

@@ -30,14 +30,29 @@ QString mmText(double points)
     return QString::number(points / kPointsPerMM, 'f', 1);
 }
 
+struct NamedSize {
+    const char *name;
+    double width, height; // points
+};
+
+// The description's named sizes, at the millimetres their names say, and
+// the inch sizes of its first edition (2 x 1, 2 x 3 and 4 x 6 in), which
+// queues made with that edition still name.
+const NamedSize kNamedSizes[] = {
+    {"25x50mmRotated.Fullbleed", 50 * kPointsPerMM, 25 * kPointsPerMM},
+    {"50x75mm.Fullbleed", 50 * kPointsPerMM, 75 * kPointsPerMM},
+    {"100x150mm.Fullbleed", 100 * kPointsPerMM, 150 * kPointsPerMM},
+    {"w144h72", 144, 72},
+    {"w144h216", 144, 216},
+    {"w288h432", 288, 432},
+};
+
 std::optional<QSizeF> namedPage(const QString &name)
 {
-    if (name == QLatin1String("w144h72"))
-        return QSizeF(144, 72);
-    if (name == QLatin1String("w144h216"))
-        return QSizeF(144, 216);
-    if (name == QLatin1String("w288h432"))
-        return QSizeF(288, 432);
+    for (const NamedSize &size : kNamedSizes) {
+        if (name == QLatin1String(size.name))
+            return QSizeF(size.width, size.height);
+    }
     return std::nullopt;
 }
 
@@ -267,6 +282,21 @@ std::optional<double> likelyResolution(double dpi)
 }
 
 const QString kNotReadable = QStringLiteral("the document is not a readable JPEG, PNG or PDF file");
+
+// Why the PDF library gave no document, in the log's plain words.
+QString pdfError(const PdfError &error)
+{
+    switch (error.kind) {
+    case PdfError::Kind::Protected:
+        return QStringLiteral("the PDF document needs a password or is encrypted in a way that cannot be read");
+    case PdfError::Kind::TooManyPages:
+        return QStringLiteral("the PDF document has %1 pages, more than the %2 a job may have")
+            .arg(error.pages)
+            .arg(PdfDoc::kMaxPages);
+    default:
+        return QStringLiteral("the document is not a readable PDF file");
+    }
+}
 
 } // namespace
 
@@ -510,7 +540,7 @@ DrawnPage pdfPageAsPage(const PdfDoc &document, int index, const Settings &setti
 
 } // namespace
 
-Result run(const QByteArray &document, const Settings &settings, QIODevice &output)
+Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool)
 {
     if (!settings.pageError.isEmpty())
         return failed(settings.pageError);
@@ -535,9 +565,10 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
     if (pdf) {
         if (!pdfIsWhole(document))
             return failed(QStringLiteral("the document is not a readable PDF file: it is cut short"));
-        pdfDocument = PdfDoc::openData(document).document;
-        if (!pdfDocument || pdfDocument->pageCount() < 1)
-            return failed(QStringLiteral("the document is not a readable PDF file"));
+        const PdfDoc::Opened opened = PdfDoc::openData(document);
+        if (!opened.document || opened.document->pageCount() < 1)
+            return failed(pdfError(opened.error));
+        pdfDocument = opened.document;
         pageCount = pdfDocument->pageCount();
     }
 
@@ -545,13 +576,6 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
     // the printer repeats each page.
     const bool repeatDocument = settings.collate && pageCount > 1 && settings.copies > 1;
     const int printCount = repeatDocument ? 1 : settings.copies;
-
-    const QString folder = temporaryFolder();
-    if (folder.isEmpty())
-        return failed(temporaryFolderError());
-    QTemporaryFile spool(folder + QStringLiteral("/tabrino-label-XXXXXX"));
-    if (!spool.open())
-        return failed(temporaryFolderError());
 
     for (int index = 0; index < pageCount; ++index) {
         const DrawnPage page = pdf ? pdfPageAsPage(*pdfDocument, index, settings)
@@ -565,23 +589,41 @@ Result run(const QByteArray &document, const Settings &settings, QIODevice &outp
         if (!bytes)
             return failed(QStringLiteral("the raster of page %1 could not be packed").arg(index + 1));
         if (spool.write(*bytes) != bytes->size())
-            return failed(QStringLiteral("the temporary file in %1 could not be written").arg(folder));
-    }
-
-    // Every page was made: only now does the printer get anything.
-    const int rounds = repeatDocument ? settings.copies : 1;
-    for (int round = 0; round < rounds; ++round) {
-        if (!spool.seek(0))
-            return failed(QStringLiteral("the temporary file could not be read back"));
-        while (!spool.atEnd()) {
-            const QByteArray chunk = spool.read(64 * 1024);
-            if (chunk.isEmpty() || output.write(chunk) != chunk.size())
-                return failed(QStringLiteral("the job could not be handed to the printer"));
-        }
+            return failed(QStringLiteral("the temporary file in %1 could not be written").arg(temporaryFolder()));
     }
     Result r;
     r.ok = true;
     r.pages = pageCount;
+    r.rounds = repeatDocument ? settings.copies : 1;
+    return r;
+}
+
+bool writeJob(QIODevice &spool, int rounds, QIODevice &output)
+{
+    for (int round = 0; round < rounds; ++round) {
+        if (!spool.seek(0))
+            return false;
+        // Read to the end the file has now (another process may have written it).
+        for (QByteArray chunk = spool.read(64 * 1024); !chunk.isEmpty(); chunk = spool.read(64 * 1024)) {
+            if (output.write(chunk) != chunk.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+Result run(const QByteArray &document, const Settings &settings, QIODevice &output)
+{
+    const QString folder = temporaryFolder();
+    if (folder.isEmpty())
+        return failed(temporaryFolderError());
+    QTemporaryFile spool(folder + QStringLiteral("/tabrino-label-XXXXXX"));
+    if (!spool.open())
+        return failed(temporaryFolderError());
+    Result r = makeJob(document, settings, spool);
+    // Every page was made: only now does the printer get anything.
+    if (r.ok && !writeJob(spool, r.rounds, output))
+        return failed(QStringLiteral("the job could not be handed to the printer"));
     return r;
 }
 

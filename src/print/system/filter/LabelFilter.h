@@ -28,7 +28,7 @@ inline constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 inline constexpr int kMaxCopies = 9999;
 
 struct Settings {
-    QSizeF pagePoints{288, 432}; // the description's default page, 100 x 150 mm
+    QSizeF pagePoints{100 * 72 / 25.4, 150 * 72 / 25.4}; // the description's default page, 100 x 150 mm
     // The job names its page; otherwise each page takes the document's own
     // size, and `pagePoints` only where the document has none the printers
     // take (a picture that states no resolution, or one of a size out of
@@ -87,6 +87,9 @@ struct Result {
     bool ok = false;
     QString error; // plain words for the print server's log
     int pages = 0;
+    // How many times the job made is written out: collated copies of a
+    // document of several pages repeat the whole document.
+    int rounds = 1;
 };
 
 // The print server's temporary folder for its filters: $TMPDIR, or /tmp
@@ -96,6 +99,12 @@ QString temporaryFolder();
 // The reason given when no temporary file can be made there.
 QString temporaryFolderError();
 
+// Converts the whole document into `spool`, one page at a time: the job for
+// one round of the document.
+Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool);
+// Writes the job in `spool` to `output` `rounds` times; false when it
+// cannot be read back or written.
+bool writeJob(QIODevice &spool, int rounds, QIODevice &output);
 // Converts the whole document and only then writes the job to `output`.
 // Pages are made one at a time; their jobs wait in a temporary file of
 // temporaryFolder().

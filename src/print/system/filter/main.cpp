@@ -3,18 +3,56 @@
 // The document is the file, or standard input without one; the printer's
 // job goes to standard output, messages to standard error as the print
 // server reads them ("ERROR: ...", "PAGE: ...").
+//
+// Anyone who may print to the queue chooses the document, and a PDF library
+// can spin for ever on some files or overflow its stack on others: the
+// document is read and drawn in a child process with a memory limit, which
+// is ended when it takes longer than the time limit. Only a job the child
+// finished goes to the printer.
 #include "print/system/filter/LabelFilter.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TABRINO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABRINO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef TABRINO_ADDRESS_SANITIZER
+#define TABRINO_ADDRESS_SANITIZER 0
+#endif
 
 namespace {
 
 constexpr qint64 kMaxDescriptionBytes = 1024 * 1024;
+// The time a job's document has to be read and drawn: a label roll of the
+// most pages a job may have, drawn at 300 dpi, takes about half of it.
+constexpr int kDefaultTimeLimitSeconds = 300;
+// The reading child's address space: far more than the largest page and
+// picture the printers take.
+constexpr rlim_t kWorkerMemoryBytes = rlim_t(2) * 1024 * 1024 * 1024;
+// The child's answer: "K" pages rounds, or "E" and the reason.
+constexpr qsizetype kMaxAnswerBytes = 4096;
 
 // The print server reads our messages line by line, and some lines change
 // the queue ("PPD: ...", "ATTR: ..."): text from the job never starts one.
@@ -32,6 +70,146 @@ int fail(const QString &reason)
 {
     std::fprintf(stderr, "ERROR: %s\n", oneLine(reason).constData());
     return 1;
+}
+
+// The time limit; the print server's administrator may set another
+// (SetEnv TABRINO_LABEL_FILTER_SECONDS in cupsd.conf), the tests a short one.
+int timeLimitSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TABRINO_LABEL_FILTER_SECONDS", &ok);
+    return ok && seconds > 0 && seconds <= 24 * 3600 ? seconds : kDefaultTimeLimitSeconds;
+}
+
+LabelFilter::Result failedWith(const QString &reason)
+{
+    LabelFilter::Result r;
+    r.error = reason;
+    return r;
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+[[noreturn]] void makeJobAndExit(const QByteArray &document, const LabelFilter::Settings &settings,
+                                 QFile &spool, int answer, pid_t parent, char *program)
+{
+    // Ends with the filter, whatever ends it (the print server cancels a
+    // job by ending the filter).
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(1);
+#if !TABRINO_ADDRESS_SANITIZER
+    // The address sanitizer needs a vast address space of its own.
+    const rlimit memory{kWorkerMemoryBytes, kWorkerMemoryBytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+#endif
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    int qtArgc = 1;
+    char *qtArgv[] = {program, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    const LabelFilter::Result result = LabelFilter::makeJob(document, settings, spool);
+    const bool flushed = spool.flush();
+    QByteArray text;
+    if (!flushed)
+        text = "E" + QStringLiteral("the temporary file in %1 could not be written").arg(LabelFilter::temporaryFolder()).toUtf8();
+    else if (result.ok)
+        text = "K" + QByteArray::number(result.pages) + ' ' + QByteArray::number(result.rounds);
+    else
+        text = "E" + result.error.toUtf8().left(kMaxAnswerBytes - 1);
+    writeAll(answer, text.constData(), text.size());
+    // No destructors: the spool is the filter's to remove.
+    ::_exit(0);
+}
+
+// Makes the job into `spool` in a child process under the time and memory
+// limits. Call it while this process has one thread only.
+LabelFilter::Result makeJobInChild(const QByteArray &document, const LabelFilter::Settings &settings,
+                                   QFile &spool, char *program)
+{
+    const int seconds = timeLimitSeconds();
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return failedWith(QStringLiteral("the document could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return failedWith(QStringLiteral("the document could not be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        makeJobAndExit(document, settings, spool, fds[1], parent, program);
+    }
+    ::close(fds[1]);
+
+    // The answer ends when the child does (the pipe closes with it).
+    const QDeadlineTimer deadline(qint64(seconds) * 1000);
+    QByteArray answer;
+    bool ended = false;
+    while (!deadline.hasExpired()) {
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, INT_MAX)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[1024];
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ended = true;
+            break;
+        }
+        if (answer.size() + got > kMaxAnswerBytes)
+            break; // not our child talking
+        answer.append(buffer, got);
+    }
+    ::close(fds[0]);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!ended)
+        return failedWith(QStringLiteral("the document was not read and drawn within the time limit of %1 seconds: "
+                                         "it is damaged or needs more time than a label job has")
+                              .arg(seconds));
+    if (WIFSIGNALED(status))
+        return failedWith(QStringLiteral("the document could not be read: its reading stopped (%1); it is damaged "
+                                         "or needs more than the %2 MB of memory a label job has")
+                              .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))))
+                              .arg(kWorkerMemoryBytes >> 20));
+    LabelFilter::Result result;
+    if (answer.startsWith('E') && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        result.error = QString::fromUtf8(answer.mid(1));
+        return result;
+    }
+    const QList<QByteArray> numbers = answer.mid(1).split(' ');
+    bool pagesOk = false, roundsOk = false;
+    if (answer.startsWith('K') && numbers.size() == 2 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        result.pages = numbers[0].toInt(&pagesOk);
+        result.rounds = numbers[1].toInt(&roundsOk);
+    }
+    if (!pagesOk || !roundsOk || result.pages < 1 || result.rounds < 1)
+        return failedWith(QStringLiteral("the document could not be read: its reading ended without a job"));
+    result.ok = true;
+    return result;
 }
 
 std::optional<QByteArray> readBounded(QFile &file, qint64 limit)
@@ -72,11 +250,9 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     }
     // No display under the print server; the job's title and options stay
-    // out of Qt's own argument parsing.
+    // out of Qt's own argument parsing (the reading child makes the
+    // application: this process stays on one thread).
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char *qtArgv[] = {argv[0], nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
 
     LabelFilter::Settings settings;
     const QByteArray descriptionPath = qgetenv("PPD");
@@ -111,12 +287,19 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("the document could not be read or is larger than %1 MB")
                         .arg(LabelFilter::kMaxDocumentBytes >> 20));
 
+    QTemporaryFile spool(temporary + QStringLiteral("/tabrino-label-XXXXXX"));
+    if (!spool.open())
+        return fail(LabelFilter::temporaryFolderError());
+    std::fflush(stderr);
+    const LabelFilter::Result result = makeJobInChild(*document, settings, spool, argv[0]);
+    if (!result.ok)
+        return fail(result.error);
+    // Every page was made: only now does the printer get anything.
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("the printer's output could not be opened"));
-    const LabelFilter::Result result = LabelFilter::run(*document, settings, output);
-    if (!result.ok)
-        return fail(result.error);
+    if (!LabelFilter::writeJob(spool, result.rounds, output))
+        return fail(QStringLiteral("the job could not be handed to the printer"));
     for (int page = 1; page <= result.pages; ++page)
         std::fprintf(stderr, "PAGE: %d %d\n", page, settings.copies);
     return 0;
