@@ -8,6 +8,7 @@
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
+#include "print/dispatch/PrintQueues.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "render/raster/LLOpenCVWrapper.h"
 #include "render/raster/PageRaster.h"
@@ -450,6 +451,59 @@ TEST_F(PrintDispatchTest, RecordRoadRendersEveryRecordAndEndsCleanly)
     ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }));
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
     EXPECT_TRUE(MenuHelper::shared().printImageNames().isEmpty());
+}
+
+// The application's end stops the page queue: pages still queued are not
+// drawn, nothing comes back from the worker afterwards, and the flag is
+// cleared. A rendering asked for later starts a new queue.
+TEST_F(PrintDispatchTest, EndingThePrintQueuesDropsQueuedPagesAndPrintingStartsAgain)
+{
+    constexpr int kPages = 20000;
+    label->setMaxPageNumber(kPages);
+    std::atomic<int> drawn{0};
+    std::atomic<bool> started{false}, open{false};
+    class HeldSource : public PrintPageSource {
+    public:
+        HeldSource(std::atomic<int> &drawn, std::atomic<bool> &started, std::atomic<bool> &open)
+            : m_drawn(drawn), m_started(started), m_open(open) {}
+        QImage pageImage(int page) override
+        {
+            if (page == 1) {
+                m_started = true;
+                m_started.notify_all();
+                m_open.wait(false);
+            }
+            ++m_drawn;
+            QImage img(8, 8, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        }
+        std::atomic<int> &m_drawn;
+        std::atomic<bool> &m_started, &m_open;
+    };
+    PrintDispatchHooks::shared().makePageSource = [&](WdLabel &) {
+        return std::make_unique<HeldSource>(drawn, started, open);
+    };
+    int calls = 0;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { ++calls; });
+    started.wait(false);
+    open = true;
+    open.notify_all();
+    PrintQueues::end();
+    const int drawnAtEnd = drawn.load();
+    ASSERT_TRUE(sim::runQueued());
+    EXPECT_EQ(drawn.load(), drawnAtEnd);
+    // The page being drawn is finished; the thousands queued behind it are not.
+    EXPECT_LT(drawnAtEnd, kPages);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
+
+    label->setMaxPageNumber(3);
+    drawn = 0;
+    MenuHelper::shared().savePdfPrintImages(false, 0, false, false, [&] { ++calls; });
+    ASSERT_TRUE(sim::runUntil([&] { return calls > 0; }, 10000));
+    EXPECT_EQ(drawn.load(), 3);
+    EXPECT_FALSE(MenuHelper::shared().isPrinting());
 }
 
 // The real renderer: a copy of the label drawn record by record at 300 dpi.

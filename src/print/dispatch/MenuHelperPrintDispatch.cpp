@@ -10,6 +10,7 @@
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "print/dispatch/PrintPageStore.h"
+#include "print/dispatch/PrintQueues.h"
 #include "print/dispatch/TextCommandJob.h"
 #include "render/raster/PageRaster.h"
 #include "printer/Product.h"
@@ -56,7 +57,53 @@ bool keepPage(quint64 generation, const QString &name, const PageRaster &raster,
     return true;
 }
 
+// Pages are drawn with the application's fonts: the queues end before the
+// application goes, not in the static teardown after it.
+struct Queues {
+    std::shared_ptr<SerialQueue> render;
+    std::shared_ptr<SerialQueue> join;
+    // The context's rendering count: ending the queues voids what they hold.
+    std::shared_ptr<std::atomic<quint64>> renderGeneration;
+    bool endWired = false;
+};
+
+Queues &queues()
+{
+    static Queues q;
+    return q;
+}
+
+std::shared_ptr<SerialQueue> &startedQueue(std::shared_ptr<SerialQueue> &queue)
+{
+    if (!queue)
+        queue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
+    Queues &q = queues();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!q.endWired && app) {
+        q.endWired = true;
+        // A program that never quits through its loop (a test program)
+        // still destroys its application, and post routines run first
+        // thing in that destructor.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &PrintQueues::end);
+        qAddPostRoutine(&PrintQueues::end);
+    }
+    return queue;
+}
+
 } // namespace
+
+void PrintQueues::end()
+{
+    Queues &q = queues();
+    // Queued pages see a newer rendering and return without drawing; what
+    // they hand to the main thread is void for the same reason.
+    if (q.renderGeneration && q.render) {
+        ++*q.renderGeneration;
+        MenuHelper::shared().setIsPrinting(false);
+    }
+    q.render.reset();
+    q.join.reset();
+}
 
 bool MenuHelper::printsFromStoredPages() const
 {
@@ -160,15 +207,11 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
     PrintImageFiles::WriteSettings asTurned = settings;
     asTurned.isMirror = asTurned.isVerMirror = asTurned.labelHorizontal = false;
     asTurned.coatingMirror = asTurned.isRotate180 = false;
-    if (!m_renderQueue) {
-        m_renderQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
-        // The queue's thread ends with the application, not after it.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { m_renderQueue.reset(); });
-    }
+    queues().renderGeneration = m_renderGeneration;
+    SerialQueue &renderQueue = *startedQueue(queues().render);
 
     for (int page = 1; page <= maxPage; ++page) {
-        m_renderQueue->async([this, source, page, settings, asTurned, keepPages, writeFiles, inBlocks, generation, current] {
+        renderQueue.async([this, source, page, settings, asTurned, keepPages, writeFiles, inBlocks, generation, current] {
             if (current->load() != generation)
                 return;
             const QString name = PrintImageFiles::imageName(settings.isMirror, settings.isVerMirror, page);
@@ -204,7 +247,7 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
             });
         });
     }
-    m_renderQueue->async([this, generation, callBack]() mutable {
+    renderQueue.async([this, generation, callBack]() mutable {
         MainQueue::async([this, generation, callBack] {
             if (m_renderGeneration->load() != generation)
                 return;
@@ -270,14 +313,9 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
             return;
         }
         PrintPageStore::forgetDocument(fileName);
-        if (!m_joinQueue) {
-            m_joinQueue = std::make_shared<SerialQueue>(QStringLiteral("com.kovi.serialQueue"));
-            if (QCoreApplication *app = QCoreApplication::instance())
-                QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { m_joinQueue.reset(); });
-        }
         ++m_pendingJoins;
         const int count = choice.count;
-        m_joinQueue->async([this, images = choice.images, fileName, count] {
+        startedQueue(queues().join)->async([this, images = choice.images, fileName, count] {
             QString unreadable;
             const std::optional<int> pages = PrintImageFiles::join(images, fileName, &unreadable);
             MainQueue::async([this, pages, fileName, count, unreadable] {
