@@ -139,15 +139,15 @@ QString pictureAddress(const QTextDocumentFragment &fragment)
 TEST(FoundationStrings, TextIconsAreTheIconsOfTheirAddress)
 {
     const QString pdf = QStringLiteral("/tmp/report.pdf");
-    EXPECT_EQ(pictureAddress(icon(pdf)), pictureAddress(Url::icon(QUrl::fromLocalFile(pdf))));
-    EXPECT_EQ(pictureAddress(smallIcon(pdf)), pictureAddress(Url::smallIcon(QUrl::fromLocalFile(pdf))));
-    EXPECT_FALSE(pictureAddress(icon(pdf)).isEmpty());
-    EXPECT_EQ(pictureAddress(icon(QStringLiteral("https://example.org/a.pdf"))), pictureAddress(icon(pdf)));
-    EXPECT_EQ(pictureAddress(icon(QStringLiteral("word"))),
+    EXPECT_EQ(pictureAddress(Url::iconForText(pdf)), pictureAddress(Url::icon(QUrl::fromLocalFile(pdf))));
+    EXPECT_EQ(pictureAddress(Url::smallIconForText(pdf)), pictureAddress(Url::smallIcon(QUrl::fromLocalFile(pdf))));
+    EXPECT_FALSE(pictureAddress(Url::iconForText(pdf)).isEmpty());
+    EXPECT_EQ(pictureAddress(Url::iconForText(QStringLiteral("https://example.org/a.pdf"))), pictureAddress(Url::iconForText(pdf)));
+    EXPECT_EQ(pictureAddress(Url::iconForText(QStringLiteral("word"))),
               pictureAddress(Url::icon(QUrl(QStringLiteral("https://example.org/no-type")))));
-    EXPECT_TRUE(icon(QString()).isEmpty());
-    EXPECT_TRUE(smallIcon(QString()).isEmpty());
-    EXPECT_TRUE(icon(QStringLiteral("http://[bad")).isEmpty()) << "an address that does not parse";
+    EXPECT_TRUE(Url::iconForText(QString()).isEmpty());
+    EXPECT_TRUE(Url::smallIconForText(QString()).isEmpty());
+    EXPECT_TRUE(Url::iconForText(QStringLiteral("http://[bad")).isEmpty()) << "an address that does not parse";
 }
 
 // The type icon is what the "SKTypeImage" transformer gives: nothing while
@@ -155,7 +155,7 @@ TEST(FoundationStrings, TextIconsAreTheIconsOfTheirAddress)
 TEST(FoundationStrings, TypeIconsComeFromTheRegisteredTransformer)
 {
     Transformer::setValueTransformer({}, QStringLiteral("SKTypeImage"));
-    EXPECT_FALSE(typeIcon(NoteType::kCircle));
+    EXPECT_FALSE(Transformer::typeIcon(NoteType::kCircle));
     int asked = 0;
     Transformer::registerCustomTransformers([&](const QString &name) {
         ++asked;
@@ -163,7 +163,7 @@ TEST(FoundationStrings, TypeIconsComeFromTheRegisteredTransformer)
         picture.fill(name == QStringLiteral("CircleNote") ? Qt::red : Qt::blue);
         return QVariant(picture);
     });
-    const auto circle = typeIcon(NoteType::kCircle);
+    const auto circle = Transformer::typeIcon(NoteType::kCircle);
     ASSERT_TRUE(circle);
     QTextDocument document;
     document.setDocumentMargin(0);
@@ -174,9 +174,9 @@ TEST(FoundationStrings, TypeIconsComeFromTheRegisteredTransformer)
     document.drawContents(&painter);
     painter.end();
     EXPECT_EQ(drawn.pixelColor(10, 9), QColor(Qt::red));
-    EXPECT_FALSE(typeIcon(QStringLiteral("no note type"))) << "the transformer gives no picture";
+    EXPECT_FALSE(Transformer::typeIcon(QStringLiteral("no note type"))) << "the transformer gives no picture";
     const int before = asked;
-    EXPECT_EQ(pictureAddress(*typeIcon(NoteType::kCircle)), pictureAddress(*circle));
+    EXPECT_EQ(pictureAddress(*Transformer::typeIcon(NoteType::kCircle)), pictureAddress(*circle));
     EXPECT_EQ(asked, before) << "kept once made";
     Transformer::setValueTransformer({}, QStringLiteral("SKTypeImage"));
 }

@@ -1,19 +1,13 @@
 #include "pdfext/foundation/PdfStringExt.h"
 
-#include "pdfext/foundation/AttributedStringExt.h"
 #include "pdfext/foundation/CharacterSet.h"
 #include "pdfext/foundation/NoteTypes.h"
 #include "pdfext/foundation/ValueExt.h"
 #include "pdfext/foundation/UrlExt.h"
-#include "pdfext/foundation/UrlFiles.h"
-#include "pdfext/foundation/ValueTransformers.h"
 #include "util/DzLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QIcon>
-#include <QPixmap>
 
 #include <memory>
 #include <unicode/ucnv.h>
@@ -112,54 +106,6 @@ QString typeName(const QString &type)
 {
     const NoteTypeEntry *e = noteTypeEntry(type);
     return e ? DzLanguage::stringForKey(QString::fromUtf16(e->nameKey)) : type;
-}
-
-namespace {
-
-// A picture handed over as a value, at twice its size in points so that it
-// stays sharp on a doubled screen; null for anything else.
-QImage pictureOf(const QVariant &value, QSizeF *points)
-{
-    QImage picture;
-    if (value.typeId() == QMetaType::QImage) {
-        picture = value.value<QImage>();
-        *points = picture.deviceIndependentSize();
-    } else if (value.typeId() == QMetaType::QPixmap) {
-        picture = value.value<QPixmap>().toImage();
-        *points = picture.deviceIndependentSize();
-    } else if (value.typeId() == QMetaType::QIcon) {
-        const QIcon icon = value.value<QIcon>();
-        const QSize size = icon.availableSizes().value(0, QSize(16, 16));
-        picture = icon.pixmap(size, 2.0).toImage();
-        *points = QSizeF(size);
-    }
-    return picture;
-}
-
-struct TypeIconEntry {
-    QString address;
-    QSizeF size;
-};
-
-} // namespace
-
-std::optional<QTextDocumentFragment> typeIcon(const QString &type)
-{
-    static QHash<QString, TypeIconEntry> cache;
-    auto found = cache.constFind(type);
-    if (found == cache.constEnd()) {
-        const Transformer::ValueTransformer transformer =
-            Transformer::valueTransformerForName(QStringLiteral("SKTypeImage"));
-        if (!transformer)
-            return std::nullopt;
-        QSizeF points;
-        const QImage picture = pictureOf(transformer.forward(type), &points);
-        const QString address = AttributedString::attachmentAddress(picture);
-        if (address.isEmpty())
-            return std::nullopt;
-        found = cache.insert(type, TypeIconEntry{address, points});
-    }
-    return AttributedString::attachmentFragment(found->address, found->size);
 }
 
 QString stringByBackslashEscapingCharactersFromSet(const QString &s, const CharacterSet &set)
@@ -268,18 +214,6 @@ std::optional<QUrl> url(const QString &s)
     if (s.contains(QLatin1String("://")))
         return Url::URLWithString(s);
     return Url::fileURLWithPath(QFileInfo(expandTilde(s)).absoluteFilePath());
-}
-
-QTextDocumentFragment icon(const QString &s)
-{
-    const std::optional<QUrl> address = url(s);
-    return address ? Url::icon(*address) : QTextDocumentFragment();
-}
-
-QTextDocumentFragment smallIcon(const QString &s)
-{
-    const std::optional<QUrl> address = url(s);
-    return address ? Url::smallIcon(*address) : QTextDocumentFragment();
 }
 
 bool containsStringStartingAtWord(const QString &s, const QString &find, SearchOptions options, TextRange range)

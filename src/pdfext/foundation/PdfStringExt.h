@@ -5,7 +5,6 @@
 #include <QFlags>
 #include <QString>
 #include <QStringView>
-#include <QTextDocumentFragment>
 #include <QUrl>
 #include <optional>
 
@@ -28,10 +27,6 @@ int noteTypeOrder(QStringView type);
 int noteTypeCompare(QStringView a, QStringView b);
 // The type's name in the interface language; any other text as it is.
 QString typeName(const QString &type);
-// Styled text holding the picture that the transformer registered as
-// "SKTypeImage" gives for the type (kept per type once made); nothing while
-// no such transformer is registered or it gives no picture.
-std::optional<QTextDocumentFragment> typeIcon(const QString &type);
 
 // ---- escaping ----
 
@@ -79,10 +74,6 @@ double pointY(QStringView s);
 // home folder and a relative path taken from the current folder. Nothing
 // for the empty text.
 std::optional<QUrl> url(const QString &s);
-// The icon and the small icon (Url::icon, Url::smallIcon) of the text's
-// address; empty styled text when it has none.
-QTextDocumentFragment icon(const QString &s);
-QTextDocumentFragment smallIcon(const QString &s);
 
 // ---- word-start search ----
 

@@ -361,4 +361,16 @@ QTextDocumentFragment linkedFileName(const QUrl &url)
     return linked(displayName(url), url);
 }
 
+QTextDocumentFragment iconForText(const QString &text)
+{
+    const std::optional<QUrl> address = String::url(text);
+    return address ? icon(*address) : QTextDocumentFragment();
+}
+
+QTextDocumentFragment smallIconForText(const QString &text)
+{
+    const std::optional<QUrl> address = String::url(text);
+    return address ? smallIcon(*address) : QTextDocumentFragment();
+}
+
 } // namespace Url

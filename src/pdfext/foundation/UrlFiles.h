@@ -63,6 +63,10 @@ QImage smallIconPicture(const QUrl &url);
 // a link to the address.
 QTextDocumentFragment icon(const QUrl &url);
 QTextDocumentFragment smallIcon(const QUrl &url);
+// The icon and the small icon of a text's address (String::url: an address
+// when it holds "://", else a file path); empty styled text when it has none.
+QTextDocumentFragment iconForText(const QString &text);
+QTextDocumentFragment smallIconForText(const QString &text);
 QTextDocumentFragment linkedIcon(const QUrl &url);
 QTextDocumentFragment linkedSmallIcon(const QUrl &url);
 // The icon's type: the file's detected type for a local file, else the

@@ -1,10 +1,14 @@
 #include "pdfext/foundation/ValueTransformers.h"
 
+#include "pdfext/foundation/AttributedStringExt.h"
 #include "pdfext/foundation/NoteTypes.h"
 
 #include "util/VariantNumber.h"
 
 #include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMutex>
 
 namespace Transformer {
@@ -115,5 +119,54 @@ void registerCustomTransformers(std::function<QVariant(const QString &name)> ima
     setValueTransformer(radioTransformer(1), QStringLiteral("SKIsOne"));
     setValueTransformer(radioTransformer(2), QStringLiteral("SKIsTwo"));
 }
+
+namespace {
+
+// A picture handed over as a value, at twice its size in points so that it
+// stays sharp on a doubled screen; null for anything else.
+QImage pictureOf(const QVariant &value, QSizeF *points)
+{
+    QImage picture;
+    if (value.typeId() == QMetaType::QImage) {
+        picture = value.value<QImage>();
+        *points = picture.deviceIndependentSize();
+    } else if (value.typeId() == QMetaType::QPixmap) {
+        picture = value.value<QPixmap>().toImage();
+        *points = picture.deviceIndependentSize();
+    } else if (value.typeId() == QMetaType::QIcon) {
+        const QIcon icon = value.value<QIcon>();
+        const QSize size = icon.availableSizes().value(0, QSize(16, 16));
+        picture = icon.pixmap(size, 2.0).toImage();
+        *points = QSizeF(size);
+    }
+    return picture;
+}
+
+struct TypeIconEntry {
+    QString address;
+    QSizeF size;
+};
+
+} // namespace
+
+std::optional<QTextDocumentFragment> typeIcon(const QString &type)
+{
+    static QHash<QString, TypeIconEntry> cache;
+    auto found = cache.constFind(type);
+    if (found == cache.constEnd()) {
+        const ValueTransformer transformer =
+            valueTransformerForName(QStringLiteral("SKTypeImage"));
+        if (!transformer)
+            return std::nullopt;
+        QSizeF points;
+        const QImage picture = pictureOf(transformer.forward(type), &points);
+        const QString address = AttributedString::attachmentAddress(picture);
+        if (address.isEmpty())
+            return std::nullopt;
+        found = cache.insert(type, TypeIconEntry{address, points});
+    }
+    return AttributedString::attachmentFragment(found->address, found->size);
+}
+
 
 } // namespace Transformer

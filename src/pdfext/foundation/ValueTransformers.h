@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocumentFragment>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 // Value transformers as functions: a map from one value to another and,
 // where allowed, back; they can be registered under a name and looked up.
@@ -56,5 +58,9 @@ ValueTransformer arrayTransformerForName(const QString &name);
 // replacing earlier ones. Nothing at start-up calls it: until something
 // does, those names find nothing.
 void registerCustomTransformers(std::function<QVariant(const QString &name)> imageNamed);
+// Styled text holding the picture that the transformer registered as
+// "SKTypeImage" gives for the note type (kept per type once made); nothing
+// while no such transformer is registered or it gives no picture.
+std::optional<QTextDocumentFragment> typeIcon(const QString &type);
 
 } // namespace Transformer
