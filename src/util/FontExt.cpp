@@ -134,4 +134,23 @@ QFont getItalicFont(const QFont &font)
     return italic;
 }
 
+QFont boldSerifFont(int pixelSize, bool italic)
+{
+    // DejaVu Serif in its condensed cut is as wide as a Times bold; else its
+    // normal cut; else the bold default.
+    for (const char *family : {"DejaVu Serif Condensed", "DejaVu Serif"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setBold(true);
+        font.setItalic(italic);
+        font.setPixelSize(pixelSize);
+        if (QFontInfo(font).family() == QLatin1String(family))
+            return font;
+    }
+    QFont font;
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 } // namespace Font

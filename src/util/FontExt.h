@@ -26,5 +26,8 @@ std::optional<QString> fontNameWithPath(const QString &path);
 QFont getItalicFont(const QFont &font);
 // Whether an installed or registered family has this name.
 bool hasFamily(const QString &family);
+// The bold serif that stands in for the named display fonts (DejaVu Serif,
+// its condensed cut first; else the bold default), `pixelSize` high.
+QFont boldSerifFont(int pixelSize, bool italic = false);
 
 } // namespace Font

@@ -48,10 +48,9 @@ void cornerTo(QPainterPath &path, QPointF corner, QPointF towards, double radius
 // Half ellipse from the current point through `middle` to `end`.
 void halfEllipse(QPainterPath &path, QPointF middle, QPointF end);
 
-// Font families by role: a sans for "Helvetica", the bold serif that stands
-// in for the named display fonts.
+// The sans that stands in for "Helvetica" (the bold serif of the named
+// display fonts is Font::boldSerifFont).
 QFont sansFont(int pixelSize);
-QFont boldSerifFont(int pixelSize, bool italic = false);
 // The outline of one letter in the upward space, its bounding box centred
 // on `centreX`, standing on `baseline`.
 QPainterPath letter(QChar ch, const QFont &font, double centreX, double baseline);

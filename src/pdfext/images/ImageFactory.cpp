@@ -1,6 +1,6 @@
 #include "pdfext/images/ImageFactory.h"
 
-#include "pdfext/images/FigureKit.h"
+#include "util/FontExt.h"
 #include "pdfext/images/Shadow.h"
 
 #include <QFontMetricsF>
@@ -21,7 +21,7 @@ constexpr double kStampSide = 256;
 
 void drawStamp(QPainter &painter, const QRectF &r, const QString &word)
 {
-    const QFont font = Figure::boldSerifFont(120);
+    const QFont font = Font::boldSerifFont(120);
     const QFontMetricsF metrics(font);
     // Centred by the word's advance across and by the capital height down.
     const double x = (r.width() - metrics.horizontalAdvance(word)) * 0.5;

@@ -1,4 +1,5 @@
 #include "pdfext/images/FigureKit.h"
+#include "util/FontExt.h"
 
 #include <QConicalGradient>
 #include <QRadialGradient>
@@ -62,7 +63,7 @@ void drawSystemPicture(QPainter &p, SystemPicture picture, const QRectF &r)
     switch (picture) {
     case SystemPicture::FontPanel: {
         QPainterPath text;
-        text.addText(QPointF(2, 25), boldSerifFont(22), QStringLiteral("Aa"));
+        text.addText(QPointF(2, 25), Font::boldSerifFont(22), QStringLiteral("Aa"));
         p.fillPath(text, Qt::black);
         break;
     }

@@ -1,4 +1,5 @@
 #include "pdfext/images/FigureKit.h"
+#include "util/FontExt.h"
 #include "pdfext/images/NamedImages.h"
 #include "pdfext/images/Shadow.h"
 
@@ -358,7 +359,7 @@ void makeToolbarImages()
     });
     add("ToolbarInfo", info, [](QPainter &p) {
         QPainterPath disc = oval({5.5, 2.5, 16, 16});
-        disc.addPath(letter(u'i', boldSerifFont(13, true), 13.5, 6));
+        disc.addPath(letter(u'i', Font::boldSerifFont(13, true), 13.5, 6));
         // The letter is cut out of the disc.
         disc.setFillRule(Qt::OddEvenFill);
         fill(p, disc);
