@@ -1,5 +1,5 @@
 #include "WidgetSteps.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/WdPDFClipView.h"

@@ -1,4 +1,4 @@
-#include "pdfext/images/NamedImages.h"
+#include "pdflib/pictures/NamedImages.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 #include "support/pdf/PaintedPdf.h"
 
-#include "pdfext/notes/InkNote.h"
-#include "pdfext/notes/LineNote.h"
-#include "pdfext/notes/ShapeNotes.h"
+#include "pdflib/notes/InkNote.h"
+#include "pdflib/notes/LineNote.h"
+#include "pdflib/notes/ShapeNotes.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

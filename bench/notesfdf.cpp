@@ -1,7 +1,7 @@
 #include "support/pdf/MiniPdf.h"
 
-#include "pdfext/notes/FdfReader.h"
-#include "pdfext/notes/PdfNotes.h"
+#include "pdflib/notes/FdfReader.h"
+#include "pdflib/notes/PdfNotes.h"
 
 #include <benchmark/benchmark.h>
 

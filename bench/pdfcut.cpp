@@ -1,4 +1,4 @@
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "support/ProcessMemory.h"
 #include "support/pdf/PaintedPdf.h"

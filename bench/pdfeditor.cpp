@@ -1,5 +1,5 @@
-#include "pdfext/page/PDFPageExt.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PDFPageExt.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/widgets/PDFEditVC.h"
 #include "pdfimport/widgets/SKOverviewView.h"
 

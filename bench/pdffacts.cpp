@@ -1,9 +1,9 @@
 #include "support/pdf/MiniPdf.h"
 
-#include "pdfext/page/DocumentFacts.h"
-#include "pdfext/page/PageText.h"
-#include "pdfext/page/PdfDoc.h"
-#include "pdfext/page/PdfFile.h"
+#include "pdf/DocumentFacts.h"
+#include "pdf/PageText.h"
+#include "pdf/PdfDoc.h"
+#include "pdf/PdfFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // sizes only; a page is drawn when it is shown.
 #include "app/widgets/KVTabVC.h"
 #include "document_window/HomePageVC.h"
-#include "pdfext/page/PdfIsolatedOpen.h"
+#include "pdf/PdfIsolatedOpen.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "support/TestEnv.h"
 

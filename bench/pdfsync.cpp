@@ -1,4 +1,4 @@
-#include "pdfext/sync/SKPDFSynchronizer.h"
+#include "pdflib/sync/SKPDFSynchronizer.h"
 #include "platform/SerialQueue.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "WidgetSteps.h"
 #include "support/pdf/PaintedPdf.h"
 
-#include "pdfext/widgets/SKPDFView.h"
+#include "pdflib/pageview/SKPDFView.h"
 
 #include <QApplication>
 #include <QEventLoop>

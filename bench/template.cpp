@@ -1,4 +1,4 @@
-#include "pdfext/template/TemplateParser.h"
+#include "pdflib/template/TemplateParser.h"
 
 #include <QVariantList>
 #include <QVariantMap>

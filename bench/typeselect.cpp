@@ -1,4 +1,4 @@
-#include "pdfext/widgets/TypeSelectHelper.h"
+#include "pdflib/desktop/TypeSelectHelper.h"
 
 #include <QKeyEvent>
 #include <QListView>

@@ -2,11 +2,13 @@
 # touching the build files:
 #  - everything under src/ goes into tabrino_core,
 #  - except the files of TABRINO_PAGES_FILES, which go into tabrino_pages,
+#  - except the files under pdflib/, the PDF and desktop library, which go
+#    into tabrino_pdflib,
 #  - except files under a folder named "widgets" and the all-widget folders
 #    (ui, document_window, panels, prefs), which go into tabrino_ui,
 #  - src/app/main.cpp is the executable, src/print/system/filter/main.cpp the
 #    print server's filter for the label printers,
-#    src/pdfext/page/reader/main.cpp the reader of imported PDF files.
+#    src/pdf/reader/main.cpp the reader of imported PDF files.
 set(TABRINO_UI_FOLDERS ui document_window panels prefs)
 
 # What the print server's filter and the PDF reader program read, draw and
@@ -17,36 +19,41 @@ set(TABRINO_UI_FOLDERS ui document_window panels prefs)
 set(TABRINO_PAGES_FILES
   platform/AtomicFile.cpp platform/AtomicFile.h
   platform/NumberText.cpp platform/NumberText.h
-  pdfext/page/PageBoxes.cpp pdfext/page/PageBoxes.h
-  pdfext/page/PageCache.h
-  pdfext/page/PageLabels.cpp pdfext/page/PageLabels.h
-  pdfext/page/PageText.cpp pdfext/page/PageText.h
-  pdfext/page/PdfDoc.cpp pdfext/page/PdfDoc.h
-  pdfext/page/PdfError.h
-  pdfext/page/PdfFile.cpp pdfext/page/PdfFile.h
-  pdfext/page/PdfIsolatedOpen.cpp pdfext/page/PdfIsolatedOpen.h
-  pdfext/page/PdfPage.cpp pdfext/page/PdfPage.h
-  pdfext/page/PdfReaderProcess.cpp pdfext/page/PdfReaderProcess.h
+  pdf/PageBoxes.cpp pdf/PageBoxes.h
+  pdf/PageCache.h
+  pdf/PageLabels.cpp pdf/PageLabels.h
+  pdf/PageText.cpp pdf/PageText.h
+  pdf/PdfDoc.cpp pdf/PdfDoc.h
+  pdf/PdfError.h
+  pdf/PdfFile.cpp pdf/PdfFile.h
+  pdf/PdfIsolatedOpen.cpp pdf/PdfIsolatedOpen.h
+  pdf/PdfPage.cpp pdf/PdfPage.h
+  pdf/PdfReaderProcess.cpp pdf/PdfReaderProcess.h
   render/raster/Data.cpp render/raster/Data.h
   render/raster/LLOpenCVWrapper.cpp render/raster/LLOpenCVWrapper.h
   render/raster/PageRaster.cpp render/raster/PageRaster.h
   print/dispatch/TextCommandJob.cpp print/dispatch/TextCommandJob.h
   print/system/filter/LabelFilter.cpp print/system/filter/LabelFilter.h)
 
-function(tabrino_collect_sources out_pages out_core out_ui)
+function(tabrino_collect_sources out_pages out_core out_ui out_pdflib)
   file(GLOB_RECURSE _all CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
   set(_pages)
+  set(_pdflib)
   set(_core)
   set(_ui)
   foreach(f IN LISTS _all)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${f}")
     if(rel STREQUAL "app/main.cpp" OR rel STREQUAL "print/system/filter/main.cpp"
-       OR rel STREQUAL "pdfext/page/reader/main.cpp")
+       OR rel STREQUAL "pdf/reader/main.cpp")
       continue()
     endif()
     if(rel IN_LIST TABRINO_PAGES_FILES)
       list(APPEND _pages "${f}")
+      continue()
+    endif()
+    if(rel MATCHES "^pdflib/")
+      list(APPEND _pdflib "${f}")
       continue()
     endif()
     set(is_ui FALSE)
@@ -65,6 +72,7 @@ function(tabrino_collect_sources out_pages out_core out_ui)
     endif()
   endforeach()
   set(${out_pages} ${_pages} PARENT_SCOPE)
+  set(${out_pdflib} ${_pdflib} PARENT_SCOPE)
   set(${out_core} ${_core} PARENT_SCOPE)
   set(${out_ui} ${_ui} PARENT_SCOPE)
 endfunction()

@@ -23,3 +23,6 @@ tabrino_fuzz_replay(cloud_json cloud_json_fuzz.cpp)
 tabrino_fuzz_replay(archive archive_fuzz.cpp)
 tabrino_fuzz_replay(template template_fuzz.cpp)
 tabrino_fuzz_replay(fdf fdf_fuzz.cpp)
+# Templates and notes are the PDF and desktop library's.
+target_link_libraries(fuzz_replay_template PRIVATE tabrino_pdflib)
+target_link_libraries(fuzz_replay_fdf PRIVATE tabrino_pdflib)

@@ -2,9 +2,9 @@
 // read must end (bounded by the reader's limits) and give notes that carry
 // a type and a page index; a note's bounds, when present, have a size that
 // is not negative.
-#include "pdfext/notes/FdfReader.h"
-#include "pdfext/notes/NoteKeys.h"
-#include "pdfext/notes/NoteValues.h"
+#include "pdflib/notes/FdfReader.h"
+#include "pdflib/notes/NoteKeys.h"
+#include "pdflib/notes/NoteValues.h"
 #include "FuzzApp.h"
 
 #include <QGuiApplication>

@@ -7,10 +7,10 @@
 // one-page copy) is fed too. No document is kept from one input to the next
 // (Qt Pdf's memory grows with every document it holds); the reader is, and
 // the next input replaces its document.
-#include "pdfext/page/PageBoxes.h"
-#include "pdfext/page/PageText.h"
-#include "pdfext/page/PdfIsolatedOpen.h"
-#include "pdfext/page/PdfSelection.h"
+#include "pdf/PageBoxes.h"
+#include "pdf/PageText.h"
+#include "pdf/PdfIsolatedOpen.h"
+#include "pdf/PdfSelection.h"
 #include "FuzzApp.h"
 
 #include <QGuiApplication>

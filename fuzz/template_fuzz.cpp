@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the template tokeniser, plain and styled (the text
 // also as a link written as a template), and evaluates what it makes against
 // a small object. A text without "<$" must come out as it went in.
-#include "pdfext/template/TemplateParser.h"
+#include "pdflib/template/TemplateParser.h"
 #include "FuzzApp.h"
 
 #include <QCoreApplication>

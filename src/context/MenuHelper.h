@@ -37,7 +37,7 @@ public:
 
     // The label document of the selected page, or null on the start page.
     // Not owned; it reads null again by itself once the label is destroyed.
-    // (Defined with the label, in label/MenuHelperEditLabel.cpp.)
+    // (Defined with the label, in label/context/MenuHelperEditLabel.cpp.)
     WdLabel *editLabel() const;
     void setEditLabel(WdLabel *label);
 
@@ -141,7 +141,7 @@ private:
 
     // ---- App context: shared state and services ----
     // (defined in context/MenuHelperContext.cpp; those on the edited label in
-    // print/context/MenuHelperEditedLabel.cpp)
+    // label/context/MenuHelperEditedLabel.cpp)
 public:
     // A printer firmware update is running.
     bool isUpdateing() const { return m_isUpdateing; }
@@ -219,7 +219,7 @@ public:
     // Whole seconds since 1970 as text, rounded to the nearest second.
     static QString gs_getCurrentTimeBySecond();
     // One zoom step of the edited label's canvas (its editor's "scaleTimes")
-    // to the next level of the ladder in print/context/ZoomSteps.h.
+    // to the next level of the ladder in label/context/ZoomSteps.h.
     void enLargeAction();
     void reduceAction();
     // A text (or a table cell) of the edited label is being edited in place.
@@ -350,7 +350,7 @@ public:
     static bool bleRoadAvailable();
 
     // ---- Recent labels, covers, exports, import images, bookmarks ----
-    // (defined in print/context/MenuHelperRecentFiles.cpp)
+    // (defined in label/context/MenuHelperRecentFiles.cpp)
 public:
     // Records a saved label: its time stamp (user defaults, under the path)
     // and its place in the recent list.
@@ -384,7 +384,7 @@ public:
 
     // ---- Format lists, colours, content rule and capture ----
     // (defined in context/MenuHelperFormats.cpp; label colours, the content rule
-    // and the data-bound element in print/context/MenuHelperLabelReads.cpp)
+    // and the data-bound element in label/context/MenuHelperLabelReads.cpp)
 public:
     // Date and time rows (sample and formatter) from the locale data of the
     // interface language; a matching row is selected and its formatter kept.

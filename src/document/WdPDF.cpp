@@ -7,7 +7,7 @@
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
 #include "context/MenuHelper.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "context/DzCache.h"
 #include "render/ImageEffects.h"
 #include "label/LabelRenderQueue.h"
-#include "print/context/LabelCovers.h"
+#include "label/context/LabelCovers.h"
 #include "util/StringExt.h"
 #include "context/MenuHelper.h"
 #include "ui/COLUIHelper.h"

@@ -14,7 +14,7 @@
 #include "document/file/WdPage.h"
 #include "document/file/WdXML.h"
 #include "document/KVPaperInfo.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
 #include "context/MenuHelper.h"

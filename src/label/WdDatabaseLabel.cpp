@@ -9,7 +9,7 @@
 #include "document/file/DzPDF.h"
 #include "document/file/PDFList.h"
 #include "document/file/PDFObj.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 #include "elements/WdCounter.h"
 #include "elements/WdQRCode.h"
 #include "elements/WdTable.h"

@@ -1,6 +1,6 @@
 #include "pdfimport/PdfCutJobs.h"
 
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "platform/AtomicFile.h"
 #include "render/ImageTransforms.h"
 #include "util/ImageExt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdfext/page/PdfPage.h"
+#include "pdf/PdfPage.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "printer/SmallLabelPrinterTool.h"
 
 #include "util/DzLanguage.h"
-#include "pdfext/page/PDFPageExt.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PDFPageExt.h"
+#include "pdf/PdfDoc.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
 #include "context/PrintDispatchHooks.h"

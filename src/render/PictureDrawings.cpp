@@ -1,7 +1,7 @@
 #include "render/PictureDrawings.h"
 
 #include "document/WdPDF.h"
-#include "pdfext/images/ImageFactory.h"
+#include "util/ImageFactory.h"
 #include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "printer/Product.h"

@@ -12,7 +12,7 @@
 #include "document_window/HomePageVC.h"
 #include "util/DzLanguage.h"
 #include "label/LabelFileReader.h"
-#include "pdfext/page/PdfIsolatedOpen.h"
+#include "pdf/PdfIsolatedOpen.h"
 #include "support/ChildProcesses.h"
 #include "support/RecordLabel.h"
 #include "support/pdf/MiniPdf.h"

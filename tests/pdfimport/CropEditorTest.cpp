@@ -1,5 +1,5 @@
 // The crop editor driven like a user on PDFs made here.
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "pdfimport/SKThumbnail.h"
 #include "pdfimport/widgets/PDFEditClipVC.h"

@@ -4,7 +4,7 @@
 #include "support/pdf/PaintedPdf.h"
 
 #include "context/MenuHelper.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/WdPDFClipView.h"

@@ -5,7 +5,7 @@
 #include "support/pdf/PaintedPdf.h"
 
 #include "context/MenuHelper.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/CropNotices.h"
 #include "pdfimport/SKTRectangle.h"
 #include "pdfimport/widgets/PDFClipMaskView.h"

@@ -3,7 +3,7 @@
 #include "app/AppFixture.h"
 #include "document_window/HomePageVC.h"
 #include "label/WdLabel.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"
 #include "pdfimport/widgets/PDFLabelPropertyView.h"

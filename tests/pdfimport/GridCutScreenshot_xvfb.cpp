@@ -1,7 +1,7 @@
 // The crop and grid-cut editors on a real X server: the crop panel with its
 // rectangle, the sheet-format panel with a format chosen, then the cut
 // labels with the label panel.
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/widgets/PDFEditClipVC.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "pdfimport/widgets/PDFEditFormatVC.h"

@@ -8,7 +8,7 @@
 #include "label/WdLabel.h"
 #include "new_label/widgets/LabelNameMenuView.h"
 #include "new_label/widgets/NewsLabelVC.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "printer/Product.h"
 #include "support/cloud/CloudTransfers.h"
@@ -216,7 +216,7 @@ TEST_F(ImportRoad, FilesThatGiveNoPagesAreNamedAndNoEmptyLabelIsMade)
     const QString good = writePdf("good.pdf", 2, {60, 40});
     const QString empty = writeBytes("empty.pdf", MiniPdf::write(MiniPdf::Document{}));
     const QString text = writeBytes("notes.pdf", "just some words");
-    const QString locked = TestEnv::dataPath("pdfext/protected.pdf");
+    const QString locked = TestEnv::dataPath("pdf/protected.pdf");
     struct Case {
         QStringList files;
         int labels;

@@ -1,6 +1,6 @@
 // Sheet formats and the two cuts of PDF import, on PDF files made here with
 // black squares in chosen places.
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/PDFFormatModel.h"
 #include "pdfimport/PdfCutJobs.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/widgets/PDFStyleVC.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
@@ -96,7 +96,7 @@ TEST_F(StyleStep, AnEditorGetsOnlyAFileThatOpens)
         {write("empty.pdf", MiniPdf::write(none)), damaged, 0},
         {write("words.pdf", "no pdf here"), damaged, 0},
         {write("broken.pdf", MiniPdf::unrepairable()), damaged, 0},
-        {TestEnv::dataPath("pdfext/protected.pdf"), "This PDF file is password-protected and cannot be opened.|OK", 0},
+        {TestEnv::dataPath("pdf/protected.pdf"), "This PDF file is password-protected and cannot be opened.|OK", 0},
         {writePdf("LABEL.PDF", 3), QString(), 3},
     };
     for (const Case &c : cases) {

@@ -8,7 +8,7 @@
 #include "document/KVPaperInfo.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 #include "support/pdf/PaintedPdf.h"
 #include "print/dispatch/PrintPagePicker.h"
 #include "print/dispatch/PrintPageStore.h"

@@ -19,7 +19,7 @@
 #include "util/StringExt.h"
 #include "label/LabelRenderQueue.h"
 #include "platform/SerialQueue.h"
-#include "print/context/LabelCovers.h"
+#include "label/context/LabelCovers.h"
 #include "ui/Theme.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "datasource/DzExcel.h"
 #include "label/RecordBinding.h"
 #include "elements/WdQRCode.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "context/SystemPrintHooks.h"
 #include "render/BarcodeDecodeSupport.h"
 #include "document/WDMultiLineColumnInfo.h"

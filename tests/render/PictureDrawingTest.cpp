@@ -7,7 +7,7 @@
 #include "context/WdConfigHelper.h"
 #include "elements/WdImage.h"
 #include "elements/WdTable.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 #include "printer/ble/BLEHelper.h"
 #include "render/AtBitmapHelper.h"
 #include "render/ImageEffects.h"

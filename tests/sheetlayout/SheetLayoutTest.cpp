@@ -4,7 +4,7 @@
 #include "label/WdLabel.h"
 #include "document/file/WdPage.h"
 #include "elements/WdText.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "platform/Paths.h"
 #include "platform/SerialQueue.h"
 #include "print/dispatch/PrintImageFiles.h"

@@ -17,7 +17,7 @@
 #include "new_label/widgets/NewsGuideVC.h"
 #include "new_label/widgets/NewsLabelVC.h"
 #include "new_label/widgets/TagModeVC.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "platform/UserDefaults.h"
 #include "printer/Product.h"
 #include "render/BarcodeDecodeSupport.h"

@@ -1,6 +1,6 @@
 #include "support/MissRecorder.h"
 #include "support/TestEnv.h"
-#include "pdfext/page/PdfIsolatedOpen.h"
+#include "pdf/PdfIsolatedOpen.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -16,7 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NumberText.h"
 #include "platform/SerialQueue.h"
-#include "print/context/ZoomSteps.h"
+#include "label/context/ZoomSteps.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "printer/Product.h"
 #include "sheetlayout/SheetRowComposer.h"

@@ -1,7 +1,7 @@
 #include "pdfimport/widgets/PDFDocumentViewController.h"
 
-#include "pdfext/page/PdfDoc.h"
-#include "pdfext/widgets/PdfView.h"
+#include "pdf/PdfDoc.h"
+#include "pdflib/pageview/PdfView.h"
 
 #include <QVBoxLayout>
 

@@ -2,8 +2,8 @@
 
 #include "cloud/LabelSizeList.h"
 #include "new_label/widgets/LabelSizePicture.h"
-#include "pdfext/images/ImageFactory.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "util/ImageFactory.h"
+#include "pdf/PDFPageExt.h"
 #include "platform/SerialQueue.h"
 #include "ui/PreNextBtn.h"
 #include "ui/SLImageView.h"

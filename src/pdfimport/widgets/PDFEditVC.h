@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/PdfImportRules.h"
 #include "pdfimport/SKThumbnail.h"
 #include "pdfimport/widgets/SKOverviewView.h"

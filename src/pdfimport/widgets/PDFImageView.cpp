@@ -1,6 +1,6 @@
 #include "pdfimport/widgets/PDFImageView.h"
 
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/CropNotices.h"
 #include "pdfimport/SKTRectangle.h"
 #include "util/ColorExt.h"

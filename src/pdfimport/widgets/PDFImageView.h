@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pdfext/widgets/SKPDFView.h"
+#include "pdflib/pageview/SKPDFView.h"
 
 #include <QPointF>
 #include <QRectF>

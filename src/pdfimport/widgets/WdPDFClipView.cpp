@@ -1,7 +1,7 @@
 #include "pdfimport/widgets/WdPDFClipView.h"
 
 #include "context/MenuHelper.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "pdfimport/widgets/PDFImageView.h"
 #include "ui/PreNextBtn.h"
 #include "util/ColorExt.h"

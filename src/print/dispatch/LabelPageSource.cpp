@@ -1,7 +1,7 @@
 #include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
-#include "pdfext/page/PDFPageExt.h"
+#include "pdf/PDFPageExt.h"
 #include "context/PrintDispatchHooks.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "render/raster/PageRaster.h"

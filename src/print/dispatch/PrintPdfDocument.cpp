@@ -1,7 +1,7 @@
 #include "print/dispatch/PrintPdfDocument.h"
 
-#include "pdfext/page/PDFPageExt.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PDFPageExt.h"
+#include "pdf/PdfDoc.h"
 #include "platform/SerialQueue.h"
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/dispatch/PrintPageStore.h"

@@ -4,7 +4,7 @@
 #include "context/MenuHelper.h"
 #include "context/SystemPrintHooks.h"
 #include "label/WdLabel.h"
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "printer/Product.h"
 #include "support/cups/CupsTestServer.h"
 #include "support/sim/SimBleCentral.h"

@@ -1,7 +1,7 @@
 #pragma once
 // PDFs drawn with QPainter, for tests and benchmarks: `count` pages of one
 // size, each painted by `paint(painter, page)` in points from the top left.
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 
 #include <QBuffer>
 #include <QPageSize>

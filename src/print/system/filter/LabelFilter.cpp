@@ -1,6 +1,6 @@
 #include "print/system/filter/LabelFilter.h"
 
-#include "pdfext/page/PdfDoc.h"
+#include "pdf/PdfDoc.h"
 #include "printer/Product.h"
 
 #include <QBuffer>
