@@ -289,3 +289,8 @@ void SKItemViewTypeSelect::typeSelectHelperSelectItemAtIndex(SKTypeSelectHelper 
     m_view->setCurrentIndex(item);
     m_view->scrollTo(item);
 }
+
+// The helper's meta-object code stays in this file's object, not in the
+// library's shared one: a program that uses other classes of the library
+// does not pull the helper in, nor libX11 with its key-repeat delay.
+#include "moc_TypeSelectHelper.cpp"
