@@ -4,47 +4,13 @@ namespace Records {
 
 std::vector<Field> Address::fields()
 {
-    return {
-        RECORD_FIELD(autoHeight),
-        RECORD_FIELD(autoReturn),
-        RECORD_FIELD(horAlignment),
-        RECORD_FIELD(verAlignment),
-        RECORD_FIELD(fontStyle),
-        RECORD_FIELD(fontHeight),
-        RECORD_FIELD(fontName),
-        RECORD_FIELD(content),
-        RECORD_FIELD(orientation),
-        RECORD_FIELD(isAutoSize),
-        RECORD_FIELD(textColor),
-        RECORD_FIELD(bgAlpha),
-        RECORD_FIELD(bgColor),
-        RECORD_FIELD(borderDisplay),
-        RECORD_FIELD(borderHeight),
-        RECORD_FIELD(borderColor),
-        RECORD_FIELD(preTextColor),
-        RECORD_FIELD(preBgColor),
-        RECORD_FIELD(preBgAlpha),
-        RECORD_FIELD(fontStyleIsBlod),
-        RECORD_FIELD(fontStyleIsUnderLine),
-        RECORD_FIELD(fontStyleIsitalics),
-        RECORD_FIELD(charSpace),
-        RECORD_FIELD(lineSpace),
-        RECORD_FIELD(stretchHorizontal),
-        RECORD_FIELD(stretchVertical),
-        RECORD_FIELD(verDisplay),
-        RECORD_FIELD(lineType),
-        RECORD_FIELD(contentType),
-        RECORD_FIELD(height),
-        RECORD_FIELD(width),
-        RECORD_FIELD(y),
-        RECORD_FIELD(x),
-        RECORD_FIELD(lockMovement),
-        RECORD_FIELD(textDataFormat),
-        RECORD_FIELD(selectedDataIndexs),
-        RECORD_FIELD(groupID),
+    std::vector<Field> fields;
+    appendTextBoxFields(fields);
+    fields.insert(fields.end(), {
         RECORD_FIELD(contactGroupId),
         RECORD_FIELD(contacts),
-    };
+    });
+    return fields;
 }
 
 } // namespace Records

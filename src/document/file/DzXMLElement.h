@@ -22,6 +22,14 @@ public:
     void setParent(const Ptr &parent) { m_parent = parent; }
 
     const QList<Ptr> &children() const { return m_children; }
+    // Calls read(name, text) for each child, in document order.
+    template <typename Read>
+    void forEachChild(Read &&read) const
+    {
+        for (const Ptr &child : m_children)
+            if (child)
+                read(child->name(), child->text());
+    }
     QList<Ptr> &children() { return m_children; }
     void setChildren(QList<Ptr> children) { m_children = std::move(children); }
     // Appends a child and makes `self` its parent.
