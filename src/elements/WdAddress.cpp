@@ -126,38 +126,23 @@ std::shared_ptr<WdAddress> WdAddress::initWithElement(const DzXMLElement &elemen
 
 std::shared_ptr<WdAddress> WdAddress::initWithElement(const DzXMLElement &element)
 {
-    auto a = std::make_shared<WdAddress>(TextInit{});
-    a->readAddressElement(element);
-    return a;
+    return initWithElement(element, false, QString());
 }
 
 void WdAddress::readAddressElement(const DzXMLElement &element)
 {
     const bool ownOldVersion = WdCounterTimeShared::isOwnOldVersion(m_isWindowsLabel, m_version);
-    WdCounterTimeShared::Box box;
-    for (const DzXMLElement::Ptr &child : element.children()) {
-        if (!child)
-            continue;
-        const QString &name = child->name();
-        const std::optional<QString> &text = child->text();
-        if (WdCounterTimeShared::readSharedField(*this, name, text, ownOldVersion, box))
-            continue;
-        if (name == u"content")
-            setContent(!text || text->isEmpty() ? sampleAddress() : *text);
-        else if (name == u"contactGroupId")
-            setContactGroupId(text.value_or(QString()));
-        else if (name == u"contacts")
-            setContacts(text.value_or(QString()));
-    }
-    const QRectF turned = quarterTurned(box.x, box.y, box.width, box.height, orientation());
-    const WdRectPtr r = WdRect::rectWithX(turned.x(), turned.y(), turned.width(), turned.height());
-    setRect(r);
-    setTranRect(r);
-    setClassType(ClassType::TextBase | ClassType::Address);
-    setIsCreated(true);
-    setContentType(WdContentObject::AddressList);
-    if (!groupID() || groupID()->isEmpty())
-        setGroupID(WdRectObject::makeGroupID());
+    const WdCounterTimeShared::Box box = WdCounterTimeShared::readFields(
+        *this, element, ownOldVersion, [&](const QString &name, const std::optional<QString> &text) {
+            if (name == u"content")
+                setContent(!text || text->isEmpty() ? sampleAddress() : *text);
+            else if (name == u"contactGroupId")
+                setContactGroupId(text.value_or(QString()));
+            else if (name == u"contacts")
+                setContacts(text.value_or(QString()));
+        });
+    WdCounterTimeShared::finishRead(*this, quarterTurned(box.x, box.y, box.width, box.height, orientation()),
+                                    ClassType::Address, WdContentObject::AddressList);
 }
 
 // ---- observation ----

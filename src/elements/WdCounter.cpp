@@ -174,53 +174,37 @@ std::shared_ptr<WdCounter> WdCounter::initWithElement(const DzXMLElement &elemen
 
 std::shared_ptr<WdCounter> WdCounter::initWithElement(const DzXMLElement &element)
 {
-    auto c = std::make_shared<WdCounter>(TextInit{});
-    c->readCounterElement(element);
-    return c;
+    return initWithElement(element, false, QString());
 }
 
 void WdCounter::readCounterElement(const DzXMLElement &element)
 {
     const bool ownOldVersion = WdCounterTimeShared::isOwnOldVersion(m_isWindowsLabel, m_version);
-    WdCounterTimeShared::Box box;
-    for (const DzXMLElement::Ptr &child : element.children()) {
-        if (!child)
-            continue;
-        const QString &name = child->name();
-        const std::optional<QString> &text = child->text();
-        if (WdCounterTimeShared::readSharedField(*this, name, text, ownOldVersion, box))
-            continue;
-        if (name == u"content")
-            setContent(!text || text->isEmpty() ? std::optional<QString>(QStringLiteral("Label")) : text);
-        else if (name == u"showPrefix")
-            setShowPrefix(Records::flagOf(text));
-        else if (name == u"showSuffix")
-            setShowSuffix(Records::flagOf(text));
-        else if (name == u"showLeadingZeros")
-            setShowLeadingZeros(Records::flagOf(text));
-        else if (name == u"prefix")
-            setPrefix(text.value_or(QString()));
-        else if (name == u"suffix")
-            setSuffix(text.value_or(QString()));
-        else if (name == u"leadingZerosCount")
-            setLeadingZerosCount(boundedCount(text, kMaxLeadingZeros));
-        else if (name == u"start")
-            setStart(text);
-        else if (name == u"increment")
-            setIncrement(text);
-        else if (name == u"page")
-            setPage(boundedCount(text, kMaxPageCount));
-    }
-
-    const QRectF turned = quarterTurned(box.x, box.y, box.width, box.height, orientation());
-    const WdRectPtr r = WdRect::rectWithX(turned.x(), turned.y(), turned.width(), turned.height());
-    setRect(r);
-    setTranRect(r);
-    setClassType(ClassType::TextBase | ClassType::Counter);
-    setIsCreated(true);
-    setContentType(WdContentObject::Serial);
-    if (!groupID() || groupID()->isEmpty())
-        setGroupID(WdRectObject::makeGroupID());
+    const WdCounterTimeShared::Box box = WdCounterTimeShared::readFields(
+        *this, element, ownOldVersion, [&](const QString &name, const std::optional<QString> &text) {
+            if (name == u"content")
+                setContent(!text || text->isEmpty() ? std::optional<QString>(QStringLiteral("Label")) : text);
+            else if (name == u"showPrefix")
+                setShowPrefix(Records::flagOf(text));
+            else if (name == u"showSuffix")
+                setShowSuffix(Records::flagOf(text));
+            else if (name == u"showLeadingZeros")
+                setShowLeadingZeros(Records::flagOf(text));
+            else if (name == u"prefix")
+                setPrefix(text.value_or(QString()));
+            else if (name == u"suffix")
+                setSuffix(text.value_or(QString()));
+            else if (name == u"leadingZerosCount")
+                setLeadingZerosCount(boundedCount(text, kMaxLeadingZeros));
+            else if (name == u"start")
+                setStart(text);
+            else if (name == u"increment")
+                setIncrement(text);
+            else if (name == u"page")
+                setPage(boundedCount(text, kMaxPageCount));
+        });
+    WdCounterTimeShared::finishRead(*this, quarterTurned(box.x, box.y, box.width, box.height, orientation()),
+                                    ClassType::Counter, WdContentObject::Serial);
 }
 
 // ---- observation ----

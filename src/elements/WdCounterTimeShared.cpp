@@ -33,6 +33,18 @@ void applyNewElementDefaults(WdText &e)
     e.setIsAutoHeight(true);
 }
 
+void finishRead(WdText &e, const QRectF &box, quint32 kindClassType, int contentType)
+{
+    const WdRectPtr r = WdRect::rectWithX(box.x(), box.y(), box.width(), box.height());
+    e.setRect(r);
+    e.setTranRect(r);
+    e.setClassType(ClassType::TextBase | kindClassType);
+    e.setIsCreated(true);
+    e.setContentType(contentType);
+    if (isEmptyText(e.groupID()))
+        e.setGroupID(WdRectObject::makeGroupID());
+}
+
 bool isOwnOldVersion(bool isWindowsLabel, const QString &version)
 {
     return !isWindowsLabel && (version == u"1.2" || version == u"1.3");

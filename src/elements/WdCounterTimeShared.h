@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/file/DzXMLElement.h"
 #include "document/file/Record.h"
 #include "util/DefaultFontName.h"
 #include "elements/WdText.h"
@@ -27,6 +28,24 @@ struct Box {
 // version "1.2" or "1.3", whose alignment codes are taken unchanged.
 bool readSharedField(WdText &element, const QString &name, const std::optional<QString> &text,
                      bool ownOldVersion, Box &box);
+
+// Reads every child of a "Counter", "DateTime" or "Address" record: the
+// shared fields into the element, every other through `own`; gives the box read.
+template <typename Own>
+Box readFields(WdText &element, const DzXMLElement &record, bool ownOldVersion, Own &&own)
+{
+    Box box;
+    record.forEachChild([&](const QString &name, const std::optional<QString> &text) {
+        if (!readSharedField(element, name, text, ownOldVersion, box))
+            own(name, text);
+    });
+    return box;
+}
+
+// After the fields: the element's box (the one read, turned for a quarter
+// turn), the kind's class and content type, the created flag and a group id
+// when none was read.
+void finishRead(WdText &element, const QRectF &box, quint32 kindClassType, int contentType);
 
 // Whether a label of this platform of that version keeps alignment codes unchanged.
 bool isOwnOldVersion(bool isWindowsLabel, const QString &version);

@@ -1,5 +1,7 @@
 #include "elements/WdLine.h"
 
+#include "elements/ShapeRecordFields.h"
+
 #include "document/ObservedKeys.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Line.h"
@@ -115,16 +117,10 @@ std::shared_ptr<WdLine> WdLine::initWithElement(const DzXMLElement &element, boo
 void WdLine::readElement(const DzXMLElement &element)
 {
     double x = 0, y = 0, w = 0, h = 0;
-    for (const DzXMLElement::Ptr &child : element.children()) {
-        if (!child)
-            continue;
-        const QString &name = child->name();
-        const std::optional<QString> &text = child->text();
-        if (name == u"lockMovement")
-            setIsLocked(Records::flagOf(text));
-        else if (name == u"orientation")
-            setOrientation(float(Records::intOf(text)));
-        else if (name == u"x1")
+    element.forEachChild([&](const QString &name, const std::optional<QString> &text) {
+        if (ShapeRecordFields::read(*this, name, text))
+            return;
+        if (name == u"x1")
             x = Records::floatOf(text);
         else if (name == u"y1")
             y = Records::floatOf(text);
@@ -132,19 +128,7 @@ void WdLine::readElement(const DzXMLElement &element)
             w = Records::floatOf(text);
         else if (name == u"h")
             h = Records::floatOf(text);
-        else if (name == u"lineType")
-            setLineType(Records::integerOf(text));
-        else if (name == u"rectangleType")
-            setRectangleType(Records::integerOf(text));
-        else if (name == u"lineWidth")
-            setLineWidth(Records::doubleOf(text));
-        else if (name == u"borderColor")
-            setBorderColor(text);
-        else if (name == u"isTemplate")
-            setIsTemplate(Records::flagOf(text));
-        else if (name == u"groupID" || name == u"id")
-            setGroupID(text);
-    }
+    });
     if (!element.children().isEmpty()) {
         setIsCreated(true);
         const WdRectPtr r = WdRect::rectWithX(x, y, w, h);

@@ -1,5 +1,7 @@
 #include "elements/WdRectangle.h"
 
+#include "elements/ShapeRecordFields.h"
+
 #include "document/ObservedKeys.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/Rectangle.h"
@@ -94,16 +96,10 @@ std::shared_ptr<WdRectangle> WdRectangle::initWithElement(const DzXMLElement &el
 void WdRectangle::readElement(const DzXMLElement &element)
 {
     double x = 0, y = 0, w = 0, h = 0;
-    for (const DzXMLElement::Ptr &child : element.children()) {
-        if (!child)
-            continue;
-        const QString &name = child->name();
-        const std::optional<QString> &text = child->text();
-        if (name == u"lockMovement")
-            setIsLocked(Records::flagOf(text));
-        else if (name == u"orientation")
-            setOrientation(float(Records::intOf(text)));
-        else if (name == u"x")
+    element.forEachChild([&](const QString &name, const std::optional<QString> &text) {
+        if (ShapeRecordFields::read(*this, name, text))
+            return;
+        if (name == u"x")
             x = Records::floatOf(text);
         else if (name == u"y")
             y = Records::floatOf(text);
@@ -111,23 +107,11 @@ void WdRectangle::readElement(const DzXMLElement &element)
             w = Records::floatOf(text);
         else if (name == u"height")
             h = Records::floatOf(text);
-        else if (name == u"lineWidth")
-            setLineWidth(Records::doubleOf(text));
-        else if (name == u"rectangleType")
-            setRectangleType(Records::integerOf(text));
         else if (name == u"fillColor")
             setFillColor(text);
         else if (name == u"bgAlpha")
             setBgAlpha(Records::intOf(text));
-        else if (name == u"borderColor")
-            setBorderColor(text);
-        else if (name == u"lineType")
-            setLineType(Records::integerOf(text));
-        else if (name == u"groupID" || name == u"id")
-            setGroupID(text);
-        else if (name == u"isTemplate")
-            setIsTemplate(Records::flagOf(text));
-    }
+    });
     setIsCreated(true);
     const double fullW = w == 0 ? 15.0 : w;
     const double fullH = h == 0 ? 15.0 : h;

@@ -283,68 +283,53 @@ std::shared_ptr<WdTime> WdTime::initWithElement(const DzXMLElement &element, boo
 
 std::shared_ptr<WdTime> WdTime::initWithElement(const DzXMLElement &element)
 {
-    auto t = std::make_shared<WdTime>(TextInit{});
-    t->readTimeElement(element);
-    return t;
+    return initWithElement(element, false, QString());
 }
 
 void WdTime::readTimeElement(const DzXMLElement &element)
 {
     const bool ownOldVersion = WdCounterTimeShared::isOwnOldVersion(m_isWindowsLabel, m_version);
-    WdCounterTimeShared::Box box;
-    for (const DzXMLElement::Ptr &child : element.children()) {
-        if (!child)
-            continue;
-        const QString &name = child->name();
-        const std::optional<QString> &text = child->text();
-        if (WdCounterTimeShared::readSharedField(*this, name, text, ownOldVersion, box))
-            continue;
-        if (name == u"dateFormat") {
-            setDateFormat(text);
-        } else if (name == u"timeFormat") {
-            setTimeFormat(text);
-        } else if (name == u"customFormat") {
-            setCusttomFormat(text);
-        } else if (name == u"showDate") {
-            setDisplayDate(Records::flagOf(text));
-        } else if (name == u"showTime") {
-            setDisplayTime(Records::flagOf(text));
-        } else if (name == u"showPrefix") {
-            setDisplayPrefix(Records::flagOf(text));
-        } else if (name == u"showSuffix") {
-            setDisplaySuffix(Records::flagOf(text));
-        } else if (name == u"isCustomTime") {
-            setDisplayDateAndTimeChange(Records::flagOf(text));
-        } else if (name == u"isCustomFormat") {
-            setDisplayCustomTimeFormat(Records::flagOf(text));
-        } else if (name == u"prefix") {
-            setPrefix(text.value_or(QString()));
-        } else if (name == u"suffix") {
-            setSuffix(text.value_or(QString()));
-        } else if (name == u"time") {
-            qint64 seconds = Records::integerOf(text) / 1000;
-            // A moment no date pattern can show counts as the start of 1970.
-            if (!WdTimeCalendar::inRange(seconds))
-                seconds = 0;
-            const WdTimeCalendar::LocalTime local = WdTimeCalendar::localTimeOf(seconds);
-            setDateOffset(WdTimeCalendar::localMidnight(seconds));
-            setHourOffset(local.hour);
-            setMinuteOffset(local.minute);
-            setSecondOffset(local.second);
-        }
-    }
+    const WdCounterTimeShared::Box box = WdCounterTimeShared::readFields(
+        *this, element, ownOldVersion, [&](const QString &name, const std::optional<QString> &text) {
+            if (name == u"dateFormat") {
+                setDateFormat(text);
+            } else if (name == u"timeFormat") {
+                setTimeFormat(text);
+            } else if (name == u"customFormat") {
+                setCusttomFormat(text);
+            } else if (name == u"showDate") {
+                setDisplayDate(Records::flagOf(text));
+            } else if (name == u"showTime") {
+                setDisplayTime(Records::flagOf(text));
+            } else if (name == u"showPrefix") {
+                setDisplayPrefix(Records::flagOf(text));
+            } else if (name == u"showSuffix") {
+                setDisplaySuffix(Records::flagOf(text));
+            } else if (name == u"isCustomTime") {
+                setDisplayDateAndTimeChange(Records::flagOf(text));
+            } else if (name == u"isCustomFormat") {
+                setDisplayCustomTimeFormat(Records::flagOf(text));
+            } else if (name == u"prefix") {
+                setPrefix(text.value_or(QString()));
+            } else if (name == u"suffix") {
+                setSuffix(text.value_or(QString()));
+            } else if (name == u"time") {
+                qint64 seconds = Records::integerOf(text) / 1000;
+                // A moment no date pattern can show counts as the start of 1970.
+                if (!WdTimeCalendar::inRange(seconds))
+                    seconds = 0;
+                const WdTimeCalendar::LocalTime local = WdTimeCalendar::localTimeOf(seconds);
+                setDateOffset(WdTimeCalendar::localMidnight(seconds));
+                setHourOffset(local.hour);
+                setMinuteOffset(local.minute);
+                setSecondOffset(local.second);
+            }
+        });
     // The stored text is not read: it is computed again.
     setContent(timeValue());
 
-    const QRectF turned = quarterTurned(box.x, box.y, box.width, box.height, orientation());
-    const WdRectPtr r = WdRect::rectWithX(turned.x(), turned.y(), turned.width(), turned.height());
-    setRect(r);
-    setTranRect(r);
-    setClassType(ClassType::TextBase | ClassType::Time);
-    setIsCreated(true);
-    setContentType(WdContentObject::Typed);
-    if (isEmptyText(groupID()))
-        setGroupID(WdRectObject::makeGroupID());
+    WdCounterTimeShared::finishRead(*this, quarterTurned(box.x, box.y, box.width, box.height, orientation()),
+                                    ClassType::Time, WdContentObject::Typed);
 }
 
 // ---- observation ----
