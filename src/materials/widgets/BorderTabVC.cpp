@@ -197,40 +197,9 @@ void BorderTabVC::install()
 }
 
 BorderTabVC::BorderTabVC(QWidget *parent)
-    : QDialog(parent)
-    , m_tabView(new QStackedWidget(this))
-    , m_doneBtn(new PreNextBtn(this))
-    , m_closeBtn(new PreNextBtn(this))
+    : PickerDialog(DzLanguage::stringForKey(QStringLiteral("边框")), QStringLiteral("border"), parent)
 {
     setObjectName(QString::fromLatin1(kStoryboardID));
-    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("边框")));
-    setFixedSize(kWidth, kHeight);
-    paintBackground(this);
-
-    m_tabView->setObjectName(QStringLiteral("borderTabs"));
-    m_tabView->setGeometry(0, kBarHeight, kWidth, kHeight - kBarHeight);
-
-    const QString ok = DzLanguage::stringForKey(QStringLiteral("确定"));
-    const QString cancel = DzLanguage::stringForKey(QStringLiteral("取消"));
-    const int w = int(std::ceil(std::max(52.5, SLBaseView::getSubViewWidthWithStrArray({cancel, ok}, 12) + 16)));
-    m_doneBtn->setObjectName(QStringLiteral("borderOk"));
-    m_doneBtn->setHasEnableColor(true);
-    m_doneBtn->setTitle(ok);
-    m_doneBtn->setEnable(false);
-    m_doneBtn->setGeometry(kWidth - 24 - w, kHeight - 24 - 24, w, 24);
-    m_doneBtn->layer().cornerRadius = 12;
-    m_closeBtn->setObjectName(QStringLiteral("borderCancel"));
-    m_closeBtn->setTitle(cancel);
-    m_closeBtn->setEnable(true);
-    m_closeBtn->setGeometry(m_doneBtn->x() - 12 - w, m_doneBtn->y(), w, 24);
-    m_closeBtn->layer().cornerRadius = 12;
-    for (PreNextBtn *b : {m_doneBtn, m_closeBtn})
-        b->setFocusPolicy(Qt::StrongFocus);
-    connect(m_doneBtn, &PreNextBtn::clicked, this, &BorderTabVC::clickDoneBtn);
-    connect(m_closeBtn, &PreNextBtn::clicked, this, &BorderTabVC::clickCloseBtn);
-    m_doneBtn->raise();
-    m_closeBtn->raise();
-
     featchData();
 }
 
@@ -284,13 +253,7 @@ void BorderTabVC::setUpView()
         m_offlineNote->setGeometry(24, kBarHeight, kWidth - 48, kNoteHeight);
         m_offlineNote->show();
     }
-    m_tabBarView = new LogoTabBarView(QRect(0, 0, kWidth, kBarHeight), titles, QString(), this);
-    m_tabBarView->setClickFavoriteCallBack([this] {
-        selectTab(0);
-        reloadBottomBtn();
-    });
-    m_tabBarView->setSelectedIndexCallBack([this](int index) { selectGroupTab(index); });
-    m_tabBarView->show();
+    makeTabBar(titles, QString(), [this](int index) { selectGroupTab(index); });
     auto *favourites = new BorderFavoriteVC();
     favourites->setObjectName(QStringLiteral("borderFavoriteTab"));
     addChild(favourites);
@@ -329,25 +292,9 @@ void BorderTabVC::selectGroupTab(int index)
     reloadBottomBtn();
 }
 
-void BorderTabVC::selectTab(int index)
-{
-    if (index >= 0 && index < childCount())
-        m_tabView->setCurrentIndex(index);
-}
-
-int BorderTabVC::childCount() const
-{
-    return m_tabView->count();
-}
-
 BorderGridVC *BorderTabVC::childAt(int index) const
 {
     return qobject_cast<BorderGridVC *>(m_tabView->widget(index));
-}
-
-int BorderTabVC::selectedTabIndex() const
-{
-    return m_tabView->currentIndex();
 }
 
 void BorderTabVC::reloadBottomBtn()
@@ -373,11 +320,6 @@ void BorderTabVC::clickDoneBtn()
         return;
     target->setLogoModel(chosen);
     NotificationCenter::shared().post(QStringLiteral("SLInsertBorderNotic"), target);
-}
-
-void BorderTabVC::clickCloseBtn()
-{
-    done(QDialog::Rejected);
 }
 
 void BorderTabVC::done(int result)

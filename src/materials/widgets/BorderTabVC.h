@@ -3,6 +3,8 @@
 #include "materials/BorderObj.h"
 #include "materials/LogoModel.h"
 
+#include "materials/widgets/PickerDialog.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -86,14 +88,11 @@ public:
 //
 // Tabs: 0 favourites, k the group k − 1; group tabs are made when their
 // entry (or one further right) is first clicked.
-class BorderTabVC : public QDialog {
+class BorderTabVC : public PickerDialog {
     Q_OBJECT
 public:
     static constexpr const char *kStoryboardName = "BorderSB";
     static constexpr const char *kStoryboardID = "BorderTabID";
-    static constexpr int kWidth = 414;
-    static constexpr int kHeight = 509;
-    static constexpr int kBarHeight = 66;
     // The offline reason's line under the strip, above the favourites.
     static constexpr int kNoteHeight = 40;
 
@@ -108,34 +107,22 @@ public:
     void setBorder(SLBorder *border);
     SLBorder *border() const;
 
-    LogoTabBarView *tabBarView() const { return m_tabBarView; }
-    PreNextBtn *doneBtn() const { return m_doneBtn; }
-    PreNextBtn *closeBtn() const { return m_closeBtn; }
-    int childCount() const;
     BorderGridVC *childAt(int index) const;
-    int selectedTabIndex() const;
-    bool isSetUp() const { return m_tabBarView != nullptr; }
     // Why there are no border groups (no cloud service); null online.
     QLabel *offlineNote() const { return m_offlineNote; }
 
     void featchData();
     void setUpView();
-    void reloadBottomBtn();
-    void clickDoneBtn();
-    void clickCloseBtn();
+    void reloadBottomBtn() override;
+    void clickDoneBtn() override;
 
 protected:
     void done(int result) override;
 
 private:
-    void selectTab(int index);
     void selectGroupTab(int index);
     void addChild(BorderGridVC *child);
 
     QPointer<SLBorder> m_border;
-    LogoTabBarView *m_tabBarView = nullptr;
     QLabel *m_offlineNote = nullptr;
-    QStackedWidget *m_tabView;
-    PreNextBtn *m_doneBtn;
-    PreNextBtn *m_closeBtn;
 };

@@ -22,43 +22,9 @@ void LogoTabVC::install()
 }
 
 LogoTabVC::LogoTabVC(QWidget *parent)
-    : QDialog(parent)
-    , m_tabView(new QStackedWidget(this))
-    , m_doneBtn(new PreNextBtn(this))
-    , m_closeBtn(new PreNextBtn(this))
+    : PickerDialog(DzLanguage::stringForKey(QStringLiteral("图标")), QStringLiteral("picture"), parent)
 {
     setObjectName(QString::fromLatin1(kStoryboardID));
-    setWindowTitle(DzLanguage::stringForKey(QStringLiteral("图标")));
-    setFixedSize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::ToolBar.color());
-    setPalette(pal);
-
-    m_tabView->setObjectName(QStringLiteral("pictureTabs"));
-    m_tabView->setGeometry(0, kBarHeight, kWidth, kHeight - kBarHeight);
-
-    const QString ok = DzLanguage::stringForKey(QStringLiteral("确定"));
-    const QString cancel = DzLanguage::stringForKey(QStringLiteral("取消"));
-    const int w = int(std::ceil(std::max(52.5, SLBaseView::getSubViewWidthWithStrArray({cancel, ok}, 12) + 16)));
-    m_doneBtn->setObjectName(QStringLiteral("pictureOk"));
-    m_doneBtn->setHasEnableColor(true);
-    m_doneBtn->setTitle(ok);
-    m_doneBtn->setEnable(false);
-    m_doneBtn->setGeometry(kWidth - 24 - w, kHeight - 24 - 24, w, 24);
-    m_doneBtn->layer().cornerRadius = 12;
-    m_closeBtn->setObjectName(QStringLiteral("pictureCancel"));
-    m_closeBtn->setTitle(cancel);
-    m_closeBtn->setEnable(true);
-    m_closeBtn->setGeometry(m_doneBtn->x() - 12 - w, m_doneBtn->y(), w, 24);
-    m_closeBtn->layer().cornerRadius = 12;
-    for (PreNextBtn *b : {m_doneBtn, m_closeBtn})
-        b->setFocusPolicy(Qt::StrongFocus);
-    connect(m_doneBtn, &PreNextBtn::clicked, this, &LogoTabVC::clickDoneBtn);
-    connect(m_closeBtn, &PreNextBtn::clicked, this, &LogoTabVC::clickCloseBtn);
-    m_doneBtn->raise();
-    m_closeBtn->raise();
-
     featchData();
 }
 
@@ -86,13 +52,7 @@ void LogoTabVC::setUpView()
     for (const auto &group : MaterialNetWorkTool::shared().firstMaterialGroupArray())
         titles << (group ? group->materialGroupName.value_or(QString()) : QString());
     const QString note = MaterialNetWorkTool::isAvailable() ? QString() : MaterialNetWorkTool::unavailableNote();
-    m_tabBarView = new LogoTabBarView(QRect(0, 0, kWidth, kBarHeight), titles, note, this);
-    m_tabBarView->setClickFavoriteCallBack([this] {
-        selectTab(0);
-        reloadBottomBtn();
-    });
-    m_tabBarView->setSelectedIndexCallBack([this](int t) { selectGroupTab(t); });
-    m_tabBarView->show();
+    makeTabBar(titles, note, [this](int t) { selectGroupTab(t); });
     auto *favourites = new FavoriteVC();
     favourites->setObjectName(QStringLiteral("favoriteTab"));
     addChild(favourites);
@@ -130,25 +90,9 @@ void LogoTabVC::selectGroupTab(int t)
     reloadBottomBtn();
 }
 
-void LogoTabVC::selectTab(int index)
-{
-    if (index >= 0 && index < childCount())
-        m_tabView->setCurrentIndex(index);
-}
-
-int LogoTabVC::childCount() const
-{
-    return m_tabView->count();
-}
-
 LogoVC *LogoTabVC::childAt(int index) const
 {
     return qobject_cast<LogoVC *>(m_tabView->widget(index));
-}
-
-int LogoTabVC::selectedTabIndex() const
-{
-    return m_tabView->currentIndex();
 }
 
 void LogoTabVC::reloadBottomBtn()
@@ -177,7 +121,7 @@ void LogoTabVC::clickDoneBtn()
 void LogoTabVC::clickCloseBtn()
 {
     m_ended = true;
-    done(QDialog::Rejected);
+    PickerDialog::clickCloseBtn();
 }
 
 void LogoTabVC::closeEvent(QCloseEvent *event)
