@@ -6,6 +6,7 @@
 #include "cloud/TemplateNetWorkTool.h"
 #include "cloud/UserAnalysisTool.h"
 #include "context/MenuHelper.h"
+#include "devices/widgets/PrinterRows.h"
 #include "devices/widgets/SLBottomBarCell.h"
 #include "platform/NotificationCenter.h"
 #include "printer/FiveZLTool.h"
@@ -26,33 +27,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-QString nameOf(const std::shared_ptr<Product> &p)
-{
-    return p ? p->productName().value_or(QString()) : QString();
-}
-
-QLabel *whiteLabel(QWidget *parent, int pixelSize)
-{
-    auto *l = new QLabel(parent);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont f = l->font();
-    f.setPixelSize(pixelSize);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Theme::Text.name()));
-    return l;
-}
-
-} // namespace
-
 WdDeviceListView::WdDeviceListView(QWidget *parent)
     : WdHorverView(parent)
     , m_picture(new DevicePicture(this))
-    , m_noPrinter(whiteLabel(this, 21))
-    , m_name(whiteLabel(this, 12))
+    , m_noPrinter(PrinterRows::whiteLabel(this, 21, PrinterRows::Size::Pixels))
+    , m_name(PrinterRows::whiteLabel(this, 12, PrinterRows::Size::Pixels))
     , m_bleMark(new DevicePicture(this))
-    , m_state(whiteLabel(this, 12))
+    , m_state(PrinterRows::whiteLabel(this, 12, PrinterRows::Size::Pixels))
     , m_arrow(new DevicePicture(this))
     , m_hit(new ClearButton(this))
 {
@@ -101,21 +82,7 @@ QWidget *WdDeviceListView::backdrop() const { return m_bgBtn.data(); }
 
 void WdDeviceListView::reloadConnectStatusByName(const std::optional<QString> &name)
 {
-    const QStringList recent = MenuHelper::shared().getRecentlyConnectedDevice();
-    if (!recent.isEmpty()) {
-        QList<std::shared_ptr<Product>> rows = m_dataArr;
-        QStringList present;
-        for (const auto &p : m_dataArr)
-            present << nameOf(p);
-        for (const auto &p : TemplateNetWorkTool::shared().productsArray()) {
-            if (!p || !p->productName() || present.contains(*p->productName()))
-                continue;
-            for (const QString &r : recent) {
-                if (r == *p->productName())
-                    rows << p;
-            }
-        }
-        m_dataArr = rows;
+    if (PrinterRows::addRecent(m_dataArr)) {
         for (const auto &p : m_dataArr)
             p->setIsSelected(name && p->productName() == name);
         reloadTable();
@@ -130,18 +97,15 @@ void WdDeviceListView::reloadConnectStatus()
 {
     const std::shared_ptr<Product> printer = selectedDeviceObj();
     if (printer) {
-        m_state->setText(printer->deviceIsConnected() ? DzLanguage::stringForKey("已连接") : DzLanguage::stringForKey("已断开连接"));
-        m_bleMark->setVisible(printer->isBLEMode());
-        m_name->setText(nameOf(printer));
-        m_picture->loadUrl(printer->productIconUrl().value_or(QString()));
+        PrinterRows::show(*printer, m_state, m_bleMark, m_name, m_picture);
         m_noPrinter->hide();
         showHitTip();
         MenuHelper &menu = MenuHelper::shared();
         if (!menu.isUpdateing())
             menu.setConnectDevice(printer);
-        const QString name = nameOf(printer);
+        const QString name = PrinterRows::nameOf(printer);
         const bool fixed = name == QLatin1String("5ZL") || name.startsWith(QLatin1String("527"))
-            || nameOf(menu.connectDevice()) == QLatin1String("557");
+            || PrinterRows::nameOf(menu.connectDevice()) == QLatin1String("557");
         const QVariant offset = fixed ? QVariant(FiveZLTool::getFixedOffset()) : QVariant(-1);
         NotificationCenter &center = NotificationCenter::shared();
         center.post(QString::fromLatin1(kChange5ZLPrinterNotic), nullptr, {{QStringLiteral("offset"), offset}});
@@ -288,7 +252,7 @@ void WdDeviceListView::chooseRow(int row)
         reloadConnectStatus();
         reloadTable();
         NotificationCenter::shared().post(QString::fromLatin1(kChangeUSBDeviceNotic), nullptr,
-                                          {{QStringLiteral("productName"), nameOf(chosen)}});
+                                          {{QStringLiteral("productName"), PrinterRows::nameOf(chosen)}});
     }
     clickDismiss();
     // With the user's consent only (the report checks it), and only for a

@@ -2,6 +2,7 @@
 
 #include "cloud/TemplateNetWorkTool.h"
 #include "context/MenuHelper.h"
+#include "devices/widgets/PrinterRows.h"
 #include "devices/widgets/SLBottomBarCell.h"
 #include "platform/AppDelay.h"
 #include "printer/PrinterListNotices.h"
@@ -20,34 +21,14 @@
 #include <QPushButton>
 #include <cmath>
 
-namespace {
-
-QString nameOf(const std::shared_ptr<Product> &p)
-{
-    return p ? p->productName().value_or(QString()) : QString();
-}
-
-QLabel *whiteLabel(QWidget *parent, double points)
-{
-    auto *l = new QLabel(parent);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont f = l->font();
-    f.setPointSizeF(points);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Theme::Text.name()));
-    return l;
-}
-
-} // namespace
-
 DeviceDownMenuView::DeviceDownMenuView(QWidget *parent)
     : SLBaseView(parent)
     , m_picture(new DevicePicture(this))
-    , m_name(whiteLabel(this, 15))
+    , m_name(PrinterRows::whiteLabel(this, 15, PrinterRows::Size::Points))
     , m_bleMark(new DevicePicture(this))
-    , m_state(whiteLabel(this, 10.5))
+    , m_state(PrinterRows::whiteLabel(this, 10.5, PrinterRows::Size::Points))
     , m_arrow(new DevicePicture(this))
-    , m_noPrinter(whiteLabel(this, noPrinterFontSize()))
+    , m_noPrinter(PrinterRows::whiteLabel(this, noPrinterFontSize(), PrinterRows::Size::Points))
     , m_hit(new ClearButton(this))
 {
     setObjectName(QStringLiteral("deviceDownMenuView"));
@@ -197,20 +178,7 @@ void DeviceDownMenuView::recomputeHeight()
 
 void DeviceDownMenuView::reloadConnectStatusByName(const std::optional<QString> &name)
 {
-    const QStringList recent = MenuHelper::shared().getRecentlyConnectedDevice();
-    if (!recent.isEmpty()) {
-        QList<std::shared_ptr<Product>> rows = m_dataArr;
-        QStringList present;
-        for (const auto &p : m_dataArr)
-            present << nameOf(p);
-        for (const auto &p : TemplateNetWorkTool::shared().productsArray()) {
-            if (!p || !p->productName() || present.contains(*p->productName()))
-                continue;
-            for (const QString &r : recent)
-                if (r == *p->productName())
-                    rows << p;
-        }
-        m_dataArr = rows;
+    if (PrinterRows::addRecent(m_dataArr)) {
         recomputeHeight();
         for (const auto &p : m_dataArr) {
             const bool named = name && p->productName() == name;
@@ -230,10 +198,7 @@ void DeviceDownMenuView::reloadConnectStatus()
     recomputeHeight();
     const std::shared_ptr<Product> &printer = m_selected;
     if (printer) {
-        m_state->setText(printer->deviceIsConnected() ? DzLanguage::stringForKey("已连接") : DzLanguage::stringForKey("已断开连接"));
-        m_bleMark->setVisible(printer->isBLEMode());
-        m_name->setText(nameOf(printer));
-        m_picture->loadUrl(printer->productIconUrl().value_or(QString()));
+        PrinterRows::show(*printer, m_state, m_bleMark, m_name, m_picture);
     }
     MenuHelper::shared().setIsConnectAnyDevice(printer && printer->deviceIsConnected());
     for (const auto &p : m_dataArr)
