@@ -958,6 +958,161 @@ PdfDoc::Opened PdfIsolatedOpen::open(const QString &path, const PdfDoc::Progress
     return openData(read.data, path, stretched(progress, 40, 100), cancel);
 }
 
+// The reader program's side of the line: one handler a request, each
+// answering on `out`. A handler gives the program's exit status when the
+// reader must end (the line closed, a request out of bounds), else nothing.
+struct PdfIsolatedOpen::ReaderSession {
+    int in;
+    int out;
+    std::shared_ptr<PdfDoc> document;
+
+    void send(const QByteArray &frame) const
+    {
+        if (!writeAll(out, frame.constData(), frame.size()))
+            ::_exit(3);
+    }
+
+    // Opens a file: progress, then the result with the bytes' digest.
+    std::optional<int> open()
+    {
+        uchar size[8];
+        if (!readAll(in, reinterpret_cast<char *>(size), 8))
+            return 0;
+        const quint64 length = qFromBigEndian<quint64>(size);
+        if (length > quint64(PdfDoc::kMaxFileBytes))
+            return 4;
+        document.reset();
+        QByteArray data(qsizetype(length), Qt::Uninitialized);
+        if (!readAll(in, data.data(), data.size()))
+            return 0;
+        int last = -1;
+        const auto report = [&](int percent) {
+            if (percent != last) {
+                last = percent;
+                send(progressFrame(percent));
+            }
+        };
+        // Everything the importing program does with a new file: open it,
+        // check every page's size (in openData), and draw the first page.
+        PdfDoc::Opened opened =
+            PdfDoc::openData(data, {}, [&](int percent) { report(std::max(0, percent - 90) * 9); });
+        if (!opened.document) {
+            send(resultFrame(opened.error, digestOf(data)));
+            return std::nullopt;
+        }
+        const QSizeF points = opened.document->pagePointSize(0);
+        const double scale = std::min(1.0, 1000.0 / std::max(points.width(), points.height()));
+        opened.document->render(0, QSize(std::max(1, int(points.width() * scale)),
+                                         std::max(1, int(points.height() * scale))));
+        report(100);
+        send(resultFrame({}, digestOf(data)));
+        document = std::move(opened.document);
+        return std::nullopt;
+    }
+
+    // Every page's label.
+    void labels() const
+    {
+        const int pages = document ? document->pageCount() : 0;
+        QByteArray answer(5, Qt::Uninitialized);
+        answer[0] = kLabelsAnswerTag;
+        qToBigEndian<qint32>(pages, answer.data() + 1);
+        for (int i = 0; i < pages; ++i) {
+            QByteArray text = document->page(i).label().toUtf8();
+            if (text.size() > kMaxLabelBytes)
+                text.clear();
+            uchar size[2];
+            qToBigEndian<quint16>(quint16(text.size()), size);
+            answer.append(reinterpret_cast<const char *>(size), 2);
+            answer.append(text);
+        }
+        send(answer);
+    }
+
+    // A page drawn at a size: its head, then its pixels.
+    std::optional<int> draw() const
+    {
+        uchar request[kDrawRequestBytes - 1];
+        if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
+            return 0;
+        const int index = qFromBigEndian<qint32>(request);
+        const QSize pixels(qFromBigEndian<qint32>(request + 4), qFromBigEndian<qint32>(request + 8));
+        const quint8 flags = request[12];
+        const bool transparent = flags & 1;
+        QImage image = document ? document->page(index).render(pixels,
+                                                               transparent ? PdfPage::Background::Transparent
+                                                                           : PdfPage::Background::White,
+                                                               flags & 2   ? PdfPage::Aliasing::All
+                                                               : flags & 4 ? PdfPage::Aliasing::Pictures
+                                                                           : PdfPage::Aliasing::None)
+                                : QImage();
+        const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        if (!image.isNull() && image.format() != format)
+            image = image.convertToFormat(format);
+        QByteArray head(kImageHeadBytes, Qt::Uninitialized);
+        head[0] = kImageTag;
+        const bool drawn = !image.isNull() && image.size() == pixels && image.bytesPerLine() == pixels.width() * 4;
+        qToBigEndian<qint32>(drawn ? pixels.width() : 0, head.data() + 1);
+        qToBigEndian<qint32>(drawn ? pixels.height() : 0, head.data() + 5);
+        send(head);
+        if (drawn && !writeAll(out, reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()))
+            return 3;
+        return std::nullopt;
+    }
+
+    // A page's characters in a range, with their rectangles.
+    std::optional<int> text() const
+    {
+        uchar request[kTextRequestBytes - 1];
+        if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
+            return 0;
+        const int index = qFromBigEndian<qint32>(request);
+        const int start = qFromBigEndian<qint32>(request + 4);
+        const int length = qFromBigEndian<qint32>(request + 8);
+        std::optional<PdfPage::Text> text = document ? document->page(index).text(start, length) : std::nullopt;
+        QByteArray utf8 = text ? text->text.toUtf8() : QByteArray();
+        // Too much for one page is no text at all.
+        if (!text || utf8.size() > kMaxTextBytes || text->bounds.size() > kMaxTextRects) {
+            utf8.clear();
+            text = PdfPage::Text();
+        }
+        QByteArray answer(kTextHeadBytes, Qt::Uninitialized);
+        answer[0] = kTextAnswerTag;
+        qToBigEndian<qint32>(qint32(utf8.size()), answer.data() + 1);
+        answer += utf8;
+        uchar count[4];
+        qToBigEndian<qint32>(qint32(text->bounds.size()), count);
+        answer.append(reinterpret_cast<const char *>(count), 4);
+        for (const QRectF &r : text->bounds) {
+            appendNumber(answer, r.x());
+            appendNumber(answer, r.y());
+            appendNumber(answer, r.width());
+            appendNumber(answer, r.height());
+        }
+        send(answer);
+        return std::nullopt;
+    }
+
+    // The characters of a page between two points.
+    std::optional<int> between() const
+    {
+        char request[kBetweenRequestBytes - 1];
+        if (!readAll(in, request, sizeof request))
+            return 0;
+        const int index = qFromBigEndian<qint32>(request);
+        const QPointF from(numberAt(request + 4), numberAt(request + 12));
+        const QPointF to(numberAt(request + 20), numberAt(request + 28));
+        const std::optional<std::pair<int, int>> found =
+            document ? document->page(index).textBetween(from, to) : std::nullopt;
+        QByteArray answer(kBetweenAnswerBytes, Qt::Uninitialized);
+        answer[0] = kBetweenAnswerTag;
+        qToBigEndian<qint32>(found ? found->first : 0, answer.data() + 1);
+        qToBigEndian<qint32>(found ? found->second : 0, answer.data() + 5);
+        send(answer);
+        return std::nullopt;
+    }
+};
+
 int PdfIsolatedOpen::runReader(int in, int out)
 {
 #if !TABRINO_ADDRESS_SANITIZER
@@ -974,133 +1129,26 @@ int PdfIsolatedOpen::runReader(int in, int out)
         }
         ::_exit(0);
     }).detach();
-    const auto send = [out](const QByteArray &frame) {
-        if (!writeAll(out, frame.constData(), frame.size()))
-            ::_exit(3);
-    };
-    std::shared_ptr<PdfDoc> document;
+    ReaderSession session{in, out, nullptr};
     for (;;) {
         char tag = 0;
         if (!readAll(in, &tag, 1))
             return 0;
+        std::optional<int> end;
         if (tag == kOpenTag) {
-            uchar size[8];
-            if (!readAll(in, reinterpret_cast<char *>(size), 8))
-                return 0;
-            const quint64 length = qFromBigEndian<quint64>(size);
-            if (length > quint64(PdfDoc::kMaxFileBytes))
-                return 4;
-            document.reset();
-            QByteArray data(qsizetype(length), Qt::Uninitialized);
-            if (!readAll(in, data.data(), data.size()))
-                return 0;
-            int last = -1;
-            const auto report = [&](int percent) {
-                if (percent != last) {
-                    last = percent;
-                    send(progressFrame(percent));
-                }
-            };
-            // Everything the importing program does with a new file: open it,
-            // check every page's size (in openData), and draw the first page.
-            PdfDoc::Opened opened =
-                PdfDoc::openData(data, {}, [&](int percent) { report(std::max(0, percent - 90) * 9); });
-            if (!opened.document) {
-                send(resultFrame(opened.error, digestOf(data)));
-                continue;
-            }
-            const QSizeF points = opened.document->pagePointSize(0);
-            const double scale = std::min(1.0, 1000.0 / std::max(points.width(), points.height()));
-            opened.document->render(0, QSize(std::max(1, int(points.width() * scale)),
-                                             std::max(1, int(points.height() * scale))));
-            report(100);
-            send(resultFrame({}, digestOf(data)));
-            document = std::move(opened.document);
+            end = session.open();
         } else if (tag == kLabelsTag) {
-            const int pages = document ? document->pageCount() : 0;
-            QByteArray answer(5, Qt::Uninitialized);
-            answer[0] = kLabelsAnswerTag;
-            qToBigEndian<qint32>(pages, answer.data() + 1);
-            for (int i = 0; i < pages; ++i) {
-                QByteArray text = document->page(i).label().toUtf8();
-                if (text.size() > kMaxLabelBytes)
-                    text.clear();
-                uchar size[2];
-                qToBigEndian<quint16>(quint16(text.size()), size);
-                answer.append(reinterpret_cast<const char *>(size), 2);
-                answer.append(text);
-            }
-            send(answer);
+            session.labels();
         } else if (tag == kDrawTag) {
-            uchar request[kDrawRequestBytes - 1];
-            if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
-                return 0;
-            const int index = qFromBigEndian<qint32>(request);
-            const QSize pixels(qFromBigEndian<qint32>(request + 4), qFromBigEndian<qint32>(request + 8));
-            const quint8 flags = request[12];
-            const bool transparent = flags & 1;
-            QImage image = document ? document->page(index).render(pixels,
-                                                                   transparent ? PdfPage::Background::Transparent
-                                                                               : PdfPage::Background::White,
-                                                                   flags & 2   ? PdfPage::Aliasing::All
-                                                                   : flags & 4 ? PdfPage::Aliasing::Pictures
-                                                                               : PdfPage::Aliasing::None)
-                                    : QImage();
-            const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-            if (!image.isNull() && image.format() != format)
-                image = image.convertToFormat(format);
-            QByteArray head(kImageHeadBytes, Qt::Uninitialized);
-            head[0] = kImageTag;
-            const bool drawn = !image.isNull() && image.size() == pixels && image.bytesPerLine() == pixels.width() * 4;
-            qToBigEndian<qint32>(drawn ? pixels.width() : 0, head.data() + 1);
-            qToBigEndian<qint32>(drawn ? pixels.height() : 0, head.data() + 5);
-            send(head);
-            if (drawn && !writeAll(out, reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()))
-                return 3;
+            end = session.draw();
         } else if (tag == kTextTag) {
-            uchar request[kTextRequestBytes - 1];
-            if (!readAll(in, reinterpret_cast<char *>(request), sizeof request))
-                return 0;
-            const int index = qFromBigEndian<qint32>(request);
-            const int start = qFromBigEndian<qint32>(request + 4);
-            const int length = qFromBigEndian<qint32>(request + 8);
-            std::optional<PdfPage::Text> text = document ? document->page(index).text(start, length) : std::nullopt;
-            QByteArray utf8 = text ? text->text.toUtf8() : QByteArray();
-            // Too much for one page is no text at all.
-            if (!text || utf8.size() > kMaxTextBytes || text->bounds.size() > kMaxTextRects) {
-                utf8.clear();
-                text = PdfPage::Text();
-            }
-            QByteArray answer(kTextHeadBytes, Qt::Uninitialized);
-            answer[0] = kTextAnswerTag;
-            qToBigEndian<qint32>(qint32(utf8.size()), answer.data() + 1);
-            answer += utf8;
-            uchar count[4];
-            qToBigEndian<qint32>(qint32(text->bounds.size()), count);
-            answer.append(reinterpret_cast<const char *>(count), 4);
-            for (const QRectF &r : text->bounds) {
-                appendNumber(answer, r.x());
-                appendNumber(answer, r.y());
-                appendNumber(answer, r.width());
-                appendNumber(answer, r.height());
-            }
-            send(answer);
+            end = session.text();
         } else if (tag == kBetweenTag) {
-            char request[kBetweenRequestBytes - 1];
-            if (!readAll(in, request, sizeof request))
-                return 0;
-            const int index = qFromBigEndian<qint32>(request);
-            const QPointF from(numberAt(request + 4), numberAt(request + 12));
-            const QPointF to(numberAt(request + 20), numberAt(request + 28));
-            const std::optional<std::pair<int, int>> found =
-                document ? document->page(index).textBetween(from, to) : std::nullopt;
-            QByteArray answer(kBetweenAnswerBytes, Qt::Uninitialized);
-            answer[0] = kBetweenAnswerTag;
-            qToBigEndian<qint32>(found ? found->first : 0, answer.data() + 1);
-            qToBigEndian<qint32>(found ? found->second : 0, answer.data() + 5);
-            send(answer);
+            end = session.between();
         } else {
             return 3;
         }
+        if (end)
+            return *end;
     }
 }

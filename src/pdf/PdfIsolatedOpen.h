@@ -111,4 +111,7 @@ public:
     // The reader's whole work: answers the requests read from `in` on `out`
     // until `in` ends. Returns the program's exit status.
     static int runReader(int in, int out);
+
+private:
+    struct ReaderSession;
 };

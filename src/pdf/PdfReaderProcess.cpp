@@ -171,27 +171,27 @@ PdfReaderProcess::Wait PdfReaderProcess::step(short events, char *data, qsizetyp
     return Wait::Done;
 }
 
-PdfReaderProcess::Wait PdfReaderProcess::send(const QByteArray &bytes, QDeadlineTimer deadline,
-                                             const std::atomic<bool> *cancel)
+PdfReaderProcess::Wait PdfReaderProcess::all(short events, char *data, qsizetype size, QDeadlineTimer deadline,
+                                            const std::atomic<bool> *cancel)
 {
-    for (qsizetype sent = 0, moved = 0; sent < bytes.size(); sent += moved) {
-        const Wait w = step(POLLOUT, const_cast<char *>(bytes.constData()) + sent, bytes.size() - sent, &moved,
-                            deadline, cancel);
+    for (qsizetype done = 0, moved = 0; done < size; done += moved) {
+        const Wait w = step(events, data + done, size - done, &moved, deadline, cancel);
         if (w != Wait::Done)
             return w;
     }
     return Wait::Done;
 }
 
+PdfReaderProcess::Wait PdfReaderProcess::send(const QByteArray &bytes, QDeadlineTimer deadline,
+                                             const std::atomic<bool> *cancel)
+{
+    return all(POLLOUT, const_cast<char *>(bytes.constData()), bytes.size(), deadline, cancel);
+}
+
 PdfReaderProcess::Wait PdfReaderProcess::read(char *into, qsizetype size, QDeadlineTimer deadline,
                                              const std::atomic<bool> *cancel)
 {
-    for (qsizetype got = 0, moved = 0; got < size; got += moved) {
-        const Wait w = step(POLLIN, into + got, size - got, &moved, deadline, cancel);
-        if (w != Wait::Done)
-            return w;
-    }
-    return Wait::Done;
+    return all(POLLIN, into, size, deadline, cancel);
 }
 
 PdfReaderProcess::Wait PdfReaderProcess::readSome(QByteArray &into, qsizetype max, QDeadlineTimer deadline,

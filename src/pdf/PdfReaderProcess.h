@@ -56,6 +56,8 @@ private:
     // `moved` is what went through, 0 after an interruption.
     Wait step(short events, char *data, qsizetype size, qsizetype *moved, QDeadlineTimer deadline,
               const std::atomic<bool> *cancel);
+    // Steps until all `size` bytes have moved, or the wait ends otherwise.
+    Wait all(short events, char *data, qsizetype size, QDeadlineTimer deadline, const std::atomic<bool> *cancel);
 
     // Whether a passed deadline is held back: see beginRequest().
     bool holdsBack() const;
