@@ -25,7 +25,6 @@ class WdLabel;
 class Product;
 class QObject;
 class PrintPdfDocument;
-class SerialQueue;
 class WdContentObject;
 
 // The application-wide context: the label being edited, the connected
@@ -305,8 +304,6 @@ private:
     QStringList m_printMirrorImageNames;
     QStringList m_printVerMirrorImageNames;
     QStringList m_printHorVerMirrorImageNames;
-    std::shared_ptr<SerialQueue> m_renderQueue;
-    std::shared_ptr<SerialQueue> m_joinQueue;
     int m_pendingJoins = 0;
     bool m_pageFilesWanted = true;
     std::shared_ptr<std::atomic<quint64>> m_renderGeneration = std::make_shared<std::atomic<quint64>>(0);
