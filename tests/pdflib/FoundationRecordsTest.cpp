@@ -140,7 +140,7 @@ TEST(FoundationRecords, GroupedSearchResultKeepsReadingOrder)
 }
 
 namespace {
-struct Note {
+struct SortableNote {
     int page;
     double bounds;
     QString kind;
@@ -155,7 +155,7 @@ struct Note {
     QDateTime modificationDate() const { return modified; }
 };
 
-QStringList texts(const QList<std::shared_ptr<Note>> &notes)
+QStringList texts(const QList<std::shared_ptr<SortableNote>> &notes)
 {
     QStringList out;
     for (const auto &n : notes)
@@ -167,11 +167,11 @@ QStringList texts(const QList<std::shared_ptr<Note>> &notes)
 TEST(FoundationRecords, NoteListOrders)
 {
     const QDateTime t0(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC);
-    const QList<std::shared_ptr<Note>> notes = {
-        std::make_shared<Note>(Note{2, 5, NoteType::kInk, "item 10", Qt::blue, t0.addSecs(60)}),
-        std::make_shared<Note>(Note{1, 9, NoteType::kInk, "Item 9", Qt::red, t0}),
-        std::make_shared<Note>(Note{1, 2, NoteType::kFreeText, "b", Qt::green, QDateTime()}),
-        std::make_shared<Note>(Note{2, 1, NoteType::kLine, "a", Qt::red, t0.addSecs(30)}),
+    const QList<std::shared_ptr<SortableNote>> notes = {
+        std::make_shared<SortableNote>(SortableNote{2, 5, NoteType::kInk, "item 10", Qt::blue, t0.addSecs(60)}),
+        std::make_shared<SortableNote>(SortableNote{1, 9, NoteType::kInk, "Item 9", Qt::red, t0}),
+        std::make_shared<SortableNote>(SortableNote{1, 2, NoteType::kFreeText, "b", Qt::green, QDateTime()}),
+        std::make_shared<SortableNote>(SortableNote{2, 1, NoteType::kLine, "a", Qt::red, t0.addSecs(30)}),
     };
     using namespace Array;
     EXPECT_EQ(texts(arraySortedByPageIndex(notes)), (QStringList{"Item 9", "b", "item 10", "a"}));
@@ -188,7 +188,7 @@ TEST(FoundationRecords, NoteListOrders)
     EXPECT_EQ(texts(arraySortedByModificationDate(notes)), (QStringList{"b", "Item 9", "a", "item 10"}));
 
     // Values work as well as pointers.
-    const QList<Note> values = {*notes[0], *notes[1]};
+    const QList<SortableNote> values = {*notes[0], *notes[1]};
     EXPECT_EQ(arraySortedByPageIndex(values).first().text, QStringLiteral("Item 9"));
 }
 
