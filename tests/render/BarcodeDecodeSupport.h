@@ -15,6 +15,14 @@
 
 namespace BarcodeDecode {
 
+// A code to draw and what a scanner must read back from it.
+struct Symbol {
+    qint64 mode;
+    QString content;
+    QString scanned;
+    ZXing::BarcodeFormat format;
+};
+
 struct Read {
     bool valid = false;
     QString text;

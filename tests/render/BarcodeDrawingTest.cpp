@@ -1,4 +1,5 @@
 #include "BarcodeDecodeSupport.h"
+#include "CodeShapeElementSupport.h"
 
 #include "elements/CodeImageCache.h"
 #include "elements/DzBarcode.h"
@@ -10,14 +11,8 @@
 
 namespace {
 
-constexpr double kDots = 300.0 / 25.4;
-
-struct Symbol {
-    qint64 mode;
-    QString content;
-    QString scanned;
-    ZXing::BarcodeFormat format;
-};
+using BarcodeDecode::Symbol;
+using CodeShapeTest::kDots;
 
 const QList<Symbol> &everySymbology()
 {

@@ -15,12 +15,7 @@ using namespace CodeShapeTest;
 
 namespace {
 
-struct Symbol {
-    qint64 mode;
-    QString content;
-    QString scanned;
-    ZXing::BarcodeFormat format;
-};
+using BarcodeDecode::Symbol;
 
 std::shared_ptr<WdBarcode> barcode(qint64 mode, const QString &content)
 {

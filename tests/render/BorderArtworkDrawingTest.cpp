@@ -1,3 +1,5 @@
+#include "BorderCutSupport.h"
+
 #include "render/BorderArtworkDrawing.h"
 
 #include <QBuffer>
@@ -8,16 +10,7 @@ namespace {
 
 using BorderArtworkDrawing::PlacedPiece;
 
-BorderPointPtr cut(qint64 location, double x, double y, double w, double h)
-{
-    auto p = std::make_shared<BorderPoint>();
-    p->setLocation(location);
-    p->setCutPointX(QString::number(x));
-    p->setCutPointY(QString::number(y));
-    p->setCutPointW(QString::number(w));
-    p->setCutPointH(QString::number(h));
-    return p;
-}
+using BorderCutTest::cut;
 
 // Corners 10 x 10, top and bottom runs 20 x 10, left and right runs 10 x 20.
 QList<BorderPointPtr> frameCuts()

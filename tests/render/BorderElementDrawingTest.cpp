@@ -1,3 +1,4 @@
+#include "BorderCutSupport.h"
 #include "CodeShapeElementSupport.h"
 
 #include "elements/WdBorderObject.h"
@@ -10,16 +11,7 @@ using namespace CodeShapeTest;
 
 namespace {
 
-BorderPointPtr cut(qint64 location, double x, double y, double w, double h)
-{
-    auto p = std::make_shared<BorderPoint>();
-    p->setLocation(location);
-    p->setCutPointX(QString::number(x));
-    p->setCutPointY(QString::number(y));
-    p->setCutPointW(QString::number(w));
-    p->setCutPointH(QString::number(h));
-    return p;
-}
+using BorderCutTest::cut;
 
 QString solidPng(const QColor &c, int w, int h)
 {

@@ -1,4 +1,5 @@
 #include "BarcodeDecodeSupport.h"
+#include "CodeShapeElementSupport.h"
 
 #include "elements/CodeImageCache.h"
 #include "render/Code2DDrawing.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kDots = 300.0 / 25.4;
+using CodeShapeTest::kDots;
 
 struct Code {
     qint64 type;

@@ -29,7 +29,7 @@ protected:
     AppContextGuard guard;
 };
 
-QColor at(const QImage &image, double x, double y)
+QColor colorAt(const QImage &image, double x, double y)
 {
     return image.pixelColor(int(x), int(y));
 }
@@ -173,11 +173,11 @@ TEST_F(TextDrawingTest, ElementInversionAndPreferenceInversionInImages)
         preview.save(qEnvironmentVariable("TABRINO_TEXT_PNG") + QStringLiteral(".anti.png"));
     const double px = 300 / 25.4;
     // Frame white, the inside black, white text in the middle.
-    EXPECT_EQ(at(preview, 5 * px + 3, 10 * px), QColor(Qt::white));
-    EXPECT_EQ(at(preview, 6.5 * px, 6.5 * px), QColor(Qt::black));
+    EXPECT_EQ(colorAt(preview, 5 * px + 3, 10 * px), QColor(Qt::white));
+    EXPECT_EQ(colorAt(preview, 6.5 * px, 6.5 * px), QColor(Qt::black));
     int white = 0;
     for (double x = 9 * px; x < 31 * px; x += 1)
-        if (at(preview, x, 10 * px).lightness() > 200)
+        if (colorAt(preview, x, 10 * px).lightness() > 200)
             ++white;
     EXPECT_GT(white, 20);
 
@@ -189,10 +189,10 @@ TEST_F(TextDrawingTest, ElementInversionAndPreferenceInversionInImages)
     ordinary->setVerAlignment(1);
     WdConfigHelper::setIsAntiColor(true);
     const QImage printed = plain->printedImage();
-    EXPECT_EQ(at(printed, 5 * px + 2, 5 * px + 2), QColor(Qt::black));
+    EXPECT_EQ(colorAt(printed, 5 * px + 2, 5 * px + 2), QColor(Qt::black));
     int whiteText = 0;
     for (double x = 9 * px; x < 31 * px; x += 1)
-        if (at(printed, x, 10 * px) == QColor(Qt::white))
+        if (colorAt(printed, x, 10 * px) == QColor(Qt::white))
             ++whiteText;
     EXPECT_GT(whiteText, 20);
 }
