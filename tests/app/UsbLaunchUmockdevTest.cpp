@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char *kChildVariable = "TABRINO_USB_LAUNCH_BED";
+constexpr const char *kLaunchChildVariable = "TABRINO_USB_LAUNCH_BED";
 
 QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
 
@@ -36,8 +36,8 @@ QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + 
 
 TEST(UsbLaunchOnEmulatedBus, PluggedPrinterConnectsThroughLibusbAndGoesAgain)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbLaunchOnEmulatedBus.*"), 90000);
+    if (!qEnvironmentVariableIsSet(kLaunchChildVariable)) {
+        runUnderUmockdevWrapper(kLaunchChildVariable, QStringLiteral("UsbLaunchOnEmulatedBus.*"), 90000);
         return;
     }
 

@@ -12,7 +12,7 @@
 
 namespace launchtest {
 
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+using UmockdevRecording::kPrinterSysPath;
 
 inline testing::AssertionResult plugRecordedPrinter(UMockdevTestbed *bed)
 {

@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr const char *kChildVariable = "TABRINO_USB_PRINT_BED";
+constexpr const char *kPrintLaunchChildVariable = "TABRINO_USB_PRINT_BED";
 
 // The widths of the bars and of the spaces between them along row `y`, from
 // the first bar to the last.
@@ -77,8 +77,8 @@ QList<int> barRuns(const sim::SimPage &page, int y)
 
 TEST(UsbPrintOnEmulatedBus, PressPrintsTheLabelOnTheRecordedPrintersQueueWithNoCloudHost)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbPrintOnEmulatedBus.*"), 240000);
+    if (!qEnvironmentVariableIsSet(kPrintLaunchChildVariable)) {
+        runUnderUmockdevWrapper(kPrintLaunchChildVariable, QStringLiteral("UsbPrintOnEmulatedBus.*"), 240000);
         return;
     }
 

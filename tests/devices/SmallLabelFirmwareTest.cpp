@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 #include "support/sim/EventLoop.h"
 #include "support/sim/SimSerialPrinter.h"
+#include "support/ByteList.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,7 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
+using TestBytes::bytes;
 
 class SmallLabelFirmwareTest : public ::testing::Test {
 protected:

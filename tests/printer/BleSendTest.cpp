@@ -2,6 +2,7 @@
 // chunk size and credits, status replies, page completion, link drops.
 
 #include "BleTestFixture.h"
+#include "support/ByteList.h"
 
 #include <QElapsedTimer>
 #include <lzo/lzo1x.h>
@@ -10,13 +11,7 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
+using TestBytes::bytes;
 
 QByteArray pattern(int n)
 {

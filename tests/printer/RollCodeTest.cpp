@@ -6,19 +6,10 @@
 
 #include "printer/J27UsbTool.h"
 #include "printer/SmallLabelQuery.h"
+#include "support/ByteList.h"
 #include "support/sim/SmallLabelPeer.h"
 
-namespace {
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
-
-} // namespace
+using TestBytes::bytes;
 
 TEST(RollCode, CodeTextOfTheReply)
 {

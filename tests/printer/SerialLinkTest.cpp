@@ -6,6 +6,7 @@
 #include "util/DzLanguage.h"
 #include "support/sim/SimBleCentral.h"
 #include "support/sim/SimSerialPrinter.h"
+#include "support/ByteList.h"
 
 #include <QSerialPort>
 #include <gtest/gtest.h>
@@ -21,13 +22,7 @@ using Kind = SmallLabelQuery::Kind;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
+using TestBytes::bytes;
 
 class SerialLinkTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "printer/SmallLabelPrinterTool.h"
 #include "render/raster/LLOpenCVWrapper.h"
+#include "support/ByteList.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -19,13 +20,7 @@ Settings settings(const QString &model, double w, double h, qint64 dpi = 203, co
     return s;
 }
 
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(v));
-    return b;
-}
+using TestBytes::bytes;
 
 QImage solid(int w, int h, int gray)
 {

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char *kChildVariable = "TABRINO_USB_HOTPLUG_BED";
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+constexpr const char *kHotplugChildVariable = "TABRINO_USB_HOTPLUG_BED";
+using UmockdevRecording::kPrinterSysPath;
 
 void drainWorker() { UsbMonitor::queue().sync([] {}); }
 
@@ -28,8 +28,8 @@ void drainWorker() { UsbMonitor::queue().sync([] {}); }
 
 TEST(UsbHotplugOnEmulatedBus, PlugAndPullTheRecordedPrinter)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbHotplugOnEmulatedBus.PlugAndPullTheRecordedPrinter"), 60000);
+    if (!qEnvironmentVariableIsSet(kHotplugChildVariable)) {
+        runUnderUmockdevWrapper(kHotplugChildVariable, QStringLiteral("UsbHotplugOnEmulatedBus.PlugAndPullTheRecordedPrinter"), 60000);
         return;
     }
 

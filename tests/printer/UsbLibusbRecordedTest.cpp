@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr const char *kChildVariable = "TABRINO_RECORDED_USB";
+constexpr const char *kRecordedUsbChildVariable = "TABRINO_RECORDED_USB";
 
 bool insideRecordedBus()
 {
-    return qEnvironmentVariableIsSet(kChildVariable);
+    return qEnvironmentVariableIsSet(kRecordedUsbChildVariable);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ TEST(LibusbRecorded, OpensClaimsAndExchangesWithTheRecordedPrinter)
         ASSERT_FALSE(runner.isEmpty()) << "umockdev-run is not installed (scripts/install-deps.sh installs it)";
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        env.insert(QString::fromLatin1(kRecordedUsbChildVariable), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(runner,

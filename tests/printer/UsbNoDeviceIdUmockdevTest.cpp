@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr const char *kChildVariable = "TABRINO_USB_NO_ID_BED";
-constexpr const char *kPrinterSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+constexpr const char *kNoDeviceIdChildVariable = "TABRINO_USB_NO_ID_BED";
+using UmockdevRecording::kPrinterSysPath;
 
 } // namespace
 
 TEST(UsbWithoutDeviceId, ListedByItsUsbIdsAndName)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        runUnderUmockdevWrapper(kChildVariable, QStringLiteral("UsbWithoutDeviceId.ListedByItsUsbIdsAndName"), 60000);
+    if (!qEnvironmentVariableIsSet(kNoDeviceIdChildVariable)) {
+        runUnderUmockdevWrapper(kNoDeviceIdChildVariable, QStringLiteral("UsbWithoutDeviceId.ListedByItsUsbIdsAndName"), 60000);
         return;
     }
     // No print server to ask for a model either: the port refuses.

@@ -1,4 +1,5 @@
 #include "render/raster/LLOpenCVWrapper.h"
+#include "support/ByteList.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,13 +14,7 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using TestBytes::bytes;
 
 QImage grayImage(int w, int h, int value)
 {
