@@ -23,7 +23,7 @@
 
 namespace {
 
-QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using FakeCloud::api;
 
 class UsbLaunch : public ::testing::Test {
 protected:

@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char *kLaunchChildVariable = "TABRINO_USB_LAUNCH_BED";
 
-QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using FakeCloud::api;
 
 } // namespace
 

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using FakeCloud::api;
+
 // Every cloud test: a fresh documents folder, no token, an in-memory
 // password store, time-outs scaled down, and the loopback cloud server.
 class CloudTest : public ::testing::Test {
@@ -67,7 +69,6 @@ protected:
 
     // "https://127.0.0.1:<port>" + path
     QString url(const QString &path) const { return server->host() + path; }
-    static QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
 
     MemorySecretStore *secrets = nullptr;
     std::unique_ptr<FakeCloudServer> server;

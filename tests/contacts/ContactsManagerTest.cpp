@@ -42,7 +42,7 @@
 namespace {
 
 using Lists = ManagingContactsTool::Lists;
-QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using FakeCloud::api;
 ManagingContactsTool &tool() { return ManagingContactsTool::shareInstance(); }
 QString L(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
 

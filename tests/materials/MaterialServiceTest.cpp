@@ -16,7 +16,7 @@
 
 namespace {
 
-QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using FakeCloud::api;
 
 class MaterialService : public ::testing::Test {
 protected:

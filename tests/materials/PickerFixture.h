@@ -39,7 +39,7 @@
 
 namespace pickertest {
 
-inline QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using FakeCloud::api;
 
 // A small picture of a given size, black on white.
 inline QByteArray png(int w, int h)

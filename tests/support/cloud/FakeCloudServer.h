@@ -102,3 +102,8 @@ private:
     int m_open = 0;
     QList<QPointer<QTcpSocket>> m_unanswered;
 };
+
+namespace FakeCloud {
+// The full path of one of the service's requests ("/api-v1.0/tabrino" + path).
+inline QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+} // namespace FakeCloud
