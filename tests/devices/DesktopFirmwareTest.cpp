@@ -1,5 +1,7 @@
 // Firmware into a desktop printer on the fake USB bus: the wire bytes of
 // every block, the reports, and an interruption at any block.
+#include "FirmwareImageSupport.h"
+
 #include "devices/CRC16Tool.h"
 #include "devices/DesktopPrinterUpdateTool.h"
 #include "platform/NotificationCenter.h"
@@ -22,20 +24,9 @@
 
 namespace {
 
-class Delegate : public UsbMonitorDelegate {
-public:
-    void usbDidPlunIn(const std::shared_ptr<DeviceObject> &d) override { received = d; }
-    void usbDidRemove(const std::shared_ptr<DeviceObject> &) override {}
-    std::shared_ptr<DeviceObject> received;
-};
+using firmwaretest::Delegate;
 
-QByteArray imageOf(int size)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    return image;
-}
+using firmwaretest::imageOf;
 
 // The boot loader on the fake bus: takes blocks (they arrive in 64-byte
 // packets), answers each one, and reports the end of the update.

@@ -1,4 +1,6 @@
 // The one-write firmware tools on the fake USB bus with a fast clock.
+#include "FirmwareImageSupport.h"
+
 #include "devices/Printer0476UpdateTool.h"
 #include "devices/X377PrinterUpdateTool.h"
 #include "context/MenuHelper.h"
@@ -16,12 +18,7 @@
 
 namespace {
 
-class Delegate : public UsbMonitorDelegate {
-public:
-    void usbDidPlunIn(const std::shared_ptr<DeviceObject> &d) override { received = d; }
-    void usbDidRemove(const std::shared_ptr<DeviceObject> &) override {}
-    std::shared_ptr<DeviceObject> received;
-};
+using firmwaretest::Delegate;
 
 struct Report {
     unsigned kind;

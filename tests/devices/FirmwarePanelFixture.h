@@ -17,6 +17,7 @@
 #include "printer/usb/UsbMonitor.h"
 #include "platform/SerialQueue.h"
 #include "support/TestEnv.h"
+#include "FirmwareImageSupport.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "support/sim/SimBleCentral.h"
 #include "support/usb/FakeUsbBackend.h"
@@ -35,15 +36,11 @@
 
 namespace firmware_panel {
 
+using FakeCloud::api;
+
 constexpr quint32 kPlace = 0x01100000;
 
-inline QByteArray imageOf(int size, int seed = 3)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 7 + seed) & 0xFF);
-    return image;
-}
+using firmwaretest::imageOf;
 
 // The boot loader: takes 2051-byte blocks in packets, answers each, and
 // tells the end of the update when asked (0x07).
@@ -163,7 +160,6 @@ protected:
         CloudSecretStore::setShared(nullptr);
     }
 
-    static QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
 
     // The cloud offers `version` of an image; `md5` empty: the image's own.
     void offer(const QString &version, const QByteArray &image, const QString &url = {}, QByteArray md5 = {},
