@@ -9,8 +9,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "printer/Product.h"
+#include "support/TestEnv.h"
 #include "util/CBArchiver.h"
 #include "util/SizeModel.h"
+#include "support/JsonMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +20,7 @@
 
 namespace {
 
-QVariantMap json(const char *text)
-{
-    return QJsonDocument::fromJson(text).toVariant().toMap();
-}
+using TestJson::json;
 
 QStringList titles(const TemplateNetWorkTool::SizeMenu &menu)
 {
@@ -29,12 +28,6 @@ QStringList titles(const TemplateNetWorkTool::SizeMenu &menu)
     for (const auto &row : menu)
         out << row->titleStr();
     return out;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -45,7 +38,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-QByteArray sampleLabel() { return readFile(TestEnv::dataPath(QStringLiteral("document/sample-label.kvl"))); }
+QByteArray sampleLabel() { return TestEnv::fileBytes(TestEnv::dataPath(QStringLiteral("document/sample-label.kvl"))); }
 
 } // namespace
 
@@ -411,7 +404,7 @@ TEST_F(CloudTest, TemplateDownloadsReplaceTheFileOnlyWhenComplete)
         ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
         EXPECT_EQ(*result, c.ok);
         EXPECT_EQ(name, QStringLiteral("t1"));
-        EXPECT_EQ(readFile(target), c.ok ? label : QByteArray("old file"));
+        EXPECT_EQ(TestEnv::fileBytes(target), c.ok ? label : QByteArray("old file"));
         if (c.ok) {
             ASSERT_FALSE(progress.isEmpty());
             EXPECT_EQ(progress.first(),

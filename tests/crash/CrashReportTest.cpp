@@ -5,6 +5,7 @@
 #include "cloud/UsageConsent.h"
 #include "platform/CrashHandler.h"
 #include "platform/Paths.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,11 +46,6 @@ protected:
         bool done = false;
         CrashReportTool::shared().handleCCrashReportWrap([&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
-    }
-    static QByteArray bytesOf(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void answerUpload(const QByteArray &address)
     {
@@ -99,7 +95,7 @@ TEST_F(CrashReports, PendingReportsReachTheServiceAndAreRemovedOnceAccepted)
     }
     EXPECT_FALSE(QFile::exists(older));
     EXPECT_FALSE(QFile::exists(newer));
-    EXPECT_EQ(bytesOf(Paths::documentsFolder() + "/1.crash"), QByteArray("signal: 6 (SIGABRT)\nnewer\n"));
+    EXPECT_EQ(TestEnv::fileBytes(Paths::documentsFolder() + "/1.crash"), QByteArray("signal: 6 (SIGABRT)\nnewer\n"));
 }
 
 // A failed upload, an upload not answered "success", or a registration not
@@ -140,7 +136,7 @@ TEST_F(CrashReports, ReportIsKeptUntilTheServiceAcceptsIt)
         // Qt sends again on a connection closed without an answer.
         EXPECT_GE(server->requestsTo(api("/crashLogs/uploadFile")).size(), 1);
         EXPECT_EQ(server->requestsTo(api("/crashLogs/logReport")).size(), c.registrations);
-        EXPECT_EQ(bytesOf(report), QByteArray("signal: 7 (SIGBUS)\n"));
+        EXPECT_EQ(TestEnv::fileBytes(report), QByteArray("signal: 7 (SIGBUS)\n"));
     }
 }
 

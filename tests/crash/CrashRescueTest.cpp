@@ -30,12 +30,6 @@ std::shared_ptr<WdText> textElement(const QString &content)
     return text;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList textsOf(const QString &path)
 {
     QStringList texts;
@@ -158,8 +152,8 @@ TEST(CrashRescue, EachSignalLeavesTheLabelAndStartsAgain)
             const QString own = home + "/Mine.kvl";
             if (QByteArray(kind) == "saved")
                 writeSavedLabel(own);
-            const QByteArray ownBefore = bytesOf(own);
-            const QByteArray defaultsBefore = bytesOf(Paths::userDefaultsFile());
+            const QByteArray ownBefore = TestEnv::fileBytes(own);
+            const QByteArray defaultsBefore = TestEnv::fileBytes(Paths::userDefaultsFile());
 
             const CrashChild::Result r = CrashChild::run(home, {kind, sig}, own);
             ASSERT_TRUE(r.finished);
@@ -170,16 +164,16 @@ TEST(CrashRescue, EachSignalLeavesTheLabelAndStartsAgain)
 
             const QStringList reports = CrashHandler::pendingReports(home + "/crashReports");
             ASSERT_EQ(reports.size(), 1);
-            const QByteArray report = bytesOf(reports.first());
+            const QByteArray report = TestEnv::fileBytes(reports.first());
             EXPECT_TRUE(report.contains("signal: " + QByteArray::number(sig) + " (" + signalName(sig) + ")"))
                 << report.constData();
             EXPECT_TRUE(report.contains("backtrace:\n"));
 
-            EXPECT_EQ(bytesOf(own), ownBefore);
+            EXPECT_EQ(TestEnv::fileBytes(own), ownBefore);
 
             const CrashHandler::Rescue rescue = CrashHandler::takeRescue(home + "/recovery");
             if (QByteArray(kind) == "none") {
-                EXPECT_EQ(bytesOf(Paths::userDefaultsFile()), defaultsBefore);
+                EXPECT_EQ(TestEnv::fileBytes(Paths::userDefaultsFile()), defaultsBefore);
                 EXPECT_EQ(rescue.kind, CrashHandler::Rescue::None);
                 EXPECT_EQ(QDir(home + "/recovery").entryList(QDir::Files), QStringList());
                 continue;
@@ -249,8 +243,8 @@ TEST(CrashRescue, AtMostFiveReportsWait)
     ASSERT_TRUE(r.finished);
     const QStringList reports = CrashHandler::pendingReports(folder);
     ASSERT_EQ(reports.size(), CrashHandler::kMaxPendingReports);
-    EXPECT_TRUE(bytesOf(folder + "/report-2.crash").contains("signal: 11 (SIGSEGV)"));
-    EXPECT_EQ(bytesOf(folder + "/report-0.crash"), QByteArray("old report 0"));
+    EXPECT_TRUE(TestEnv::fileBytes(folder + "/report-2.crash").contains("signal: 11 (SIGSEGV)"));
+    EXPECT_EQ(TestEnv::fileBytes(folder + "/report-0.crash"), QByteArray("old report 0"));
     // Oldest first: the new one comes last.
     EXPECT_EQ(reports.last(), folder + "/report-2.crash");
 }

@@ -34,12 +34,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool saveAndWait(WdLabel &label, const QString &path)
 {
     auto done = std::make_shared<int>(0);
@@ -108,19 +102,19 @@ QList<Leaf> leavesOf(const QByteArray &doc)
 }
 
 // How a field is compared, by its kind.
-enum class FieldKind { Identifier, SinglePrecision, Exact };
+enum class FieldComparison { Identifier, SinglePrecision, Exact };
 
-FieldKind kindOf(const QString &name)
+FieldComparison kindOf(const QString &name)
 {
     // Identifiers: whole numbers, whatever zeros or signs they are written with.
     if (name == u"id" || name.endsWith(u"ID") || name.endsWith(u"Id"))
-        return FieldKind::Identifier;
+        return FieldComparison::Identifier;
     // The fields the file format reads through single precision: a value
     // written for the first time comes back rounded to float, exactly.
     static const QStringList singles{QStringLiteral("borderHeight")};
     if (singles.contains(name))
-        return FieldKind::SinglePrecision;
-    return FieldKind::Exact;
+        return FieldComparison::SinglePrecision;
+    return FieldComparison::Exact;
 }
 
 // Differences between a first write and the write after reading it, field by
@@ -147,19 +141,19 @@ std::string fieldDifferences(const QByteArray &first, const QByteArray &again)
         const Leaf &x = a[i], &y = b[i];
         bool same = false;
         switch (kindOf(x.name)) {
-        case FieldKind::Identifier: {
+        case FieldComparison::Identifier: {
             bool okX = false, okY = false;
             const qint64 vx = x.text.toLongLong(&okX), vy = y.text.toLongLong(&okY);
             same = okX && okY && vx == vy;
             break;
         }
-        case FieldKind::SinglePrecision: {
+        case FieldComparison::SinglePrecision: {
             bool okX = false, okY = false;
             const double vx = x.text.toDouble(&okX), vy = y.text.toDouble(&okY);
             same = okX && okY && double(float(vx)) == vy;
             break;
         }
-        case FieldKind::Exact:
+        case FieldComparison::Exact:
             same = x.text == y.text;
             break;
         }
@@ -322,7 +316,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     MenuHelper::shared().setEditLabel(label.get());
     const QString first = home + QStringLiteral("/first.kvl");
     ASSERT_TRUE(saveAndWait(*label, first));
-    const QByteArray written = readAll(first);
+    const QByteArray written = TestEnv::fileBytes(first);
     for (const char *kind : {"<Text>", "<Barcode>", "<Qrcode>", "<Image>", "<Line>", "<Rectangle>", "<ImgBorder>",
                              "<PDF>", "<Counter>", "<DateTime>", "<Table>", "<Address>", "<DataTable>", "<DzAddress>", "<PDFList>"})
         EXPECT_TRUE(written.contains(kind)) << kind;
@@ -352,7 +346,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     }
     const QString second = home + QStringLiteral("/second.kvl");
     ASSERT_TRUE(saveAndWait(*read, second));
-    const QByteArray again = readAll(second);
+    const QByteArray again = TestEnv::fileBytes(second);
     if (qEnvironmentVariableIsSet("TABRINO_KEEP_ROUNDTRIP")) {
         QFile::copy(first, QStringLiteral("/tmp/roundtrip-1.kvl"));
         QFile::copy(second, QStringLiteral("/tmp/roundtrip-2.kvl"));
@@ -368,7 +362,7 @@ TEST(FileRoundTrip, EveryKindWritesReadsAndWritesTheSameBytes)
     MenuHelper::shared().setEditLabel(third.get());
     const QString last = home + QStringLiteral("/third.kvl");
     ASSERT_TRUE(saveAndWait(*third, last));
-    const QByteArray stable = readAll(last);
+    const QByteArray stable = TestEnv::fileBytes(last);
     EXPECT_TRUE(stable == again) << firstDifference(stable, again);
     MenuHelper::shared().setEditLabel(nullptr);
 }

@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
@@ -24,12 +26,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The first line where two documents differ, for readable failures.
 std::string firstDifference(const QString &a, const QString &b)
 {
@@ -50,22 +46,7 @@ bool waitFor(Pred pred)
     return pred();
 }
 
-// Writes are refused beyond a file size (also for root, who ignores modes).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
+using documenttest::FileSizeLimit;
 
 struct SaveResult {
     int calls = 0;
@@ -142,7 +123,7 @@ TEST_F(PdfSaveTest, ImportMarkersAreReplacedByThePagePictures)
     const SaveResult result = save(*label, path);
     EXPECT_EQ(result.calls, 1);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    const QByteArray file = readAll(path);
+    const QByteArray file = TestEnv::fileBytes(path);
     ASSERT_TRUE(DzXML().elementWithData(file));
     EXPECT_TRUE(file.endsWith("        </PDFObj>\r\n    </lists>\r\n</PDFList>\r\n</KVLabel>\r\n"));
     EXPECT_EQ(file.count("</KVLabel>"), 1);
@@ -167,7 +148,7 @@ TEST_F(PdfSaveTest, ImportMarkersAreReplacedByThePagePictures)
     // Saved again from what was read: the same bytes.
     const QString again = home + QStringLiteral("/again.kvl");
     ASSERT_TRUE(save(*read, again).ok);
-    EXPECT_TRUE(readAll(again) == file) << firstDifference(QString::fromUtf8(readAll(again)), QString::fromUtf8(file));
+    EXPECT_TRUE(TestEnv::fileBytes(again) == file) << firstDifference(QString::fromUtf8(TestEnv::fileBytes(again)), QString::fromUtf8(file));
 }
 
 TEST_F(PdfSaveTest, MarkersThatLeaveTheFolderEmbedNothing)
@@ -179,7 +160,7 @@ TEST_F(PdfSaveTest, MarkersThatLeaveTheFolderEmbedNothing)
     label->setPdf(pages);
     const QString path = home + QStringLiteral("/odd.kvl");
     ASSERT_TRUE(save(*label, path).ok);
-    EXPECT_EQ(pageContents(readAll(path)), (QStringList{"NULL", "NULL"}));
+    EXPECT_EQ(pageContents(TestEnv::fileBytes(path)), (QStringList{"NULL", "NULL"}));
 }
 
 TEST_F(PdfSaveTest, StyleDocumentPagesAreRenderedOnWhite)
@@ -206,7 +187,7 @@ TEST_F(PdfSaveTest, StyleDocumentPagesAreRenderedOnWhite)
     const QString path = home + QStringLiteral("/style.kvl");
     const SaveResult result = save(*label, path);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    const QStringList contents = pageContents(readAll(path));
+    const QStringList contents = pageContents(TestEnv::fileBytes(path));
     ASSERT_EQ(contents.size(), 3);
     for (const QString &c : contents) {
         QImage page;
@@ -226,7 +207,7 @@ TEST_F(PdfSaveTest, FailedSaveKeepsThePreviousFile)
     label->setPdf(pages);
     const QString path = home + QStringLiteral("/keep.kvl");
     ASSERT_TRUE(save(*label, path).ok);
-    const QByteArray good = readAll(path);
+    const QByteArray good = TestEnv::fileBytes(path);
 
     QStringList big;
     for (int i = 0; i < 3; ++i)
@@ -240,14 +221,14 @@ TEST_F(PdfSaveTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(result.calls, 1);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(readAll(path), good);
+    EXPECT_EQ(TestEnv::fileBytes(path), good);
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
 
     // A target that cannot be made at all is reported too.
     const SaveResult nowhere = save(*label, path + QStringLiteral("/inside.kvl"));
     EXPECT_EQ(nowhere.calls, 1);
     EXPECT_FALSE(nowhere.ok);
-    EXPECT_EQ(readAll(path), good);
+    EXPECT_EQ(TestEnv::fileBytes(path), good);
 }
 
 TEST_F(PdfSaveTest, RenderCopyCarriesThePagesAndTheCurrentRecord)

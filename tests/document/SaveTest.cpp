@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "elements/WdText.h"
@@ -24,12 +26,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -49,22 +45,7 @@ public:
     }
 };
 
-// Writes are refused beyond a file size (also for root, who ignores modes).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
+using documenttest::FileSizeLimit;
 
 class SaveTest : public ::testing::Test {
 protected:
@@ -107,7 +88,7 @@ TEST_F(SaveTest, WritesTheDocumentTextAndReportsSuccess)
         EXPECT_TRUE(ok) << error.toStdString();
     });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(readAll(path), label->documentText()->toUtf8());
+    EXPECT_EQ(TestEnv::fileBytes(path), label->documentText()->toUtf8());
     EXPECT_FALSE(label->needSave());
 }
 
@@ -144,7 +125,7 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndLeavesTheOldFile)
         EXPECT_FALSE(reason.isEmpty());
         if (c.sizeLimit) // the system's own words reach the caller
             EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
-        EXPECT_EQ(readAll(path), QByteArray("old content"));
+        EXPECT_EQ(TestEnv::fileBytes(path), QByteArray("old content"));
         EXPECT_TRUE(label->needSave());
     }
 }
@@ -164,7 +145,7 @@ TEST_F(SaveTest, PdfPagesAreAddedPieceByPieceAndTheFileReplacedWhenComplete)
         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
         EXPECT_TRUE(ok) << error.toStdString();
         // Complete when the completion runs.
-        EXPECT_TRUE(readAll(path).endsWith("</PDFList>\r\n</KVLabel>\r\n"));
+        EXPECT_TRUE(TestEnv::fileBytes(path).endsWith("</PDFList>\r\n</KVLabel>\r\n"));
     });
     EXPECT_TRUE(MenuHelper::shared().isPrinting()); // until the page list arrives
     ASSERT_TRUE(waitFor([&] { return calls > 0; }));
@@ -172,7 +153,7 @@ TEST_F(SaveTest, PdfPagesAreAddedPieceByPieceAndTheFileReplacedWhenComplete)
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);
-    EXPECT_EQ(QString::fromUtf8(readAll(path)),
+    EXPECT_EQ(QString::fromUtf8(TestEnv::fileBytes(path)),
               documentHead + QStringLiteral("F</fileName>\r\n") + label.pdfList);
 
     // The same list added to the file as it is now.
@@ -185,7 +166,7 @@ TEST_F(SaveTest, PdfPagesAreAddedPieceByPieceAndTheFileReplacedWhenComplete)
                                EXPECT_TRUE(ok);
                            });
     ASSERT_TRUE(waitFor([&] { return calls > 0; }));
-    EXPECT_EQ(readAll(path2), QByteArray("HEAD\r\n<a/></PDFObj><b/></PDFObj><c/></PDFObj>END"));
+    EXPECT_EQ(TestEnv::fileBytes(path2), QByteArray("HEAD\r\n<a/></PDFObj><b/></PDFObj><c/></PDFObj>END"));
 }
 
 TEST_F(SaveTest, AFailedPageListSaveLeavesTheOldFile)
@@ -207,7 +188,7 @@ TEST_F(SaveTest, AFailedPageListSaveLeavesTheOldFile)
     }
     EXPECT_FALSE(success);
     EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(readAll(path), QByteArray("old content"));
+    EXPECT_EQ(TestEnv::fileBytes(path), QByteArray("old content"));
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
 }
 
@@ -268,7 +249,7 @@ TEST_F(SaveTest, ALargeLabelIsWrittenElsewhereWhileTheWindowsLoopTurns)
     AtomicFile::setStepObserver({});
     EXPECT_FALSE(writtenOnMain);
     EXPECT_TRUE(ok);
-    const QByteArray written = readAll(path);
+    const QByteArray written = TestEnv::fileBytes(path);
     EXPECT_TRUE(written.contains("wwwfirst</content>"));
     EXPECT_FALSE(written.contains("second"));
     EXPECT_TRUE(label->needSave()) << "the change is not saved";
@@ -286,10 +267,10 @@ TEST_F(SaveTest, ALargeLabelIsWrittenElsewhereWhileTheWindowsLoopTurns)
     ASSERT_TRUE(UiTest::waitFor([&] { return done; }, 120000));
     EXPECT_TRUE(ok);
     EXPECT_FALSE(label->needSave());
-    EXPECT_TRUE(readAll(path).contains("<content>second</content>"));
+    EXPECT_TRUE(TestEnv::fileBytes(path).contains("<content>second</content>"));
 
     // A save that fails leaves the file as it was.
-    const QByteArray before = readAll(path);
+    const QByteArray before = TestEnv::fileBytes(path);
     text->setContent(QString(WdLabel::kLargeSaveChars, u'v'));
     label->setNeedSave(true);
     done = false;
@@ -305,6 +286,6 @@ TEST_F(SaveTest, ALargeLabelIsWrittenElsewhereWhileTheWindowsLoopTurns)
     }
     EXPECT_FALSE(ok);
     EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(TestEnv::fileBytes(path), before);
     EXPECT_TRUE(label->needSave());
 }

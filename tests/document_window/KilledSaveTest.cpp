@@ -38,12 +38,6 @@ int childrenIn(const QString &path)
     return label ? int(label->children_().size()) : -1;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const char *nameOf(AtomicFile::Step step)
 {
     switch (step) {
@@ -98,7 +92,7 @@ TEST(KilledSave, FileAlwaysReadsBackWhole)
         ASSERT_TRUE(saved(*next, home + "/next.kvl"));
         MenuHelper::shared().setEditLabel(nullptr);
     }
-    const QByteArray old = bytesOf(path), next = bytesOf(home + "/next.kvl");
+    const QByteArray old = TestEnv::fileBytes(path), next = TestEnv::fileBytes(home + "/next.kvl");
     ASSERT_EQ(childrenIn(path), 120);
     ASSERT_EQ(childrenIn(home + "/next.kvl"), 400);
     ASSERT_NE(old, next);
@@ -131,7 +125,7 @@ TEST(KilledSave, FileAlwaysReadsBackWhole)
         ::kill(pid_t(saver.processId()), SIGKILL);
         ASSERT_TRUE(saver.waitForFinished(10000));
         // Byte for byte one text or the other, never a mix.
-        const QByteArray now = bytesOf(path);
+        const QByteArray now = TestEnv::fileBytes(path);
         EXPECT_TRUE(now == (c.renamed ? next : old))
             << "killed when " << c.step << ": " << now.size() << " bytes, old " << old.size() << ", new " << next.size();
         EXPECT_EQ(childrenIn(path), c.renamed ? 400 : 120) << c.step;

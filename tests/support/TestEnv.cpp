@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
@@ -44,6 +45,12 @@ QString dataPath(const QString &name)
 {
     const QString dir = QStringLiteral(TABRINO_TEST_DATA_DIR);
     return name.isEmpty() ? dir : dir + QLatin1Char('/') + name;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace TestEnv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace TestEnv {
@@ -12,5 +13,7 @@ void setUpProcessHome();
 QString freshHome();
 // The folder of checked-in test files.
 QString dataPath(const QString &name = {});
+// The bytes of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 } // namespace TestEnv
