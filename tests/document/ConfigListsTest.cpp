@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "context/WdConfigHelper.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
@@ -9,12 +11,7 @@
 
 namespace {
 
-QString newRun()
-{
-    const QString home = TestEnv::freshHome();
-    WdConfigHelper::resetForTesting();
-    return home;
-}
+using documenttest::newRun;
 
 QVariant stored(const char *key)
 {

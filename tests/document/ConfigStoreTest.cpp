@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "context/DzCache.h"
 #include "context/WdConfigHelper.h"
 #include "platform/PropertyList.h"
@@ -16,13 +18,7 @@
 
 namespace {
 
-// A fresh documents folder and a fresh run of the preferences.
-QString newRun()
-{
-    const QString home = TestEnv::freshHome();
-    WdConfigHelper::resetForTesting();
-    return home;
-}
+using documenttest::newRun;
 
 QVariantMap fileContent()
 {

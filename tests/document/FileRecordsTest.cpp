@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "document/file/Address.h"
 #include "document/file/Barcode.h"
 #include "document/file/Contact.h"
@@ -24,11 +26,7 @@ using namespace Records;
 
 namespace {
 
-DzXMLElement::Ptr parse(const QByteArray &xml)
-{
-    DzXML parser;
-    return parser.elementWithData(xml);
-}
+using documenttest::parse;
 
 QStringList childNames(const DzXMLElement &e)
 {

@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "label/WdLabel.h"
 #include "document/WdPDF.h"
 #include "document/file/DzPDF.h"
@@ -12,10 +14,7 @@
 
 namespace {
 
-DzXMLElement::Ptr parse(const QByteArray &xml)
-{
-    return DzXML().elementWithData(xml);
-}
+using documenttest::parse;
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "DocumentTestSupport.h"
+
 #include "document/file/DzXML.h"
 #include "document/file/DzXMLElement.h"
 #include "document/file/KVLabel.h"
@@ -19,11 +21,7 @@ using namespace Records;
 
 namespace {
 
-DzXMLElement::Ptr parse(const QByteArray &xml)
-{
-    DzXML parser;
-    return parser.elementWithData(xml);
-}
+using documenttest::parse;
 
 // Runs xmllint on the text saved as UTF-8; true when it finds nothing wrong.
 bool xmllintAccepts(const QString &document)
