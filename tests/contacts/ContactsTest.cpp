@@ -10,6 +10,7 @@
 #include "support/cloud/CloudTransfers.h"
 #include "support/cloud/FakeCloudServer.h"
 #include "util/CBArchiver.h"
+#include "support/JsonMap.h"
 
 #include <QDir>
 #include <QUuid>
@@ -22,8 +23,8 @@
 
 namespace {
 
-QVariantMap json(const char *text) { return QJsonDocument::fromJson(text).toVariant().toMap(); }
-QString api(const QString &path) { return QStringLiteral("/api-v1.0/tabrino") + path; }
+using TestJson::json;
+using FakeCloud::api;
 
 struct Alerts {
     QStringList messages;

@@ -9,6 +9,7 @@
 #include "support/BackgroundWork.h"
 #include "support/TestEnv.h"
 #include "support/cloud/FakeCloudServer.h"
+#include "support/JsonMap.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -23,7 +24,7 @@
 
 namespace {
 
-QVariantMap json(const char *text) { return QJsonDocument::fromJson(text).toVariant().toMap(); }
+using TestJson::json;
 
 // The kernel's table of listening TCP sockets: the local addresses (hex, as
 // the kernel writes them) that listen on a port, IPv4 and IPv6.

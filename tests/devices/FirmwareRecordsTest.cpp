@@ -1,5 +1,6 @@
 #include "devices/FirmwareList.h"
 #include "devices/SnList.h"
+#include "support/JsonMap.h"
 
 #include <QDataStream>
 #include <QJsonDocument>
@@ -9,10 +10,7 @@
 
 namespace {
 
-QVariantMap json(const char *text)
-{
-    return QJsonDocument::fromJson(text).toVariant().toMap();
-}
+using TestJson::json;
 
 template <typename R>
 R roundTrip(const R &record)

@@ -3,15 +3,13 @@
 #include "materials/MaterialRecords.h"
 #include "util/CBArchiver.h"
 #include "support/TestEnv.h"
+#include "support/JsonMap.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
-QVariantMap json(const char *text)
-{
-    return QJsonDocument::fromJson(text).toVariant().toMap();
-}
+using TestJson::json;
 } // namespace
 
 TEST(MaterialRecords, IdsAreReadAsNumbersOrNumericTexts)

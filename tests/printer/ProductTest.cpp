@@ -3,6 +3,7 @@
 #include "context/MenuHelper.h"
 #include "printer/FiveZLTool.h"
 #include "printer/Product.h"
+#include "support/JsonMap.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -16,10 +17,7 @@
 
 namespace {
 
-QVariantMap json(const char *text)
-{
-    return QJsonDocument::fromJson(text).toVariant().toMap();
-}
+using TestJson::json;
 
 std::shared_ptr<Product> roundTrip(const Product &p)
 {
