@@ -26,7 +26,7 @@ namespace {
 // The address panel on the key address element of a label with a list of
 // contacts, two of them ticked, the address book open; then the list
 // picker dropped down over it.
-void shoot(const QString &language, const QString &file)
+void shootAddressPanel(const QString &language, const QString &file)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     UiTest::prepareScreenshot();
@@ -93,6 +93,6 @@ void shoot(const QString &language, const QString &file)
 
 TEST(AddressPanelScreenshot, AddressBookOpen)
 {
-    shoot(QStringLiteral("en"), QStringLiteral("address-panel-en.png"));
-    shoot(QStringLiteral("de"), QStringLiteral("address-panel-de.png"));
+    shootAddressPanel(QStringLiteral("en"), QStringLiteral("address-panel-en.png"));
+    shootAddressPanel(QStringLiteral("de"), QStringLiteral("address-panel-de.png"));
 }

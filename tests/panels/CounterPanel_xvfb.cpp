@@ -22,7 +22,7 @@ namespace {
 
 // The counter panel on a selected counter with a page count, prefix, suffix
 // and leading zeros: every text whole and in the language.
-void shoot(const QString &language, const QString &file)
+void shootCounterPanel(const QString &language, const QString &file)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     UiTest::prepareScreenshot();
@@ -71,15 +71,15 @@ void shoot(const QString &language, const QString &file)
 
 TEST(CounterPanelScreenshot, LeadingZerosAndPageRowOpen)
 {
-    shoot(QStringLiteral("en"), QStringLiteral("counter-panel.png"));
+    shootCounterPanel(QStringLiteral("en"), QStringLiteral("counter-panel.png"));
 }
 
 TEST(CounterPanelScreenshot, LeadingZerosAndPageRowOpenGerman)
 {
-    shoot(QStringLiteral("de"), QStringLiteral("counter-panel-de.png"));
+    shootCounterPanel(QStringLiteral("de"), QStringLiteral("counter-panel-de.png"));
 }
 
 TEST(CounterPanelScreenshot, LeadingZerosAndPageRowOpenRussian)
 {
-    shoot(QStringLiteral("ru"), QStringLiteral("counter-panel-ru.png"));
+    shootCounterPanel(QStringLiteral("ru"), QStringLiteral("counter-panel-ru.png"));
 }

@@ -24,7 +24,7 @@ namespace {
 // The date/time panel on a selected date/time element with every option,
 // the text-style and the layout row open: every text whole and in the
 // language. The whole column of rows is saved, as a user scrolls through it.
-void shoot(const QString &language, const QString &file)
+void shootDateTimePanel(const QString &language, const QString &file)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     UiTest::prepareScreenshot();
@@ -79,10 +79,10 @@ void shoot(const QString &language, const QString &file)
 
 TEST(DateTimePanelScreenshot, EveryRowOpen)
 {
-    shoot(QStringLiteral("en"), QStringLiteral("datetime-panel.png"));
+    shootDateTimePanel(QStringLiteral("en"), QStringLiteral("datetime-panel.png"));
 }
 
 TEST(DateTimePanelScreenshot, EveryRowOpenGerman)
 {
-    shoot(QStringLiteral("de"), QStringLiteral("datetime-panel-de.png"));
+    shootDateTimePanel(QStringLiteral("de"), QStringLiteral("datetime-panel-de.png"));
 }

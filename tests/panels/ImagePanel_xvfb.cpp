@@ -26,7 +26,7 @@
 
 namespace {
 
-void shoot(const QString &language, const QString &file)
+void shootImagePanel(const QString &language, const QString &file)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     UiTest::prepareScreenshot();
@@ -88,10 +88,10 @@ void shoot(const QString &language, const QString &file)
 
 TEST(ImagePanelScreenshot, RecentsFavouritesAndLayoutOpen)
 {
-    shoot(QStringLiteral("en"), QStringLiteral("image-panel.png"));
+    shootImagePanel(QStringLiteral("en"), QStringLiteral("image-panel.png"));
 }
 
 TEST(ImagePanelScreenshot, RecentsFavouritesAndLayoutOpenGerman)
 {
-    shoot(QStringLiteral("de"), QStringLiteral("image-panel-de.png"));
+    shootImagePanel(QStringLiteral("de"), QStringLiteral("image-panel-de.png"));
 }

@@ -1,3 +1,5 @@
+#include "TextElementSupport.h"
+
 #include <QLabel>
 #include "util/DzLanguage.h"
 #include "context/MenuHelper.h"
@@ -25,15 +27,7 @@
 
 #include <QTest>
 
-// A created text element with the given content.
-static std::shared_ptr<WdText> makeText(WdLabel &label, const QString &content)
-{
-    SLText settings;
-    auto t = std::dynamic_pointer_cast<WdText>(label.createChild(0x20, &settings));
-    if (t)
-        t->setContent(content);
-    return t;
-}
+using paneltest::makeText;
 
 namespace {
 
