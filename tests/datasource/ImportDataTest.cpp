@@ -30,6 +30,7 @@
 #include "ui/WdPageSelectedView.h"
 #include "ui/WdSwitch.h"
 #include "util/CBArchiver.h"
+#include "support/ShownAlert.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,17 +58,13 @@ QByteArray namePhone(int records)
     return bytes;
 }
 
-struct Alert {
-    QString title, message;
-};
-
 class ImportData : public ::testing::Test {
 protected:
     void SetUp() override
     {
         TestEnv::freshHome();
         ImportExcelDataVC::install();
-        COLUIHelper::setPresenter([this](const QString &t, const QString &m, const QString &) { alerts << Alert{t, m}; });
+        COLUIHelper::setPresenter([this](const QString &t, const QString &m, const QString &) { alerts << ShownAlert{t, m}; });
     }
     void TearDown() override
     {
@@ -111,7 +108,7 @@ protected:
         return r;
     }
 
-    QList<Alert> alerts;
+    QList<ShownAlert> alerts;
     QStringList offered;
     std::unique_ptr<HomePageVC> page;
     DataFiles::LanguageScope english{"en"};

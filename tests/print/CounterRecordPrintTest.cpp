@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRecords = 3;
+constexpr int kCounterRecords = 3;
 
 } // namespace
 
@@ -26,8 +26,8 @@ TEST_F(CounterRecordPrintTest, EachRecordPrintsItsOwnNumber)
     counter->setFontHeight(8);
     counter->setShowLeadingZeros(true);
     counter->setLeadingZerosCount(QStringLiteral("3"));
-    counter->setPage(QString::number(kRecords));
-    ASSERT_EQ(label->maxPageNumber(), kRecords);
+    counter->setPage(QString::number(kCounterRecords));
+    ASSERT_EQ(label->maxPageNumber(), kCounterRecords);
 
     CupsTestServer server;
     ASSERT_NO_FATAL_FAILURE(usbqueue::connectUsbPrinterQueue(server));

@@ -13,6 +13,7 @@
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/FakeUsbBackend.h"
 #include "printer/usb/DeviceObject.h"
+#include "support/ShownAlert.h"
 
 #include <QDir>
 #include <cups/cups.h>
@@ -23,11 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Alert {
-    QString title;
-    QString message;
-};
 
 class SystemPrintCups : public ::testing::Test {
 protected:
@@ -102,7 +98,7 @@ protected:
     }
 
     CupsTestServer server;
-    QList<Alert> alerts;
+    QList<ShownAlert> alerts;
     QStringList log;
 };
 

@@ -17,6 +17,7 @@
 #include "support/cups/CupsTestServer.h"
 #include "support/usb/CataloguePrinter.h"
 #include "support/usb/FakeUsbBackend.h"
+#include "support/ShownAlert.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +30,6 @@ namespace {
 constexpr quint32 kLocation = 0x01200000;
 // Generous: a guard against a hang, not a measure of speed.
 constexpr int kWaitMs = 30000;
-
-struct Alert {
-    QString title;
-    QString message;
-};
 
 class SystemPrintJobWatchCups : public ::testing::Test {
 protected:
@@ -114,7 +110,7 @@ protected:
 
     CupsTestServer server;
     FakeUsbScope usb;
-    QList<Alert> alerts;
+    QList<ShownAlert> alerts;
 };
 
 } // namespace
