@@ -21,7 +21,7 @@ WdBarcodePtr readBack(const Records::Record &record)
     return WdBarcode::initWithElement(*root, false, QStringLiteral("1.6"));
 }
 
-WdBarcodePtr readXml(const char *xml)
+WdBarcodePtr readBarcodeXml(const char *xml)
 {
     DzXML parser;
     const DzXMLElement::Ptr root = parser.elementWithData(QByteArray(xml));
@@ -186,13 +186,13 @@ TEST(BarcodeElement, ReaderFallbacks)
         {"<Barcode><flags>-3</flags></Barcode>", 1},
     };
     for (const Case &c : flags) {
-        const WdBarcodePtr b = readXml(c.xml);
+        const WdBarcodePtr b = readBarcodeXml(c.xml);
         ASSERT_TRUE(b);
         EXPECT_EQ(b->textFlag(), c.textFlag) << c.xml;
         EXPECT_EQ(b->horAlignment(), 2);
     }
 
-    const WdBarcodePtr zero = readXml("<Barcode><x>1</x><width>0.000</width><height>0</height></Barcode>");
+    const WdBarcodePtr zero = readBarcodeXml("<Barcode><x>1</x><width>0.000</width><height>0</height></Barcode>");
     ASSERT_TRUE(zero && zero->rect());
     EXPECT_DOUBLE_EQ(zero->rect()->width(), 30);
     EXPECT_DOUBLE_EQ(zero->rect()->height(), 10);
@@ -200,7 +200,7 @@ TEST(BarcodeElement, ReaderFallbacks)
     EXPECT_EQ(zero->content(), std::nullopt);
     EXPECT_EQ(zero->fontHeight(), 0);
 
-    const WdBarcodePtr empty = readXml("<Barcode></Barcode>");
+    const WdBarcodePtr empty = readBarcodeXml("<Barcode></Barcode>");
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->isCreated());
     EXPECT_EQ(empty->rect(), nullptr);
@@ -208,12 +208,12 @@ TEST(BarcodeElement, ReaderFallbacks)
     ASSERT_TRUE(empty->groupID());
     EXPECT_EQ(empty->groupID()->size(), 10);
 
-    const WdBarcodePtr both = readXml("<Barcode><groupID>111</groupID><id>222</id></Barcode>");
+    const WdBarcodePtr both = readBarcodeXml("<Barcode><groupID>111</groupID><id>222</id></Barcode>");
     EXPECT_EQ(both->groupID(), u"222"_qs);
-    const WdBarcodePtr reversed = readXml("<Barcode><id>222</id><groupID>111</groupID></Barcode>");
+    const WdBarcodePtr reversed = readBarcodeXml("<Barcode><id>222</id><groupID>111</groupID></Barcode>");
     EXPECT_EQ(reversed->groupID(), u"111"_qs);
 
-    const WdBarcodePtr noFont = readXml("<Barcode><fontName></fontName><fontHeight>abc</fontHeight></Barcode>");
+    const WdBarcodePtr noFont = readBarcodeXml("<Barcode><fontName></fontName><fontHeight>abc</fontHeight></Barcode>");
     EXPECT_EQ(noFont->fontName(), DzLanguage::stringForKey(u"默认"_qs));
     EXPECT_EQ(noFont->fontHeight(), 0);
 }

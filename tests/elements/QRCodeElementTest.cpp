@@ -13,7 +13,7 @@
 
 namespace {
 
-WdQRCodePtr readXml(const QByteArray &xml)
+WdQRCodePtr readQRCodeXml(const QByteArray &xml)
 {
     DzXML parser;
     const DzXMLElement::Ptr root = parser.elementWithData(xml);
@@ -24,7 +24,7 @@ WdQRCodePtr readXml(const QByteArray &xml)
 
 WdQRCodePtr readBack(const WdQRCode &q)
 {
-    return readXml(WdXML::XMLWithObject(*q.info()).toUtf8());
+    return readQRCodeXml(WdXML::XMLWithObject(*q.info()).toUtf8());
 }
 
 // Restores the interface language a test changes.
@@ -255,7 +255,7 @@ TEST(QRCodeElement, WriterAndReaderRoundTrip)
 
 TEST(QRCodeElement, ReaderFallbacks)
 {
-    const WdQRCodePtr empty = readXml("<Qrcode></Qrcode>");
+    const WdQRCodePtr empty = readQRCodeXml("<Qrcode></Qrcode>");
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->isCreated());
     EXPECT_EQ(empty->rect(), nullptr);
@@ -268,7 +268,7 @@ TEST(QRCodeElement, ReaderFallbacks)
     EXPECT_EQ(empty->dateOffset(), 0);
     EXPECT_EQ(empty->content(), std::nullopt);
 
-    const WdQRCodePtr zero = readXml("<Qrcode><width>0</width><height>0.000</height><orientation>90</orientation>"
+    const WdQRCodePtr zero = readQRCodeXml("<Qrcode><width>0</width><height>0.000</height><orientation>90</orientation>"
                                      "<dateOffset>99999999999</dateOffset></Qrcode>");
     ASSERT_TRUE(zero && zero->rect());
     EXPECT_DOUBLE_EQ(zero->rect()->width(), 10);
@@ -276,7 +276,7 @@ TEST(QRCodeElement, ReaderFallbacks)
     EXPECT_EQ(zero->orientation(), 90);
     EXPECT_EQ(zero->dateOffset(), 99999999999);
 
-    const WdQRCodePtr twice = readXml("<Qrcode><textContent>a</textContent><textContent>b</textContent></Qrcode>");
+    const WdQRCodePtr twice = readQRCodeXml("<Qrcode><textContent>a</textContent><textContent>b</textContent></Qrcode>");
     EXPECT_EQ(twice->textContent(), u"b"_qs);
 }
 
@@ -302,7 +302,7 @@ TEST(QRCodeElement, DateOffsetKeepsEveryDateThroughTheFile)
         q.setDateOffset(c.seconds);
         const QString xml = WdXML::XMLWithObject(*q.info());
         EXPECT_TRUE(xml.contains(QLatin1String(c.written))) << c.seconds;
-        const WdQRCodePtr back = readXml(xml.toUtf8());
+        const WdQRCodePtr back = readQRCodeXml(xml.toUtf8());
         ASSERT_TRUE(back);
         EXPECT_EQ(back->dateOffset(), c.seconds);
         EXPECT_EQ(back->getDateValue(), q.getDateValue()) << c.seconds;
