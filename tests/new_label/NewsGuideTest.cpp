@@ -13,13 +13,6 @@
 #include <QApplication>
 #include <QSet>
 
-namespace {
-void settle()
-{
-    ASSERT_TRUE(UiTest::waitForAnimations());
-}
-} // namespace
-
 TEST_F(WizardTest, NextOnStepOneOpensThePageOfTheMode)
 {
     // The size pages keep the window of step 1 (an empty size here).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreateLabelCall.h"
 #include "WizardFixture.h"
 
 #include "cloud/CloudSecretStore.h"
@@ -34,21 +35,8 @@
 #include <QListWidget>
 
 namespace picker {
-struct Call {
-    QString name, sizeName, fileName;
-    double w = 0, h = 0;
-    qint64 shape = -1, gap = -1;
-    bool horizontal = false;
-    std::shared_ptr<KVPaperInfo> paper;
-};
-inline CreateLabelCallBack recorder(std::optional<Call> &call)
-{
-    return [&call](const QString &name, const QString &sizeName, double w, double h, qint64 shape, qint64 gap,
-                   bool horizontal, const QString &fileName, const std::shared_ptr<WDMultiLineColumnInfo> &,
-                   const std::shared_ptr<KVPaperInfo> &paper) {
-        call = Call{name, sizeName, fileName, w, h, shape, gap, horizontal, paper};
-    };
-}
+using newlabeltest::Call;
+using newlabeltest::recorder;
 inline QByteArray png()
 {
     QImage image(40, 20, QImage::Format_RGB32);

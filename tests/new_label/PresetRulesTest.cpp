@@ -9,7 +9,7 @@
 using namespace PresetSizeRules;
 
 namespace {
-std::shared_ptr<LabelSizeList> size(const QString &name, qint64 w, qint64 h, const QString &type = {})
+std::shared_ptr<LabelSizeList> presetSize(const QString &name, qint64 w, qint64 h, const QString &type = {})
 {
     auto s = std::make_shared<LabelSizeList>();
     s->sizeName = name;
@@ -144,8 +144,8 @@ TEST(PresetRules, NameMenuHeightsSearchAndPictures)
     for (const auto &[count, h] : heights)
         EXPECT_DOUBLE_EQ(contentHeight(count), h) << count;
 
-    const QList<std::shared_ptr<LabelSizeList>> records = {size("40x30", 40, 30, "Die"), size("Shipping", 100, 150),
-                                                           size("Small", 20, 10, "40mm"), size("Big", 50, 40)};
+    const QList<std::shared_ptr<LabelSizeList>> records = {presetSize("40x30", 40, 30, "Die"), presetSize("Shipping", 100, 150),
+                                                           presetSize("Small", 20, 10, "40mm"), presetSize("Big", 50, 40)};
     auto names = [](const QList<std::shared_ptr<LabelSizeList>> &list) {
         QStringList out;
         for (const auto &r : list)
@@ -166,7 +166,7 @@ TEST(PresetRules, NameMenuHeightsSearchAndPictures)
         {"40x30", "", "40x30"},                      {"", "Die", "Die"},
     };
     for (const auto &[name, type, shown] : joins)
-        EXPECT_EQ(nameText(*size(QString::fromUtf8(name), 1, 1, QString::fromUtf8(type))), QString::fromUtf8(shown));
+        EXPECT_EQ(nameText(*presetSize(QString::fromUtf8(name), 1, 1, QString::fromUtf8(type))), QString::fromUtf8(shown));
 
     struct Pic { qint64 w, h; double side; QRectF rect; };
     const Pic pics[] = {{40, 60, 30, {11, 6, 20, 30}}, {60, 40, 30, {6, 11, 30, 20}}, {50, 50, 30, {6, 6, 30, 30}},

@@ -20,6 +20,9 @@
 // printer, usage events and alerts collected, delays shortened.
 class WizardTest : public ::testing::Test {
 protected:
+    // Lets the wizard's page animations finish.
+    static void settle() { ASSERT_TRUE(UiTest::waitForAnimations()); }
+
     void SetUp() override
     {
         TestEnv::freshHome();

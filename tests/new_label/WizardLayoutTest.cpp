@@ -112,11 +112,6 @@ testing::AssertionResult none(const QStringList &faults)
     return testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-void settle()
-{
-    ASSERT_TRUE(UiTest::waitForAnimations());
-}
-
 } // namespace
 
 TEST_F(WizardTest, PagesShowEveryTextWholeAndNothingOverlaps)

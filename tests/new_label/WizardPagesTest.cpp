@@ -1,3 +1,4 @@
+#include "CreateLabelCall.h"
 #include "WizardFixture.h"
 
 #include "context/WdConfigHelper.h"
@@ -48,21 +49,8 @@ void type(LabelSizeInputMenuView *input, const QString &text, bool leave = true)
     if (leave)
         emit field->editingFinished();
 }
-struct Call {
-    QString name, sizeName, fileName;
-    double w = 0, h = 0;
-    qint64 shape = -1, gap = -1;
-    bool horizontal = false;
-    std::shared_ptr<KVPaperInfo> paper;
-};
-CreateLabelCallBack recorder(std::optional<Call> &call)
-{
-    return [&call](const QString &name, const QString &sizeName, double w, double h, qint64 shape, qint64 gap,
-                   bool horizontal, const QString &fileName, const std::shared_ptr<WDMultiLineColumnInfo> &,
-                   const std::shared_ptr<KVPaperInfo> &paper) {
-        call = Call{name, sizeName, fileName, w, h, shape, gap, horizontal, paper};
-    };
-}
+using newlabeltest::Call;
+using newlabeltest::recorder;
 } // namespace
 
 TEST_F(WizardTest, ShapePreviewDrawsMarginsAndRoundShapes)
