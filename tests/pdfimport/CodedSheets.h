@@ -4,13 +4,26 @@
 // and, along the top, five small squares giving in binary
 // page × 21 + row-major cell index + 1. Any picture of one cell, at any
 // scale, reads back that number.
+#include "pdfimport/widgets/PDFEditFormatVC.h"
+#include "pdfimport/widgets/PDFSelectedFormatView.h"
 #include "support/pdf/PaintedPdf.h"
+#include "ui/PreNextBtn.h"
+#include "util/DzLanguage.h"
 
 #include <QImage>
 #include <QList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace codedsheets {
+
+// In the PDF editor, picks this layout and goes on to cutting.
+inline void chooseA4AndCut(PDFEditFormatVC *editor)
+{
+    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
+        DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
+    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
+}
 
 // A cell in points: 750 × 450 px at 300 ppi.
 constexpr double kCellW = 180, kCellH = 108;

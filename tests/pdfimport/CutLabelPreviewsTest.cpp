@@ -30,12 +30,7 @@
 
 namespace {
 
-void chooseA4AndCut(PDFEditFormatVC *editor)
-{
-    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
-        DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
-    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
-}
+using codedsheets::chooseA4AndCut;
 
 QImage shown(QLabel *view)
 {
@@ -48,7 +43,7 @@ QImage upright(const QImage &image, int turns)
     return image.transformed(QTransform().rotate(-90.0 * turns));
 }
 
-std::shared_ptr<PdfDoc> pagesOf(const QSizeF &points, int count)
+std::shared_ptr<PdfDoc> pagesWithABox(const QSizeF &points, int count)
 {
     return paintedpdf::document(QPageSize(points, QPageSize::Point), count,
                                 [](QPainter &p, int) { p.fillRect(QRectF(20, 20, 60, 30), Qt::black); });
@@ -209,7 +204,7 @@ TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)
 {
     auto *editor = new PDFEditClipVC;
     PDFWindowController window(editor);
-    window.openDocument(pagesOf(QSizeF(288, 432), 3), {});
+    window.openDocument(pagesWithABox(QSizeF(288, 432), 3), {});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
@@ -253,7 +248,7 @@ TEST_F(CutLabelPreviews, TurnedCopiesAreWrittenUnderABusyMarkOneChoiceAtATime)
 {
     auto *editor = new PDFEditClipVC;
     PDFWindowController window(editor);
-    window.openDocument(pagesOf(QSizeF(595, 842), 3), {});
+    window.openDocument(pagesWithABox(QSizeF(595, 842), 3), {});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);

@@ -26,14 +26,9 @@
 namespace {
 
 // Chooses the bundled 21-label A4 sheet and presses Next, which cuts.
-void chooseA4AndCut(PDFEditFormatVC *editor)
-{
-    editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
-        DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
-    QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
-}
+using codedsheets::chooseA4AndCut;
 
-struct HandOver {
+struct GridCutHandOver {
     int calls = 0;
     QStringList contents;
     quint64 orientation = 99;
@@ -47,7 +42,7 @@ protected:
         TestEnv::freshHome();
         DzLanguage::setLanguage(QStringLiteral("en"));
     }
-    PdfCreateLabelCallBack recorder(HandOver &h)
+    PdfCreateLabelCallBack recorder(GridCutHandOver &h)
     {
         return [&h](const QString &, double w, double hgt, qint64, qint64, bool, quint64 orientation,
                     const std::shared_ptr<PdfDoc> &, const QStringList &contents,
@@ -64,7 +59,7 @@ protected:
 
 TEST_F(GridCutEditor, ImportHandsTheCutLabelsOverOnceAndClosesTheWindow)
 {
-    HandOver h;
+    GridCutHandOver h;
     auto *editor = new PDFEditFormatVC;
     PDFWindowController window(editor);
     window.openDocument(codedsheets::a4({21, 10}), recorder(h));
@@ -111,7 +106,7 @@ TEST_F(GridCutEditor, BackThenNextCutsAgainUnderNewNames)
 {
     auto *editor = new PDFEditFormatVC;
     PDFWindowController window(editor);
-    HandOver h;
+    GridCutHandOver h;
     window.openDocument(codedsheets::a4({3}), recorder(h));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -137,7 +132,7 @@ TEST_F(GridCutEditor, BackThenNextCutsAgainUnderNewNames)
 
 TEST_F(GridCutEditor, UnusableFormatOrEmptySheetIsRefusedWithAMessage)
 {
-    HandOver h;
+    GridCutHandOver h;
     PDFEditFormatVC editor;
     editor.setRepresentedObject(codedsheets::a4({0}));
     editor.show();
@@ -164,7 +159,7 @@ TEST_F(GridCutEditor, UnusableFormatOrEmptySheetIsRefusedWithAMessage)
 
 TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
 {
-    HandOver h;
+    GridCutHandOver h;
     auto *editor = new PDFEditFormatVC;
     editor->setRepresentedObject(codedsheets::a4({21, 21, 21, 21, 21, 21}));
     editor->show();
