@@ -16,7 +16,7 @@
 
 namespace {
 
-std::shared_ptr<WDMultiLineColumnInfo> sheet(double w, double h, int cols, int rows)
+std::shared_ptr<WDMultiLineColumnInfo> sheetWithMargins(double w, double h, int cols, int rows)
 {
     auto info = std::make_shared<WDMultiLineColumnInfo>();
     info->setWidth(w);
@@ -38,7 +38,7 @@ protected:
     {
         SheetPageTest::SetUp();
         label = WdLabel::initWithName(QStringLiteral("Sheet"), QStringLiteral("S"), 48, 50, 0, 2, false);
-        old = sheet(100, 150, 2, 3);
+        old = sheetWithMargins(100, 150, 2, 3);
         RecordBinding::setMultiLineInfo(*label, old);
         MenuHelper::shared().setEditLabel(label.get());
         window.resize(900, 640);
