@@ -323,3 +323,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(interfaceFolde
                              std::erase(name, '-');
                              return name;
                          });
+#undef EXPECT_FITS
