@@ -25,7 +25,7 @@ bool isNull(const QVariant &v)
 }
 
 // Flags are not numbers in a cloud reply.
-static bool isNumber(const QVariant &v)
+static bool isJsonNumber(const QVariant &v)
 {
     return v.metaType().id() != QMetaType::Bool && VariantNumber::isNumber(v);
 }
@@ -42,7 +42,7 @@ std::optional<QString> textOrNumber(const QVariant &v)
 {
     if (v.metaType().id() == QMetaType::QString)
         return v.toString();
-    if (!isNumber(v))
+    if (!isJsonNumber(v))
         return std::nullopt;
     const double d = v.toDouble();
     if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.0e15)
@@ -68,7 +68,7 @@ double singleDoubleValue(const QVariant &v)
         return double(String::floatValue(v.toString()));
     if (v.metaType().id() == QMetaType::Bool)
         return v.toBool() ? 1.0 : 0.0;
-    if (!isNumber(v))
+    if (!isJsonNumber(v))
         return 0;
     const double d = v.toDouble();
     if (!std::isfinite(d))
@@ -89,7 +89,7 @@ bool booleanValue(const QVariant &v)
         return v.toBool();
     if (v.metaType().id() == QMetaType::QString)
         return String::boolValue(v.toString());
-    if (isNumber(v))
+    if (isJsonNumber(v))
         return v.toDouble() != 0;
     return false;
 }

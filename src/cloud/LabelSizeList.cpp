@@ -1,31 +1,31 @@
 #include "cloud/LabelSizeList.h"
 
-using R = LabelSizeList;
+using SizeRow = LabelSizeList;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<SizeRow>> &SizeRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime},     {"createUser", &R::createUser},
-        {"deleteTime", &R::deleteTime},     {"displayIn", &R::displayIn},
-        {"displayMm", &R::displayMm},       {"inHighSize", &R::inHighSize},
-        {"inWideSize", &R::inWideSize},     {"intervalheight", &R::intervalheight},
-        {"langId", &R::langId},             {"mmHighSize", &R::mmHighSize},
-        {"mmWideSize", &R::mmWideSize},     {"shape", &R::shape},
-        {"sizeId", &R::sizeId},             {"sizeSort", &R::sizeSort},
-        {"type", &R::type},                 {"updateTime", &R::updateTime},
-        {"sizeUrl", &R::sizeUrl},           {"updateUser", &R::updateUser},
-        {"backgroundColor", &R::backgroundColor}, {"leftBlank", &R::leftBlank},
-        {"rightBlank", &R::rightBlank},     {"isRotate180", &R::isRotate180},
-        {"useBackgroundImage", &R::useBackgroundImage}, {"sizeName", &R::sizeName},
-        {"typeName", &R::typeName},         {"showDisplayMm", &R::showDisplayMm},
-        {"showDisplayIn", &R::showDisplayIn},
+    static const QList<CloudRecord::Field<SizeRow>> table{
+        {"createTime", &SizeRow::createTime},     {"createUser", &SizeRow::createUser},
+        {"deleteTime", &SizeRow::deleteTime},     {"displayIn", &SizeRow::displayIn},
+        {"displayMm", &SizeRow::displayMm},       {"inHighSize", &SizeRow::inHighSize},
+        {"inWideSize", &SizeRow::inWideSize},     {"intervalheight", &SizeRow::intervalheight},
+        {"langId", &SizeRow::langId},             {"mmHighSize", &SizeRow::mmHighSize},
+        {"mmWideSize", &SizeRow::mmWideSize},     {"shape", &SizeRow::shape},
+        {"sizeId", &SizeRow::sizeId},             {"sizeSort", &SizeRow::sizeSort},
+        {"type", &SizeRow::type},                 {"updateTime", &SizeRow::updateTime},
+        {"sizeUrl", &SizeRow::sizeUrl},           {"updateUser", &SizeRow::updateUser},
+        {"backgroundColor", &SizeRow::backgroundColor}, {"leftBlank", &SizeRow::leftBlank},
+        {"rightBlank", &SizeRow::rightBlank},     {"isRotate180", &SizeRow::isRotate180},
+        {"useBackgroundImage", &SizeRow::useBackgroundImage}, {"sizeName", &SizeRow::sizeName},
+        {"typeName", &SizeRow::typeName},         {"showDisplayMm", &SizeRow::showDisplayMm},
+        {"showDisplayIn", &SizeRow::showDisplayIn},
     };
     return table;
 }
 
-std::shared_ptr<R> R::initWithDictionary(const QVariantMap &dict)
+std::shared_ptr<SizeRow> SizeRow::initWithDictionary(const QVariantMap &dict)
 {
-    auto r = std::make_shared<R>();
+    auto r = std::make_shared<SizeRow>();
     CloudRecord::read(*r, dict, fields());
     const QVariant bg = dict.value(QStringLiteral("backgroundColor"));
     if (dict.contains(QStringLiteral("backgroundColor")) && !CloudJson::isNull(bg)
@@ -34,21 +34,21 @@ std::shared_ptr<R> R::initWithDictionary(const QVariantMap &dict)
     return r;
 }
 
-std::shared_ptr<R> R::initWithCoder(const QVariantMap &archived)
+std::shared_ptr<SizeRow> SizeRow::initWithCoder(const QVariantMap &archived)
 {
-    auto r = std::make_shared<R>();
+    auto r = std::make_shared<SizeRow>();
     CloudRecord::read(*r, archived, fields());
     return r;
 }
 
-QVariantMap R::toDictionary() const { return CloudRecord::write(*this, fields()); }
+QVariantMap SizeRow::toDictionary() const { return CloudRecord::write(*this, fields()); }
 
-std::shared_ptr<R> R::copyWithZone() const
+std::shared_ptr<SizeRow> SizeRow::copyWithZone() const
 {
-    auto r = std::make_shared<R>(*this);
+    auto r = std::make_shared<SizeRow>(*this);
     r->isSelected = false;
     r->isMMUint = false;
     return r;
 }
 
-TABRINO_CLOUD_RECORD_STREAMS(R)
+TABRINO_CLOUD_RECORD_STREAMS(SizeRow)

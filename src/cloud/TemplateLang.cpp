@@ -1,18 +1,18 @@
 #include "cloud/TemplateLang.h"
 
-using R = TemplateLang;
+using LangRow = TemplateLang;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<LangRow>> &LangRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime}, {"createUser", &R::createUser},
-        {"deleteTime", &R::deleteTime}, {"langCode", &R::langCode}, {"langId", &R::langId},
-        {"langName", &R::langName}, {"updateTime", &R::updateTime},
-        {"updateUser", &R::updateUser},
+    static const QList<CloudRecord::Field<LangRow>> table{
+        {"createTime", &LangRow::createTime}, {"createUser", &LangRow::createUser},
+        {"deleteTime", &LangRow::deleteTime}, {"langCode", &LangRow::langCode}, {"langId", &LangRow::langId},
+        {"langName", &LangRow::langName}, {"updateTime", &LangRow::updateTime},
+        {"updateUser", &LangRow::updateUser},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const { return std::make_shared<R>(*this); }
+std::shared_ptr<LangRow> LangRow::copyWithZone() const { return std::make_shared<LangRow>(*this); }
 
-TABRINO_CLOUD_RECORD_IO(R, false)
+TABRINO_CLOUD_RECORD_IO(LangRow, false)

@@ -28,7 +28,7 @@ const QString kVideoArchive = QStringLiteral("videoGroupListArray");
 const QString kTemplateDataArchive = QStringLiteral("templateData");
 const QString kLangIdKey = QStringLiteral("klangId");
 
-std::unique_ptr<TemplateNetWorkTool> &instance()
+std::unique_ptr<TemplateNetWorkTool> &templateToolInstance()
 {
     static std::unique_ptr<TemplateNetWorkTool> tool;
     return tool;
@@ -76,7 +76,7 @@ std::shared_ptr<R> start(const QVariantMap &params = {})
 
 TemplateNetWorkTool &TemplateNetWorkTool::shared()
 {
-    auto &tool = instance();
+    auto &tool = templateToolInstance();
     if (!tool) {
         tool.reset(new TemplateNetWorkTool());
         tool->featchCacheData();
@@ -84,7 +84,7 @@ TemplateNetWorkTool &TemplateNetWorkTool::shared()
     return *tool;
 }
 
-void TemplateNetWorkTool::resetShared() { instance().reset(); }
+void TemplateNetWorkTool::resetShared() { templateToolInstance().reset(); }
 
 TemplateNetWorkTool::TemplateNetWorkTool() = default;
 

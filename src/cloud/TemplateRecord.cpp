@@ -1,26 +1,26 @@
 #include "cloud/TemplateRecord.h"
 
-using R = TemplateRecord;
+using TemplateRow = TemplateRecord;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<TemplateRow>> &TemplateRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime}, {"displayMm", &R::displayMm},
-        {"fileName", &R::fileName}, {"isEdit", &R::isEdit},
-        {"productIds", &R::productIds}, {"productNames", &R::productNames},
-        {"sizeId", &R::sizeId}, {"templateDirection", &R::templateDirection},
-        {"templateFileUrl", &R::templateFileUrl}, {"templateId", &R::templateId},
-        {"templateName", &R::templateName}, {"templatePhotoUrl", &R::templatePhotoUrl},
-        {"mmHighSize", &R::mmHighSize}, {"mmWideSize", &R::mmWideSize},
+    static const QList<CloudRecord::Field<TemplateRow>> table{
+        {"createTime", &TemplateRow::createTime}, {"displayMm", &TemplateRow::displayMm},
+        {"fileName", &TemplateRow::fileName}, {"isEdit", &TemplateRow::isEdit},
+        {"productIds", &TemplateRow::productIds}, {"productNames", &TemplateRow::productNames},
+        {"sizeId", &TemplateRow::sizeId}, {"templateDirection", &TemplateRow::templateDirection},
+        {"templateFileUrl", &TemplateRow::templateFileUrl}, {"templateId", &TemplateRow::templateId},
+        {"templateName", &TemplateRow::templateName}, {"templatePhotoUrl", &TemplateRow::templatePhotoUrl},
+        {"mmHighSize", &TemplateRow::mmHighSize}, {"mmWideSize", &TemplateRow::mmWideSize},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const
+std::shared_ptr<TemplateRow> TemplateRow::copyWithZone() const
 {
-    auto r = std::make_shared<R>(*this);
+    auto r = std::make_shared<TemplateRow>(*this);
     r->isSelected = false;
     return r;
 }
 
-TABRINO_CLOUD_RECORD_IO(R, false)
+TABRINO_CLOUD_RECORD_IO(TemplateRow, false)

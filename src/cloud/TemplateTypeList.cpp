@@ -1,18 +1,18 @@
 #include "cloud/TemplateTypeList.h"
 
-using R = TemplateTypeList;
+using TypeRow = TemplateTypeList;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<TypeRow>> &TypeRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime}, {"createUser", &R::createUser},
-        {"deleteTime", &R::deleteTime}, {"id", &R::idField}, {"langId", &R::langId},
-        {"templateName", &R::templateName}, {"templateSort", &R::templateSort},
-        {"updateTime", &R::updateTime}, {"updateUser", &R::updateUser},
+    static const QList<CloudRecord::Field<TypeRow>> table{
+        {"createTime", &TypeRow::createTime}, {"createUser", &TypeRow::createUser},
+        {"deleteTime", &TypeRow::deleteTime}, {"id", &TypeRow::idField}, {"langId", &TypeRow::langId},
+        {"templateName", &TypeRow::templateName}, {"templateSort", &TypeRow::templateSort},
+        {"updateTime", &TypeRow::updateTime}, {"updateUser", &TypeRow::updateUser},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const { return std::make_shared<R>(*this); }
+std::shared_ptr<TypeRow> TypeRow::copyWithZone() const { return std::make_shared<TypeRow>(*this); }
 
-TABRINO_CLOUD_RECORD_IO(R, false)
+TABRINO_CLOUD_RECORD_IO(TypeRow, false)

@@ -36,7 +36,7 @@ const QString kTrackKind = QStringLiteral("UserAnalysisTrackModelArray/1");
 // Shared with the contacts service: one key names this install.
 const QString kInstallKey = QStringLiteral("contacts/installKey");
 
-std::unique_ptr<UserAnalysisTool> &instance()
+std::unique_ptr<UserAnalysisTool> &analysisToolInstance()
 {
     static std::unique_ptr<UserAnalysisTool> tool;
     return tool;
@@ -143,14 +143,14 @@ UserAnalysisTool::~UserAnalysisTool()
 
 UserAnalysisTool &UserAnalysisTool::shared()
 {
-    if (!instance())
-        instance().reset(new UserAnalysisTool);
-    return *instance();
+    if (!analysisToolInstance())
+        analysisToolInstance().reset(new UserAnalysisTool);
+    return *analysisToolInstance();
 }
 
 void UserAnalysisTool::resetShared()
 {
-    instance().reset();
+    analysisToolInstance().reset();
     runClock() = RunClock{};
 }
 

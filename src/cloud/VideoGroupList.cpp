@@ -1,18 +1,18 @@
 #include "cloud/VideoGroupList.h"
 
-using R = VideoGroupList;
+using GroupRow = VideoGroupList;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<GroupRow>> &GroupRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime}, {"createUser", &R::createUser},
-        {"deleteTime", &R::deleteTime}, {"groupName", &R::groupName}, {"id", &R::idField},
-        {"langId", &R::langId}, {"platformId", &R::platformId}, {"sort", &R::sort},
-        {"updateTime", &R::updateTime}, {"updateUser", &R::updateUser},
+    static const QList<CloudRecord::Field<GroupRow>> table{
+        {"createTime", &GroupRow::createTime}, {"createUser", &GroupRow::createUser},
+        {"deleteTime", &GroupRow::deleteTime}, {"groupName", &GroupRow::groupName}, {"id", &GroupRow::idField},
+        {"langId", &GroupRow::langId}, {"platformId", &GroupRow::platformId}, {"sort", &GroupRow::sort},
+        {"updateTime", &GroupRow::updateTime}, {"updateUser", &GroupRow::updateUser},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const { return std::make_shared<R>(*this); }
+std::shared_ptr<GroupRow> GroupRow::copyWithZone() const { return std::make_shared<GroupRow>(*this); }
 
-TABRINO_CLOUD_RECORD_IO(R, false)
+TABRINO_CLOUD_RECORD_IO(GroupRow, false)

@@ -1,25 +1,25 @@
 #include "cloud/VidoList.h"
 
-using R = VidoList;
+using VideoRow = VidoList;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<VideoRow>> &VideoRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::createTime}, {"createUser", &R::createUser},
-        {"deleteTime", &R::deleteTime}, {"groupId", &R::groupId}, {"id", &R::idField},
-        {"operateVideo", &R::operateVideo}, {"operateVideoName", &R::operateVideoName},
-        {"operateVideoPhoto", &R::operateVideoPhoto}, {"sort", &R::sort},
-        {"updateTime", &R::updateTime}, {"updateUser", &R::updateUser},
+    static const QList<CloudRecord::Field<VideoRow>> table{
+        {"createTime", &VideoRow::createTime}, {"createUser", &VideoRow::createUser},
+        {"deleteTime", &VideoRow::deleteTime}, {"groupId", &VideoRow::groupId}, {"id", &VideoRow::idField},
+        {"operateVideo", &VideoRow::operateVideo}, {"operateVideoName", &VideoRow::operateVideoName},
+        {"operateVideoPhoto", &VideoRow::operateVideoPhoto}, {"sort", &VideoRow::sort},
+        {"updateTime", &VideoRow::updateTime}, {"updateUser", &VideoRow::updateUser},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const
+std::shared_ptr<VideoRow> VideoRow::copyWithZone() const
 {
-    auto r = std::make_shared<R>(*this);
+    auto r = std::make_shared<VideoRow>(*this);
     r->isSelected = false;
     r->playStatusType = 0;
     return r;
 }
 
-TABRINO_CLOUD_RECORD_IO(R, false)
+TABRINO_CLOUD_RECORD_IO(VideoRow, false)

@@ -19,7 +19,7 @@
 namespace {
 const QString kArchive = QStringLiteral("AddressGroupArray");
 
-std::unique_ptr<ManagingContactsTool> &instance()
+std::unique_ptr<ManagingContactsTool> &contactsToolInstance()
 {
     static std::unique_ptr<ManagingContactsTool> tool;
     return tool;
@@ -42,13 +42,13 @@ std::shared_ptr<R> request(const QVariantMap &params)
 
 ManagingContactsTool &ManagingContactsTool::shareInstance()
 {
-    auto &tool = instance();
+    auto &tool = contactsToolInstance();
     if (!tool)
         tool.reset(new ManagingContactsTool());
     return *tool;
 }
 
-void ManagingContactsTool::resetShared() { instance().reset(); }
+void ManagingContactsTool::resetShared() { contactsToolInstance().reset(); }
 void ManagingContactsTool::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
 const ManagingContactsTool::Hooks &ManagingContactsTool::hooks() { return hookStore(); }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString text(std::string_view v)
+QString xlsxParserText(std::string_view v)
 {
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
@@ -60,32 +60,32 @@ uint64_t parseUnsigned(std::string_view v, bool *ok)
 
 // Decodes the "_xHHHH_" escapes of spreadsheet text in place (characters
 // XML cannot carry, such as a carriage return, and "_x005F_" for "_").
-void decodeEscapes(QByteArray *text, qsizetype from)
+void decodeEscapes(QByteArray *xlsxParserText, qsizetype from)
 {
-    const qsizetype first = text->indexOf("_x", from);
+    const qsizetype first = xlsxParserText->indexOf("_x", from);
     if (first < 0)
         return;
     const auto hex = [](char c) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
     };
     const auto unitAt = [&](qsizetype i) -> int {
-        if (i + 7 > text->size() || text->at(i) != '_' || text->at(i + 1) != 'x' || text->at(i + 6) != '_')
+        if (i + 7 > xlsxParserText->size() || xlsxParserText->at(i) != '_' || xlsxParserText->at(i + 1) != 'x' || xlsxParserText->at(i + 6) != '_')
             return -1;
         int v = 0;
         for (int k = 2; k < 6; ++k) {
-            const int d = hex(text->at(i + k));
+            const int d = hex(xlsxParserText->at(i + k));
             if (d < 0)
                 return -1;
             v = v * 16 + d;
         }
         return v;
     };
-    QByteArray out = text->left(first);
+    QByteArray out = xlsxParserText->left(first);
     qsizetype i = first;
-    while (i < text->size()) {
+    while (i < xlsxParserText->size()) {
         const int unit = unitAt(i);
         if (unit < 0) {
-            out.append(text->at(i++));
+            out.append(xlsxParserText->at(i++));
             continue;
         }
         uint32_t cp = uint32_t(unit);
@@ -104,7 +104,7 @@ void decodeEscapes(QByteArray *text, qsizetype from)
         const char32_t c = char32_t(cp);
         out.append(QString::fromUcs4(&c, 1).toUtf8());
     }
-    *text = std::move(out);
+    *xlsxParserText = std::move(out);
 }
 
 // Collects the text of an element, skipping the phonetic runs of East Asian text.
@@ -183,7 +183,7 @@ protected:
     void startElement(std::string_view name, const Attribute *a, int n) override
     {
         if (name == "sheet") {
-            sheets.append(Sheet{text(attribute(a, n, "name")), text(attribute(a, n, "sheetId")), text(attribute(a, n, "id"))});
+            sheets.append(Sheet{xlsxParserText(attribute(a, n, "name")), xlsxParserText(attribute(a, n, "sheetId")), xlsxParserText(attribute(a, n, "id"))});
         } else if (name == "workbookPr") {
             const std::string_view v = attribute(a, n, "date1904");
             date1904 = v == "1" || v == "true";
@@ -201,7 +201,7 @@ protected:
     void startElement(std::string_view name, const Attribute *a, int n) override
     {
         if (name == "Relationship" && attribute(a, n, "TargetMode") != "External")
-            targets.insert(text(attribute(a, n, "Id")), text(attribute(a, n, "Target")));
+            targets.insert(xlsxParserText(attribute(a, n, "Id")), xlsxParserText(attribute(a, n, "Target")));
     }
     void endElement(std::string_view) override {}
     void characters(const char *, int) override {}
@@ -219,7 +219,7 @@ protected:
             bool ok = false;
             const uint64_t id = parseUnsigned(attribute(a, n, "numFmtId"), &ok);
             if (ok && id < 100000)
-                formats.insert(int(id), text(attribute(a, n, "formatCode")));
+                formats.insert(int(id), xlsxParserText(attribute(a, n, "formatCode")));
         } else if (name == "cellXfs") {
             m_inCellXfs = true;
         } else if (name == "xf" && m_inCellXfs && cellFormatIds.size() < 100000) {

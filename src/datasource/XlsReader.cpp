@@ -38,19 +38,19 @@ enum : uint16_t {
 constexpr uint16_t kGlobals = 0x0005;
 constexpr uint16_t kWorksheet = 0x0010;
 
-uint16_t u16(const char *p)
+uint16_t readU16(const char *p)
 {
     return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8);
 }
 
-uint32_t u32(const char *p)
+uint32_t readU32(const char *p)
 {
     return uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16 | uint32_t(uint8_t(p[3])) << 24;
 }
 
 double f64(const char *p)
 {
-    uint64_t bits = uint64_t(u32(p)) | uint64_t(u32(p + 4)) << 32;
+    uint64_t bits = uint64_t(readU32(p)) | uint64_t(readU32(p + 4)) << 32;
     double v;
     memcpy(&v, &bits, sizeof v);
     return v;
@@ -192,7 +192,7 @@ public:
             }
             if (high) {
                 for (uint32_t i = 0; i < take; ++i)
-                    utf8.put(char16_t(u16(p + 2 * i)));
+                    utf8.put(char16_t(readU16(p + 2 * i)));
             } else {
                 utf8.flush();
                 for (uint32_t i = 0; i < take; ++i)
@@ -222,7 +222,7 @@ bool readUnicodeString(Pieces &in, bool longLength, QByteArray *out)
     char head[3];
     if (!in.read(head, longLength ? 3 : 2))
         return false;
-    const uint32_t count = longLength ? u16(head) : uint8_t(head[0]);
+    const uint32_t count = longLength ? readU16(head) : uint8_t(head[0]);
     const uint8_t flags = uint8_t(head[longLength ? 2 : 1]);
     uint32_t runs = 0;
     uint32_t phonetic = 0;
@@ -230,12 +230,12 @@ bool readUnicodeString(Pieces &in, bool longLength, QByteArray *out)
     if (flags & 0x08) {
         if (!in.read(extra, 2))
             return false;
-        runs = u16(extra);
+        runs = readU16(extra);
     }
     if (flags & 0x04) {
         if (!in.read(extra, 4))
             return false;
-        phonetic = u32(extra);
+        phonetic = readU32(extra);
     }
     if (!in.chars(count, flags & 1, out))
         return false;
@@ -266,8 +266,8 @@ private:
         if (offset < 0 || offset + 4 > m_stream.size())
             return false;
         const char *p = m_stream.constData() + offset;
-        r->type = u16(p);
-        r->size = u16(p + 2);
+        r->type = readU16(p);
+        r->size = readU16(p + 2);
         r->data = p + 4;
         return offset + 4 + r->size <= m_stream.size();
     }
@@ -376,12 +376,12 @@ bool Biff::readGlobals(QString *error)
         *error = DzLanguage::stringForKey("文件不是 xls 工作簿");
         return false;
     }
-    const uint16_t version = u16(r.data);
+    const uint16_t version = readU16(r.data);
     if (r.type != kBof || (version != 0x0500 && version != 0x0600)) {
         *error = DzLanguage::stringForKey("工作簿的格式太旧，无法读取");
         return false;
     }
-    if (u16(r.data + 2) != kGlobals) {
+    if (readU16(r.data + 2) != kGlobals) {
         *error = DzLanguage::stringForKey("文件中没有工作簿");
         return false;
     }
@@ -395,11 +395,11 @@ bool Biff::readGlobals(QString *error)
             return false;
         case kCodePage:
             if (r.size >= 2)
-                m_codePage = u16(r.data);
+                m_codePage = readU16(r.data);
             break;
         case kDateMode:
             if (r.size >= 2)
-                m_date1904 = u16(r.data) == 1;
+                m_date1904 = readU16(r.data) == 1;
             break;
         case kFormat:
             if (r.size >= 3) {
@@ -413,16 +413,16 @@ bool Biff::readGlobals(QString *error)
                     ok = shortText(r.data + 2, r.size - 2u, &code);
                 }
                 if (ok)
-                    m_formats.insert(u16(r.data), QString::fromUtf8(code));
+                    m_formats.insert(readU16(r.data), QString::fromUtf8(code));
             }
             break;
         case kXf:
             if (r.size >= 4 && m_xfFormats.size() < 65536)
-                m_xfFormats.push_back(u16(r.data + 2));
+                m_xfFormats.push_back(readU16(r.data + 2));
             break;
         case kBoundSheet:
             if (r.size >= 7 && m_sheets.size() < size_t(XlsReader::kMaxSheets)) {
-                SheetEntry e{u32(r.data), uint8_t(r.data[5]), {}};
+                SheetEntry e{readU32(r.data), uint8_t(r.data[5]), {}};
                 shortText(r.data + 6, r.size - 6u, &e.name);
                 m_sheets.push_back(std::move(e));
             }
@@ -433,7 +433,7 @@ bool Biff::readGlobals(QString *error)
                 const qsizetype after = gather(at, r, &p);
                 char counts[8];
                 p.read(counts, 8);
-                const uint32_t unique = u32(counts + 4);
+                const uint32_t unique = readU32(counts + 4);
                 m_shared.reserve(std::min<size_t>(unique, size_t(m_stream.size() / 3)));
                 while (m_shared.size() < unique && !p.atEnd()) {
                     if (qsizetype(m_shared.size()) >= XlsReader::kMaxSharedStrings) {
@@ -472,7 +472,7 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
 {
     Record r;
     qsizetype at = entry.offset;
-    if (!recordAt(at, &r) || r.type != kBof || r.size < 4 || u16(r.data + 2) != kWorksheet)
+    if (!recordAt(at, &r) || r.type != kBof || r.size < 4 || readU16(r.data + 2) != kWorksheet)
         return true; // not a worksheet where the workbook says: listed without cells
     at += 4 + r.size;
     int depth = 0;
@@ -495,18 +495,18 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
             --depth;
         } else if (depth == 0) {
             const char *d = r.data;
-            const uint32_t row = r.size >= 4 ? u16(d) : 0;
-            const uint32_t col = r.size >= 4 ? u16(d + 2) : 0;
+            const uint32_t row = r.size >= 4 ? readU16(d) : 0;
+            const uint32_t col = r.size >= 4 ? readU16(d + 2) : 0;
             switch (r.type) {
             case kNumber:
                 pendingString = false;
                 if (r.size >= 14 && takeCell(col))
-                    appendNumber(sheet, row, col, u16(d + 4), f64(d + 6));
+                    appendNumber(sheet, row, col, readU16(d + 4), f64(d + 6));
                 break;
             case kRk:
                 pendingString = false;
                 if (r.size >= 10 && takeCell(col))
-                    appendNumber(sheet, row, col, u16(d + 4), rkValue(u32(d + 6)));
+                    appendNumber(sheet, row, col, readU16(d + 4), rkValue(readU32(d + 6)));
                 break;
             case kMulRk:
                 pendingString = false;
@@ -514,14 +514,14 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
                     const uint32_t count = (r.size - 6u) / 6u;
                     for (uint32_t i = 0; i < count; ++i) {
                         if (takeCell(col + i))
-                            appendNumber(sheet, row, col + i, u16(d + 4 + 6 * i), rkValue(u32(d + 6 + 6 * i)));
+                            appendNumber(sheet, row, col + i, readU16(d + 4 + 6 * i), rkValue(readU32(d + 6 + 6 * i)));
                     }
                 }
                 break;
             case kLabelSst:
                 pendingString = false;
                 if (r.size >= 10 && takeCell(col)) {
-                    const uint32_t index = u32(d + 6);
+                    const uint32_t index = readU32(d + 6);
                     if (index < m_shared.size() && m_shared[index].second > 0)
                         sheet->append(row + 1, col + 1, m_sharedText.constData() + m_shared[index].first, m_shared[index].second);
                 }
@@ -536,7 +536,7 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
                         p.add(d + 6, r.size - 6u);
                         readUnicodeString(p, true, &text);
                     } else {
-                        const uint16_t length = u16(d + 6);
+                        const uint16_t length = readU16(d + 6);
                         codePageText(d + 8, std::min<size_t>(length, r.size - 8u), &text);
                     }
                     if (!text.isEmpty())
@@ -554,8 +554,8 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
             case kFormula:
                 pendingString = false;
                 if (r.size >= 20 && takeCell(col)) {
-                    if (u16(d + 12) != 0xFFFF) {
-                        appendNumber(sheet, row, col, u16(d + 4), f64(d + 6));
+                    if (readU16(d + 12) != 0xFFFF) {
+                        appendNumber(sheet, row, col, readU16(d + 4), f64(d + 6));
                     } else if (d[6] == 0) {
                         // The text result is in the STRING record that follows.
                         pendingString = true;
@@ -578,7 +578,7 @@ bool Biff::readSheet(const SheetEntry &entry, ZSheet *sheet, QString *error)
                         next = gather(at, r, &p);
                         readUnicodeString(p, true, &text);
                     } else {
-                        codePageText(d + 2, std::min<size_t>(u16(d), r.size - 2u), &text);
+                        codePageText(d + 2, std::min<size_t>(readU16(d), r.size - 2u), &text);
                     }
                     if (!text.isEmpty())
                         sheet->append(pendingRow + 1, pendingCol + 1, text);

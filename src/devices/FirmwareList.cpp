@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr quint32 kMagic = 0x46574C31; // "FWL1"
+constexpr quint32 kFirmwareListMagic = 0x46574C31; // "FWL1"
 
 bool present(const QVariant &v)
 {
@@ -54,12 +54,12 @@ QVariantMap FirmwareList::toDictionary() const
 
 void FirmwareList::encodeWithCoder(QDataStream &out) const
 {
-    RecordArchive::write(out, kMagic, toDictionary());
+    RecordArchive::write(out, kFirmwareListMagic, toDictionary());
 }
 
 FirmwareList FirmwareList::initWithCoder(QDataStream &in)
 {
-    const auto dict = RecordArchive::read(in, kMagic);
+    const auto dict = RecordArchive::read(in, kFirmwareListMagic);
     return dict ? initWithDictionary(*dict) : FirmwareList();
 }
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using Kind = SmallLabelQuery::Kind;
+using QueryKind = SmallLabelQuery::Kind;
 
 namespace {
 
@@ -108,7 +108,7 @@ QString SmallLabelUpdateTool::getDeviceNameWith(const QString &code)
 void SmallLabelUpdateTool::getFirmwareVersion(std::function<void(const std::optional<QString> &)> block,
                                               FirmwareUpdateHelper *link)
 {
-    linkOr(link).query(Kind::Version, [block](const std::optional<QByteArray> &reply) {
+    linkOr(link).query(QueryKind::Version, [block](const std::optional<QByteArray> &reply) {
         if (block)
             block(reply ? SmallLabelQuery::versionText(*reply) : std::nullopt);
     });
@@ -116,7 +116,7 @@ void SmallLabelUpdateTool::getFirmwareVersion(std::function<void(const std::opti
 
 void SmallLabelUpdateTool::getIsOpenLid(std::function<void(bool)> block, FirmwareUpdateHelper *link)
 {
-    linkOr(link).query(Kind::Lid, [block](const std::optional<QByteArray> &reply) {
+    linkOr(link).query(QueryKind::Lid, [block](const std::optional<QByteArray> &reply) {
         if (block)
             block(reply && SmallLabelQuery::isLidOpen(*reply).value_or(false));
     });
@@ -124,7 +124,7 @@ void SmallLabelUpdateTool::getIsOpenLid(std::function<void(bool)> block, Firmwar
 
 void SmallLabelUpdateTool::getIsOutOfPaper(std::function<void(bool)> block, FirmwareUpdateHelper *link)
 {
-    linkOr(link).query(Kind::Paper, [block](const std::optional<QByteArray> &reply) {
+    linkOr(link).query(QueryKind::Paper, [block](const std::optional<QByteArray> &reply) {
         if (block)
             block(reply && SmallLabelQuery::isOutOfPaper(*reply).value_or(false));
     });
@@ -133,7 +133,7 @@ void SmallLabelUpdateTool::getIsOutOfPaper(std::function<void(bool)> block, Firm
 void SmallLabelUpdateTool::getSNNumber(std::function<void(const std::optional<QString> &)> block,
                                        FirmwareUpdateHelper *link)
 {
-    linkOr(link).query(Kind::SerialNumber, [block](const std::optional<QByteArray> &reply) {
+    linkOr(link).query(QueryKind::SerialNumber, [block](const std::optional<QByteArray> &reply) {
         if (block)
             block(reply ? SmallLabelQuery::serialNumberText(*reply) : std::nullopt);
     });
@@ -154,7 +154,7 @@ void SmallLabelUpdateTool::getSNNumberArray(std::function<void(const QStringList
             return;
         }
         serial.openWithSerialPort(ports[index]);
-        serial.query(Kind::SerialNumber, [codes, block, next, index](const std::optional<QByteArray> &reply) {
+        serial.query(QueryKind::SerialNumber, [codes, block, next, index](const std::optional<QByteArray> &reply) {
             const auto code = reply ? SmallLabelQuery::seriesCode(*reply) : std::nullopt;
             if (!code) {
                 if (block)
@@ -233,7 +233,7 @@ void SmallLabelUpdateTool::sendImage()
     const quint64 generation = m_generation;
     QPointer<SmallLabelUpdateTool> self(this);
     // Listen first: the answer may come as soon as the last byte is in.
-    serial.awaitReply(Kind::FirmwareCrc, m_timings.answerWaitMs, [self, generation](const std::optional<QByteArray> &reply) {
+    serial.awaitReply(QueryKind::FirmwareCrc, m_timings.answerWaitMs, [self, generation](const std::optional<QByteArray> &reply) {
         if (self && self->m_generation == generation)
             self->answered(reply);
     });

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr quint32 kMagic = 0x534E4C31; // "SNL1"
+constexpr quint32 kSnListMagic = 0x534E4C31; // "SNL1"
 
-std::optional<QVariant> text(const QVariantMap &dict, const char *key)
+std::optional<QVariant> snListText(const QVariantMap &dict, const char *key)
 {
     const QVariant v = dict.value(QString::fromLatin1(key));
     if (!v.isValid() || v.isNull())
@@ -25,13 +25,13 @@ qint64 number(const QVariantMap &dict, const char *key)
 SnList SnList::initWithDictionary(const QVariantMap &dict)
 {
     SnList r;
-    r.m_createTime = text(dict, "createTime");
+    r.m_createTime = snListText(dict, "createTime");
     r.m_createUser = number(dict, "createUser");
     r.m_deleteTime = number(dict, "deleteTime");
     r.m_productId = number(dict, "productId");
     r.m_snId = number(dict, "snId");
-    r.m_snNumber = text(dict, "snNumber");
-    r.m_updateTime = text(dict, "updateTime");
+    r.m_snNumber = snListText(dict, "snNumber");
+    r.m_updateTime = snListText(dict, "updateTime");
     r.m_updateUser = number(dict, "updateUser");
     return r;
 }
@@ -55,11 +55,11 @@ QVariantMap SnList::toDictionary() const
 
 void SnList::encodeWithCoder(QDataStream &out) const
 {
-    RecordArchive::write(out, kMagic, toDictionary());
+    RecordArchive::write(out, kSnListMagic, toDictionary());
 }
 
 SnList SnList::initWithCoder(QDataStream &in)
 {
-    const auto dict = RecordArchive::read(in, kMagic);
+    const auto dict = RecordArchive::read(in, kSnListMagic);
     return dict ? initWithDictionary(*dict) : SnList();
 }

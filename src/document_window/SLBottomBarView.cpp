@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr double kHeight = 48;
+constexpr double kBottomBarHeight = 48;
 constexpr double kListX = 42;
 constexpr double kListInset = 952.5;
 constexpr double kPrintW = 234;
@@ -268,13 +268,13 @@ QRectF SLBottomBarView::deviceListFrame() const
 {
     // Without a window around it the bar is laid out empty.
     if (!parentWidget())
-        return QRectF(kListX, 0, -kListInset, kHeight);
-    return QRectF(kListX, 0, std::max(kMinListW, parentWidget()->width() - kListInset), kHeight);
+        return QRectF(kListX, 0, -kListInset, kBottomBarHeight);
+    return QRectF(kListX, 0, std::max(kMinListW, parentWidget()->width() - kListInset), kBottomBarHeight);
 }
 
 QRectF SLBottomBarView::bleCellFrame() const
 {
-    return QRectF(deviceListFrame().right() + 3, 0, 39, kHeight);
+    return QRectF(deviceListFrame().right() + 3, 0, 39, kBottomBarHeight);
 }
 
 QRectF SLBottomBarView::labelInfoFrame() const
@@ -284,7 +284,7 @@ QRectF SLBottomBarView::labelInfoFrame() const
     const QRectF list = deviceListFrame();
     const double W = parentWidget() ? parentWidget()->width() : 0.0;
     const double room = W - kFixedW - std::max(0.0, list.width()) - kMinPagesW;
-    return QRectF(list.right() + 44.25, 0, std::clamp(room, kMinInfoW, kInfoW), kHeight);
+    return QRectF(list.right() + 44.25, 0, std::clamp(room, kMinInfoW, kInfoW), kBottomBarHeight);
 }
 
 void SLBottomBarView::layoutParts()
@@ -297,22 +297,22 @@ void SLBottomBarView::layoutParts()
     place(m_leftView, deviceListFrame());
     m_leftView->layoutSubView();
     place(m_bleView, bleCellFrame());
-    place(m_bleIcon, QRectF((39 - 24) / 2.0, (kHeight - 24) / 2, 24, 24));
+    place(m_bleIcon, QRectF((39 - 24) / 2.0, (kBottomBarHeight - 24) / 2, 24, 24));
     place(m_bleHit, QRectF((39 - 48) / 2.0, 0, 48, 48));
     place(m_centerView, labelInfoFrame());
     m_centerView->layoutSubView();
 
     const double W = width();
-    const QRectF print(W - kPrintW, 0, kPrintW, kHeight);
+    const QRectF print(W - kPrintW, 0, kPrintW, kBottomBarHeight);
     place(m_printView, print);
     const double pageLeft = labelInfoFrame().right() + 3;
-    place(m_rightView, QRectF(pageLeft, 0, qMax(0.0, print.left() - 3 - pageLeft), kHeight));
+    place(m_rightView, QRectF(pageLeft, 0, qMax(0.0, print.left() - 3 - pageLeft), kBottomBarHeight));
     m_pageSelectedView->setGeometry(m_rightView->rect());
 
     place(m_settingSquare, QRectF(kPrintW - kSquare, 0, kSquare, kSquare));
     place(m_settingBtn, QRectF(kPrintW - kSquare, 0, kSquare, kSquare));
     place(m_settingIcon, QRectF(kPrintW - kSquare + 3, 3, 42, 42));
-    const QRectF face(0, 0, kPrintW - kSquare, kHeight);
+    const QRectF face(0, 0, kPrintW - kSquare, kBottomBarHeight);
     place(m_settingLeftView, face);
     place(m_settingLeftBtn, face);
     const int titleH = m_titleLabel->sizeHint().height();

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kBarHeight = 48;
+constexpr double kLabelInfoBarHeight = 48;
 constexpr int kArrow = 15;
 constexpr int kArrowRight = 12;
 

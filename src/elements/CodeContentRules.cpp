@@ -9,7 +9,7 @@ namespace CodeContentRules {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool codeContentRulesIsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
@@ -102,7 +102,7 @@ QString serialNumberText(const QString &typed, int limit)
     QString digits;
     digits.reserve(typed.size());
     for (QChar c : typed)
-        if (isAsciiDigit(c))
+        if (codeContentRulesIsAsciiDigit(c))
             digits.append(c);
     return digits.left(std::max(limit, 0));
 }

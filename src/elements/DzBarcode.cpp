@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxLinearLength = 80;
+constexpr qsizetype kBarcodeMaxLinearLength = 80;
 
 bool isCode39Standard(QChar c)
 {
@@ -22,7 +22,7 @@ bool isCode39Standard(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || QStringView(u"-. $/+%").contains(c);
 }
 
-bool isCodabarBody(QChar c)
+bool isCodabarDataChar(QChar c)
 {
     return (c >= u'0' && c <= u'9') || QStringView(u"-$/:+.").contains(c);
 }
@@ -47,7 +47,7 @@ QString prepareLinear(const QString &text, qint64 mode, QString &prepared)
         return QStringLiteral("Empty content");
     switch (mode) {
     case 0:
-        if (text.size() > kMaxLinearLength)
+        if (text.size() > kBarcodeMaxLinearLength)
             return String::chechBarCode_yd(text, 0);
         for (QChar c : text) {
             if (!isCode39Standard(c))
@@ -72,7 +72,7 @@ QString prepareLinear(const QString &text, qint64 mode, QString &prepared)
         const qsizetype from = first ? 1 : 0;
         const qsizetype to = first ? text.size() - 1 : text.size();
         for (qsizetype i = from; i < to; ++i) {
-            if (!isCodabarBody(text.at(i)))
+            if (!isCodabarDataChar(text.at(i)))
                 return QStringLiteral("Bad contents: %1").arg(text.at(i));
         }
         if (first) {

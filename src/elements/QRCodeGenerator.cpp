@@ -22,7 +22,7 @@ struct ZintDeleter {
     void operator()(zint_symbol *s) const { ZBarcode_Delete(s); }
 };
 
-struct QRcodeDeleter {
+struct QRcodeRelease {
     void operator()(QRcode *c) const { QRcode_free(c); }
 };
 
@@ -85,7 +85,7 @@ QImage QRCodeGenerator::qrImageForString(const QString &text, double imageSize)
     if (text.isEmpty())
         return {};
     const QByteArray utf8 = text.toUtf8();
-    std::unique_ptr<QRcode, QRcodeDeleter> code(
+    std::unique_ptr<QRcode, QRcodeRelease> code(
         QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1));
     if (!code || code->width <= 0)
         return {};

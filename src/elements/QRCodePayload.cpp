@@ -11,12 +11,12 @@
 
 namespace {
 
-icu::UnicodeString toIcu(const QString &s)
+icu::UnicodeString toIcuString(const QString &s)
 {
     return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
 }
 
-QString fromIcu(const icu::UnicodeString &s)
+QString fromIcuString(const icu::UnicodeString &s)
 {
     return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
 }
@@ -67,13 +67,13 @@ QString dateText(qint64 secondsSince1970, const QString &pattern, const QString 
     if (pattern.isEmpty())
         return {};
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(pattern), localeFor(language), status);
+    icu::SimpleDateFormat format(toIcuString(pattern), localeFor(language), status);
     if (U_FAILURE(status))
         return {};
     format.adoptTimeZone(icu::TimeZone::createDefault());
     icu::UnicodeString out;
     format.format(UDate(double(secondsSince1970) * 1000.0), out);
-    return fromIcu(out);
+    return fromIcuString(out);
 }
 
 std::optional<QString> timeText(qint64 hour, qint64 minute, qint64 second, bool shortStyle,
@@ -100,7 +100,7 @@ std::optional<QString> timeText(qint64 hour, qint64 minute, qint64 second, bool 
         return std::nullopt;
     icu::UnicodeString out;
     format->format(when, out);
-    return fromIcu(out);
+    return fromIcuString(out);
 }
 
 } // namespace QRCodePayload

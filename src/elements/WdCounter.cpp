@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const kObservedKeys[] = {
+const char *const kCounterObservedKeys[] = {
     "showPrefix", "showSuffix", "leadingZerosCount", "prefix", "suffix",
     "showLeadingZeros", "start", "increment", "page",
 };
@@ -214,7 +214,7 @@ void WdCounter::initClassTypeAndAddObserver()
     WdText::initClassTypeAndAddObserver();
     setClassType(ClassType::TextBase);
     setClassType(classType() | ClassType::Counter);
-    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kObservedKeys);
+    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kCounterObservedKeys);
     addObserversForKeyPaths(keys);
 }
 

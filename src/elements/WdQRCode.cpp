@@ -14,10 +14,10 @@
 
 namespace {
 
-using Text = std::optional<QString>;
-using Getter = const Text &(WdQRCode::*)() const;
-using Setter = void (WdQRCode::*)(const Text &);
-using RecordText = Text Records::Qrcode::*;
+using OptionalText = std::optional<QString>;
+using Getter = const OptionalText &(WdQRCode::*)() const;
+using Setter = void (WdQRCode::*)(const OptionalText &);
+using RecordText = OptionalText Records::Qrcode::*;
 
 // The text fields of the element and of its record, by file name.
 struct TextField {
@@ -54,7 +54,7 @@ const TextField kOtherTextFields[] = {
     {"dateFormat", &WdQRCode::dateFormat, &WdQRCode::setDateFormat, &Records::Qrcode::dateFormat},
 };
 
-QString str(const Text &t)
+QString str(const OptionalText &t)
 {
     return t.value_or(QString());
 }
@@ -101,30 +101,30 @@ void WdQRCode::setDateOffset(qint64 v) { setAndNotify(m_dateOffset, v, QStringLi
 void WdQRCode::setHourOffset(int v) { setAndNotify(m_hourOffset, v, QStringLiteral("hourOffset")); }
 void WdQRCode::setMinuteOffset(int v) { setAndNotify(m_minuteOffset, v, QStringLiteral("minuteOffset")); }
 void WdQRCode::setSecondOffset(int v) { setAndNotify(m_secondOffset, v, QStringLiteral("secondOffset")); }
-void WdQRCode::setTimeFormat(const Text &v) { setAndNotify(m_timeFormat, v, QStringLiteral("timeFormat")); }
-void WdQRCode::setDateFormat(const Text &v) { setAndNotify(m_dateFormat, v, QStringLiteral("dateFormat")); }
-void WdQRCode::setFixeData(const Text &v) { setAndNotify(m_fixeData, v, QStringLiteral("fixeData")); }
-void WdQRCode::setSerialNumber(const Text &v) { setAndNotify(m_serialNumber, v, QStringLiteral("serialNumber")); }
+void WdQRCode::setTimeFormat(const OptionalText &v) { setAndNotify(m_timeFormat, v, QStringLiteral("timeFormat")); }
+void WdQRCode::setDateFormat(const OptionalText &v) { setAndNotify(m_dateFormat, v, QStringLiteral("dateFormat")); }
+void WdQRCode::setFixeData(const OptionalText &v) { setAndNotify(m_fixeData, v, QStringLiteral("fixeData")); }
+void WdQRCode::setSerialNumber(const OptionalText &v) { setAndNotify(m_serialNumber, v, QStringLiteral("serialNumber")); }
 void WdQRCode::setMinCodeHeight(double v) { setAndNotify(m_minCodeHeight, v, QStringLiteral("minCodeHeight")); }
 void WdQRCode::setMinCodeWidth(double v) { setAndNotify(m_minCodeWidth, v, QStringLiteral("minCodeWidth")); }
 void WdQRCode::setQrCodeType(qint64 v) { setAndNotify(m_qrCodeType, v, QStringLiteral("qrCodeType")); }
 void WdQRCode::setEncodingType(qint64 v) { setAndNotify(m_encodingType, v, QStringLiteral("encodingType")); }
-void WdQRCode::setTextContent(const Text &v) { setAndNotify(m_textContent, v, QStringLiteral("textContent")); }
-void WdQRCode::setPhoneContent(const Text &v) { setAndNotify(m_phoneContent, v, QStringLiteral("phoneContent")); }
-void WdQRCode::setEmailAddress(const Text &v) { setAndNotify(m_emailAddress, v, QStringLiteral("emailAddress")); }
-void WdQRCode::setEmailTitle(const Text &v) { setAndNotify(m_emailTitle, v, QStringLiteral("emailTitle")); }
-void WdQRCode::setEmailMessage(const Text &v) { setAndNotify(m_emailMessage, v, QStringLiteral("emailMessage")); }
-void WdQRCode::setMsgPhone(const Text &v) { setAndNotify(m_msgPhone, v, QStringLiteral("msgPhone")); }
-void WdQRCode::setMsgTextContent(const Text &v) { setAndNotify(m_msgTextContent, v, QStringLiteral("msgTextContent")); }
-void WdQRCode::setVcardName(const Text &v) { setAndNotify(m_VcardName, v, QStringLiteral("VcardName")); }
-void WdQRCode::setVcardLastName(const Text &v) { setAndNotify(m_VcardLastName, v, QStringLiteral("VcardLastName")); }
-void WdQRCode::setVcardCompany(const Text &v) { setAndNotify(m_VcardCompany, v, QStringLiteral("VcardCompany")); }
-void WdQRCode::setVcardTitle(const Text &v) { setAndNotify(m_VcardTitle, v, QStringLiteral("VcardTitle")); }
-void WdQRCode::setVcardPhone(const Text &v) { setAndNotify(m_VcardPhone, v, QStringLiteral("VcardPhone")); }
-void WdQRCode::setVcardAddress(const Text &v) { setAndNotify(m_VcardAddress, v, QStringLiteral("VcardAddress")); }
-void WdQRCode::setVcardEmail(const Text &v) { setAndNotify(m_VcardEmail, v, QStringLiteral("VcardEmail")); }
-void WdQRCode::setVcardWeb(const Text &v) { setAndNotify(m_VcardWeb, v, QStringLiteral("VcardWeb")); }
-void WdQRCode::setWebContent(const Text &v) { setAndNotify(m_webContent, v, QStringLiteral("webContent")); }
+void WdQRCode::setTextContent(const OptionalText &v) { setAndNotify(m_textContent, v, QStringLiteral("textContent")); }
+void WdQRCode::setPhoneContent(const OptionalText &v) { setAndNotify(m_phoneContent, v, QStringLiteral("phoneContent")); }
+void WdQRCode::setEmailAddress(const OptionalText &v) { setAndNotify(m_emailAddress, v, QStringLiteral("emailAddress")); }
+void WdQRCode::setEmailTitle(const OptionalText &v) { setAndNotify(m_emailTitle, v, QStringLiteral("emailTitle")); }
+void WdQRCode::setEmailMessage(const OptionalText &v) { setAndNotify(m_emailMessage, v, QStringLiteral("emailMessage")); }
+void WdQRCode::setMsgPhone(const OptionalText &v) { setAndNotify(m_msgPhone, v, QStringLiteral("msgPhone")); }
+void WdQRCode::setMsgTextContent(const OptionalText &v) { setAndNotify(m_msgTextContent, v, QStringLiteral("msgTextContent")); }
+void WdQRCode::setVcardName(const OptionalText &v) { setAndNotify(m_VcardName, v, QStringLiteral("VcardName")); }
+void WdQRCode::setVcardLastName(const OptionalText &v) { setAndNotify(m_VcardLastName, v, QStringLiteral("VcardLastName")); }
+void WdQRCode::setVcardCompany(const OptionalText &v) { setAndNotify(m_VcardCompany, v, QStringLiteral("VcardCompany")); }
+void WdQRCode::setVcardTitle(const OptionalText &v) { setAndNotify(m_VcardTitle, v, QStringLiteral("VcardTitle")); }
+void WdQRCode::setVcardPhone(const OptionalText &v) { setAndNotify(m_VcardPhone, v, QStringLiteral("VcardPhone")); }
+void WdQRCode::setVcardAddress(const OptionalText &v) { setAndNotify(m_VcardAddress, v, QStringLiteral("VcardAddress")); }
+void WdQRCode::setVcardEmail(const OptionalText &v) { setAndNotify(m_VcardEmail, v, QStringLiteral("VcardEmail")); }
+void WdQRCode::setVcardWeb(const OptionalText &v) { setAndNotify(m_VcardWeb, v, QStringLiteral("VcardWeb")); }
+void WdQRCode::setWebContent(const OptionalText &v) { setAndNotify(m_webContent, v, QStringLiteral("webContent")); }
 
 QString WdQRCode::drawContent() const
 {
@@ -271,7 +271,7 @@ void WdQRCode::readElement(const DzXMLElement &element)
         if (!child)
             continue;
         const QString &name = child->name();
-        const Text &text = child->text();
+        const OptionalText &text = child->text();
         bool done = false;
         for (const TextField &f : kTextFields) {
             if (name == QLatin1String(f.name)) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char *const kObservedKeys[] = {
+const char *const kTextObservedKeys[] = {
     "isAutoSize",     "verDisplay",          "textColor",           "bgAlpha",           "bgColor",
     "borderDisplay",  "borderColor",         "borderHeight",        "isEdit",            "charSpace",
     "lineSpace",      "stretchHorizontal",   "stretchVertical",     "textFormat",        "fontSizeFormat",
@@ -37,7 +37,7 @@ const QSet<QString> &observedTextKeys()
 {
     static const QSet<QString> keys = [] {
         QSet<QString> all = ObservedKeys::font();
-        for (const char *key : kObservedKeys)
+        for (const char *key : kTextObservedKeys)
             all.insert(QString::fromLatin1(key));
         return all;
     }();
@@ -86,7 +86,7 @@ QString tailFrom(const QStringList &parts, qsizetype from)
     return parts.mid(from).join(u',');
 }
 
-bool isEmptyText(const std::optional<QString> &t)
+bool isEmptyTextValue(const std::optional<QString> &t)
 {
     return !t || t->isEmpty();
 }
@@ -381,18 +381,18 @@ void WdText::listsFromRuns(const QList<std::shared_ptr<Records::fontInfo>> &runs
             continue;
         const QString I = QString::number(run->index);
         const QString L = QString::number(run->len);
-        if (!isEmptyText(run->fontStyleIsBlod)) {
+        if (!isEmptyTextValue(run->fontStyleIsBlod)) {
             // A flag missing from the record reads as off.
             styles.append(QStringList{I, L, *run->fontStyleIsBlod, run->fontStyleIsUnderLine.value_or(u"0"_qs),
                                       run->fontStyleIsitalics.value_or(u"0"_qs)}
                               .join(u','));
         }
         if (m_isAutoSize) {
-            if (!isEmptyText(run->fontName))
+            if (!isEmptyTextValue(run->fontName))
                 names.append(QStringList{I, L, *run->fontName}.join(u','));
-        } else if (!isEmptyText(run->fontHeight)) {
+        } else if (!isEmptyTextValue(run->fontHeight)) {
             const double dots = String::doubleValue(*run->fontHeight) * dpi / 25.4;
-            const QString font = isEmptyText(run->fontName) ? TextStyleHelper::systemFontName() : *run->fontName;
+            const QString font = isEmptyTextValue(run->fontName) ? TextStyleHelper::systemFontName() : *run->fontName;
             sizes.append(QStringList{I, L, Number::fixed(dots, 6), font}.join(u','));
         }
     }
@@ -600,13 +600,13 @@ void WdText::readElement(const DzXMLElement &element)
         } else if (name == u"oldContent") {
             setOldContent(text);
         } else if (name == u"content") {
-            setContent(isEmptyText(text) ? std::optional<QString>(QStringLiteral("Label")) : text);
+            setContent(isEmptyTextValue(text) ? std::optional<QString>(QStringLiteral("Label")) : text);
         } else if (name == u"fontName") {
             // A font this system lacks keeps its name: drawing falls back
             // (drawFont), and saving again keeps the label's choice.
             setFontName(DefaultFontName::forElement(text));
         } else if (name == u"fontHeight") {
-            setFontHeight(isEmptyText(text) ? DzFont::fontArray().at(8)->mmValue() : Records::doubleOf(text));
+            setFontHeight(isEmptyTextValue(text) ? DzFont::fontArray().at(8)->mmValue() : Records::doubleOf(text));
         } else if (name == u"fontStyleIsBlod") {
             setFontStyleIsBlod(Records::flagOf(text));
         } else if (name == u"fontStyleIsUnderLine") {
@@ -668,7 +668,7 @@ void WdText::readElement(const DzXMLElement &element)
         } else if (name == u"lineSpace") {
             setLineSpace(roundedPoints(Records::doubleOf(text)));
         } else if (name == u"selectedDataIndexs") {
-            if (!isEmptyText(text)) {
+            if (!isEmptyTextValue(text)) {
                 setSelectedDataIndexs(text);
                 setContentType(WdContentObject::Data);
             }
@@ -709,7 +709,7 @@ void WdText::readElement(const DzXMLElement &element)
     setTranRect(r);
     setClassType(ClassType::Printed | ClassType::Rect | ClassType::Content | ClassType::Font | ClassType::Text);
     setIsCreated(true);
-    if (isEmptyText(groupID()))
+    if (isEmptyTextValue(groupID()))
         setGroupID(WdRectObject::makeGroupID());
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kObservedKeys[] = {
+const char *const kTimeObservedKeys[] = {
     "dateFormat", "timeFormat", "dateOffset", "hourOffset", "minuteOffset",
     "secondOffset", "displayTime", "displayDate", "displayDateAndTimeChange", "prefix",
     "suffix", "displayPrefix", "displaySuffix", "displayCustomTimeFormat", "custtomFormat",
@@ -36,7 +36,7 @@ const QSet<QString> &refreshOnceKeys()
 
 const QString kDateAndTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-bool isEmptyText(const std::optional<QString> &t)
+bool isEmptyOptionalText(const std::optional<QString> &t)
 {
     return !t || t->isEmpty();
 }
@@ -159,7 +159,7 @@ QString WdTime::timeValue() const
     if (m_displayCustomTimeFormat) {
         const qint64 moment = m_displayDateAndTimeChange ? fixedMoment() : now;
         QString pattern;
-        if (!isEmptyText(m_custtomFormat))
+        if (!isEmptyOptionalText(m_custtomFormat))
             pattern = *m_custtomFormat;
         else if (m_displayTime && !m_displayDate)
             pattern = QStringLiteral("HH:mm:ss");
@@ -174,7 +174,7 @@ QString WdTime::timeValue() const
     }
     if (!m_displayDate && !m_displayTime)
         return P + QStringLiteral("time") + S;
-    if (isEmptyText(m_dateFormat) && isEmptyText(m_timeFormat))
+    if (isEmptyOptionalText(m_dateFormat) && isEmptyOptionalText(m_timeFormat))
         return QString();
 
     const bool shortStyle = isShortStyle(m_timeFormat);
@@ -339,7 +339,7 @@ void WdTime::initClassTypeAndAddObserver()
     WdText::initClassTypeAndAddObserver();
     setClassType(ClassType::TextBase);
     setClassType(classType() | ClassType::Time);
-    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kObservedKeys);
+    static const QSet<QString> keys = ObservedKeys::joined(textObservedKeys(), kTimeObservedKeys);
     addObserversForKeyPaths(keys);
 }
 

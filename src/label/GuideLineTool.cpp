@@ -8,7 +8,7 @@
 
 namespace {
 
-bool contains(const GuideLineTool::ElementList &list, const WdRectObject *e)
+bool guideLineContains(const GuideLineTool::ElementList &list, const WdRectObject *e)
 {
     return std::any_of(list.begin(), list.end(), [e](const auto &m) { return m.get() == e; });
 }
@@ -61,7 +61,7 @@ void forEachFixedLine(const GuideLineTool::ElementList &all, const GuideLineTool
                       Line line)
 {
     for (const auto &e : all) {
-        if (!e || contains(active, e.get()))
+        if (!e || guideLineContains(active, e.get()))
             continue;
         if (const auto r = fixedRectInDots(*e, scale))
             line(*r);

@@ -33,7 +33,7 @@ namespace LabelFileWriter {
 namespace {
 
 const QString kRootClose = QStringLiteral("</KVLabel>");
-const QString kLineEnd = QStringLiteral("\r\n");
+const QString kLabelFileWriterLineEnd = QStringLiteral("\r\n");
 
 // The block text followed by the root's end tag takes the place of the first
 // root end tag, so blocks stand just before the root closes.
@@ -333,7 +333,7 @@ std::shared_ptr<Records::PDFList> pdfList(const WdLabel &label)
 void pdfListInfo(const WdLabel &label, std::function<void(const QString &)> block)
 {
     auto hand = [block](QString text) {
-        text += kRootClose + kLineEnd;
+        text += kRootClose + kLabelFileWriterLineEnd;
         MainQueue::async([block, text = std::move(text)] {
             if (block)
                 block(text);

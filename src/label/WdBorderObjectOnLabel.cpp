@@ -26,7 +26,7 @@ void applyChanges(WdBorderObject &border, const QList<Change> &changes)
     DzUndo::end();
 }
 
-QVariant rectValue(double x, double y, double w, double h)
+QVariant borderObjectOnLabelRectValue(double x, double y, double w, double h)
 {
     return QVariant::fromValue(WdRect::rectWithX(x, y, w, h));
 }
@@ -78,7 +78,7 @@ void WdBorderObject::attachLabelEdge()
                 << Change{QStringLiteral("oldW"), before->width()}
                 << Change{QStringLiteral("oldH"), before->height()};
     }
-    changes << Change{QStringLiteral("rect"), rectValue(0, 0, whole.width(), whole.height())}
+    changes << Change{QStringLiteral("rect"), borderObjectOnLabelRectValue(0, 0, whole.width(), whole.height())}
             << Change{QStringLiteral("isLocked"), true} << Change{QStringLiteral("isAttachLabelEdge"), true};
     applyChanges(*this, changes);
     NotificationCenter::shared().post(QStringLiteral("SLAddBorderObjNotic"));
@@ -95,7 +95,7 @@ void WdBorderObject::detachLabelEdge()
         // rectangle before attaching comes back.
         const WdRect drawn(0, 0, l->trueLabelWidth(), l->trueLabelHeight());
         if (rect()->sameValues(wholeLabel(*l)) || rect()->sameValues(drawn))
-            changes << Change{QStringLiteral("rect"), rectValue(m_oldX, m_oldY, m_oldW, m_oldH)};
+            changes << Change{QStringLiteral("rect"), borderObjectOnLabelRectValue(m_oldX, m_oldY, m_oldW, m_oldH)};
     }
     changes << Change{QStringLiteral("isLocked"), false} << Change{QStringLiteral("isAttachLabelEdge"), false};
     applyChanges(*this, changes);

@@ -62,7 +62,7 @@ bool WdChildrenLabel::isOfPanelType(const WdRectObject &e, qint64 selectedType)
 
 namespace {
 
-WdChildrenLabel::ElementList collect(const WdChildrenLabel::ElementList &selected, qint64 selectedType)
+WdChildrenLabel::ElementList childrenLabelCollect(const WdChildrenLabel::ElementList &selected, qint64 selectedType)
 {
     WdChildrenLabel::ElementList list;
     for (const auto &e : selected) {
@@ -76,7 +76,7 @@ WdChildrenLabel::ElementList collect(const WdChildrenLabel::ElementList &selecte
 
 void WdChildrenLabel::editSelectedChildrenWithValue(const QVariant &value, const QString &key, qint64 selectedType)
 {
-    const ElementList list = collect(m_selectedChildren, selectedType);
+    const ElementList list = childrenLabelCollect(m_selectedChildren, selectedType);
     DzUndo::begin();
     DzUndo::addUndoObject(list, value, key);
     DzUndo::end();
@@ -86,7 +86,7 @@ void WdChildrenLabel::editObjectOrientation(int angle, qint64 selectedType)
 {
     if (selectedType == 3 || selectedType == 5 || selectedType == 8)
         return;
-    const ElementList list = collect(m_selectedChildren, selectedType);
+    const ElementList list = childrenLabelCollect(m_selectedChildren, selectedType);
     WdLabel *edited = MenuHelper::shared().editLabel();
     DzUndo::begin();
     for (const auto &e : list) {

@@ -100,7 +100,7 @@ QImage rotatedBy(const QImage &image, double degrees)
     return image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
 }
 
-bool isQuarterTurn(int degrees)
+bool drawLabelIsQuarterTurn(int degrees)
 {
     return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
 }
@@ -1093,7 +1093,7 @@ void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &su
     if ((obj.classType() & ClassType::Content) && obj.property("contentType").toInt() == 2)
         drawPicture(*painter, InterfaceImage::named(QStringLiteral("选择导入的数据")),
                     tranRect->trueRotateExcelButtonRectByRotate(angle), s);
-    if (textLike && obj.property("isAutoHeight").toBool() && isQuarterTurn(int(obj.orientation()))) {
+    if (textLike && obj.property("isAutoHeight").toBool() && drawLabelIsQuarterTurn(int(obj.orientation()))) {
         drawPicture(*painter, extendImage(), tranRect->rightButtonRect(), s);
         return;
     }

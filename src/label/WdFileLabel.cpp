@@ -16,10 +16,10 @@ WdFileLabel::DocumentWriter &documentWriter()
     return writer;
 }
 
-const QString kRootClose = QStringLiteral("</KVLabel>\r\n");
+const QString kFileLabelRootClose = QStringLiteral("</KVLabel>\r\n");
 const QString kPageClose = QStringLiteral("</PDFObj>");
 
-void report(const WdFileLabel::SaveCallBack &callBack, bool ok, const QString &error)
+void fileLabelReport(const WdFileLabel::SaveCallBack &callBack, bool ok, const QString &error)
 {
     if (callBack)
         callBack(ok, error);
@@ -82,12 +82,12 @@ void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
             return;
         const std::optional<QString> text = documentText();
         if (!text) {
-            report(endCallBack, false, QStringLiteral("the label's document text could not be built"));
+            fileLabelReport(endCallBack, false, QStringLiteral("the label's document text could not be built"));
             return;
         }
         QString error;
         const bool ok = AtomicFile::write(path, text->toUtf8(), &error);
-        report(endCallBack, ok, error);
+        fileLabelReport(endCallBack, ok, error);
         return;
     }
 
@@ -97,8 +97,8 @@ void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
     const TextMaker head = [whole = documentTextMaker()]() -> std::optional<QString> {
         std::optional<QString> text = whole();
         if (text) {
-            if (const qsizetype close = text->lastIndexOf(kRootClose); close >= 0)
-                text->remove(close, kRootClose.size());
+            if (const qsizetype close = text->lastIndexOf(kFileLabelRootClose); close >= 0)
+                text->remove(close, kFileLabelRootClose.size());
         }
         return text;
     };
@@ -107,7 +107,7 @@ void WdFileLabel::saveInfoToPath(const QString &path, SaveCallBack endCallBack)
         if (self)
             self->writeWithPdfList(head, pdfInfo, path, endCallBack);
         else
-            report(endCallBack, false, QStringLiteral("the label was closed during the save"));
+            fileLabelReport(endCallBack, false, QStringLiteral("the label was closed during the save"));
         MenuHelper::shared().setIsPrinting(false);
     });
 }
@@ -122,7 +122,7 @@ void WdFileLabel::savePdfByPdfInfo(const QString &pdfInfo, const QString &path, 
 {
     QFile current(path);
     if (!current.open(QIODevice::ReadOnly)) {
-        report(callBack, false, current.errorString());
+        fileLabelReport(callBack, false, current.errorString());
         return;
     }
     const QString head = QString::fromUtf8(current.readAll());
@@ -203,7 +203,7 @@ void WdFileLabel::writeWithPdfList(const TextMaker &head, const QString &pdfInfo
                                             [queueId](const auto &q) { return q.get() == queueId; }),
                              queues.end());
             }
-            report(callBack, ok, error);
+            fileLabelReport(callBack, ok, error);
         });
     });
 }

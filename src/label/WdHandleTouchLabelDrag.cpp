@@ -34,7 +34,7 @@ void setLive(WdRectObject &e, const QRectF &r)
         e.setTranRect(WdRect::rectWithX(r.x(), r.y(), r.width(), r.height()));
 }
 
-QVariant rectValue(const WdRectPtr &r)
+QVariant handleTouchLabelDragRectValue(const WdRectPtr &r)
 {
     return QVariant::fromValue(r);
 }
@@ -387,9 +387,9 @@ void WdHandleTouchLabel::handleEndDragWithPoint(QPointF)
             for (const auto &m : e.getSameGroupObjsBy(e.groupID().value_or(QString()))) {
                 if (!m || (!withLocked && m->isLocked()))
                     continue;
-                DzUndo::addUndoObject(WdObjectRef(m), rectValue(copyOf(m->tranRect())), QStringLiteral("rect"));
+                DzUndo::addUndoObject(WdObjectRef(m), handleTouchLabelDragRectValue(copyOf(m->tranRect())), QStringLiteral("rect"));
                 if (m->roteDashTranRect())
-                    DzUndo::addUndoObject(WdObjectRef(m), rectValue(m->roteDashTranRect()),
+                    DzUndo::addUndoObject(WdObjectRef(m), handleTouchLabelDragRectValue(m->roteDashTranRect()),
                                           QStringLiteral("roteDashEndRect"));
             }
         };
@@ -416,9 +416,9 @@ void WdHandleTouchLabel::handleEndDragWithPoint(QPointF)
                     for (const auto &x : selectedChildren()) {
                         if (!x || x->isLocked())
                             continue;
-                        DzUndo::addUndoObject(WdObjectRef(x), rectValue(copyOf(x->tranRect())), QStringLiteral("rect"));
+                        DzUndo::addUndoObject(WdObjectRef(x), handleTouchLabelDragRectValue(copyOf(x->tranRect())), QStringLiteral("rect"));
                         if (x->roteDashTranRect())
-                            DzUndo::addUndoObject(WdObjectRef(x), rectValue(x->roteDashTranRect()),
+                            DzUndo::addUndoObject(WdObjectRef(x), handleTouchLabelDragRectValue(x->roteDashTranRect()),
                                                   QStringLiteral("roteDashEndRect"));
                     }
                     DzUndo::end();
@@ -437,10 +437,10 @@ void WdHandleTouchLabel::handleEndDragWithPoint(QPointF)
                 if (!e->roteDashTranRect())
                     dealTranRotateByObj(*e);
                 const WdRectPtr r = WdRect::resetRotateRectCenterPointBy(*e);
-                DzUndo::addUndoObject(WdObjectRef(e), rectValue(e->roteDashTranRect()), QStringLiteral("roteDashEndRect"));
-                DzUndo::addUndoObject(WdObjectRef(e), rectValue(r), QStringLiteral("rect"));
+                DzUndo::addUndoObject(WdObjectRef(e), handleTouchLabelDragRectValue(e->roteDashTranRect()), QStringLiteral("roteDashEndRect"));
+                DzUndo::addUndoObject(WdObjectRef(e), handleTouchLabelDragRectValue(r), QStringLiteral("rect"));
             } else {
-                DzUndo::addUndoObject(WdObjectRef(e), rectValue(copyOf(e->tranRect())), QStringLiteral("rect"));
+                DzUndo::addUndoObject(WdObjectRef(e), handleTouchLabelDragRectValue(copyOf(e->tranRect())), QStringLiteral("rect"));
             }
             DzUndo::end();
             if (e->isInGroup())

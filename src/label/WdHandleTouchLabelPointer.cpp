@@ -19,7 +19,7 @@
 
 namespace {
 
-std::shared_ptr<WdRectObject> sharedOf(WdRectObject *e)
+std::shared_ptr<WdRectObject> sharedRectOf(WdRectObject *e)
 {
     return e ? std::static_pointer_cast<WdRectObject>(e->shared_from_this()) : nullptr;
 }
@@ -168,7 +168,7 @@ void WdHandleTouchLabel::handleTouchDownWithPoint(QPointF point)
                 if (!text->parentTable())
                     m_oldTable.reset();
             } else if (text && text->parentTable()) {
-                m_oldTable = sharedOf(text->parentTable());
+                m_oldTable = sharedRectOf(text->parentTable());
                 selectChild(m_oldTable);
             } else {
                 selectChild(hit);

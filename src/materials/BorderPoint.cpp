@@ -1,20 +1,20 @@
 #include "materials/BorderPoint.h"
 
-using R = BorderPoint;
+using PointRow = BorderPoint;
 
-const QList<CloudRecord::Field<R>> &R::fields()
+const QList<CloudRecord::Field<PointRow>> &PointRow::fields()
 {
-    static const QList<CloudRecord::Field<R>> table{
-        {"createTime", &R::m_createTime}, {"createUser", &R::m_createUser},
-        {"cutPointH", &R::m_cutPointH},   {"cutPointW", &R::m_cutPointW},
-        {"cutPointX", &R::m_cutPointX},   {"cutPointY", &R::m_cutPointY},
-        {"deleteTime", &R::m_deleteTime}, {"frameId", &R::m_frameId},
-        {"id", &R::m_idField},            {"location", &R::m_location},
-        {"updateTime", &R::m_updateTime}, {"updateUser", &R::m_updateUser},
+    static const QList<CloudRecord::Field<PointRow>> table{
+        {"createTime", &PointRow::m_createTime}, {"createUser", &PointRow::m_createUser},
+        {"cutPointH", &PointRow::m_cutPointH},   {"cutPointW", &PointRow::m_cutPointW},
+        {"cutPointX", &PointRow::m_cutPointX},   {"cutPointY", &PointRow::m_cutPointY},
+        {"deleteTime", &PointRow::m_deleteTime}, {"frameId", &PointRow::m_frameId},
+        {"id", &PointRow::m_idField},            {"location", &PointRow::m_location},
+        {"updateTime", &PointRow::m_updateTime}, {"updateUser", &PointRow::m_updateUser},
     };
     return table;
 }
 
-std::shared_ptr<R> R::copyWithZone() const { return std::make_shared<R>(*this); }
+std::shared_ptr<PointRow> PointRow::copyWithZone() const { return std::make_shared<PointRow>(*this); }
 
-TABRINO_CLOUD_RECORD_IO(R, true)
+TABRINO_CLOUD_RECORD_IO(PointRow, true)

@@ -9,7 +9,7 @@
 #include "printer/Product.h"
 
 namespace {
-std::unique_ptr<MaterialNetWorkTool> &instance()
+std::unique_ptr<MaterialNetWorkTool> &materialToolInstance()
 {
     static std::unique_ptr<MaterialNetWorkTool> tool;
     return tool;
@@ -21,7 +21,7 @@ QVariant langValue(const QVariant &langId)
 }
 
 template <class R>
-std::shared_ptr<R> request(const QVariantMap &params)
+std::shared_ptr<R> requestMaterial(const QVariantMap &params)
 {
     auto r = std::make_shared<R>();
     r->setParam(params);
@@ -43,13 +43,13 @@ bool refill(QList<std::shared_ptr<T>> &list, const QVariant &reply, int cap)
 
 MaterialNetWorkTool &MaterialNetWorkTool::shared()
 {
-    auto &tool = instance();
+    auto &tool = materialToolInstance();
     if (!tool)
         tool.reset(new MaterialNetWorkTool());
     return *tool;
 }
 
-void MaterialNetWorkTool::resetShared() { instance().reset(); }
+void MaterialNetWorkTool::resetShared() { materialToolInstance().reset(); }
 
 bool MaterialNetWorkTool::isAvailable() { return CloudSettings::isConfigured(); }
 
@@ -62,7 +62,7 @@ void MaterialNetWorkTool::fetchPCMaterialGroupListDataWithLangId(const QVariant 
                                                                  std::function<void()> callBack)
 {
     const auto device = MenuHelper::shared().connectDevice();
-    auto r = request<MaterialGroupListByPCRequest>(
+    auto r = requestMaterial<MaterialGroupListByPCRequest>(
         ParamMap{{"langId", langValue(langId)},
                  {"platformId", CloudParams::platformId()},
                  {"proudId", device ? device->productId() : qint64(0)}});
@@ -76,7 +76,7 @@ void MaterialNetWorkTool::fetchPCMaterialGroupListDataWithLangId(const QVariant 
 void MaterialNetWorkTool::fetchBorderGroupListDataWithLangId(const QVariant &langId,
                                                              std::function<void()> callBack)
 {
-    auto r = request<GroupListRequest>(ParamMap{{"langId", langValue(langId)}});
+    auto r = requestMaterial<GroupListRequest>(ParamMap{{"langId", langValue(langId)}});
     r->startWithCompletedBlock([this, callBack](const auto &req) {
         refill(m_borderGroupArray, req->responseObject(), 1000);
         if (callBack)
@@ -87,7 +87,7 @@ void MaterialNetWorkTool::fetchBorderGroupListDataWithLangId(const QVariant &lan
 void MaterialNetWorkTool::fetchMaterialGroupListDataWithLangId(const QVariant &langId,
                                                                std::function<void()> callBack)
 {
-    auto r = request<MaterialGroupListRequest>(ParamMap{{"langId", langValue(langId)},
+    auto r = requestMaterial<MaterialGroupListRequest>(ParamMap{{"langId", langValue(langId)},
                                                         {"platformId", CloudParams::platformId()},
                                                         {"isWeb", QStringLiteral("1")}});
     r->startWithCompletedBlock([this, callBack](const auto &req) {
@@ -101,7 +101,7 @@ void MaterialNetWorkTool::fetchMaterialListWithLangMaterialGroupId(
     const QVariant &materialGroupId, const QVariant &productId,
     std::function<void(const QList<std::shared_ptr<MaterialList>> &)> callBack)
 {
-    auto r = request<MaterialDataListRequest>(ParamMap{{"productId", productId},
+    auto r = requestMaterial<MaterialDataListRequest>(ParamMap{{"productId", productId},
                                                        {"materialGroupId", materialGroupId},
                                                        {"limit", 999},
                                                        {"page", 1}});
@@ -116,7 +116,7 @@ void MaterialNetWorkTool::fetchMaterialListWithLangMaterialGroupId(
 void MaterialNetWorkTool::fetchGroupProductListDataMaterialGroupId(
     const QVariant &materialGroupId, std::function<void(const QList<std::shared_ptr<Product>> &)> callBack)
 {
-    auto r = request<MaterialGroupIdRequest>(
+    auto r = requestMaterial<MaterialGroupIdRequest>(
         ParamMap{{"materialGroupId", materialGroupId}, {"limit", 999}, {"page", 1}});
     r->startWithCompletedBlock([callBack](const auto &req) {
         const QVariant reply = req->responseObject();

@@ -11,7 +11,7 @@ namespace {
 
 const QString kKind = QStringLiteral("EventTrackArray/1");
 
-std::unique_ptr<EventTrack> &instance()
+std::unique_ptr<EventTrack> &eventTrackInstance()
 {
     static std::unique_ptr<EventTrack> track;
     return track;
@@ -49,14 +49,14 @@ EventTrack::EventTrack()
 
 EventTrack &EventTrack::shared()
 {
-    if (!instance())
-        instance().reset(new EventTrack);
-    return *instance();
+    if (!eventTrackInstance())
+        eventTrackInstance().reset(new EventTrack);
+    return *eventTrackInstance();
 }
 
 void EventTrack::reload()
 {
-    instance().reset(new EventTrack);
+    eventTrackInstance().reset(new EventTrack);
 }
 
 QList<EventTrackModel> EventTrack::readArchive()

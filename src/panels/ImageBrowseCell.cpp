@@ -20,7 +20,7 @@ constexpr int kWide = 210;
 constexpr int kCaptureWidth = 180;
 constexpr int kLine = 24;
 
-QString text(const char *key)
+QString imageBrowseCellText(const char *key)
 {
     return DzLanguage::stringForKey(QString::fromUtf8(key));
 }
@@ -40,13 +40,13 @@ ImageBrowseCell::ImageBrowseCell(QWidget *parent)
         UsageTag::attach(button, tag);
         return button;
     };
-    m_browseButton = makeButton(text("浏览"), QStringLiteral("imageBrowse"), QRect(kInset, kInset, kWide, kLine),
+    m_browseButton = makeButton(imageBrowseCellText("浏览"), QStringLiteral("imageBrowse"), QRect(kInset, kInset, kWide, kLine),
                                 kBrowseTag);
     connect(m_browseButton, &QPushButton::clicked, this, [this] { browseAction(); });
     const int captureY = kInset + kLine + kInset;
     m_captureBtn = makeButton(QString(), QStringLiteral("imageCapture"),
                               QRect(kInset, captureY, kCaptureWidth, kLine), kCaptureTag);
-    setCaptureTitle(text("屏幕抓取"));
+    setCaptureTitle(imageBrowseCellText("屏幕抓取"));
     connect(m_captureBtn, &QPushButton::clicked, this, [this] { captureAction(); });
 
     m_optionBox = new WdHorverView(this);
@@ -59,7 +59,7 @@ ImageBrowseCell::ImageBrowseCell(QWidget *parent)
     m_moreMenuView->setGeometry(0, 0, kLine, kLine);
     m_moreMenuView->setSelectedCallBack([this](const std::shared_ptr<SizeModel> &e) { captureOptionChosen(e); });
 
-    m_effectCaption = PanelRowPieces::caption(text("图片效果"), 12, Theme::Text.color(), this);
+    m_effectCaption = PanelRowPieces::caption(imageBrowseCellText("图片效果"), 12, Theme::Text.color(), this);
     m_effectCaption->setObjectName(QStringLiteral("imageEffectCaption"));
     m_effectCaption->adjustSize();
     const int captionY = captureY + kLine + kInset;
@@ -68,15 +68,15 @@ ImageBrowseCell::ImageBrowseCell(QWidget *parent)
     QList<SLDownMenuView::Entry> effects;
     for (const char *key : {"正常", "灰度"}) {
         auto entry = std::make_shared<SizeModel>();
-        entry->setTitleStr(text(key));
+        entry->setTitleStr(imageBrowseCellText(key));
         effects << entry;
     }
     effects.first()->setIsSelected(true);
-    m_imageEffectMenuView = new SLDownMenuView(effects, text("正常"), false, this);
+    m_imageEffectMenuView = new SLDownMenuView(effects, imageBrowseCellText("正常"), false, this);
     m_imageEffectMenuView->setObjectName(QStringLiteral("imageEffectMenu"));
     m_imageEffectMenuView->setGeometry(kInset, captionY + m_effectCaption->height() + kInset, kWide, kLine);
     m_imageEffectMenuView->setSelectedCallBack([this](const SLDownMenuView::Entry &e) {
-        const int effect = e && e->titleStr() == text("灰度") ? 1 : 0;
+        const int effect = e && e->titleStr() == imageBrowseCellText("灰度") ? 1 : 0;
         if (m_imageEffectCallBack)
             m_imageEffectCallBack(effect);
     });
@@ -107,9 +107,9 @@ void ImageBrowseCell::captureAction()
 
 void ImageBrowseCell::captureOptionChosen(const std::shared_ptr<SizeModel> &entry)
 {
-    const QString hide = text("隐藏当前屏幕截图");
+    const QString hide = imageBrowseCellText("隐藏当前屏幕截图");
     m_isHideWindowCapture = entry && entry->titleStr() == hide;
-    setCaptureTitle(m_isHideWindowCapture ? hide : text("屏幕抓取"));
+    setCaptureTitle(m_isHideWindowCapture ? hide : imageBrowseCellText("屏幕抓取"));
 }
 
 void ImageBrowseCell::setupObjPropertyWithEditLabel(WdLabel *label)
@@ -121,7 +121,7 @@ void ImageBrowseCell::setupObjPropertyWithEditLabel(WdLabel *label)
         return;
     const QVariant effect = image->property("imageEffect");
     if (effect.toLongLong() == 1)
-        m_imageEffectMenuView->setDefaulttitle(text("灰度"));
+        m_imageEffectMenuView->setDefaulttitle(imageBrowseCellText("灰度"));
     else if (effect.toLongLong() == 0)
-        m_imageEffectMenuView->setDefaulttitle(text("正常"));
+        m_imageEffectMenuView->setDefaulttitle(imageBrowseCellText("正常"));
 }

@@ -26,7 +26,7 @@ namespace {
 
 using PanelRowPieces::caption;
 
-std::shared_ptr<SizeModel> entry(const QString &title, bool selected = false)
+std::shared_ptr<SizeModel> qrSizeEntry(const QString &title, bool selected = false)
 {
     auto e = std::make_shared<SizeModel>();
     e->setTitleStr(title);
@@ -60,7 +60,7 @@ qint64 integerOf(const WdObject &code, const char *key)
     return code.valueForKey(QString::fromLatin1(key)).toLongLong();
 }
 
-void fillBackground(QWidget *w)
+void fillCellBackground(QWidget *w)
 {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
@@ -76,9 +76,9 @@ QrEncodingTypeCell::QrEncodingTypeCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QrEncodingTypeCell"));
-    fillBackground(this);
+    fillCellBackground(this);
     for (const Symbology &s : kSymbologies)
-        m_qrCodeTypeArr.append(entry(QString::fromLatin1(s.title), s.encodingType == 0));
+        m_qrCodeTypeArr.append(qrSizeEntry(QString::fromLatin1(s.title), s.encodingType == 0));
     m_header = new PanelRowHeader(DzLanguage::stringForKey("类型"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrSymbologyExpand"));
     m_menu = new SLDownMenuView(m_qrCodeTypeArr, titleOf(0), false, this);
@@ -126,11 +126,11 @@ QrCodeTitleCell::QrCodeTitleCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QrCodeTitleCell"));
-    fillBackground(this);
+    fillCellBackground(this);
     for (const Kind &k : kQrKinds)
-        m_qrCodeTypeArr.append(entry(kindTitle(k), k.qrCodeType == 0));
+        m_qrCodeTypeArr.append(qrSizeEntry(kindTitle(k), k.qrCodeType == 0));
     for (const Kind &k : kOtherKinds)
-        m_qrFormatArr.append(entry(kindTitle(k), k.qrCodeType == 7));
+        m_qrFormatArr.append(qrSizeEntry(kindTitle(k), k.qrCodeType == 7));
     m_header = new PanelRowHeader(DzLanguage::stringForKey("格式"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrKindExpand"));
     m_codeTypeMenuView = new SLDownMenuView(m_qrCodeTypeArr, DzLanguage::stringForKey("文本"), false, this);
@@ -220,7 +220,7 @@ QrContentCell::QrContentCell(const QString &name, int height, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(name);
-    fillBackground(this);
+    fillCellBackground(this);
     resize(234, height);
     setMinimumWidth(234);
 }

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 namespace {
-constexpr double kFolded = 25.5;
+constexpr double kCounterPropertyFolded = 25.5;
 constexpr double kOptionsAtStart = 294.0;
 } // namespace
 
@@ -72,11 +72,11 @@ void SLCounterPropertyVC::dealCallBack()
         if (!self)
             return;
         self->m_timeExpand = expanded != 0;
-        self->setOptionHeight(expanded ? height : kFolded);
+        self->setOptionHeight(expanded ? height : kCounterPropertyFolded);
     };
     o->reloadHeightCllBack = [self](int height) {
         if (self)
-            self->setOptionHeight(self->m_timeExpand ? double(height) : kFolded);
+            self->setOptionHeight(self->m_timeExpand ? double(height) : kCounterPropertyFolded);
     };
     const auto flag = [self](const char *key) {
         return [self, key](int v) {

@@ -14,8 +14,8 @@
 #include <QPointer>
 
 namespace {
-constexpr double kFolded = 25.5;
-constexpr double kOptionsAtStart = 360.0;
+constexpr double kDateAndTimePropertyFolded = 25.5;
+constexpr double kDateAndTimePropertyOptionsAtStart = 360.0;
 } // namespace
 
 SLDateAndTimePropertyVC::SLDateAndTimePropertyVC(QWidget *parent)
@@ -24,7 +24,7 @@ SLDateAndTimePropertyVC::SLDateAndTimePropertyVC(QWidget *parent)
 {
     setObjectName(QStringLiteral("SLDateAndTimePropertyVC"));
     m_timeOptionCell = new TimeOptionCell;
-    m_contentOneHeight = kOptionsAtStart;
+    m_contentOneHeight = kDateAndTimePropertyOptionsAtStart;
     addRow(m_timeOptionCell, m_contentOneHeight);
     addStyleRow();
     addLayoutRow();
@@ -122,12 +122,12 @@ void SLDateAndTimePropertyVC::dealCallBack()
         if (!self)
             return;
         self->m_timeExpand = expanded != 0;
-        self->setOptionHeight(expanded ? height : kFolded);
+        self->setOptionHeight(expanded ? height : kDateAndTimePropertyFolded);
     };
     o->reloadHeightCllBack = [self](int height) {
         if (!self)
             return;
-        self->setOptionHeight(self->m_timeExpand ? double(height) : kFolded);
+        self->setOptionHeight(self->m_timeExpand ? double(height) : kDateAndTimePropertyFolded);
     };
     o->displayDateCllBack = [self](int v) {
         if (self)

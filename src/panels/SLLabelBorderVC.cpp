@@ -17,8 +17,8 @@
 #include <QPushButton>
 
 namespace {
-const QString kBorderBoard = QStringLiteral("borderColorBoard");
-const QString kDashList = QStringLiteral("dashLineType");
+const QString kLabelBorderBorderBoard = QStringLiteral("borderColorBoard");
+const QString kLabelBorderDashList = QStringLiteral("dashLineType");
 
 QList<WdBorderObject *> selectedBorders(WdLabel *label)
 {
@@ -179,7 +179,7 @@ void SLLabelBorderVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kDashList, anchor);
+        self->showPopover(kLabelBorderDashList, anchor);
     });
     frame->setEditBorderHeightCallBack([self](const LabelBorderCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.
@@ -190,13 +190,13 @@ void SLLabelBorderVC::dealCallBack()
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kBorderBoard, anchor);
+        self->showPopover(kLabelBorderBorderBoard, anchor);
     };
 }
 
 ColorBoardVC *SLLabelBorderVC::borderColorBoardVC()
 {
-    popover(kBorderBoard, [this](Popover *pop) {
+    popover(kLabelBorderBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         if (WdLabel *l = label())
@@ -216,7 +216,7 @@ ColorBoardVC *SLLabelBorderVC::borderColorBoardVC()
 
 EditDashLineTypeVC *SLLabelBorderVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kDashList, [this](Popover *) {
+    Popover *pop = popover(kLabelBorderDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         if (WdLabel *l = label())
             m_editDashLineTypeVC->setDashLineType(l->lineType());
@@ -237,7 +237,7 @@ EditDashLineTypeVC *SLLabelBorderVC::editDashLineTypeVC()
 
 void SLLabelBorderVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kDashList, {}))
+    if (Popover *pop = popover(kLabelBorderDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_labelBorderCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));

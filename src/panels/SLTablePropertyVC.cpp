@@ -15,8 +15,8 @@
 #include <QPointer>
 
 namespace {
-const QString kBorderBoard = QStringLiteral("borderColorBoard");
-const QString kDashList = QStringLiteral("dashLineType");
+const QString kTablePropertyBorderBoard = QStringLiteral("borderColorBoard");
+const QString kTablePropertyDashList = QStringLiteral("dashLineType");
 } // namespace
 
 SLTablePropertyVC::SLTablePropertyVC(QWidget *parent)
@@ -138,13 +138,13 @@ void SLTablePropertyVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kDashList, anchor);
+        self->showPopover(kTablePropertyDashList, anchor);
     });
     row->editBorderColorCallBack = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kBorderBoard, anchor);
+        self->showPopover(kTablePropertyBorderBoard, anchor);
     };
     row->setEditBorderHeightCallBack([self](const TableOptionCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.
@@ -155,7 +155,7 @@ void SLTablePropertyVC::dealCallBack()
 
 ColorBoardVC *SLTablePropertyVC::borderColorBoardVC()
 {
-    popover(kBorderBoard, [this](Popover *pop) {
+    popover(kTablePropertyBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         const WdTable *t = lastSelectedTable();
@@ -176,7 +176,7 @@ ColorBoardVC *SLTablePropertyVC::borderColorBoardVC()
 
 EditDashLineTypeVC *SLTablePropertyVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kDashList, [this](Popover *) {
+    Popover *pop = popover(kTablePropertyDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         QPointer<SLTablePropertyVC> self(this);
         // The list reports only a choice: closing it edits nothing.
@@ -198,7 +198,7 @@ EditDashLineTypeVC *SLTablePropertyVC::editDashLineTypeVC()
 
 void SLTablePropertyVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kDashList, {}))
+    if (Popover *pop = popover(kTablePropertyDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_tableOptionCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));

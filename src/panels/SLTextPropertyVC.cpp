@@ -18,7 +18,7 @@
 
 namespace {
 constexpr double kCellOpen = 99.0;
-constexpr double kFolded = 25.5;
+constexpr double kTextPropertyFolded = 25.5;
 
 bool nonEmpty(const std::optional<QString> &s) { return s && !s->isEmpty(); }
 } // namespace
@@ -149,7 +149,7 @@ void SLTextPropertyVC::dealCellCallBack()
     c->expandCllBack = [self](bool open) {
         if (!self)
             return;
-        self->m_contentThreeHeight = open ? kCellOpen : kFolded;
+        self->m_contentThreeHeight = open ? kCellOpen : kTextPropertyFolded;
         if (self->m_isInTable)
             self->setRowHeight(1, self->m_contentThreeHeight);
     };

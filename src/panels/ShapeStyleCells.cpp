@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kLeft = 12;
-constexpr int kGap = 12;
+constexpr int kShapeStyleLeft = 12;
+constexpr int kShapeStyleGap = 12;
 constexpr int kFirstTop = 36; // 12 below the header arrow
 
 template <typename T>
@@ -24,7 +24,7 @@ T *lastSelected(WdLabel *label)
     return qobject_cast<T *>(label->selectedChildren().last().get());
 }
 
-QString key(const char *k) { return DzLanguage::stringForKey(QString::fromUtf8(k)); }
+QString shapeKey(const char *k) { return DzLanguage::stringForKey(QString::fromUtf8(k)); }
 } // namespace
 
 // ---- shapes ----
@@ -33,14 +33,14 @@ RectanglePropertyLayoutCell::RectanglePropertyLayoutCell(QWidget *parent)
     : StyleRowCell(QStringLiteral("RectanglePropertyLayoutCell"), 2, 213, parent)
 {
     m_borderColorBox = new ColorSwatchBox(QStringLiteral("布局-边框颜色"), ColorSwatchBox::Variant::Outline,
-                                          key("边框颜色"), this);
+                                          shapeKey("边框颜色"), this);
     m_borderColorBox->button()->setObjectName(QStringLiteral("shapeBorderColorButton"));
     m_borderColorBox->clickCallBack = [this](QWidget *anchor) {
         if (editBorderColorCallBack)
             editBorderColorCallBack(anchor);
     };
     m_bgColorBox =
-        new ColorSwatchBox(QStringLiteral("文本-填充颜色"), ColorSwatchBox::Variant::Fill, key("填充颜色"), this);
+        new ColorSwatchBox(QStringLiteral("文本-填充颜色"), ColorSwatchBox::Variant::Fill, shapeKey("填充颜色"), this);
     m_bgColorBox->button()->setObjectName(QStringLiteral("shapeFillColorButton"));
     m_bgColorBox->clickCallBack = [this](QWidget *anchor) {
         if (editBGColorCallBack)
@@ -66,12 +66,12 @@ void RectanglePropertyLayoutCell::setEditObjectOrientationCallBack(std::function
 
 void RectanglePropertyLayoutCell::placeControls(bool withSwatches)
 {
-    m_borderColorBox->move(kLeft, kFirstTop);
+    m_borderColorBox->move(kShapeStyleLeft, kFirstTop);
     m_bgColorBox->move(124, kFirstTop); // 13.5 right of the outline swatch
-    const int dashTop = withSwatches ? kFirstTop + 24 + kGap : kFirstTop;
-    m_dashLineview->move(kLeft, dashTop);
-    m_sizeView->move(kLeft, dashTop + 24 + kGap);
-    m_orientationSegmentView->move(kLeft, m_sizeView->y() + 24 + kGap);
+    const int dashTop = withSwatches ? kFirstTop + 24 + kShapeStyleGap : kFirstTop;
+    m_dashLineview->move(kShapeStyleLeft, dashTop);
+    m_sizeView->move(kShapeStyleLeft, dashTop + 24 + kShapeStyleGap);
+    m_orientationSegmentView->move(kShapeStyleLeft, m_sizeView->y() + 24 + kShapeStyleGap);
 }
 
 void RectanglePropertyLayoutCell::hideSwatches()
@@ -115,7 +115,7 @@ LinePropertyLayoutCell::LinePropertyLayoutCell(QWidget *parent)
     : StyleRowCell(QStringLiteral("LinePropertyLayoutCell"), 2, 210, parent)
 {
     m_borderColorBox = new ColorSwatchBox(QStringLiteral("布局-边框颜色"), ColorSwatchBox::Variant::Single,
-                                          key("线条颜色"), this);
+                                          shapeKey("线条颜色"), this);
     m_borderColorBox->button()->setObjectName(QStringLiteral("lineColorButton"));
     m_borderColorBox->clickCallBack = [this](QWidget *anchor) {
         if (editBorderColorCallBack)
@@ -129,10 +129,10 @@ RightRoundView *LinePropertyLayoutCell::borderColorView() const { return m_borde
 
 void LinePropertyLayoutCell::placeControls(bool withSwatches)
 {
-    m_borderColorBox->move(kLeft, kFirstTop);
-    const int dashTop = withSwatches ? kFirstTop + 24 + kGap : kFirstTop;
-    m_dashLineview->move(kLeft, dashTop);
-    m_sizeView->move(kLeft, dashTop + 24 + kGap);
+    m_borderColorBox->move(kShapeStyleLeft, kFirstTop);
+    const int dashTop = withSwatches ? kFirstTop + 24 + kShapeStyleGap : kFirstTop;
+    m_dashLineview->move(kShapeStyleLeft, dashTop);
+    m_sizeView->move(kShapeStyleLeft, dashTop + 24 + kShapeStyleGap);
 }
 
 void LinePropertyLayoutCell::hideSwatches() { m_borderColorBox->hide(); }

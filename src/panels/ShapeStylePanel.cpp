@@ -12,8 +12,8 @@
 #include <QPointer>
 
 namespace {
-const QString kBorderBoard = QStringLiteral("borderColorBoard");
-const QString kDashList = QStringLiteral("dashLineType");
+const QString kShapeStylePanelBorderBoard = QStringLiteral("borderColorBoard");
+const QString kShapeStylePanelDashList = QStringLiteral("dashLineType");
 } // namespace
 
 void ShapeStylePanel::groupDragsInOneUndo(ColorBoardBase *board)
@@ -31,7 +31,7 @@ void ShapeStylePanel::showOnBoards(const QString &borderColor, qint64 lineType)
 
 ColorBoardVC *ShapeStylePanel::borderColorBoardVC()
 {
-    popover(kBorderBoard, [this](Popover *pop) {
+    popover(kShapeStylePanelBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         m_borderColorBoardVC->setBorderCorlor(defaultBorderColor());
@@ -51,7 +51,7 @@ ColorBoardVC *ShapeStylePanel::borderColorBoardVC()
 
 EditDashLineTypeVC *ShapeStylePanel::editDashLineTypeVC()
 {
-    Popover *pop = popover(kDashList, [this](Popover *) {
+    Popover *pop = popover(kShapeStylePanelDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         m_editDashLineTypeVC->setDashLineType(defaultLineType());
         QPointer<ShapeStylePanel> self(this);
@@ -74,7 +74,7 @@ EditDashLineTypeVC *ShapeStylePanel::editDashLineTypeVC()
 
 void ShapeStylePanel::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kDashList, {}))
+    if (Popover *pop = popover(kShapeStylePanelDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_styleRow->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));
@@ -106,13 +106,13 @@ void ShapeStylePanel::addStyleRows(RectanglePropertyOptionCell *option, StyleRow
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kDashList, anchor);
+        self->showPopover(kShapeStylePanelDashList, anchor);
     });
     editBorderColor = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kBorderBoard, anchor);
+        self->showPopover(kShapeStylePanelBorderBoard, anchor);
     };
     row->setEditLineWidthCallBack([self](const StyleRowCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.

@@ -15,10 +15,10 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kLeft = 12;
-constexpr int kGap = 12;
+constexpr int kTableOptionLeft = 12;
+constexpr int kTableOptionGap = 12;
 constexpr int kFieldWidth = 210;
-constexpr int kFirstTop = 23; // 22.5 on the point grid
+constexpr int kTableOptionFirstTop = 23; // 22.5 on the point grid
 
 WdTable *lastSelectedTable(WdLabel *label)
 {
@@ -33,8 +33,8 @@ TableOptionCell::TableOptionCell(QWidget *parent)
 {
     setObjectName(QStringLiteral("TableOptionCell"));
     setMinimumWidth(234);
-    m_rowView = countField("行数", QStringLiteral("tableRows"), kFirstTop);
-    m_columView = countField("列数", QStringLiteral("tableCols"), kFirstTop + 24 + kGap);
+    m_rowView = countField("行数", QStringLiteral("tableRows"), kTableOptionFirstTop);
+    m_columView = countField("列数", QStringLiteral("tableCols"), kTableOptionFirstTop + 24 + kTableOptionGap);
     m_rowView->setDidChangeCounterCallBack([this](float v) {
         if (didChangeRowCallBack)
             didChangeRowCallBack(int(v));
@@ -52,16 +52,16 @@ TableOptionCell::TableOptionCell(QWidget *parent)
             didCustomColCallBack(int(v));
     });
 
-    const int widthTop = m_columView->y() + 24 + kGap;
+    const int widthTop = m_columView->y() + 24 + kTableOptionGap;
     m_sizeView = new QWidget(this);
-    m_sizeView->setGeometry(kLeft, widthTop, 78, 24);
+    m_sizeView->setGeometry(kTableOptionLeft, widthTop, 78, 24);
     m_lineHeightArr = StyleRowPieces::lineWidthEntries(kMarkedPoints);
     m_borderHeightMenuView = StyleRowPieces::lineWidthMenu(m_lineHeightArr, kMarkedPoints, m_sizeView);
     m_borderHeightMenuView->setObjectName(QStringLiteral("tableLineWidth"));
 
     m_colorBox = new ColorSwatchBox(QStringLiteral("布局-边框颜色"), ColorSwatchBox::Variant::Single,
                                     DzLanguage::stringForKey(QStringLiteral("线条颜色")), this);
-    m_colorBox->move(kLeft + 78 + 33, widthTop);
+    m_colorBox->move(kTableOptionLeft + 78 + 33, widthTop);
     m_colorBox->button()->setObjectName(QStringLiteral("tableColorButton"));
     m_colorBox->clickCallBack = [this](QWidget *anchor) {
         if (editBorderColorCallBack)
@@ -71,7 +71,7 @@ TableOptionCell::TableOptionCell(QWidget *parent)
     m_dashLineview = new DashLineMenuView(this);
     m_dashLineview->setObjectName(QStringLiteral("tableDashView"));
     m_dashLineview->setAccessibleName(DzLanguage::stringForKey(QStringLiteral("线型")));
-    m_dashLineview->setGeometry(kLeft, widthTop + 24 + kGap, kFieldWidth, 24);
+    m_dashLineview->setGeometry(kTableOptionLeft, widthTop + 24 + kTableOptionGap, kFieldWidth, 24);
     m_dashLineview->setModel(std::make_shared<DashLineTypeModel>());
 }
 
@@ -81,7 +81,7 @@ ActionTextView *TableOptionCell::countField(const char *titleKey, const QString 
     field->setObjectName(name);
     field->setIsRowColumCount(true);
     field->setTitle(DzLanguage::stringForKey(QString::fromUtf8(titleKey)));
-    field->setGeometry(kLeft, top, kFieldWidth, 24);
+    field->setGeometry(kTableOptionLeft, top, kFieldWidth, 24);
     field->layoutActionSubViewInTableProperty();
     field->setDefaultCounter(2);
     return field;

@@ -32,16 +32,16 @@ namespace {
 constexpr double kStyleOpen = 348.0;
 constexpr double kRollLess = 30.0;
 constexpr double kLayoutOpen = 232.5;
-constexpr double kFolded = 25.5;
+constexpr double kTextKindPropertyFolded = 25.5;
 
 const QString kTextBoard = QStringLiteral("textColorBoard");
-const QString kBorderBoard = QStringLiteral("borderColorBoard");
-const QString kBgBoard = QStringLiteral("bgColorBoard");
-const QString kDashList = QStringLiteral("dashLineType");
+const QString kTextKindPropertyBorderBoard = QStringLiteral("borderColorBoard");
+const QString kTextKindPropertyBgBoard = QStringLiteral("bgColorBoard");
+const QString kTextKindPropertyDashList = QStringLiteral("dashLineType");
 
 bool hasRoll(WdLabel *label) { return label && label->consumableInfo(); }
 
-bool nonEmpty(const std::optional<QString> &s) { return s && !s->isEmpty(); }
+bool hasText(const std::optional<QString> &s) { return s && !s->isEmpty(); }
 } // namespace
 
 TextKindPropertyVC::TextKindPropertyVC(const Setup &setup, std::unique_ptr<SLText> textTemplate, bool isTextType,
@@ -153,7 +153,7 @@ void TextKindPropertyVC::setStyleRowOpen(bool open)
 {
     WdLabel *l = label() ? label() : MenuHelper::shared().editLabel();
     // A roll fixes the colours: their line is not shown.
-    m_styleHeight = open ? (hasRoll(l) ? kStyleOpen - kRollLess : kStyleOpen) : kFolded;
+    m_styleHeight = open ? (hasRoll(l) ? kStyleOpen - kRollLess : kStyleOpen) : kTextKindPropertyFolded;
     setRowHeight(m_styleRow, m_styleHeight);
 }
 
@@ -208,12 +208,12 @@ ColorBoardVC *TextKindPropertyVC::colorBoardVC()
 
 ColorBoardVC *TextKindPropertyVC::borderColorBoardVC()
 {
-    return colorBoard(kBorderBoard, m_borderColorBoardVC, &TextKindPropertyVC::borderColorChosen);
+    return colorBoard(kTextKindPropertyBorderBoard, m_borderColorBoardVC, &TextKindPropertyVC::borderColorChosen);
 }
 
 BGColorBoardVC *TextKindPropertyVC::bgColorBoardVC()
 {
-    popover(kBgBoard, [this](Popover *pop) {
+    popover(kTextKindPropertyBgBoard, [this](Popover *pop) {
         m_bgColorBoardVC = new BGColorBoardVC;
         m_bgColorBoardVC->setPopover(pop);
         QPointer<TextKindPropertyVC> self(this);
@@ -233,7 +233,7 @@ BGColorBoardVC *TextKindPropertyVC::bgColorBoardVC()
 
 EditDashLineTypeVC *TextKindPropertyVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kDashList, [this](Popover *) {
+    Popover *pop = popover(kTextKindPropertyDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         QPointer<TextKindPropertyVC> self(this);
         m_editDashLineTypeVC->setSelectedDashLineTypeCallBack([self](const DashLineTypeModel &m) {
@@ -311,7 +311,7 @@ void TextKindPropertyVC::dealCallBack()
         if (!self)
             return;
         self->bgColorBoardVC();
-        self->showPopover(kBgBoard, anchor);
+        self->showPopover(kTextKindPropertyBgBoard, anchor);
         self->m_bgColorBoardVC->setupObjPropertyWithEditLabel(self->label());
     };
     r->expandCllBack = [self](bool open) {
@@ -362,13 +362,13 @@ void TextKindPropertyVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kDashList, anchor);
+        self->showPopover(kTextKindPropertyDashList, anchor);
     });
     l->editBorderColorCallBack = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kBorderBoard, anchor);
+        self->showPopover(kTextKindPropertyBorderBoard, anchor);
     };
     l->editBorderDisplayCallBack = [self](bool on) {
         if (!self)
@@ -392,7 +392,7 @@ void TextKindPropertyVC::dealCallBack()
     l->expandCllBack = [self](bool open) {
         if (!self)
             return;
-        self->m_layoutHeight = open ? self->layoutOpenHeight() : kFolded;
+        self->m_layoutHeight = open ? self->layoutOpenHeight() : kTextKindPropertyFolded;
         self->layoutRowHeightChanged();
     };
 }
@@ -459,10 +459,10 @@ void TextKindPropertyVC::editFontName(const Entry &m)
         for (const auto &e : texts) {
             DzUndo::addUndoObject(e, n, QStringLiteral("fontName"));
             commitInPlaceText(e.get());
-            if (nonEmpty(e->fontSizeFormat()))
+            if (hasText(e->fontSizeFormat()))
                 DzUndo::addUndoObject(e, String::changeFontSizeFormatBy(*e->fontSizeFormat(), n),
                                       QStringLiteral("fontSizeFormat"));
-            if (nonEmpty(e->fontNameFormat()))
+            if (hasText(e->fontNameFormat()))
                 DzUndo::addUndoObject(e, QString(), QStringLiteral("fontNameFormat"));
         }
         DzUndo::end();
@@ -503,9 +503,9 @@ void TextKindPropertyVC::setFixedFontHeight(double h)
     if (!texts.isEmpty()) {
         DzUndo::begin();
         for (const auto &e : texts) {
-            if (nonEmpty(e->fontSizeFormat()))
+            if (hasText(e->fontSizeFormat()))
                 DzUndo::addUndoObject(e, QString(), QStringLiteral("fontSizeFormat"));
-            if (nonEmpty(e->excelFontSizeFormat()))
+            if (hasText(e->excelFontSizeFormat()))
                 DzUndo::addUndoObject(e, QString(), QStringLiteral("excelFontSizeFormat"));
             if (e->isAutoSize())
                 DzUndo::addUndoObject(e, false, QStringLiteral("isAutoSize"));
@@ -618,7 +618,7 @@ void TextKindPropertyVC::styleChanged(const QList<bool> &flags, int k)
                 // Switching a style off takes it out of each text's own runs.
                 const bool bound = e->contentType() == 2;
                 const std::optional<QString> &runs = bound ? e->excelTextFormat() : e->textFormat();
-                if (!nonEmpty(runs))
+                if (!hasText(runs))
                     continue;
                 const QString rewritten = k == 0   ? String::changeTextFormatByIsBold(*runs, false)
                                           : k == 1 ? String::changeTextFormatByIsUnderline(*runs, false)
@@ -677,8 +677,8 @@ void TextKindPropertyVC::inversionOff()
     DzUndo::begin();
     for (const auto &t : texts) {
         // Nothing saved: back to the paper's own colours.
-        const QString text = nonEmpty(t->preTextColor()) ? *t->preTextColor() : f;
-        const QString bg = nonEmpty(t->preBgColor()) ? *t->preBgColor() : g;
+        const QString text = hasText(t->preTextColor()) ? *t->preTextColor() : f;
+        const QString bg = hasText(t->preBgColor()) ? *t->preBgColor() : g;
         DzUndo::addUndoObject(t, text, QStringLiteral("textColor"));
         DzUndo::addUndoObject(t, t->preBgAlpha(), QStringLiteral("bgAlpha"));
         DzUndo::addUndoObject(t, bg, QStringLiteral("bgColor"));
@@ -726,7 +726,7 @@ void TextKindPropertyVC::openAlpha(int a)
         switchInversionOffForColour();
         editSelected(a, QStringLiteral("bgAlpha"));
         if (WdText *t = lastPanelText()) {
-            if (!nonEmpty(t->bgColor()) && a != 0)
+            if (!hasText(t->bgColor()) && a != 0)
                 editSelected(paperColors().second, QStringLiteral("bgColor"));
             m_rightSideBarCell->bgColorView()->setAlpha(t->bgAlpha());
             m_rightSideBarCell->bgColorView()->setMColor(Color::colorWithHex(t->bgColor().value_or(QString())));
@@ -737,7 +737,7 @@ void TextKindPropertyVC::openAlpha(int a)
 
 void TextKindPropertyVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kDashList, {}))
+    if (Popover *pop = popover(kTextKindPropertyDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_rightSideLayoutCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));

@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kShowDateEvent = 182;
 constexpr int kShowTimeEvent = 183;
-constexpr double kHeaderArea = 42;
-constexpr int kRowsTop = 30;
+constexpr double kTimeOptionHeaderArea = 42;
+constexpr int kTimeOptionRowsTop = 30;
 
 // The common look of a switch row: switch, title beside it.
 WdSwitch *makeSwitch(QWidget *row)
@@ -62,29 +62,29 @@ const WdTime *lastTimeOf(WdLabel *label)
     return qobject_cast<const WdTime *>(label->selectedChildren().last().get());
 }
 
-QString language() { return MenuHelper::shared().appLanguage(); }
+QString currentLanguage() { return MenuHelper::shared().appLanguage(); }
 
 // The day a stored value names, in the element's pattern (or the app's form).
 QString dayText(qint64 stored, const std::optional<QString> &pattern)
 {
     const qint64 moment = WdTimeCalendar::dayMoment(stored);
     if (pattern && !pattern->isEmpty())
-        return QRCodePayload::dateText(moment, *pattern, language());
+        return QRCodePayload::dateText(moment, *pattern, currentLanguage());
     const auto &formatter = MenuHelper::shared().dateFormatter();
-    return formatter ? QRCodePayload::dateText(moment, formatter->pattern, language()) : QString();
+    return formatter ? QRCodePayload::dateText(moment, formatter->pattern, currentLanguage()) : QString();
 }
 
 // The fixed time of an element: the short style for a two-part pattern.
 QString fixedTimeText(const WdTime &t)
 {
     const bool shortStyle = t.timeFormat() && t.timeFormat()->split(u':').size() == 2;
-    return QRCodePayload::timeText(t.hourOffset(), t.minuteOffset(), t.secondOffset(), shortStyle, language())
+    return QRCodePayload::timeText(t.hourOffset(), t.minuteOffset(), t.secondOffset(), shortStyle, currentLanguage())
         .value_or(QString());
 }
 
 QString formattedWith(const std::optional<SizeModel::DateFormatter> &formatter, qint64 moment)
 {
-    return formatter ? QRCodePayload::dateText(moment, formatter->pattern, language()) : QString();
+    return formatter ? QRCodePayload::dateText(moment, formatter->pattern, currentLanguage()) : QString();
 }
 
 qint64 todayAt(const QTime &time) { return QDateTime(QDate::currentDate(), time).toSecsSinceEpoch(); }
@@ -344,7 +344,7 @@ QList<double> TimeOptionCell::rowHeights() const
 
 double TimeOptionCell::totalHeight() const
 {
-    double total = kHeaderArea;
+    double total = kTimeOptionHeaderArea;
     for (double h : rowHeights())
         total += h;
     return total;
@@ -354,7 +354,7 @@ void TimeOptionCell::relayout()
 {
     const QList<QWidget *> rows = {m_showDate, m_showTime, m_change, m_prefix, m_suffix, m_custom};
     const QList<double> heights = rowHeights();
-    double y = kRowsTop;
+    double y = kTimeOptionRowsTop;
     for (int i = 0; i < rows.size(); ++i) {
         rows[i]->setGeometry(0, int(std::round(y)), 234, int(std::ceil(heights[i])));
         rows[i]->setVisible(m_isExpand);

@@ -5,7 +5,7 @@
 namespace Number {
 namespace {
 
-std::optional<QString> repeated(quint64 n, quint64 letters, const std::function<QChar(quint64)> &letter)
+std::optional<QString> pageLabelsRepeated(quint64 n, quint64 letters, const std::function<QChar(quint64)> &letter)
 {
     if (n == 0)
         return QString();
@@ -40,13 +40,13 @@ std::optional<QString> romanNumeralValue(quint64 n, CounterError *error)
 
 std::optional<QString> alphaCounterValue(quint64 n)
 {
-    return repeated(n, 26, [](quint64 k) { return QChar(char16_t(u'a' + k)); });
+    return pageLabelsRepeated(n, 26, [](quint64 k) { return QChar(char16_t(u'a' + k)); });
 }
 
 std::optional<QString> greekCounterValue(quint64 n)
 {
     // α (U+03B1) … ω, skipping the final sigma U+03C2.
-    return repeated(n, 24, [](quint64 k) { return QChar(char16_t(0x03B1 + k + (k >= 17 ? 1 : 0))); });
+    return pageLabelsRepeated(n, 24, [](quint64 k) { return QChar(char16_t(0x03B1 + k + (k >= 17 ? 1 : 0))); });
 }
 
 } // namespace Number
@@ -54,7 +54,7 @@ std::optional<QString> greekCounterValue(quint64 n)
 namespace PageLabels {
 namespace {
 
-std::optional<QString> numberText(const QString &style, quint64 n)
+std::optional<QString> pageLabelsNumberText(const QString &style, quint64 n)
 {
     if (style == QLatin1String("D"))
         return QString::number(n);
@@ -101,7 +101,7 @@ QStringList labelsForRanges(const QList<Range> &ranges, int pageCount)
             // A negative start number reads as a huge unsigned one, as the
             // counters see it; they refuse it below.
             const quint64 n = quint64(range.startNumber) + quint64(i - range.start);
-            const std::optional<QString> number = numberText(range.style, n);
+            const std::optional<QString> number = pageLabelsNumberText(range.style, n);
             if (!number)
                 return sequential(pageCount);
             labels.prepend(range.prefix.value_or(QString()) + *number);

@@ -37,7 +37,7 @@ PdfError failure(PdfError::Kind kind, const QString &path, qint64 pages = 0)
     return e;
 }
 
-PdfError tooLarge(const QString &path, qint64 bytes)
+PdfError pdfDocTooLarge(const QString &path, qint64 bytes)
 {
     PdfError e = failure(PdfError::Kind::TooLarge, path);
     e.bytes = bytes;
@@ -128,13 +128,13 @@ PdfDoc::Read PdfDoc::readFile(const QString &path, const Progress &progress)
     if (!info.isFile())
         return {{}, failure(PdfError::Kind::Damaged, path)};
     if (info.size() > kMaxFileBytes)
-        return {{}, tooLarge(path, info.size())};
+        return {{}, pdfDocTooLarge(path, info.size())};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, unreadable(path, file.errorString())};
     const qint64 size = file.size();
     if (size > kMaxFileBytes)
-        return {{}, tooLarge(path, size)};
+        return {{}, pdfDocTooLarge(path, size)};
     QByteArray data;
     data.reserve(size);
     report(0);
@@ -148,7 +148,7 @@ PdfDoc::Read PdfDoc::readFile(const QString &path, const Progress &progress)
             break;
         }
         if (data.size() + piece.size() > kMaxFileBytes)
-            return {{}, tooLarge(path, data.size() + piece.size())};
+            return {{}, pdfDocTooLarge(path, data.size() + piece.size())};
         data += piece;
         if (size > 0)
             report(int(std::min<qint64>(data.size(), size) * 100 / size));

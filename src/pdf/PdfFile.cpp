@@ -24,7 +24,7 @@ constexpr int kMaxWarnings = 100;
 // A file whose pages give no media box is drawn on a letter page.
 const QRectF kDefaultMediaBox(0, 0, 612, 792);
 
-QString text(const std::string &s)
+QString pdfFileText(const std::string &s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
@@ -142,7 +142,7 @@ void readCatalogue(QPDF &pdf, PdfFacts &facts)
     }
     QPDFObjectHandle lang = root.getKey("/Lang");
     if (lang.isString())
-        facts.language = text(lang.getUTF8Value());
+        facts.language = pdfFileText(lang.getUTF8Value());
 }
 
 void readPermissions(QPDF &pdf, PdfFacts &facts)
@@ -176,7 +176,7 @@ struct OutlineReader {
 
     void read(QPDFOutlineObjectHelper item, PdfOutline &into, int depth)
     {
-        into.title = text(item.getTitle());
+        into.title = pdfFileText(item.getTitle());
         QPDFObjectHandle page = item.getDestPage();
         if (page.isIndirect()) {
             const auto found = pageIndex.find(page.getObjGen());

@@ -72,7 +72,7 @@ int g_timeLimitMs = PdfIsolatedOpen::kDefaultTimeLimitMs;
 int g_pageTimeLimitMs = PdfIsolatedOpen::kDefaultPageTimeLimitMs;
 std::atomic<int> g_windowWaitMs{PdfIsolatedOpen::kWindowWaitMs};
 
-QByteArray digestOf(const QByteArray &data)
+QByteArray pdfIsolatedOpenDigestOf(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
@@ -514,7 +514,7 @@ PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString
             return errorOf(PdfError::Kind::Damaged, path);
     }
     // Something else than the bytes sent was checked.
-    if (answer.digest != digestOf(data))
+    if (answer.digest != pdfIsolatedOpenDigestOf(data))
         return errorOf(PdfError::Kind::Damaged, path);
     if (answered)
         *answered = true;
@@ -997,7 +997,7 @@ struct PdfIsolatedOpen::ReaderSession {
         PdfDoc::Opened opened =
             PdfDoc::openData(data, {}, [&](int percent) { report(std::max(0, percent - 90) * 9); });
         if (!opened.document) {
-            send(resultFrame(opened.error, digestOf(data)));
+            send(resultFrame(opened.error, pdfIsolatedOpenDigestOf(data)));
             return std::nullopt;
         }
         const QSizeF points = opened.document->pagePointSize(0);
@@ -1005,7 +1005,7 @@ struct PdfIsolatedOpen::ReaderSession {
         opened.document->render(0, QSize(std::max(1, int(points.width() * scale)),
                                          std::max(1, int(points.height() * scale))));
         report(100);
-        send(resultFrame({}, digestOf(data)));
+        send(resultFrame({}, pdfIsolatedOpenDigestOf(data)));
         document = std::move(opened.document);
         return std::nullopt;
     }

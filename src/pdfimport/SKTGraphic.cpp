@@ -57,7 +57,7 @@ QSvgRenderer *handlePicture(int type)
     return renderers[type];
 }
 
-QString number(double v)
+QString graphicNumber(double v)
 {
     return QString::number(v, 'g', 17);
 }
@@ -395,7 +395,7 @@ QList<QVariantMap> SKTGraphic::propertiesWithGraphics(const QList<SKTGraphic *> 
 QString rectToText(const QRectF &r)
 {
     return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()));
+        .arg(graphicNumber(r.x()), graphicNumber(r.y()), graphicNumber(r.width()), graphicNumber(r.height()));
 }
 
 std::optional<QRectF> rectFromText(const QString &text)

@@ -15,7 +15,7 @@ AppRelaunch::Launcher &launcher()
     static AppRelaunch::Launcher l;
     return l;
 }
-QPointer<SingleInstance> &instance()
+QPointer<SingleInstance> &relaunchInstance()
 {
     static QPointer<SingleInstance> i;
     return i;
@@ -29,7 +29,7 @@ void AppRelaunch::setLauncher(Launcher l)
 
 void AppRelaunch::setInstance(SingleInstance *i)
 {
-    instance() = i;
+    relaunchInstance() = i;
 }
 
 QString AppRelaunch::program()
@@ -44,9 +44,9 @@ QStringList AppRelaunch::arguments()
 
 bool AppRelaunch::relaunch()
 {
-    const bool wasListening = instance() && instance()->isListening();
+    const bool wasListening = relaunchInstance() && relaunchInstance()->isListening();
     if (wasListening)
-        instance()->close();
+        relaunchInstance()->close();
     bool started = false;
     if (launcher()) {
         started = launcher()(program(), arguments());
@@ -55,8 +55,8 @@ bool AppRelaunch::relaunch()
     }
     if (!started) {
         qCWarning(lcRelaunch) << "the new instance did not start:" << program();
-        if (wasListening && instance())
-            instance()->listen();
+        if (wasListening && relaunchInstance())
+            relaunchInstance()->listen();
     }
     return started;
 }

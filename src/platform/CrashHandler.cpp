@@ -65,7 +65,7 @@ volatile sig_atomic_t g_inHandler = 0;
 
 // ---- inside the handler: async-signal-safe only ----
 
-bool writeAll(int fd, const char *data, size_t size)
+bool crashHandlerWriteAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -80,12 +80,12 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-bool writeFile(const char *part, const char *path, const char *data, size_t size)
+bool crashHandlerWriteFile(const char *part, const char *path, const char *data, size_t size)
 {
     const int fd = ::open(part, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, data, size);
+    bool ok = crashHandlerWriteAll(fd, data, size);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
@@ -130,7 +130,7 @@ void writeReport(int sig)
     const int fd = ::open(g_fixed->reportPart.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    writeAll(fd, g_fixed->header.constData(), size_t(g_fixed->header.size()));
+    crashHandlerWriteAll(fd, g_fixed->header.constData(), size_t(g_fixed->header.size()));
     char line[64];
     size_t len = 0;
     const char label[] = "signal: ";
@@ -145,9 +145,9 @@ void writeReport(int sig)
     len += nameLen;
     line[len++] = ')';
     line[len++] = '\n';
-    writeAll(fd, line, len);
+    crashHandlerWriteAll(fd, line, len);
     const char bt[] = "backtrace:\n";
-    writeAll(fd, bt, sizeof bt - 1);
+    crashHandlerWriteAll(fd, bt, sizeof bt - 1);
     void *frames[64];
     const int count = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, count, fd);
@@ -177,11 +177,11 @@ void onCrash(int sig, siginfo_t *, void *)
     if (const Snapshot *s = g_snapshot.load()) {
         bool copied = true;
         if (!s->copyPath.isEmpty())
-            copied = writeFile(s->copyPart.constData(), s->copyPath.constData(), s->data.constData(),
+            copied = crashHandlerWriteFile(s->copyPart.constData(), s->copyPath.constData(), s->data.constData(),
                                size_t(s->data.size()));
         // No note without a whole copy: the next start finds nothing to open.
         if (copied)
-            writeFile(g_fixed->notePart.constData(), g_fixed->notePath.constData(), s->note.constData(),
+            crashHandlerWriteFile(g_fixed->notePart.constData(), g_fixed->notePath.constData(), s->note.constData(),
                       size_t(s->note.size()));
     }
     if (mayRelaunch())
@@ -353,7 +353,7 @@ void clearRescue() { replaceSnapshot(nullptr); }
 bool hasRescue() { return g_snapshot.load() != nullptr; }
 
 namespace {
-Rescue unreadable(const QString &folder, const QString &reason)
+Rescue crashHandlerUnreadable(const QString &folder, const QString &reason)
 {
     const QString note = folder + QLatin1Char('/') + QLatin1String(kNoteName);
     const QString aside = note + QStringLiteral(".unreadable");
@@ -383,29 +383,29 @@ Rescue takeRescue(const QString &folder)
     if (!note.exists())
         return {};
     if (!note.open(QIODevice::ReadOnly))
-        return unreadable(folder, QStringLiteral("the rescue note cannot be read: %1").arg(note.errorString()));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note cannot be read: %1").arg(note.errorString()));
     const QByteArray text = note.read(kNoteLimit + 1);
     note.close();
     const QList<QByteArray> lines = text.split('\n');
     if (text.size() > kNoteLimit || lines.size() < 4 || lines[0] != kNoteMagic || lines[3] != "end")
-        return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
     const QList<QByteArray> copy = lines[1].split(' ');
     const QList<QByteArray> own = lines[2].split(' ');
     if (copy.isEmpty() || copy[0] != "copy" || own.size() != 2 || own[0] != "own")
-        return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
     const std::optional<QString> ownPath = pathField(own[1]);
     if (!ownPath)
-        return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
     Rescue r;
     r.kind = Rescue::Ready;
     r.ownPath = *ownPath;
     if (copy.size() == 2 && copy[1] == "-") {
         if (r.ownPath.isEmpty())
-            return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+            return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
         return r;
     }
     if (copy.size() != 4)
-        return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
     const std::optional<QString> copyPath = pathField(copy[1]);
     bool sizeOk = false;
     const qint64 size = copy[2].toLongLong(&sizeOk);
@@ -413,15 +413,15 @@ Rescue takeRescue(const QString &folder)
     if (!copyPath || copyPath->isEmpty() || !sizeOk || size < 0
         || QFileInfo(*copyPath).absolutePath() != QFileInfo(folder).absoluteFilePath()
         || QFileInfo(*copyPath).fileName() != copyFileName(r.ownPath))
-        return unreadable(folder, QStringLiteral("the rescue note is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescue note is damaged"));
     QFile data(*copyPath);
     if (!data.open(QIODevice::ReadOnly))
-        return unreadable(folder, QStringLiteral("the rescued copy cannot be read: %1").arg(data.errorString()));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescued copy cannot be read: %1").arg(data.errorString()));
     if (data.size() != size)
-        return unreadable(folder, QStringLiteral("the rescued copy is incomplete"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescued copy is incomplete"));
     const QByteArray bytes = data.readAll();
     if (bytes.size() != size || digest(bytes) != copy[3])
-        return unreadable(folder, QStringLiteral("the rescued copy is damaged"));
+        return crashHandlerUnreadable(folder, QStringLiteral("the rescued copy is damaged"));
     r.copyPath = *copyPath;
     return r;
 }

@@ -7,23 +7,23 @@
 
 namespace {
 
-bool isBlank(QChar c)
+bool numberTextIsBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v'
            || c == QChar(0x00A0);
 }
 
-qsizetype skipBlanks(QStringView s)
+qsizetype numberTextSkipBlanks(QStringView s)
 {
     qsizetype i = 0;
-    while (i < s.size() && isBlank(s[i]))
+    while (i < s.size() && numberTextIsBlank(s[i]))
         ++i;
     return i;
 }
 
 qint64 parseInteger(QStringView s, qint64 minV, qint64 maxV)
 {
-    qsizetype i = skipBlanks(s);
+    qsizetype i = numberTextSkipBlanks(s);
     bool negative = false;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
         negative = s[i] == u'-';
@@ -73,7 +73,7 @@ qint64 longLongValue(QStringView s)
 
 double doubleValue(QStringView s)
 {
-    qsizetype i = skipBlanks(s);
+    qsizetype i = numberTextSkipBlanks(s);
     std::string ascii;
     ascii.reserve(size_t(s.size() - i));
     // Sign, digits, one point, exponent: stop at the first other character.
@@ -131,7 +131,7 @@ float floatValue(QStringView s)
 
 bool boolValue(QStringView s)
 {
-    qsizetype i = skipBlanks(s);
+    qsizetype i = numberTextSkipBlanks(s);
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
         ++i;
     while (i < s.size() && s[i] == u'0')

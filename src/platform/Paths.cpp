@@ -12,7 +12,7 @@
 
 namespace {
 
-QMutex g_mutex;
+QMutex g_pathsMutex;
 QString g_documents;
 QString g_temporary;
 
@@ -83,7 +83,7 @@ bool makePrivateFolder(const QString &dir)
 
 QString documentsFolder()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_pathsMutex);
     if (g_documents.isEmpty())
         g_documents = computeDocuments();
     return g_documents;
@@ -91,7 +91,7 @@ QString documentsFolder()
 
 QString temporaryFolder()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_pathsMutex);
     if (g_temporary.isEmpty())
         g_temporary = computeTemporary();
     return g_temporary;
@@ -104,7 +104,7 @@ QString userDefaultsFile()
 
 void resetForTesting()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_pathsMutex);
     g_documents.clear();
     g_temporary.clear();
 }

@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr char kMagic[4] = {'T', 'B', 'R', '1'};
+constexpr char kSingleInstanceMagic[4] = {'T', 'B', 'R', '1'};
 constexpr char kAck = 'K';
 
 // The peer is a process of this user.
@@ -69,7 +69,7 @@ QByteArray SingleInstance::encode(const QStringList &paths)
     out << quint32(paths.size());
     for (const QString &p : paths)
         out << p.toUtf8();
-    QByteArray message(kMagic, 4);
+    QByteArray message(kSingleInstanceMagic, 4);
     quint32 size = qToBigEndian(quint32(body.size()));
     message.append(reinterpret_cast<const char *>(&size), 4);
     message.append(body);
@@ -78,7 +78,7 @@ QByteArray SingleInstance::encode(const QStringList &paths)
 
 std::optional<QStringList> SingleInstance::decode(const QByteArray &message)
 {
-    if (message.size() < 8 || !message.startsWith(QByteArray(kMagic, 4)))
+    if (message.size() < 8 || !message.startsWith(QByteArray(kSingleInstanceMagic, 4)))
         return std::nullopt;
     const quint32 size = qFromBigEndian<quint32>(message.constData() + 4);
     if (size > kMaxMessageBytes || qsizetype(size) != message.size() - 8)
@@ -240,7 +240,7 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     if (head.size() < 8)
         return;
     const quint32 size = qFromBigEndian<quint32>(head.constData() + 4);
-    if (!head.startsWith(QByteArray(kMagic, 4)) || size > kMaxMessageBytes) {
+    if (!head.startsWith(QByteArray(kSingleInstanceMagic, 4)) || size > kMaxMessageBytes) {
         drop(socket);
         return;
     }

@@ -67,7 +67,7 @@ std::optional<QRectF> frameIn(QWidget *widget, QWidget *content)
     return QRectF(frame);
 }
 
-QWidget *widgetOf(QObject *object)
+QWidget *guideWidgetOf(QObject *object)
 {
     return qobject_cast<QWidget *>(object);
 }
@@ -278,7 +278,7 @@ std::optional<QRectF> HWGuidePageManager::areaForType(int type) const
         return QRectF(frame->topLeft(), QSizeF(width, 24));
     }
     case 5:
-        return frameIn(widgetOf(context.leftSideBarView()), content);
+        return frameIn(guideWidgetOf(context.leftSideBarView()), content);
     case 6: {
         if (!topBar)
             return std::nullopt;
@@ -302,9 +302,9 @@ std::optional<QRectF> HWGuidePageManager::areaForType(int type) const
         return QRectF(content->width() - 48, content->height() - 48, 48, 48);
     }
     case 9:
-        return frameIn(widgetOf(context.addTextBtn()), content);
+        return frameIn(guideWidgetOf(context.addTextBtn()), content);
     case 10:
-        return frameIn(widgetOf(context.otlineTitleLabel()), content);
+        return frameIn(guideWidgetOf(context.otlineTitleLabel()), content);
     default:
         return std::nullopt;
     }
@@ -317,7 +317,7 @@ void HWGuidePageManager::creatControlWithType(int type)
         endGuide(QStringLiteral("no such step"));
         return;
     }
-    m_keyWindow = widgetOf(MenuHelper::shared().mainWindow());
+    m_keyWindow = guideWidgetOf(MenuHelper::shared().mainWindow());
     if (!m_keyWindow || !m_keyWindow->isVisible()) {
         endGuide(QStringLiteral("no main window"));
         return;
@@ -488,7 +488,7 @@ void HWGuidePageManager::showAboutView()
 {
     QWidget *window = QApplication::activeWindow();
     if (!window)
-        window = widgetOf(MenuHelper::shared().mainWindow());
+        window = guideWidgetOf(MenuHelper::shared().mainWindow());
     if (!window)
         return;
     if (m_about)

@@ -48,14 +48,14 @@ PreferencesVC::RelaunchRoad &relaunchRoad()
 }
 
 // The width of a text in the default font at a point size, as one line.
-double textWidth(const QString &text, double points)
+double preferencesTextWidth(const QString &text, double points)
 {
     QFont f;
     f.setPointSizeF(points);
     return QFontMetricsF(f).horizontalAdvance(text);
 }
 
-QLabel *createTextFiled(QWidget *parent, const QString &text, double points = 18)
+QLabel *preferencesCreateTextFiled(QWidget *parent, const QString &text, double points = 18)
 {
     QLabel *label = TextField::createTextFiled(parent);
     QFont f = label->font();
@@ -74,7 +74,7 @@ SLBaseView *createdLineView(QWidget *parent, double width, double height)
     return line;
 }
 
-SLDownMenuView::Entry entry(const QString &title, bool selected)
+SLDownMenuView::Entry menuEntry(const QString &title, bool selected)
 {
     auto e = std::make_shared<SizeModel>();
     e->setTitleStr(title);
@@ -147,7 +147,7 @@ double PreferencesVC::sideMenuWidth()
     // The widest of the three titles, at the size the list shows them.
     double widest = 0;
     for (const char *key : {"打印设置", "语言", "关于\u00a0Tabrino"})
-        widest = std::max(widest, textWidth(DzLanguage::stringForKey(QString::fromUtf8(key)), 12));
+        widest = std::max(widest, preferencesTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key)), 12));
     return std::ceil(widest) + 33;
 }
 
@@ -347,12 +347,12 @@ void PreferencesVC::setUpPrinterSettingView()
     const int x0 = 24;
     const int right = 24 + 360;
 
-    QLabel *title = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印设置")));
+    QLabel *title = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印设置")));
     title->move(x0, 6);
     int y = title->geometry().bottom() + 1;
 
     auto rowLabel = [page](const QString &text, double points = 13.5) {
-        QLabel *l = createTextFiled(page, text, points);
+        QLabel *l = preferencesCreateTextFiled(page, text, points);
         return l;
     };
     auto separator = [page, x0](int top, double height = 0.75) {
@@ -468,20 +468,20 @@ void PreferencesVC::setUpPrinterSettingView()
         qualityTitles << DzLanguage::stringForKey(k);
     // Within the room right of the two captions: a long row is shortened
     // (with its tip) rather than run over its caption.
-    const double captions = std::max(textWidth(DzLanguage::stringForKey(QStringLiteral("打印质量")), 12),
-                                      textWidth(DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12));
+    const double captions = std::max(preferencesTextWidth(DzLanguage::stringForKey(QStringLiteral("打印质量")), 12),
+                                      preferencesTextWidth(DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12));
     const int listWidth = int(std::lround(std::min(std::max(w, double(SLDownMenuView::widthFor(qualityTitles))),
                                                    right - x0 - std::ceil(captions) - 12)));
 
     // Quality
     line = separator(int(std::lround(y + 17.25)));
-    QLabel *quality = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印质量")), 12);
+    QLabel *quality = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印质量")), 12);
     quality->move(x0, line->y() + 18);
     const QString storedQuality = WdConfigHelper::defaultPrintQuality();
     const QString shownQuality = DzLanguage::stringForKey(storedQuality);
     QList<SLDownMenuView::Entry> qualityRows;
     for (const QString &title : std::as_const(qualityTitles))
-        qualityRows << entry(title, title == shownQuality);
+        qualityRows << menuEntry(title, title == shownQuality);
     auto *qualityBox = new SLBaseView(page);
     qualityBox->resize(listWidth, 21);
     centreOn(qualityBox, quality, right - listWidth);
@@ -501,13 +501,13 @@ void PreferencesVC::setUpPrinterSettingView()
 
     // Darkness of the printer connected now.
     line = separator(int(std::lround(y + 18)), 1.05);
-    m_darknessLabel = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12);
+    m_darknessLabel = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("打印浓度")), 12);
     m_darknessLabel->move(x0, line->y() + 18);
     const auto printer = MenuHelper::shared().connectDevice();
     const DarknessList darkness = darknessListFor(printer.get(), WdConfigHelper::defaultSystemDarkness());
     QList<SLDownMenuView::Entry> darknessRows;
     for (const QString &title : darkness.titles)
-        darknessRows << entry(title, title == darkness.current);
+        darknessRows << menuEntry(title, title == darkness.current);
     auto *darknessBox = new SLBaseView(page);
     darknessBox->resize(listWidth, 21);
     centreOn(darknessBox, m_darknessLabel, right - listWidth);
@@ -662,7 +662,7 @@ const QList<std::shared_ptr<SizeModel>> &PreferencesVC::languageArr()
         return m_languageArr;
     const QStringList titles = languageTitles();
     for (const QString &t : titles)
-        m_languageArr << entry(t, false);
+        m_languageArr << menuEntry(t, false);
     UserDefaults &defaults = UserDefaults::standard();
     const QString stored = defaults.hasKey(kAppLanguage) ? defaults.stringForKey(kAppLanguage) : QString();
     const int row = languageRowFor(stored);
@@ -682,7 +682,7 @@ void PreferencesVC::setUpLanguageView()
     page->setGeometry(m_contentView->rect());
     page->hide();
 
-    QLabel *title = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("语言")));
+    QLabel *title = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("语言")));
     title->move(9, 8);
     auto *holder = new SLBaseView(page);
     holder->setGeometry(9, title->geometry().bottom() + 1 + 21, 132, 36);
@@ -701,7 +701,7 @@ void PreferencesVC::setUpLanguageView()
     });
 
     const bool chinese = MenuHelper::isCNLanguage();
-    double x = textWidth(DzLanguage::stringForKey(QStringLiteral("语言")), 18) + 30;
+    double x = preferencesTextWidth(DzLanguage::stringForKey(QStringLiteral("语言")), 18) + 30;
     if (MenuHelper::isENGLanguage())
         x += 6;
     m_helpView = new SLHelpView(DzLanguage::stringForKey(QStringLiteral("设置该程序语言，更改后，需要重启该应用程序")), chinese, page);
@@ -711,7 +711,7 @@ void PreferencesVC::setUpLanguageView()
     // Usage statistics: off until the user agrees; takes effect at once.
     QWidget *usageLine = createdLineView(page, 360, 0.75);
     usageLine->move(9, holder->geometry().bottom() + 1 + 12);
-    QLabel *usage = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("发送匿名使用统计，帮助改进本程序")), 13.5);
+    QLabel *usage = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("发送匿名使用统计，帮助改进本程序")), 13.5);
     usage->setObjectName(QStringLiteral("usageStatisticsLabel"));
     usage->setWordWrap(true);
     usage->setGeometry(9, usageLine->y() + 14, 360 - 36 - 18, usage->heightForWidth(360 - 36 - 18));
@@ -766,7 +766,7 @@ void PreferencesVC::setUpAboutView()
     page->setGeometry(m_contentView->rect());
     page->hide();
 
-    QLabel *title = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("关于\u00a0Tabrino")));
+    QLabel *title = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("关于\u00a0Tabrino")));
     title->move(9, 8);
     auto *picture = new SLImageView(page);
     picture->setObjectName(QStringLiteral("aboutImage"));
@@ -774,9 +774,9 @@ void PreferencesVC::setUpAboutView()
     picture->setGeometry(9, title->geometry().bottom() + 1 + 15, 378, 221);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    QLabel *notice = createTextFiled(page, DzLanguage::stringForKey(QStringLiteral("Tabrino 版权所有，保留所有权利。")), 10.5);
+    QLabel *notice = preferencesCreateTextFiled(page, DzLanguage::stringForKey(QStringLiteral("Tabrino 版权所有，保留所有权利。")), 10.5);
     notice->setObjectName(QStringLiteral("legalNotice"));
-    m_versionLabel = createTextFiled(page, MenuHelper::getLocalversion(), 10.5);
+    m_versionLabel = preferencesCreateTextFiled(page, MenuHelper::getLocalversion(), 10.5);
     m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     // The notice keeps to the room left of the version and wraps there, so
     // a long notice ("… vorbehalten.") never runs into the version.

@@ -47,7 +47,7 @@ SLBaseView *colouredView(QWidget *parent, const char *hex, const char *name)
     return v;
 }
 
-QString text(const CloudRecord::Text &t)
+QString recordText(const CloudRecord::Text &t)
 {
     return t ? *t : QString();
 }
@@ -167,7 +167,7 @@ void UsingTutorialVC::setUpVideoView()
         if (!group)
             continue;
         auto entry = std::make_shared<SizeModel>();
-        entry->setTitleStr(text(group->groupName));
+        entry->setTitleStr(recordText(group->groupName));
         entry->setGroupId(group->idField);
         entry->setIsSelected(entries.isEmpty());
         entries.append(entry);
@@ -490,7 +490,7 @@ void UsingTutorialVC::listReceived(const QVariant &reply)
         createPlayer();
         layoutViews();
         m_currentVideoList = m_videoListArray.first();
-        m_titleLabel->setText(text(m_currentVideoList->operateVideoName));
+        m_titleLabel->setText(recordText(m_currentVideoList->operateVideoName));
         m_coverImageV->setImageName(QStringLiteral("video_bg"));
         m_coverImageV->show();
         loadItem(m_currentVideoList, true);
@@ -520,7 +520,7 @@ void UsingTutorialVC::loadItem(const std::shared_ptr<VidoList> &video, bool obse
     if (QWidget *surface = m_player->videoSurface())
         surface->hide();
     m_coverImageV->show();
-    const QString address = text(video->operateVideo);
+    const QString address = recordText(video->operateVideo);
     // Only addresses we trust reach the player; another leaves no item.
     m_player->setSource(isPlayableAddress(address) ? QUrl(address) : QUrl());
 }
@@ -541,7 +541,7 @@ void UsingTutorialVC::selectRow(int row, bool automatic)
     const auto chosen = m_videoListArray.at(row);
     if (chosen != m_currentVideoList) {
         m_currentVideoList = chosen;
-        m_titleLabel->setText(text(chosen->operateVideoName));
+        m_titleLabel->setText(recordText(chosen->operateVideoName));
         loadItem(chosen, true);
         showLoading();
     }
@@ -740,7 +740,7 @@ void UsingTutorialVC::nextAction()
     }
     m_currentVideoList = next;
     next->playStatusType = 1;
-    m_titleLabel->setText(text(next->operateVideoName));
+    m_titleLabel->setText(recordText(next->operateVideoName));
     m_isShouldReplyPlaying = false;
     loadItem(next, false);
     removePlayEndView();

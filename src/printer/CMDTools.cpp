@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcCmd, "tabrino.printer.commands", QtWarningMsg)
 
 namespace {
 
-bool usable(const std::shared_ptr<DeviceObject> &device)
+bool cmdToolsUsable(const std::shared_ptr<DeviceObject> &device)
 {
     return device && device->canTransfer();
 }
@@ -40,7 +40,7 @@ void CMDTools::filterdDataByDeviceObject(const std::shared_ptr<DeviceObject> &de
 void CMDTools::exchangeAndAnswer(const std::shared_ptr<DeviceObject> &device, const CMDInfo &cmd,
                                  std::function<void(const ReceiveDataInfo &, const QByteArray &)> done)
 {
-    if (!usable(device)) {
+    if (!cmdToolsUsable(device)) {
         MainQueue::async([done] { done(ReceiveDataInfo::getInfoByFailState(), {}); });
         return;
     }
@@ -62,7 +62,7 @@ void CMDTools::exchangeAndAnswer(const std::shared_ptr<DeviceObject> &device, co
 void CMDTools::sendOnWorker(const std::shared_ptr<DeviceObject> &device, const CMDInfo &cmd,
                             bool longData)
 {
-    if (!usable(device))
+    if (!cmdToolsUsable(device))
         return;
     UsbMonitor::queue().async([device, cmd, longData] {
         const IOReturn result = longData ? IOTools::sendCMDLongDataSupportWithDeviceObject(device, cmd)
@@ -136,7 +136,7 @@ void CMDTools::restoreByDeviceObject(const std::shared_ptr<DeviceObject> &device
         answer(false);
         return;
     }
-    if (!usable(device)) {
+    if (!cmdToolsUsable(device)) {
         answer(false);
         return;
     }
@@ -180,7 +180,7 @@ void CMDTools::queryOneMoreTimeSensorInfoByDeviceObject(const std::shared_ptr<De
         if (querySensorInfoBlack)
             MainQueue::async([querySensorInfoBlack, record] { querySensorInfoBlack(record); });
     };
-    if (!usable(device)) {
+    if (!cmdToolsUsable(device)) {
         deliver(ReceiveDataInfo::getInfoByFailState());
         return;
     }
@@ -210,7 +210,7 @@ void CMDTools::queryOneMoreTimeSensorInfoByDeviceObject(const std::shared_ptr<De
 void CMDTools::badPointsTestByDeviceObject(const std::shared_ptr<DeviceObject> &device)
 {
     filterdDataByDeviceObject(device, [&](bool pass, std::shared_ptr<DeviceObject>) {
-        if (!pass || !usable(device))
+        if (!pass || !cmdToolsUsable(device))
             return;
         QFile job(QStringLiteral(":/data/BadSpotCHK.prn"));
         if (!job.open(QIODevice::ReadOnly)) {
@@ -273,7 +273,7 @@ bool CMDTools::LABELSetPrintSettingByDeviceObject(const std::shared_ptr<DeviceOb
 
 bool CMDTools::startSenBinCMDByDeviceObject(const std::shared_ptr<DeviceObject> &device)
 {
-    if (!usable(device))
+    if (!cmdToolsUsable(device))
         return false;
     bool ok = false;
     filterdDataByDeviceObject(device, [&](bool pass, std::shared_ptr<DeviceObject>) {
@@ -321,7 +321,7 @@ void CMDTools::getPrinterInfoByDeviceObject(const std::shared_ptr<DeviceObject> 
 
 void CMDTools::clearData(const std::shared_ptr<DeviceObject> &device)
 {
-    if (!usable(device))
+    if (!cmdToolsUsable(device))
         return;
     const ReceiveDataInfo::Context context = ReceiveDataInfo::connectedPrinterContext();
     UsbMonitor::queue().async([device, context] {

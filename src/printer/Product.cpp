@@ -32,7 +32,7 @@ bool isNullValue(const QVariant &v)
     return VariantNumber::isNull(v);
 }
 
-bool isFloating(const QVariant &v)
+bool productIsFloating(const QVariant &v)
 {
     const int id = v.metaType().id();
     return id == QMetaType::Double || id == QMetaType::Float;
@@ -48,7 +48,7 @@ Product::Text description(const QVariant &v)
         return QString::fromUtf8(v.toByteArray());
     if (v.metaType().id() == QMetaType::Bool)
         return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (isFloating(v))
+    if (productIsFloating(v))
         return Number::toText(v.toDouble());
     if (v.metaType().id() == QMetaType::ULongLong || v.metaType().id() == QMetaType::ULong
         || v.metaType().id() == QMetaType::UInt)
@@ -151,12 +151,12 @@ std::shared_ptr<Product> Product::initWithDictionary(const QVariantMap &dict)
 namespace {
 
 // The catalogue fields with their dictionary and archive keys.
-struct TextField {
+struct ProductTextField {
     const char *key;
     const Product::Text &(Product::*get)() const;
     void (Product::*set)(Product::Text);
 };
-const TextField kTextFields[] = {
+const ProductTextField kProductTextFields[] = {
     {"instructionType", &Product::instructionType, &Product::setInstructionType},
     {"invalidPrint", &Product::invalidPrint, &Product::setInvalidPrint},
     {"printingMode", &Product::printingMode, &Product::setPrintingMode},
@@ -192,7 +192,7 @@ const IntegerField kIntegerFields[] = {
 QVariantMap catalogueMap(const Product &p)
 {
     QVariantMap d;
-    for (const TextField &f : kTextFields) {
+    for (const ProductTextField &f : kProductTextFields) {
         if (const Product::Text &value = (p.*f.get)())
             d.insert(QLatin1String(f.key), *value);
     }
@@ -287,7 +287,7 @@ QDataStream &operator>>(QDataStream &in, Product &product)
     QVariantMap map;
     if (!CBArchiver::readStoredMap(in, map))
         return in;
-    for (const TextField &f : kTextFields) {
+    for (const ProductTextField &f : kProductTextFields) {
         const QVariant v = map.value(QLatin1String(f.key));
         (product.*f.set)(v.metaType().id() == QMetaType::QString ? Product::Text(v.toString()) : std::nullopt);
     }

@@ -38,7 +38,7 @@ QImage redraw(const QImage &image, double w, double h)
     return out;
 }
 
-void postPrintStatus()
+void postSmallLabelPrintStatus()
 {
     NotificationCenter::shared().post(QStringLiteral("SLBLEPrintStatusChangeNotic"));
 }
@@ -229,11 +229,11 @@ void showFailed()
         alert(QString(), DzLanguage::stringForKey("打印失败"), DzLanguage::stringForKey("确定"));
 }
 
-void endPrint()
+void endSmallLabelPrint()
 {
     BLEHelper::shared().setIsPrinting(false);
     MenuHelper::shared().setIsPrinting(false);
-    postPrintStatus();
+    postSmallLabelPrintStatus();
 }
 
 void sendPdfJob(const QByteArray &job, int delayMs)
@@ -241,15 +241,15 @@ void sendPdfJob(const QByteArray &job, int delayMs)
     BLEHelper &link = BLEHelper::shared();
     if (job.isEmpty()) {
         // A document that could not be read or drawn prints nothing: say so.
-        endPrint();
+        endSmallLabelPrint();
         showFailed();
         return;
     }
     link.setIsPrinting(true);
-    postPrintStatus();
+    postSmallLabelPrintStatus();
     auto send = [job] {
         BLEHelper::shared().sendPrintData(job, 0, [](int result, int) {
-            endPrint();
+            endSmallLabelPrint();
             if (result == -1)
                 showFailed();
         });

@@ -13,7 +13,7 @@ Q_LOGGING_CATEGORY(lcRollUsb, "tabrino.roll.usb", QtWarningMsg)
 
 namespace {
 
-bool inBleMode()
+bool usbToolInBleMode()
 {
     const auto &printer = MenuHelper::shared().connectDevice();
     return printer && printer->isBLEMode();
@@ -45,7 +45,7 @@ W817BTUSBTool::~W817BTUSBTool()
 void W817BTUSBTool::connectW817BT(std::function<void()> block)
 {
     m_connectBlock = block;
-    if (inBleMode()) {
+    if (usbToolInBleMode()) {
         if (auto pending = std::exchange(m_connectBlock, nullptr))
             pending();
         return;
@@ -174,7 +174,7 @@ void W817BTUSBTool::stopReader()
 
 void W817BTUSBTool::disConnectW817BT()
 {
-    if (inBleMode())
+    if (usbToolInBleMode())
         return;
     stopReader();
     const auto device = std::exchange(m_device, nullptr);

@@ -44,7 +44,7 @@ std::array<Cut, 8> cutsOf(const QList<BorderPointPtr> &points)
 
 // A count of unit pieces in a length; 0 for a missing or empty unit piece
 // and for anything that is no finite count.
-float countOf(float length, float unit)
+float borderArtworkDrawingCountOf(float length, float unit)
 {
     if (!(unit > 0))
         return 0;
@@ -82,8 +82,8 @@ QList<BorderArtworkDrawing::PlacedPiece> BorderArtworkDrawing::layout(double x, 
 
     if (frameType == 0) {
         const float s = float(unit * scale);
-        const float nX = countOf(std::trunc(fw - W(0) * s - W(1) * s), W(4) * s);
-        const float nY = countOf(std::trunc(fh - H(0) * s - H(2) * s), H(6) * s);
+        const float nX = borderArtworkDrawingCountOf(std::trunc(fw - W(0) * s - W(1) * s), W(4) * s);
+        const float nY = borderArtworkDrawingCountOf(std::trunc(fh - H(0) * s - H(2) * s), H(6) * s);
         const float offX = has(0) && has(4) && has(1) ? (fw - (W(0) * s + (W(4) * nX) * s + W(1) * s)) / 2 : 0;
         const float offY = has(0) && has(6) && has(2) ? (fh - (H(0) * s + (H(6) * nY) * s + H(2) * s)) / 2 : 0;
 
@@ -125,8 +125,8 @@ QList<BorderArtworkDrawing::PlacedPiece> BorderArtworkDrawing::layout(double x, 
     const float w0 = over(W(0) * fh, H(0));
     const float w1 = over(W(1) * fh, H(1));
     const float wm = std::trunc(fw - w0 - w1);
-    const float nTop = countOf(wm, W(4) * f);
-    const float nBottom = countOf(wm, W(5) * f);
+    const float nTop = borderArtworkDrawingCountOf(wm, W(4) * f);
+    const float nBottom = borderArtworkDrawingCountOf(wm, W(5) * f);
     double bx = x;
     if (has(4))
         bx = x + (fw - ((W(4) * nTop) * f + w0 + w1)) / 2;

@@ -33,7 +33,7 @@ QImage cached(const QString &key)
     return QImage();
 }
 
-void store(const QImage &image, const QString &key)
+void imageEffectsStore(const QImage &image, const QString &key)
 {
     if (!image.isNull())
         DzCache::addTempObject(std::any(image), key);
@@ -163,7 +163,7 @@ QImage imageWithName(const QString &name, const QString &folder, qint64 imageEff
     if (loaded.isNull() || shouldRetOrig)
         return loaded;
     image = variantOf(loaded, imageEffect, antiColor, isLogoType);
-    store(image, key);
+    imageEffectsStore(image, key);
     return image;
 }
 
@@ -186,7 +186,7 @@ QImage imageWithBase64String(const QString &text, qint64 imageEffect, bool antiC
     if (loaded.isNull())
         return QImage();
     image = variantOf(loaded, imageEffect, antiColor, isLogoType);
-    store(image, key);
+    imageEffectsStore(image, key);
     return image;
 }
 

@@ -69,7 +69,7 @@ const char *writerFormat(int type)
     }
 }
 
-QByteArray encode(const QImage &image, const char *format, double dpi)
+QByteArray imageTransformsEncode(const QImage &image, const char *format, double dpi)
 {
     QImage out = image;
     out.setDevicePixelRatio(1.0);
@@ -152,7 +152,7 @@ QByteArray getImageDataWithImageType(const QImage &image, int type, double dpi)
     const char *format = writerFormat(type);
     if (image.isNull() || !format)
         return QByteArray();
-    return encode(type == kJPEG || type == kBMP ? flattenedOnWhite(image) : image, format, dpi);
+    return imageTransformsEncode(type == kJPEG || type == kBMP ? flattenedOnWhite(image) : image, format, dpi);
 }
 
 bool saveAsImageType(const QImage &image, int type, double dpi, const QString &path, qint64 masksToBoundsType)
@@ -161,7 +161,7 @@ bool saveAsImageType(const QImage &image, int type, double dpi, const QString &p
         return false;
     QByteArray data;
     if (masksToBoundsType == 2 || masksToBoundsType == 3)
-        data = encode(flattenedOnWhite(image), "TIFF", 0); // the paper around a round label is white
+        data = imageTransformsEncode(flattenedOnWhite(image), "TIFF", 0); // the paper around a round label is white
     else
         data = getImageDataWithImageType(image, type, dpi);
     if (data.isEmpty())

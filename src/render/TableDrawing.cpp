@@ -83,7 +83,7 @@ quint64 fontStyleOf(const WdText &cell)
            (cell.fontStyleIsitalics() ? 4u : 0u);
 }
 
-QString joined(const std::optional<QString> &a, const std::optional<QString> &b, const std::optional<QString> &c)
+QString tableDrawingJoined(const std::optional<QString> &a, const std::optional<QString> &b, const std::optional<QString> &c)
 {
     return a.value_or(QString()) + u'&' + b.value_or(QString()) + u'&' + c.value_or(QString());
 }
@@ -146,8 +146,8 @@ void drawCellText(WdDrawLabel &label, AtBitmapHelper &surface, WdText &cell, con
     args.fontColor = color;
     args.box = QRectF(box.x() / t, box.y() / t, box.width() / t, box.height() / t);
     args.scale = t;
-    args.textFormat = joined(cell.textFormat(), cell.fontSizeFormat(), cell.fontNameFormat());
-    args.excelTextFormat = joined(cell.excelTextFormat(), cell.excelFontSizeFormat(), cell.excelFontNameFormat());
+    args.textFormat = tableDrawingJoined(cell.textFormat(), cell.fontSizeFormat(), cell.fontNameFormat());
+    args.excelTextFormat = tableDrawingJoined(cell.excelTextFormat(), cell.excelFontSizeFormat(), cell.excelFontNameFormat());
 
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);

@@ -23,18 +23,18 @@ constexpr qsizetype kMaxSizeRunLength = 499;
 // spacing; longer ones one spacing (see below), far more than a label shows.
 constexpr qsizetype kMaxSpreadClusters = 2048;
 
-struct Item {
+struct RunItem {
     qsizetype location = 0;
     qsizetype length = 0;
     QList<QStringView> fields; // after location and length
 };
 
-QList<Item> parseList(QStringView list)
+QList<RunItem> textStringBuilderParseList(QStringView list)
 {
-    QList<Item> items;
+    QList<RunItem> items;
     for (QStringView record : list.split(u';', Qt::SkipEmptyParts)) {
         const QList<QStringView> parts = record.split(u',');
-        Item item;
+        RunItem item;
         item.location = String::intValue(parts.value(0));
         item.length = String::intValue(parts.value(1));
         item.fields = parts.mid(2);
@@ -44,7 +44,7 @@ QList<Item> parseList(QStringView list)
 }
 
 // Name fields may hold commas: everything from `from` on.
-QString joinedTail(const QList<QStringView> &fields, qsizetype from)
+QString joinTail(const QList<QStringView> &fields, qsizetype from)
 {
     QStringList parts;
     for (qsizetype i = from; i < fields.size(); ++i)
@@ -52,7 +52,7 @@ QString joinedTail(const QList<QStringView> &fields, qsizetype from)
     return parts.join(u',');
 }
 
-bool flagField(const Item &item, qsizetype index)
+bool flagField(const RunItem &item, qsizetype index)
 {
     return index < item.fields.size() && String::intValue(item.fields.at(index)) != 0;
 }
@@ -169,7 +169,7 @@ AttributedText TextStringBuilder::stringWithString(const QString &string, const 
     const bool mapVertical = verDisplay && !editedTextIsEditing && string.contains(u'\n')
         && string.split(u'\n').size() >= 4;
 
-    for (const Item &item : parseList(styleList)) {
+    for (const RunItem &item : textStringBuilderParseList(styleList)) {
         const auto range = placeRun(item.location, item.length, mapVertical, length);
         if (!range)
             continue;
@@ -185,18 +185,18 @@ AttributedText TextStringBuilder::stringWithString(const QString &string, const 
     }
 
     if (sizeList.size() >= 4 && !isAutoSize) {
-        for (const Item &item : parseList(sizeList)) {
+        for (const RunItem &item : textStringBuilderParseList(sizeList)) {
             const auto range = placeRun(item.location, item.length, mapVertical, length);
             if (!range || range->length > kMaxSizeRunLength)
                 continue;
             const double size = String::doubleValue(item.fields.value(0));
             QTextCharFormat f;
-            setFontOnFormat(f, fontNamed(joinedTail(item.fields, 1), size));
+            setFontOnFormat(f, fontNamed(joinTail(item.fields, 1), size));
             out.addAttributes(*range, f);
         }
     } else if (!nameList.isEmpty()) {
-        for (const Item &item : parseList(nameList)) {
-            const QString name = joinedTail(item.fields, 0);
+        for (const RunItem &item : textStringBuilderParseList(nameList)) {
+            const QString name = joinTail(item.fields, 0);
             if (name == TextStyleHelper::systemFontName())
                 continue;
             const auto range = placeRun(item.location, item.length, mapVertical, length);

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 namespace {
-QStringList localPaths(const QMimeData *mime)
+QStringList droppedPaths(const QMimeData *mime)
 {
     QStringList paths;
     if (!mime)
@@ -19,7 +19,7 @@ QStringList localPaths(const QMimeData *mime)
     return paths;
 }
 
-QString extensionOf(const QString &path)
+QString dragExtensionOf(const QString &path)
 {
     // Text after the last dot of the name; empty when there is none.
     const QString name = QFileInfo(path).fileName();
@@ -37,13 +37,13 @@ SLDragView::SLDragView(QWidget *parent)
 
 bool SLDragView::acceptsFiles(const QStringList &paths)
 {
-    return !paths.isEmpty() && extensionOf(paths.last()) == QLatin1StringView("kvl");
+    return !paths.isEmpty() && dragExtensionOf(paths.last()) == QLatin1StringView("kvl");
 }
 
 QString SLDragView::droppedLabelPath(const QStringList &paths)
 {
     for (qsizetype i = paths.size() - 1; i >= 0; --i) {
-        if (extensionOf(paths[i]) == QLatin1StringView("kvl"))
+        if (dragExtensionOf(paths[i]) == QLatin1StringView("kvl"))
             return paths[i];
     }
     return {};
@@ -51,7 +51,7 @@ QString SLDragView::droppedLabelPath(const QStringList &paths)
 
 void SLDragView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsFiles(localPaths(event->mimeData()))) {
+    if (acceptsFiles(droppedPaths(event->mimeData()))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -61,7 +61,7 @@ void SLDragView::dragEnterEvent(QDragEnterEvent *event)
 
 void SLDragView::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = localPaths(event->mimeData());
+    const QStringList paths = droppedPaths(event->mimeData());
     if (paths.isEmpty()) {
         event->ignore();
         return;

@@ -22,7 +22,7 @@ QString filterFor(const QString &ext)
 }
 
 // "KVL (*.kvl)" → "kvl".
-QString extensionOf(const QString &filter)
+QString saveExtensionOf(const QString &filter)
 {
     const qsizetype star = filter.indexOf(QLatin1StringView("*."));
     return star >= 0 ? filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0)
@@ -53,7 +53,7 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
         // the dialog looks for a file to replace, so it asks about that one.
         dialog.setDefaultSuffix(request.allowedFileTypes.value(0));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-            if (const QString ext = extensionOf(filter); !ext.isEmpty())
+            if (const QString ext = saveExtensionOf(filter); !ext.isEmpty())
                 dialog.setDefaultSuffix(ext);
         });
         dialog.selectFile(request.nameFieldValue);
@@ -72,7 +72,7 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
     if (request.isSave) {
         const QString typed = result.paths.first();
         result.typedName = QFileInfo(typed).fileName();
-        result.paths[0] = SLSavePanel::withExtension(typed, extensionOf(dialog.selectedNameFilter()));
+        result.paths[0] = SLSavePanel::withExtension(typed, saveExtensionOf(dialog.selectedNameFilter()));
         // The dialog asked about the name as typed, not this one.
         if (result.paths[0] != typed && QFileInfo::exists(result.paths[0])
             && !SLSavePanel::askToReplace(result.paths[0], parent))

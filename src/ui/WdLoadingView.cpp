@@ -8,8 +8,8 @@
 #include <QLabel>
 
 namespace {
-constexpr int kPanelW = 180;
-constexpr int kPanelH = 108;
+constexpr int kLoadingPanelW = 180;
+constexpr int kLoadingPanelH = 108;
 } // namespace
 
 WdLoadingView::WdLoadingView(QWidget *parent)
@@ -22,7 +22,7 @@ QLabel *WdLoadingView::makeText(const QString &key, int y, const QColor &color)
 {
     auto *label = new QLabel(m_panel);
     label->setObjectName(QStringLiteral("loadingText"));
-    label->setGeometry(0, y, kPanelW, 30);
+    label->setGeometry(0, y, kLoadingPanelW, 30);
     label->setAlignment(Qt::AlignCenter);
     QFont f = label->font();
     f.setPixelSize(12);
@@ -49,7 +49,7 @@ void WdLoadingView::centrePanel()
     if (m_dim)
         m_dim->setGeometry(rect());
     if (m_panel)
-        m_panel->setGeometry((width() - kPanelW) / 2, (height() - kPanelH) / 2, kPanelW, kPanelH);
+        m_panel->setGeometry((width() - kLoadingPanelW) / 2, (height() - kLoadingPanelH) / 2, kLoadingPanelW, kLoadingPanelH);
 }
 
 void WdLoadingView::showinView(QWidget *host)

@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 
 namespace {
-constexpr double kArrow = 15;
+constexpr double kPageSelectedArrow = 15;
 constexpr double kPlateW = 90, kPlateH = 28.5;
 constexpr double kFieldW = 49.5, kFieldH = 21;
 
@@ -166,8 +166,8 @@ void WdPageSelectedView::resizeEvent(QResizeEvent *event)
 void WdPageSelectedView::layoutParts()
 {
     const double w = width(), h = height();
-    m_preImageV->setGeometry(QRectF(12, (h - kArrow) / 2, kArrow, kArrow).toRect());
-    m_nextImageV->setGeometry(QRectF(w - 12 - kArrow, (h - kArrow) / 2, kArrow, kArrow).toRect());
+    m_preImageV->setGeometry(QRectF(12, (h - kPageSelectedArrow) / 2, kPageSelectedArrow, kPageSelectedArrow).toRect());
+    m_nextImageV->setGeometry(QRectF(w - 12 - kPageSelectedArrow, (h - kPageSelectedArrow) / 2, kPageSelectedArrow, kPageSelectedArrow).toRect());
     m_plate->setGeometry(QRectF((w - kPlateW) / 2, (h - kPlateH) / 2, kPlateW, kPlateH).toRect());
     const QSize text(qMax(kPlateW - 8, double(m_pageCountLabel->fontMetrics().horizontalAdvance(m_pageCountLabel->text()) + 8)),
                      m_pageCountLabel->sizeHint().height());

@@ -15,7 +15,7 @@ namespace {
 QColor systemTextColor() { return QGuiApplication::palette().color(QPalette::Text); }
 QColor controlTextColor() { return QGuiApplication::palette().color(QPalette::ButtonText); }
 
-bool hasColor(const QTextCharFormat &format, const QColor &color)
+bool attributedStringExtHasColor(const QTextCharFormat &format, const QColor &color)
 {
     return format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() == Qt::SolidPattern
         && format.foreground().color() == color;
@@ -77,7 +77,7 @@ bool removeTextColorAttribute(QTextDocument &text)
 {
     const QColor color = systemTextColor();
     return changeRuns(
-        text, [&](const QTextCharFormat &f) { return hasColor(f, color); },
+        text, [&](const QTextCharFormat &f) { return attributedStringExtHasColor(f, color); },
         [](QTextCursor &c, QTextCharFormat f) {
             f.clearForeground();
             c.setCharFormat(f);
@@ -89,7 +89,7 @@ bool addControlTextColorAttribute(QTextDocument &text)
     const QColor system = systemTextColor(), control = controlTextColor();
     return changeRuns(
         text,
-        [&](const QTextCharFormat &f) { return !f.hasProperty(QTextFormat::ForegroundBrush) || hasColor(f, system); },
+        [&](const QTextCharFormat &f) { return !f.hasProperty(QTextFormat::ForegroundBrush) || attributedStringExtHasColor(f, system); },
         [&](QTextCursor &c, const QTextCharFormat &) { setColor(c, control); });
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kMagic[4] = {'T', 'B', 'A', 'R'};
+constexpr char kArchiverMagic[4] = {'T', 'B', 'A', 'R'};
 constexpr int kStreamVersion = QDataStream::Qt_6_4;
 // Archived lists are catalogues and histories: far below this.
 constexpr qint64 kMaxFileSize = qint64(512) * 1024 * 1024;
@@ -315,7 +315,7 @@ QList<CBArchiver::SetAside> &setAsideList()
     return list;
 }
 
-QByteArray digest(const QByteArray &payload)
+QByteArray archiveDigest(const QByteArray &payload)
 {
     return QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
 }
@@ -356,8 +356,8 @@ bool CBArchiver::writePayload(const QString &name, const QString &kind, const Wr
         buffer.open(QIODevice::WriteOnly);
         QDataStream s(&buffer);
         s.setVersion(kStreamVersion);
-        s.writeRawData(kMagic, sizeof kMagic);
-        s << kFormatVersion << qint32(kStreamVersion) << kind << quint64(payload.size()) << digest(payload);
+        s.writeRawData(kArchiverMagic, sizeof kArchiverMagic);
+        s << kFormatVersion << qint32(kStreamVersion) << kind << quint64(payload.size()) << archiveDigest(payload);
         s.writeRawData(payload.constData(), int(payload.size()));
         if (s.status() != QDataStream::Ok)
             return false;
@@ -402,13 +402,13 @@ QList<CBArchiver::SetAside> CBArchiver::takeSetAside()
 
 bool CBArchiver::readPayload(QFile &f, const QString &kind, const Reader &read) const
 {
-    if (f.size() < qint64(sizeof kMagic) || f.size() > kMaxFileSize)
+    if (f.size() < qint64(sizeof kArchiverMagic) || f.size() > kMaxFileSize)
         return false;
     const QByteArray data = f.readAll();
     QDataStream header(data);
     header.setVersion(kStreamVersion);
-    char magic[sizeof kMagic];
-    if (header.readRawData(magic, sizeof magic) != int(sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0)
+    char magic[sizeof kArchiverMagic];
+    if (header.readRawData(magic, sizeof magic) != int(sizeof magic) || std::memcmp(magic, kArchiverMagic, sizeof kArchiverMagic) != 0)
         return false;
     quint16 format = 0;
     qint32 streamVersion = 0;
@@ -426,7 +426,7 @@ bool CBArchiver::readPayload(QFile &f, const QString &kind, const Reader &read) 
     if (length != quint64(data.size() - offset))
         return false;
     const QByteArray payload = data.mid(offset);
-    if (digest(payload) != storedDigest)
+    if (archiveDigest(payload) != storedDigest)
         return false;
     QDataStream s(payload);
     s.setVersion(streamVersion);

@@ -7,9 +7,9 @@
 
 namespace {
 
-using Setter = SKFormattedDate &(SKFormattedDate::*)();
+using DateSetter = SKFormattedDate &(SKFormattedDate::*)();
 
-std::shared_ptr<SKFormattedDate> formatted(const QDateTime &date, Setter setStyle)
+std::shared_ptr<SKFormattedDate> dateExtrasFormatted(const QDateTime &date, DateSetter setStyle)
 {
     auto d = SKFormattedDate::create(date);
     if (d)
@@ -36,14 +36,14 @@ QString withPattern(const QDateTime &date, const char *pattern)
 
 namespace Date {
 
-std::shared_ptr<SKFormattedDate> fullDateFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::fullDateFormat); }
-std::shared_ptr<SKFormattedDate> longDateFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::longDateFormat); }
-std::shared_ptr<SKFormattedDate> mediumDateFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::mediumDateFormat); }
-std::shared_ptr<SKFormattedDate> shortDateFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::shortDateFormat); }
-std::shared_ptr<SKFormattedDate> fullTimeFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::fullTimeFormat); }
-std::shared_ptr<SKFormattedDate> longTimeFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::longTimeFormat); }
-std::shared_ptr<SKFormattedDate> mediumTimeFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::mediumTimeFormat); }
-std::shared_ptr<SKFormattedDate> shortTimeFormat(const QDateTime &date) { return formatted(date, &SKFormattedDate::shortTimeFormat); }
+std::shared_ptr<SKFormattedDate> fullDateFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::fullDateFormat); }
+std::shared_ptr<SKFormattedDate> longDateFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::longDateFormat); }
+std::shared_ptr<SKFormattedDate> mediumDateFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::mediumDateFormat); }
+std::shared_ptr<SKFormattedDate> shortDateFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::shortDateFormat); }
+std::shared_ptr<SKFormattedDate> fullTimeFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::fullTimeFormat); }
+std::shared_ptr<SKFormattedDate> longTimeFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::longTimeFormat); }
+std::shared_ptr<SKFormattedDate> mediumTimeFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::mediumTimeFormat); }
+std::shared_ptr<SKFormattedDate> shortTimeFormat(const QDateTime &date) { return dateExtrasFormatted(date, &SKFormattedDate::shortTimeFormat); }
 
 QString standardDescription(const QDateTime &date)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-QMutex g_mutex;
+QMutex g_fontMutex;
 QHash<QString, QString> &cache()
 {
     static QHash<QString, QString> c;
@@ -30,7 +30,7 @@ bool g_familiesLoaded = false;
 
 void forgetFamilies()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_fontMutex);
     g_familiesLoaded = false;
 }
 
@@ -48,7 +48,7 @@ namespace Font {
 
 QHash<QString, QString> fontDictionary()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_fontMutex);
     return cache();
 }
 
@@ -56,7 +56,7 @@ bool hasFamily(const QString &family)
 {
     if (family.isEmpty())
         return false;
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_fontMutex);
     if (!g_familiesLoaded) {
         familySet().clear();
         for (const QString &f : QFontDatabase::families())
@@ -75,7 +75,7 @@ QFont initWithFontFileName(const QString &name, const QString &extension, const 
         return sized(name, size);
     QString cached;
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_fontMutex);
         cached = cache().value(name);
     }
     if (hasFamily(cached))
@@ -108,7 +108,7 @@ std::optional<QString> fontNameWithPath(const QString &path)
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     const QString family = families.value(0);
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_fontMutex);
         cache().insert(String::fileNameWithoutExtension(full), family);
     }
     if (family.isEmpty())

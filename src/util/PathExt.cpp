@@ -7,7 +7,7 @@ namespace Path {
 namespace {
 
 // Qt scales a dash by the pen's width, but never below one unit.
-qreal dashUnit(const QPen &pen)
+qreal pathExtDashUnit(const QPen &pen)
 {
     return std::max<qreal>(1.0, pen.widthF());
 }
@@ -19,7 +19,7 @@ QList<qreal> dashPattern(const QPen &pen)
     if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen)
         return {};
     QList<qreal> lengths = pen.dashPattern();
-    const qreal unit = dashUnit(pen);
+    const qreal unit = pathExtDashUnit(pen);
     for (qreal &length : lengths)
         length *= unit;
     return lengths;
@@ -36,7 +36,7 @@ void setDashPattern(QPen &pen, const QList<qreal> &lengths)
         return;
     }
     QList<qreal> units;
-    const qreal unit = dashUnit(pen);
+    const qreal unit = pathExtDashUnit(pen);
     for (qreal length : lengths)
         units << length / unit;
     // An odd list alternates on and off across repeats; Qt wants pairs.

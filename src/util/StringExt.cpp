@@ -40,7 +40,7 @@ quint64 readHex(QStringView s, bool *anyDigit = nullptr)
     return v;
 }
 
-bool isBlank(QChar c)
+bool isBlankChar(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
 }
@@ -100,7 +100,7 @@ qint64 numberWithHexString(const std::optional<QString> &s)
         return 0;
     QStringView v(*s);
     qsizetype i = 0;
-    while (i < v.size() && isBlank(v[i]))
+    while (i < v.size() && isBlankChar(v[i]))
         ++i;
     v = v.mid(i);
     if (v.size() >= 2 && v[0] == u'0' && (v[1] == u'x' || v[1] == u'X'))

@@ -5,7 +5,7 @@ namespace {
 // Visits the non-empty records of a run string in order; stops when `visit`
 // returns false.
 template <class Visit>
-void forEachRecord(const QString &runs, Visit visit)
+void stringStyleRunsForEachRecord(const QString &runs, Visit visit)
 {
     for (QStringView record : QStringView(runs).split(u';', Qt::SkipEmptyParts)) {
         if (!visit(record))
@@ -14,7 +14,7 @@ void forEachRecord(const QString &runs, Visit visit)
 }
 
 // The record covers `position` (with isExcel, only one-character records count).
-bool covers(QStringView record, qsizetype position, bool isExcel)
+bool stringStyleRunsCovers(QStringView record, qsizetype position, bool isExcel)
 {
     const qsizetype location = String::LocationFromTextFormat(record);
     const qsizetype length = String::LengthFromTextFormat(record);
@@ -34,8 +34,8 @@ QStringView tail(QStringView record)
 bool flagAt(const QString &runs, TextRange range, int field)
 {
     bool found = false;
-    forEachRecord(runs, [&](QStringView record) {
-        if (!covers(record, range.location, false))
+    stringStyleRunsForEachRecord(runs, [&](QStringView record) {
+        if (!stringStyleRunsCovers(record, range.location, false))
             return true;
         const auto fields = record.split(u',');
         if (fields.size() > field && String::intValue(fields[field]) != 0) {
@@ -52,7 +52,7 @@ bool flagAt(const QString &runs, TextRange range, int field)
 QString rewrite(const QString &runs, qsizetype count, qsizetype replaced, const QString &value)
 {
     QStringList out;
-    forEachRecord(runs, [&](QStringView record) {
+    stringStyleRunsForEachRecord(runs, [&](QStringView record) {
         const auto fields = record.split(u',');
         QStringList rebuilt;
         rebuilt.reserve(count);
@@ -104,8 +104,8 @@ bool isItalicizeBy(const QString &runs, TextRange range)
 std::optional<QStringList> getRngaeFontHeightBy(const QString &runs, TextRange range, bool isExcel)
 {
     std::optional<QStringList> result;
-    forEachRecord(runs, [&](QStringView record) {
-        if (!covers(record, range.location, isExcel))
+    stringStyleRunsForEachRecord(runs, [&](QStringView record) {
+        if (!stringStyleRunsCovers(record, range.location, isExcel))
             return true;
         QStringList parts;
         for (QStringView p : tail(record).split(u','))
@@ -119,8 +119,8 @@ std::optional<QStringList> getRngaeFontHeightBy(const QString &runs, TextRange r
 QString getRngaeFontNameBy(const QString &runs, TextRange range, bool isExcel)
 {
     QString result = QStringLiteral("");
-    forEachRecord(runs, [&](QStringView record) {
-        if (!covers(record, range.location, isExcel))
+    stringStyleRunsForEachRecord(runs, [&](QStringView record) {
+        if (!stringStyleRunsCovers(record, range.location, isExcel))
             return true;
         result = tail(record).toString();
         return false;

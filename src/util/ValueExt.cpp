@@ -6,7 +6,7 @@
 
 namespace {
 
-QString number(double v)
+QString valueExtNumberText(double v)
 {
     if (v == 0)
         v = 0; // no "-0"
@@ -17,7 +17,7 @@ QString number(double v)
 
 QString pair(double a, double b)
 {
-    return QLatin1Char('{') + number(a) + QLatin1String(", ") + number(b) + QLatin1Char('}');
+    return QLatin1Char('{') + valueExtNumberText(a) + QLatin1String(", ") + valueExtNumberText(b) + QLatin1Char('}');
 }
 
 // Up to N numbers read left to right; characters that start no number are

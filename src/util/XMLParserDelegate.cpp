@@ -3,7 +3,7 @@
 #include <QXmlStreamReader>
 
 namespace {
-constexpr int kMaxDepth = 512;
+constexpr int kXMLParserDelegateMaxDepth = 512;
 }
 
 void XMLParserDelegate::didStartElement()
@@ -42,7 +42,7 @@ QVariantMap XMLParserDelegate::parse(const QByteArray &xml)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (delegate.m_stack.size() >= kMaxDepth)
+            if (delegate.m_stack.size() >= kXMLParserDelegateMaxDepth)
                 return {};
             delegate.didStartElement();
             break;

@@ -47,7 +47,7 @@ private:
 };
 
 namespace {
-class RowDelegate : public QStyledItemDelegate {
+class ContactRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -62,7 +62,7 @@ public:
     }
 };
 
-class PointerView : public QWidget {
+class ContactPointerView : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -223,13 +223,13 @@ void ContactMenuView::setUpTableView()
     panel->layer().background = Theme::ListPanel.color();
     panel->layer().cornerRadius = 3;
     m_contentView = panel;
-    auto *pointer = new PointerView(container);
+    auto *pointer = new ContactPointerView(container);
     pointer->setGeometry(15, 4, 12, 5);
     m_tableView = new QListView(panel);
     m_tableView->setObjectName(QStringLiteral("ContactMenuRows"));
     m_tableView->setModel(m_model);
     m_tableView->setUniformItemSizes(true);
-    m_tableView->setItemDelegate(new RowDelegate(m_tableView));
+    m_tableView->setItemDelegate(new ContactRowDelegate(m_tableView));
     m_tableView->setMouseTracking(true);
     m_tableView->setFrameShape(QFrame::NoFrame);
     m_tableView->setSelectionMode(QAbstractItemView::NoSelection);

@@ -10,7 +10,7 @@
 #include <QTextOption>
 
 namespace {
-QFont rowFont()
+QFont contactRowFont()
 {
     QFont f;
     f.setPointSizeF(12);
@@ -45,7 +45,7 @@ void ContactsTableCell::paint(QPainter *p, const QStyleOptionViewItem &option, c
         p->fillRect(r, kOddRow);
     UiImage::draw(*p, QRectF(r.left() + 9, r.top() + (r.height() - 12) / 2.0, 12, 12),
                   row->isSelected ? QStringLiteral("CheckBox") : QStringLiteral("CheckBox NO"));
-    p->setFont(rowFont());
+    p->setFont(contactRowFont());
     p->setPen(Theme::Text.color());
     QTextOption wrap(Qt::AlignLeft | Qt::AlignVCenter);
     wrap.setWrapMode(QTextOption::WrapAnywhere);
@@ -56,7 +56,7 @@ void ContactsTableCell::paint(QPainter *p, const QStyleOptionViewItem &option, c
 
 void ContactsTableSectionCell::paint(QPainter &p, const QRect &r, const QString &title)
 {
-    p.setFont(rowFont());
+    p.setFont(contactRowFont());
     p.setPen(Theme::Text.color());
     p.drawText(QRectF(r.left(), r.top() + 18, r.width(), r.height() - 18), Qt::AlignLeft | Qt::AlignTop, title);
 }
@@ -68,7 +68,7 @@ QWidget *ContactsTableCell::createEditor(QWidget *parent, const QStyleOptionView
         return nullptr;
     auto *field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("inputTextFiled"));
-    field->setFont(rowFont());
+    field->setFont(contactRowFont());
     field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; }")
                              .arg(Theme::ToolBar.name(), Theme::Text.name(), Theme::Primary.name()));
     m_editor = field;

@@ -23,7 +23,7 @@ const QString &nameText(const GoogleContactsVC::Row &r)
     static const QString none;
     return r && r->displayName ? *r->displayName : none;
 }
-QFont rowFont()
+QFont googleRowFont()
 {
     QFont f;
     f.setPointSizeF(12);
@@ -89,7 +89,7 @@ void GoogleContactCell::paint(QPainter &p, const QRect &r, const QString &name, 
 {
     if (odd)
         p.fillRect(r, QColor(QStringLiteral("#3F3F47")));
-    p.setFont(rowFont());
+    p.setFont(googleRowFont());
     p.setPen(Theme::Text.color());
     QTextOption wrap(Qt::AlignLeft | Qt::AlignVCenter);
     wrap.setWrapMode(QTextOption::WrapAnywhere);
@@ -207,7 +207,7 @@ void GoogleContactsVC::search(const QString &t)
 
 double GoogleContactsVC::nameRowHeight(const QString &name)
 {
-    const double w = QFontMetricsF(rowFont()).horizontalAdvance(name);
+    const double w = QFontMetricsF(googleRowFont()).horizontalAdvance(name);
     return 30.0 * std::max(1.0, w / 390.0);
 }
 
@@ -225,7 +225,7 @@ void GoogleContactsVC::setUpContactGroupDict()
         groups[key] << n;
         keys.insert(key, QVariant());
     }
-    const QFontMetricsF metrics(rowFont());
+    const QFontMetricsF metrics(googleRowFont());
     QList<Row> rows;
     QList<double> heights;
     for (const QString &key : ManagingContactsTool::reqDiction(keys)) {

@@ -29,15 +29,15 @@
 #include <cmath>
 
 namespace {
-QString L(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
+QString localized(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
 
-const QString &text(const ManagingContactsVC::Row &r)
+const QString &rowText(const ManagingContactsVC::Row &r)
 {
     static const QString none;
     return r && r->address ? *r->address : none;
 }
 
-ManagingContactsTool &tool() { return ManagingContactsTool::shareInstance(); }
+ManagingContactsTool &contactsTool() { return ManagingContactsTool::shareInstance(); }
 
 QLabel *statusLabel(QWidget *parent, const char *name)
 {
@@ -89,7 +89,7 @@ public:
         const auto &r = m_rows->at(index.row());
         switch (role) {
         case Qt::DisplayRole:
-            return text(r);
+            return rowText(r);
         case ContactsTableCell::RowRole:
             return QVariant::fromValue(r);
         case ContactsTableCell::HeightRole:
@@ -159,8 +159,8 @@ void ManagingContactsVC::setUpView()
     line->layer().background = QColor(QStringLiteral("#3F3F47"));
     line->setGeometry(18, m_selectedCheckbox->y() + 12 + 12, kWidth - 36, 2);
 
-    const QString newTitle = L("新建");
-    const QString delTitle = L("删除");
+    const QString newTitle = localized("新建");
+    const QString delTitle = localized("删除");
     const int w = int(contactsDialogButtonWidth({newTitle, delTitle}));
     m_doneBtn = new PreNextBtn(this);
     m_doneBtn->setObjectName(QStringLiteral("newContactBtn"));
@@ -212,7 +212,7 @@ void ManagingContactsVC::createTableView()
     });
     m_cell->setEditTextCallBack([this](const Row &row) {
         std::weak_ptr<char> life = m_life;
-        tool().editAddress(row, [this, life] {
+        contactsTool().editAddress(row, [this, life] {
             if (life.expired())
                 return;
             setUpContactGroupDict();
@@ -253,7 +253,7 @@ void ManagingContactsVC::createTableView()
 void ManagingContactsVC::showEvent(QShowEvent *event)
 {
     SLBaseView::showEvent(event);
-    tool().setContactView(this);
+    contactsTool().setContactView(this);
 }
 
 bool ManagingContactsVC::eventFilter(QObject *watched, QEvent *event)
@@ -305,14 +305,14 @@ void ManagingContactsVC::editRow(int row, const QString &t)
 
 bool ManagingContactsVC::hasRealList() const
 {
-    const auto g = tool().currentSelectedGroup();
+    const auto g = contactsTool().currentSelectedGroup();
     return g && g->idField != 0;
 }
 
 void ManagingContactsVC::setUpMenuAction()
 {
     std::weak_ptr<char> life = m_life;
-    tool().getAddressGroupInfo([this, life] {
+    contactsTool().getAddressGroupInfo([this, life] {
         if (life.expired())
             return;
         m_currentGroupId.reset();
@@ -323,7 +323,7 @@ void ManagingContactsVC::setUpMenuAction()
 
 void ManagingContactsVC::showLists(bool byPosition)
 {
-    const ManagingContactsTool::Lists lists = tool().groupArray().value_or(ManagingContactsTool::Lists());
+    const ManagingContactsTool::Lists lists = contactsTool().groupArray().value_or(ManagingContactsTool::Lists());
     m_menuView->resetDataSource(lists);
     List current;
     if (m_currentGroupId)
@@ -332,7 +332,7 @@ void ManagingContactsVC::showLists(bool byPosition)
                 current = g;
     if (!current && byPosition && m_currentSelectedGroupIndex >= 0 && m_currentSelectedGroupIndex < lists.size())
         current = lists[m_currentSelectedGroupIndex];
-    tool().setCurrentSelectedGroup(current);
+    contactsTool().setCurrentSelectedGroup(current);
     m_currentGroupId = current ? std::optional<qint64>(current->idField) : std::nullopt;
     if (current)
         m_currentSelectedGroupIndex = int(lists.indexOf(current));
@@ -391,12 +391,12 @@ void ManagingContactsVC::chooseList(const List &list)
         return;
     if (m_menuView->isNewListRow(list)) {
         m_changeGroupType = 1;
-        m_menuView->addDymicTextFiled(tool().checkGroupName(L("我的联系人") + QStringLiteral("1")));
+        m_menuView->addDymicTextFiled(contactsTool().checkGroupName(localized("我的联系人") + QStringLiteral("1")));
         resetBtnStatus();
         reloadInfo();
         return;
     }
-    if (const auto old = tool().currentSelectedGroup())
+    if (const auto old = contactsTool().currentSelectedGroup())
         for (const Row &c : old->addressesArray())
             if (c)
                 c->isSelected = false;
@@ -406,9 +406,9 @@ void ManagingContactsVC::chooseList(const List &list)
     if (m_searchView->searchTextFiled()->text().size())
         m_searchView->searchTextFiled()->clear();
     m_menuView->setDefaulttitle(list->groupName.value_or(QString()));
-    tool().setCurrentSelectedGroup(list);
+    contactsTool().setCurrentSelectedGroup(list);
     m_currentGroupId = list->idField;
-    const auto lists = tool().groupArray().value_or(ManagingContactsTool::Lists());
+    const auto lists = contactsTool().groupArray().value_or(ManagingContactsTool::Lists());
     m_currentSelectedGroupIndex = int(std::max<qsizetype>(0, lists.indexOf(list)));
     setUpContactGroupDict();
     resetBtnStatus();
@@ -433,7 +433,7 @@ void ManagingContactsVC::resetBtnStatus()
 void ManagingContactsVC::toolBtn1Action()
 {
     if (!m_menuView->isEditing()) {
-        const auto g = tool().currentSelectedGroup();
+        const auto g = contactsTool().currentSelectedGroup();
         if (!hasRealList())
             return;
         m_menuView->addDymicTextFiled(g->groupName.value_or(QString()));
@@ -448,7 +448,7 @@ void ManagingContactsVC::toolBtn1Action()
     auto refreshed = [this, life] {
         if (life.expired())
             return;
-        tool().getAddressGroupInfo([this, life] {
+        contactsTool().getAddressGroupInfo([this, life] {
             if (life.expired())
                 return;
             showLists(true);
@@ -457,12 +457,12 @@ void ManagingContactsVC::toolBtn1Action()
     };
     if (m_changeGroupType == 1) {
         m_menuView->setDefaulttitle(name);
-        tool().addAddressGroup(name, refreshed);
+        contactsTool().addAddressGroup(name, refreshed);
     } else if (m_changeGroupType == 2) {
         if (!hasRealList())
             return;
         m_menuView->setDefaulttitle(name);
-        tool().editAddressGroup(name, refreshed);
+        contactsTool().editAddressGroup(name, refreshed);
     }
 }
 
@@ -475,13 +475,13 @@ void ManagingContactsVC::toolBtn2Action()
     if (!hasRealList())
         return;
     if (m_delGroupCallBack)
-        m_delGroupCallBack(tool().currentSelectedGroup());
+        m_delGroupCallBack(contactsTool().currentSelectedGroup());
 }
 
 void ManagingContactsVC::dismissAction()
 {
     m_menuView->resignFirst();
-    const auto g = tool().currentSelectedGroup();
+    const auto g = contactsTool().currentSelectedGroup();
     m_menuView->setDefaulttitle(g ? g->groupName.value_or(QString()) : QString());
     resetBtnStatus();
 }
@@ -491,10 +491,10 @@ void ManagingContactsVC::delAddressGroup()
     if (!hasRealList())
         return;
     std::weak_ptr<char> life = m_life;
-    tool().delAddressGroupcallBack([this, life] {
+    contactsTool().delAddressGroupcallBack([this, life] {
         if (life.expired())
             return;
-        tool().getAddressGroupInfo([this, life] {
+        contactsTool().getAddressGroupInfo([this, life] {
             if (life.expired())
                 return;
             m_selectedContactArray.clear();
@@ -531,16 +531,16 @@ double ManagingContactsVC::rowHeight(int row) const
 
 void ManagingContactsVC::setUpContactGroupDict()
 {
-    const auto current = tool().currentSelectedGroup();
+    const auto current = contactsTool().currentSelectedGroup();
     QMap<QString, QList<Row>> sections;
     if (current)
         for (const Row &c : current->addressesArray()) {
-            const QString &t = text(c);
+            const QString &t = rowText(c);
             if (t.isEmpty() || (!m_searchText.isEmpty() && !t.contains(m_searchText, Qt::CaseSensitive)))
                 continue;
             sections[initialOf(t)].append(c);
         }
-    QMap<QString, QVariant> &dict = tool().contactGroupDict();
+    QMap<QString, QVariant> &dict = contactsTool().contactGroupDict();
     dict.clear();
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
         dict.insert(it.key(), QVariant::fromValue(it.value()));
@@ -557,7 +557,7 @@ void ManagingContactsVC::setUpContactGroupDict()
         heights << 36.0;
         for (const Row &c : sections.value(key)) {
             rows << c;
-            heights << 30.0 * std::max(1.0, metrics.horizontalAdvance(text(c)) / ContactsTableCell::kTextWidth);
+            heights << 30.0 * std::max(1.0, metrics.horizontalAdvance(rowText(c)) / ContactsTableCell::kTextWidth);
         }
     }
     m_dataSourceArray = std::move(rows);
@@ -583,12 +583,12 @@ void ManagingContactsVC::reloadInfo()
     const QString selected = QString::number(s);
     m_allContactStatusLabel->setText(AddressBookCell::selectAllCaption(n));
     if (MenuHelper::isRoLanguage()) {
-        m_contactLabel->setText(L("第%d个联系人").replace(QStringLiteral("%d"), count));
-        m_selectedStatusLabel->setText(L("已选择%d项。").replace(QStringLiteral("%d"), selected));
+        m_contactLabel->setText(localized("第%d个联系人").replace(QStringLiteral("%d"), count));
+        m_selectedStatusLabel->setText(localized("已选择%d项。").replace(QStringLiteral("%d"), selected));
     } else {
-        m_contactLabel->setText(count + L("个联系人"));
+        m_contactLabel->setText(count + localized("个联系人"));
         // The pieces carry their own spacing in some languages.
-        m_selectedStatusLabel->setText(L("已选择").trimmed() + QLatin1Char(' ') + selected + QLatin1Char(' ') + L("个").trimmed());
+        m_selectedStatusLabel->setText(localized("已选择").trimmed() + QLatin1Char(' ') + selected + QLatin1Char(' ') + localized("个").trimmed());
     }
     m_allContactStatusLabel->adjustSize();
     m_allContactStatusLabel->move(m_selectedCheckbox->geometry().right() + 1 + 6,
@@ -647,7 +647,7 @@ void ManagingContactsVC::clickNewBtn()
     };
     m_addToolView->setCancleCallBack(closed);
     m_addToolView->setAddCallBack([this, life, closed](const QString &t) {
-        tool().addAddress(t, [this, life] {
+        contactsTool().addAddress(t, [this, life] {
             if (life.expired())
                 return;
             showLists(false);
@@ -690,7 +690,7 @@ void ManagingContactsVC::delAddress()
     for (const Row &r : std::as_const(m_selectedContactArray))
         ids << r->idField;
     std::weak_ptr<char> life = m_life;
-    tool().delAddresses(ids, [this, life] {
+    contactsTool().delAddresses(ids, [this, life] {
         if (life.expired())
             return;
         m_selectedContactArray.clear();

@@ -11,7 +11,7 @@
 namespace {
 constexpr int kGap = 4;
 constexpr int kControl = 24;
-constexpr int kTextWidth = 60;
+constexpr int kDataNavigationTextWidth = 60;
 
 void styleLabel(QLabel *label, Qt::Alignment alignment)
 {
@@ -181,7 +181,7 @@ void DataNavigationView::layoutNavigationView()
     for (auto it = m_rightViews.crbegin(); it != m_rightViews.crend(); ++it) {
         QWidget *w = *it;
         const bool isButton = qobject_cast<QAbstractButton *>(w) != nullptr;
-        const int wWidth = isButton || it == m_rightViews.crbegin() ? kControl : kTextWidth;
+        const int wWidth = isButton || it == m_rightViews.crbegin() ? kControl : kDataNavigationTextWidth;
         const int wHeight = isButton || it == m_rightViews.crbegin() ? kControl : w->sizeHint().height();
         right -= wWidth;
         w->setGeometry(right, centredY(wHeight), wWidth, wHeight);

@@ -27,7 +27,7 @@
 #include <cmath>
 
 namespace {
-QFont systemFont(double points)
+QFont importSystemFont(double points)
 {
     QFont f;
     f.setPointSizeF(points);
@@ -38,7 +38,7 @@ QFont systemFont(double points)
 // languages whose words run long.
 int buttonWidth(const QString &a, const QString &b)
 {
-    const QFontMetricsF m(systemFont(12));
+    const QFontMetricsF m(importSystemFont(12));
     const double floor = MenuHelper::isDEOrSPLanguage() ? 72 : 52.5;
     return int(std::ceil(std::max({m.horizontalAdvance(a) + 16, m.horizontalAdvance(b) + 16, floor})));
 }
@@ -60,10 +60,10 @@ void ExcelListCell::setUpView()
     m_imageV->setPixmap(UiImage::icon(QStringLiteral("Excel")).pixmap(12, 12));
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(systemFont(10.5));
+    m_titleLabel->setFont(importSystemFont(10.5));
     m_timeLabel = new QLabel(this);
     m_timeLabel->setObjectName(QStringLiteral("timeLabel"));
-    m_timeLabel->setFont(systemFont(10.5));
+    m_timeLabel->setFont(importSystemFont(10.5));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 22, 0);
     row->setSpacing(6);
@@ -93,19 +93,19 @@ ImportExcelDataVC::ImportExcelDataVC(QWidget *parent)
     setStyleSheet(QStringLiteral("#ImportExcelDataVC { background: #32323A; }"));
 
     const QString recent = DzLanguage::stringForKey(QStringLiteral("最近使用"));
-    const int w = int(std::ceil(QFontMetricsF(systemFont(12)).horizontalAdvance(recent)));
+    const int w = int(std::ceil(QFontMetricsF(importSystemFont(12)).horizontalAdvance(recent)));
     setFixedSize(w + 780, 480);
 
     auto *label = new QLabel(recent, this);
     label->setObjectName(QStringLiteral("recentLabel"));
-    label->setFont(systemFont(12));
+    label->setFont(importSystemFont(12));
     label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     label->adjustSize();
     label->move(48, 48);
 
     m_browseLink = new QPushButton(DzLanguage::stringForKey(QStringLiteral("浏览...")), this);
     m_browseLink->setObjectName(QStringLiteral("browseLink"));
-    m_browseLink->setFont(systemFont(12));
+    m_browseLink->setFont(importSystemFont(12));
     m_browseLink->setFlat(true);
     m_browseLink->setCursor(Qt::PointingHandCursor);
     m_browseLink->setStyleSheet(QStringLiteral("QPushButton { color: #B3B3B3; background: transparent; border: none;"

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kPicture = 36;
-constexpr int kMargin = 6;
+constexpr int kBLEMargin = 6;
 constexpr int kCheck = 12;
 
 QLabel *cellLabel(QWidget *parent, int pixelSize, const QColor &colour)
@@ -69,9 +69,9 @@ QString BLECell::stateText() const { return m_state->text(); }
 
 void BLECell::layoutParts()
 {
-    m_picture->setGeometry(kMargin, (height() - kPicture) / 2, kPicture, kPicture);
-    const int left = kMargin + kPicture + kMargin;
-    const int textW = qMax(0, width() - left - 27 - kCheck - kMargin);
+    m_picture->setGeometry(kBLEMargin, (height() - kPicture) / 2, kPicture, kPicture);
+    const int left = kBLEMargin + kPicture + kBLEMargin;
+    const int textW = qMax(0, width() - left - 27 - kCheck - kBLEMargin);
     const int nameH = m_name->fontMetrics().height();
     const int smallH = m_mac->fontMetrics().height();
     m_name->setGeometry(left, 1, textW, nameH);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kWidth = 414;
 constexpr int kHeight = 508;
-constexpr int kMargin = 24;
+constexpr int kBLEConnectMargin = 24;
 
 } // namespace
 
@@ -348,15 +348,15 @@ void BLEConnectVC::layoutContent()
     if (auto *root = findChild<SLBaseView *>(QStringLiteral("bleRoot"), Qt::FindDirectChildrenOnly))
         root->setGeometry(rect());
     const QSize prompt = m_prompt->sizeHint();
-    m_prompt->setGeometry(kMargin, kMargin, prompt.width(), prompt.height());
-    m_indicator->setGeometry(kMargin + prompt.width() + kMargin, kMargin + (prompt.height() - 24) / 2, 24, 24);
-    m_bleListView->setGeometry(kMargin, kMargin + prompt.height() + 18, 366, 342);
+    m_prompt->setGeometry(kBLEConnectMargin, kBLEConnectMargin, prompt.width(), prompt.height());
+    m_indicator->setGeometry(kBLEConnectMargin + prompt.width() + kBLEConnectMargin, kBLEConnectMargin + (prompt.height() - 24) / 2, 24, 24);
+    m_bleListView->setGeometry(kBLEConnectMargin, kBLEConnectMargin + prompt.height() + 18, 366, 342);
     const double minimum = MenuHelper::isDEOrSPLanguage() ? 72 : 52.5;
     const double measured = 16 + SLBaseView::getSubViewWidthWithStrArray({DzLanguage::stringForKey("取消"), DzLanguage::stringForKey("断开连接")}, 12);
     const int w = int(std::ceil(std::max(minimum, measured)));
-    const int top = height() - kMargin - 24;
-    m_connectBtn->setGeometry(width() - kMargin - w, top, w, 24);
-    m_cancelBtn->setGeometry(width() - kMargin - w - 12 - w, top, w, 24);
+    const int top = height() - kBLEConnectMargin - 24;
+    m_connectBtn->setGeometry(width() - kBLEConnectMargin - w, top, w, 24);
+    m_cancelBtn->setGeometry(width() - kBLEConnectMargin - w - 12 - w, top, w, 24);
 }
 
 void BLEConnectVC::resizeEvent(QResizeEvent *event)

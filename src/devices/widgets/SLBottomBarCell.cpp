@@ -11,8 +11,8 @@
 #include <QPainter>
 
 namespace {
-constexpr int kPicture = 36;
-constexpr int kMargin = 6;
+constexpr int kBottomBarPicture = 36;
+constexpr int kBottomBarMargin = 6;
 }
 
 DevicePicture::DevicePicture(QWidget *parent)
@@ -127,13 +127,13 @@ void SLBottomBarCell::paintRest()
 
 void SLBottomBarCell::layoutParts()
 {
-    m_picture->setGeometry(kMargin, kMargin, kPicture, kPicture);
-    const int left = kMargin + kPicture + kMargin;
+    m_picture->setGeometry(kBottomBarMargin, kBottomBarMargin, kBottomBarPicture, kBottomBarPicture);
+    const int left = kBottomBarMargin + kBottomBarPicture + kBottomBarMargin;
     const int textH = m_name->fontMetrics().height();
-    m_name->setGeometry(left, kMargin, qMax(0, width() - left - 30), textH);
-    m_bleMark->setGeometry(left, kMargin + textH + 6, 13, 13);
+    m_name->setGeometry(left, kBottomBarMargin, qMax(0, width() - left - 30), textH);
+    m_bleMark->setGeometry(left, kBottomBarMargin + textH + 6, 13, 13);
     const int stateLeft = m_isBLEMode ? left + 13 + 3 : left;
-    m_state->setGeometry(stateLeft, kMargin + kPicture - textH, qMax(0, width() - stateLeft - 30), textH);
+    m_state->setGeometry(stateLeft, kBottomBarMargin + kBottomBarPicture - textH, qMax(0, width() - stateLeft - 30), textH);
 }
 
 void SLBottomBarCell::resizeEvent(QResizeEvent *event)

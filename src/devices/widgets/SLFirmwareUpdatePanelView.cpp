@@ -60,7 +60,7 @@ const char *const k0476Codes[] = {"V097", "V090", "V095", "V098", "V010", "V013"
                                   "V300", "V363", "V366", "V369", "V362", "V365", "V368",
                                   "V361", "V364", "V397", "V390", "V393", "V396"};
 
-QString text(const std::optional<QString> &v) { return v.value_or(QString()); }
+QString firmwareUpdatePanelText(const std::optional<QString> &v) { return v.value_or(QString()); }
 
 QFont font(double px, QFont::Weight weight = QFont::Normal)
 {
@@ -111,7 +111,7 @@ quint64 &panelSerial()
     return serial;
 }
 
-void alert(const QString &titleKey, const QString &messageKey)
+void firmwareUpdatePanelAlert(const QString &titleKey, const QString &messageKey)
 {
     MainQueue::async([titleKey, messageKey] {
         auto *window = qobject_cast<QWidget *>(MenuHelper::shared().mainWindow());
@@ -137,7 +137,7 @@ bool smallLabelRoute(const std::shared_ptr<Product> &p)
         return false;
     if (p->instructionType() && !p->instructionType()->trimmed().isEmpty())
         return String::intValue(*p->instructionType()) == 2;
-    return startsWithLetterOf(text(p->productName()), "R73");
+    return startsWithLetterOf(firmwareUpdatePanelText(p->productName()), "R73");
 }
 
 // Asks the printer for its serial number and version (the menu needs both),
@@ -151,11 +151,11 @@ void readIdentityThenOpen(QPointer<QWidget> window)
         if (!version.isEmpty())
             printer->setVersion(version);
         if (sn.isEmpty() || version.isEmpty() || !SLFirmwareUpdatePanelView::openForConnectedPrinter(window))
-            alert(QStringLiteral("失败"), QStringLiteral("打印机通讯错误，请重启打印机"));
+            firmwareUpdatePanelAlert(QStringLiteral("失败"), QStringLiteral("打印机通讯错误，请重启打印机"));
     };
     if (!printer) {
         // Nothing is connected: no printer fault to report, only what to do.
-        alert(QStringLiteral("固件升级"), QStringLiteral("固件升级需要连接打印机"));
+        firmwareUpdatePanelAlert(QStringLiteral("固件升级"), QStringLiteral("固件升级需要连接打印机"));
         return;
     }
     if (!smallLabelRoute(printer) || printer->usbObject()) {
@@ -173,7 +173,7 @@ void readIdentityThenOpen(QPointer<QWidget> window)
         }
         const QString serial = *sn;
         SmallLabelUpdateTool::getFirmwareVersion(
-            [serial, finish](const std::optional<QString> &version) { finish(serial, text(version)); });
+            [serial, finish](const std::optional<QString> &version) { finish(serial, firmwareUpdatePanelText(version)); });
     });
 }
 
@@ -219,7 +219,7 @@ SLFirmwareUpdatePanelView *SLFirmwareUpdatePanelView::openForConnectedPrinter(QW
         return open;
     }
     const auto &printer = MenuHelper::shared().connectDevice();
-    if (printer && !text(printer->sn()).isEmpty() && !text(printer->version()).isEmpty()) {
+    if (printer && !firmwareUpdatePanelText(printer->sn()).isEmpty() && !firmwareUpdatePanelText(printer->version()).isEmpty()) {
         auto *panel = new SLFirmwareUpdatePanelView(host);
         panel->show();
         panel->raise();
@@ -277,7 +277,7 @@ bool SLFirmwareUpdatePanelView::isRunning() const
 bool SLFirmwareUpdatePanelView::checkIs0476() const
 {
     const auto p = printer();
-    const QString sn = p ? text(p->sn()) : QString();
+    const QString sn = p ? firmwareUpdatePanelText(p->sn()) : QString();
     return std::any_of(std::begin(k0476Codes), std::end(k0476Codes),
                        [&](const char *code) { return sn.startsWith(QLatin1String(code)); });
 }
@@ -285,7 +285,7 @@ bool SLFirmwareUpdatePanelView::checkIs0476() const
 bool SLFirmwareUpdatePanelView::checkIs527Series() const
 {
     const auto p = printer();
-    const QString name = p ? text(p->productName()) : QString();
+    const QString name = p ? firmwareUpdatePanelText(p->productName()) : QString();
     return name.startsWith(QLatin1String("527")) || name == QLatin1String("5ZL") || name == QLatin1String("J237");
 }
 
@@ -296,7 +296,7 @@ SLFirmwareUpdatePanelView::Procedure SLFirmwareUpdatePanelView::chooseProcedure(
     const auto p = printer();
     if (!p)
         return Procedure::None;
-    const QString name = text(p->productName());
+    const QString name = firmwareUpdatePanelText(p->productName());
     if (String::numberWithHexString(p->vid()) == UsbMonitor::kBootLoaderVendorId
         && String::numberWithHexString(p->pid()) == UsbMonitor::kBootLoaderProductId && !checkIs0476())
         return Procedure::Desktop;
@@ -314,8 +314,8 @@ void SLFirmwareUpdatePanelView::setUPUSB()
     const auto p = printer();
     if (!p)
         return;
-    const QString sn = text(p->sn());
-    const QString version = text(p->version());
+    const QString sn = firmwareUpdatePanelText(p->sn());
+    const QString version = firmwareUpdatePanelText(p->version());
     if (!sn.isEmpty() && !version.isEmpty()) {
         MenuHelper::shared().setIsUpdateing(true);
         Window::showLoadingWithWindow(window());
@@ -390,7 +390,7 @@ void SLFirmwareUpdatePanelView::openUsbTransport()
             m_updateButton->setEnabled(true);
         return;
     }
-    const QString name = text(p->productName());
+    const QString name = firmwareUpdatePanelText(p->productName());
     qint64 vid = UsbMonitor::kBootLoaderVendorId;
     qint64 pid = UsbMonitor::kBootLoaderProductId;
     if (checkIs527Series()) {
@@ -415,7 +415,7 @@ void SLFirmwareUpdatePanelView::startUpdate()
         MenuHelper::shared().setIsUpdateing(true);
         MenuHelper::shared().setBlePrinterInfoData(std::nullopt);
         const auto p = printer();
-        getFirmwareListWithsnId(p ? text(p->sn()) : QString(), p ? text(p->version()) : QString());
+        getFirmwareListWithsnId(p ? firmwareUpdatePanelText(p->sn()) : QString(), p ? firmwareUpdatePanelText(p->version()) : QString());
         return;
     }
     // The printer's own state first: an open lid or no paper would end the
@@ -575,7 +575,7 @@ void SLFirmwareUpdatePanelView::secondAction()
         return;
     }
     close();
-    alert(kFailedKey, kReplugKey);
+    firmwareUpdatePanelAlert(kFailedKey, kReplugKey);
     if (p)
         p->setVersion(std::nullopt);
 }
@@ -835,7 +835,7 @@ void SLFirmwareUpdatePanelView::pollPrinter()
     const auto p = printer();
     qint64 vid = p ? String::numberWithHexString(p->vid()) : 0;
     qint64 pid = p ? String::numberWithHexString(p->pid()) : 0;
-    const QString name = p ? text(p->productName()) : QString();
+    const QString name = p ? firmwareUpdatePanelText(p->productName()) : QString();
     if (name.startsWith(QLatin1String("X377"))) {
         vid = 0x4348;
         pid = 0x5740;
@@ -908,7 +908,7 @@ void SLFirmwareUpdatePanelView::done()
 void SLFirmwareUpdatePanelView::reUpdateAction()
 {
     close();
-    alert(kFailedKey, kReplugKey);
+    firmwareUpdatePanelAlert(kFailedKey, kReplugKey);
 }
 
 void SLFirmwareUpdatePanelView::clickDismiss()
@@ -948,7 +948,7 @@ void SLFirmwareUpdatePanelView::close()
 
 void SLFirmwareUpdatePanelView::alertAndClose(const QString &titleKey, const QString &messageKey)
 {
-    alert(titleKey, messageKey);
+    firmwareUpdatePanelAlert(titleKey, messageKey);
     close();
 }
 

@@ -125,7 +125,7 @@ void writeKeptRecord(QString &out, const DzXMLElement &element, int level)
     }
 }
 
-QString numberText(const Records::FieldRef &ref)
+QString xmlNumberText(const Records::FieldRef &ref)
 {
     if (auto p = std::get_if<qint32 *>(&ref))
         return QString::number(**p);
@@ -219,7 +219,7 @@ void writeRecord(QString &out, const Records::Record &constRecord, int level, bo
             // A nested data table is never written here; it is its own block.
             break;
         default:
-            fieldLine(out, level + 1, QString(name), numberText(f.ref));
+            fieldLine(out, level + 1, QString(name), xmlNumberText(f.ref));
             break;
         }
     }

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kArrow = 12;
+constexpr int kPictureRowArrow = 12;
 constexpr int kHeaderClickHeight = 30;
 } // namespace
 
@@ -33,7 +33,7 @@ PictureRowCell::PictureRowCell(const QString &titleKey, int titleGap, int gridWi
     tp.setColor(QPalette::WindowText, Theme::Text.color());
     m_title->setPalette(tp);
     m_title->adjustSize();
-    m_title->move(kArrow + kArrow + titleGap, kArrow + kArrow / 2 - m_title->height() / 2);
+    m_title->move(kPictureRowArrow + kPictureRowArrow + titleGap, kPictureRowArrow + kPictureRowArrow / 2 - m_title->height() / 2);
 
     m_grid = new LogoGridView(0, this);
     m_grid->setObjectName(QStringLiteral("pictureRowGrid"));
@@ -124,6 +124,6 @@ void PictureRowCell::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    UiImage::draw(p, QRectF(kArrow, kArrow, kArrow, kArrow),
+    UiImage::draw(p, QRectF(kPictureRowArrow, kPictureRowArrow, kPictureRowArrow, kPictureRowArrow),
                   m_isExpand ? QStringLiteral("属性区-下箭头") : QStringLiteral("属性区-右箭头"));
 }

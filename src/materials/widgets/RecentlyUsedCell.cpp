@@ -9,13 +9,13 @@
 #include <QTimer>
 
 namespace {
-std::shared_ptr<LogoModel> modelOf(const Notification &n)
+std::shared_ptr<LogoModel> logoModelOf(const Notification &n)
 {
     return n.userInfo.value(QStringLiteral("model")).value<std::shared_ptr<LogoModel>>();
 }
 QString nameOf(const Notification &n)
 {
-    if (const auto model = modelOf(n))
+    if (const auto model = logoModelOf(n))
         return model->imageName();
     const QString name = n.userInfo.value(QStringLiteral("imageName")).toString();
     return name.isEmpty() ? n.userInfo.value(QStringLiteral("name")).toString() : name;
@@ -40,7 +40,7 @@ RecentlyUsedCell::RecentlyUsedCell(QWidget *parent)
         reloadGrid();
     });
     center.addObserver(this, QStringLiteral("SLLogoCollectNotic"), [this](const Notification &n) {
-        const Model posted = modelOf(n);
+        const Model posted = logoModelOf(n);
         dropContent();
         if (posted)
             for (const Model &m : contentDataArr())

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kSingleClickMs = 200;
-constexpr int kSingleGuardMs = 1000;
+constexpr int kLogSingleClickMs = 200;
+constexpr int kLogSingleGuardMs = 1000;
 constexpr int kColumns = 3;
 const QString kScrollNotice = QStringLiteral("SLDidScrollNotic");
 
@@ -189,7 +189,7 @@ void WdLogoThumbnailView::mousePressEvent(QMouseEvent *event)
     if (!m_singleClickTimer) {
         m_singleClickTimer = new QTimer(this);
         m_singleClickTimer->setSingleShot(true);
-        m_singleClickTimer->setInterval(kSingleClickMs);
+        m_singleClickTimer->setInterval(kLogSingleClickMs);
         connect(m_singleClickTimer, &QTimer::timeout, this, &WdLogoThumbnailView::onClick);
     }
     m_singleClickTimer->start();
@@ -210,7 +210,7 @@ void WdLogoThumbnailView::onClick()
         return;
     m_isClickSingle = true;
     const quint64 generation = ++m_clickGeneration;
-    QTimer::singleShot(kSingleGuardMs, this, [this, generation] {
+    QTimer::singleShot(kLogSingleGuardMs, this, [this, generation] {
         if (generation == m_clickGeneration)
             m_isClickSingle = false;
     });

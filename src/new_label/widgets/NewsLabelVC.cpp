@@ -27,7 +27,7 @@
 
 namespace {
 
-QFont systemFont(qreal pixels)
+QFont newLabelSystemFont(qreal pixels)
 {
     QFont f;
     f.setPixelSize(qRound(pixels));
@@ -81,11 +81,11 @@ NewsLabelVC::NewsLabelVC(QWidget *parent)
 
     m_title = new QLabel(DzLanguage::stringForKey("欢迎使用\u00A0Tabrino"), m_drag);
     m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setFont(systemFont(24));
+    m_title->setFont(newLabelSystemFont(24));
     m_title->setAlignment(Qt::AlignCenter);
     m_subtitle = new QLabel(DzLanguage::stringForKey("最近使用项"), m_drag);
     m_subtitle->setObjectName(QStringLiteral("subtitleLabel"));
-    m_subtitle->setFont(systemFont(18));
+    m_subtitle->setFont(newLabelSystemFont(18));
     for (QLabel *l : {m_title, m_subtitle}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Theme::Text);
@@ -173,7 +173,7 @@ IndexPageButton *NewsLabelVC::createBtnWithTitle(const QString &key, const char 
     auto *b = new IndexPageButton(m_drag);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(DzLanguage::stringForKey(key));
-    b->setFont(systemFont(13.5));
+    b->setFont(newLabelSystemFont(13.5));
     b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1.5px solid %1;"
                                     " border-radius: 15px; padding: 0 6px; }"
                                     " QPushButton:focus { border-color: %2; }"

@@ -41,9 +41,9 @@ Sizes sizesForLanguage()
     return {QSize(600, 405), QSizeF(208.5, 199.5), 135};
 }
 
-constexpr int kEdge = 48;
+constexpr int kTagModeEdge = 48;
 constexpr int kMinGap = 24;
-constexpr int kRightMargin = 24;
+constexpr int kTagModeRightMargin = 24;
 constexpr int kShapeTextX = 36 + 8 + kRadio + 2;
 constexpr int kShapeTitleGap = 21;
 constexpr int kShapeRow = 36;
@@ -79,10 +79,10 @@ struct Columns {
 Columns columnsFor(int visibleWidth)
 {
     const Sizes sizes = sizesForLanguage();
-    const int titleRight = kEdge + NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("请选择标签模式")), 15);
+    const int titleRight = kTagModeEdge + NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("请选择标签模式")), 15);
     int widestRow = 0;
     for (const char *key : kModeKeys)
-        widestRow = std::max(widestRow, kEdge + kRadio + 2 + rowTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key))));
+        widestRow = std::max(widestRow, kTagModeEdge + kRadio + 2 + rowTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key))));
     int shapeNeeded = NewLabelLook::labelWidth(DzLanguage::stringForKey(QStringLiteral("请选择标签形状")), 15);
     for (const char *key : kShapeKeys)
         shapeNeeded = std::max(shapeNeeded, kShapeTextX + rowTextWidth(DzLanguage::stringForKey(QString::fromUtf8(key))));
@@ -91,9 +91,9 @@ Columns columnsFor(int visibleWidth)
     const int minX = std::max(titleRight, widestRow) + kMinGap;
     // The language's own gap after the title where the page has room for it.
     const int preferredX = std::max(titleRight + int(sizes.gap), widestRow + kMinGap);
-    c.required = minX + shapeNeeded + kRightMargin;
-    c.shapeX = std::max(minX, std::min(preferredX, visibleWidth - shapeNeeded - kRightMargin));
-    c.shapeWidth = std::max(shapeNeeded, std::min(int(sizes.shapePanel.width()), visibleWidth - c.shapeX - kRightMargin));
+    c.required = minX + shapeNeeded + kTagModeRightMargin;
+    c.shapeX = std::max(minX, std::min(preferredX, visibleWidth - shapeNeeded - kTagModeRightMargin));
+    c.shapeWidth = std::max(shapeNeeded, std::min(int(sizes.shapePanel.width()), visibleWidth - c.shapeX - kTagModeRightMargin));
     return c;
 }
 } // namespace
@@ -129,7 +129,7 @@ void TagModeVC::setUpLabelTagModeView()
     m_labelTagView->setLayerBackground(Theme::ToolBar.color());
 
     m_title = NewLabelLook::text(m_labelTagView, DzLanguage::stringForKey(QStringLiteral("请选择标签模式")), 15, QStringLiteral("modeTitle"));
-    m_title->move(kEdge, kEdge);
+    m_title->move(kTagModeEdge, kTagModeEdge);
 
     // Rows top to bottom: gap, black mark, continuous, sheet, preset.
     const int order[] = {0, 4, 1, 2, 3};
@@ -159,7 +159,7 @@ void TagModeVC::setUpLabelTagModeView()
     const Columns columns = columnsFor(std::min(page.width(), int(NewsGuideVC::viewWidth())));
     const int titleHeight = QFontMetrics(NewLabelLook::font(15)).height();
     const int panelHeight = std::max(int(sizesForLanguage().shapePanel.height()), titleHeight + kShapeTitleGap + 4 * kShapeRow);
-    container->setGeometry(columns.shapeX, kEdge, columns.shapeWidth, panelHeight);
+    container->setGeometry(columns.shapeX, kTagModeEdge, columns.shapeWidth, panelHeight);
     setUpSelectedTagTypeDefault(container);
     // The mode radios in reading order (gap, black mark, continuous, sheet, preset).
     QList<QWidget *> modes;

@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr double kEdge = 12;
+constexpr double kChangeLabelPanelEdge = 12;
 constexpr int kBoxW = 78, kBoxH = 24;
 constexpr int kUnitW = 33;
-constexpr int kImage = 33;
+constexpr int kChangeLabelPanelImage = 33;
 constexpr int kDoneW = 66, kDoneH = 24;
 constexpr double kDoneRight = 21;
 
@@ -398,10 +398,10 @@ void WdChangeLabelPanel::resizeEvent(QResizeEvent *event)
 void WdChangeLabelPanel::layoutWidthViewBy(bool)
 {
     m_tagInfoLabel->adjustSize();
-    m_tagInfoLabel->move(qRound(kEdge), 18);
+    m_tagInfoLabel->move(qRound(kChangeLabelPanelEdge), 18);
     m_firstTitleLabel->adjustSize();
-    m_firstTitleLabel->move(qRound(kEdge), m_tagInfoLabel->geometry().bottom() + 1 + 18);
-    const QRect box(qRound(kEdge), m_firstTitleLabel->geometry().bottom() + 1 + 6, kBoxW, kBoxH);
+    m_firstTitleLabel->move(qRound(kChangeLabelPanelEdge), m_tagInfoLabel->geometry().bottom() + 1 + 18);
+    const QRect box(qRound(kChangeLabelPanelEdge), m_firstTitleLabel->geometry().bottom() + 1 + 6, kBoxW, kBoxH);
     m_printWidthView->setGeometry(box);
     m_placolderLabelOne->setGeometry(box);
     m_printWTextFiled->setGeometry(box);
@@ -441,10 +441,10 @@ void WdChangeLabelPanel::layoutDirectionViewBy(bool)
     const int bottom = above.bottom() + 1 + 27;
     m_directionLabel->move(above.x(), bottom - m_directionLabel->height());
     const double top = bottom + 11.25;
-    m_verticalBtn->setGeometry(rounded(above.x(), top, kImage, kImage));
+    m_verticalBtn->setGeometry(rounded(above.x(), top, kChangeLabelPanelImage, kChangeLabelPanelImage));
     // The pictures stand 24 points apart, measured from the 24-point artwork inside the frame.
-    m_horizontalBtn->setGeometry(rounded(above.x() + 24 + 24, top, kImage, kImage));
-    const double centre = top + kImage / 2.0;
+    m_horizontalBtn->setGeometry(rounded(above.x() + 24 + 24, top, kChangeLabelPanelImage, kChangeLabelPanelImage));
+    const double centre = top + kChangeLabelPanelImage / 2.0;
     const QRect sw = rounded(m_horizontalBtn->x() + 24 + 33, centre - 10.5, 45, 21);
     m_rotate180Switch->setGeometry(sw);
     m_rotateLabel->setFont(pixelFont(12));

@@ -29,10 +29,10 @@
 using namespace RowParts;
 
 namespace {
-constexpr int kLeft = 12;
-constexpr int kGap = 12;
+constexpr int kRightSideLayoutLeft = 12;
+constexpr int kRightSideLayoutGap = 12;
 
-WdSwitch *makeSwitch(QWidget *parent, const QString &name)
+WdSwitch *rightSideLayoutCellMakeSwitch(QWidget *parent, const QString &name)
 {
     auto *s = new WdSwitch(parent);
     s->setObjectName(name);
@@ -88,10 +88,10 @@ void RightSideLayoutCell::setUpView()
                                             QStringLiteral("布局-180度"), QStringLiteral("布局-270度")},
                                            false, 210, this);
     m_textStyleSegment->setObjectName(QStringLiteral("rotationSegment"));
-    m_textStyleSegment->setGeometry(kLeft, 36, 210, 24);
+    m_textStyleSegment->setGeometry(kRightSideLayoutLeft, 36, 210, 24);
 
-    m_antiColorSwitch = makeSwitch(this, QStringLiteral("antiColorSwitch"));
-    m_antiColorSwitch->move(kLeft, 36 + 24 + kGap);
+    m_antiColorSwitch = rightSideLayoutCellMakeSwitch(this, QStringLiteral("antiColorSwitch"));
+    m_antiColorSwitch->move(kRightSideLayoutLeft, 36 + 24 + kRightSideLayoutGap);
     m_antiColorLabel = whiteText(DzLanguage::stringForKey("一键反白"), 10.5, this);
     placeLabelBeside(m_antiColorLabel, m_antiColorSwitch);
     m_antiColorSwitch->hide();
@@ -101,7 +101,7 @@ void RightSideLayoutCell::setUpView()
             antiColorCallBack(m_antiColorSwitch->checked());
     });
 
-    m_mySwitch = makeSwitch(this, QStringLiteral("borderSwitch"));
+    m_mySwitch = rightSideLayoutCellMakeSwitch(this, QStringLiteral("borderSwitch"));
     m_displayLabel = whiteText(DzLanguage::stringForKey("显示边框"), 10.5, this);
     connect(m_mySwitch, &QAbstractButton::clicked, this, [this] {
         reloadSWITCH();
@@ -138,7 +138,7 @@ void RightSideLayoutCell::setUpView()
             editBorderColorCallBack(m_borderColorButton);
     });
 
-    m_hideBlankLinesSwitch = makeSwitch(this, QStringLiteral("hideBlankLinesSwitch"));
+    m_hideBlankLinesSwitch = rightSideLayoutCellMakeSwitch(this, QStringLiteral("hideBlankLinesSwitch"));
     m_hideBlankLinesLabel = whiteText(DzLanguage::stringForKey("隐藏空白行"), 10.5, this);
     connect(m_hideBlankLinesSwitch, &QAbstractButton::clicked, this, [this] {
         if (editHideBlankLinesCallBack)
@@ -149,19 +149,19 @@ void RightSideLayoutCell::setUpView()
 
 void RightSideLayoutCell::placeBorderParts()
 {
-    const int switchTop = m_isImageProperty ? m_antiColorSwitch->y() + 21 + kGap : 36 + 24 + kGap;
-    m_mySwitch->move(kLeft, switchTop);
+    const int switchTop = m_isImageProperty ? m_antiColorSwitch->y() + 21 + kRightSideLayoutGap : 36 + 24 + kRightSideLayoutGap;
+    m_mySwitch->move(kRightSideLayoutLeft, switchTop);
     placeLabelBeside(m_displayLabel, m_mySwitch);
-    m_dashLineview->setGeometry(kLeft, switchTop + 21 + kGap, 210, 24);
-    m_sizeView->setGeometry(kLeft, m_dashLineview->y() + 24 + kGap, 78, 24);
-    m_colorView->setGeometry(kLeft + 78 + 33, m_sizeView->y(), 99, 24);
+    m_dashLineview->setGeometry(kRightSideLayoutLeft, switchTop + 21 + kRightSideLayoutGap, 210, 24);
+    m_sizeView->setGeometry(kRightSideLayoutLeft, m_dashLineview->y() + 24 + kRightSideLayoutGap, 78, 24);
+    m_colorView->setGeometry(kRightSideLayoutLeft + 78 + 33, m_sizeView->y(), 99, 24);
     layoutHideBlankLines();
 }
 
 void RightSideLayoutCell::layoutHideBlankLines()
 {
-    const int top = m_sizeView->isHidden() ? m_mySwitch->y() + 21 + kGap : m_sizeView->y() + 24 + kGap;
-    m_hideBlankLinesSwitch->move(kLeft, top);
+    const int top = m_sizeView->isHidden() ? m_mySwitch->y() + 21 + kRightSideLayoutGap : m_sizeView->y() + 24 + kRightSideLayoutGap;
+    m_hideBlankLinesSwitch->move(kRightSideLayoutLeft, top);
     placeLabelBeside(m_hideBlankLinesLabel, m_hideBlankLinesSwitch);
 }
 

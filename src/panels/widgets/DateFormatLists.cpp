@@ -15,7 +15,7 @@ struct Forms {
     QList<SizeModel::DateFormatter> lists[4];
 };
 
-QMutex g_mutex;
+QMutex g_dateFormatsMutex;
 QHash<QString, Forms> g_forms;
 
 icu::UnicodeString toIcu(const QString &s)
@@ -41,7 +41,7 @@ const Forms &formsOfLanguage()
 {
     MenuHelper &helper = MenuHelper::shared();
     const QString language = helper.appLanguage();
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_dateFormatsMutex);
     auto it = g_forms.find(language);
     if (it == g_forms.end()) {
         // The lists mark an entry by changing the app's formatters: keep them.
@@ -121,7 +121,7 @@ QList<std::shared_ptr<SizeModel>> entries(Kind kind, const std::optional<QString
 
 void resetForTesting()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_dateFormatsMutex);
     g_forms.clear();
 }
 

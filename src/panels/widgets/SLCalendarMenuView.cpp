@@ -23,7 +23,7 @@ QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8
 constexpr int kGridX = 15;
 constexpr int kGridY = 62;
 constexpr double kColumn = 26.25;
-constexpr double kRow = 24;
+constexpr double kCalendarMenuRow = 24;
 
 QDate today()
 {
@@ -178,7 +178,7 @@ LXMCalendarView::LXMCalendarView(QWidget *parent)
     }
     for (int i = 0; i < 42; ++i) {
         auto *cell = new LXMCalendarDayCell(this);
-        cell->move(int(kGridX + (i % 7) * kColumn), int(kGridY + (i / 7) * kRow));
+        cell->move(int(kGridX + (i % 7) * kColumn), int(kGridY + (i / 7) * kCalendarMenuRow));
         connect(cell, &QAbstractButton::clicked, this, [this, i] { selectItem(i); });
         m_cells << cell;
     }

@@ -83,7 +83,7 @@ private:
 
 namespace {
 
-class RowDelegate : public QStyledItemDelegate {
+class DateTimeRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -113,7 +113,7 @@ public:
     }
 };
 
-class PointerView : public QWidget {
+class DateTimePointerView : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -175,13 +175,13 @@ void SLDateAndTimeMenuView::build()
     panel->layer().background = Theme::ListPanel.color();
     panel->layer().cornerRadius = 3;
     m_contentView = panel;
-    auto *pointer = new PointerView(frame);
+    auto *pointer = new DateTimePointerView(frame);
     pointer->setGeometry(15, 4, 12, 5);
     m_tableView = new QListView(panel);
     m_tableView->setObjectName(QStringLiteral("SLDateAndTimeMenuRows"));
     m_tableView->setModel(m_model);
     m_tableView->setUniformItemSizes(true);
-    m_tableView->setItemDelegate(new RowDelegate(m_tableView));
+    m_tableView->setItemDelegate(new DateTimeRowDelegate(m_tableView));
     m_tableView->setMouseTracking(true);
     m_tableView->setFrameShape(QFrame::NoFrame);
     m_tableView->setSelectionMode(QAbstractItemView::NoSelection);

@@ -20,15 +20,15 @@
 
 namespace {
 
-QString tr_(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
+QString pickerText(const char *key) { return DzLanguage::stringForKey(QString::fromUtf8(key)); }
 
 constexpr int kPickerHeight = 201;
-constexpr int kColumnWidth = 57;
+constexpr int kTimePickerMenuColumnWidth = 57;
 constexpr int kColumnTop = 24;
 constexpr int kColumnHeight = 129;
-constexpr int kRowHeight = 20; // 19.5 on whole pixels
+constexpr int kTimePickerMenuRowHeight = 20; // 19.5 on whole pixels
 
-class PointerView : public QWidget {
+class TimePickerPointerView : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -56,7 +56,7 @@ QPushButton *pickerButton(const QString &text, bool primary, QWidget *parent)
     return b;
 }
 
-QDate today()
+QDate pickerToday()
 {
     const WdTimeCalendar::LocalTime t = WdTimeCalendar::localTimeOf(WdTimeCalendar::now());
     return QDate(int(t.year), t.month, t.day);
@@ -83,7 +83,7 @@ void PickerCell::paint(QPainter *painter, const QStyleOptionViewItem &option, co
 
 QSize PickerCell::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(kColumnWidth, kRowHeight);
+    return QSize(kTimePickerMenuColumnWidth, kTimePickerMenuRowHeight);
 }
 
 // ---- column ----
@@ -125,7 +125,7 @@ void PickerContentView::setType(int type)
         item->setEditable(false);
         m_model->appendRow(item);
     }
-    m_tableView->setAccessibleName(tr_(type == 0 ? "小时列" : type == 1 ? "分钟列" : "秒列"));
+    m_tableView->setAccessibleName(pickerText(type == 0 ? "小时列" : type == 1 ? "分钟列" : "秒列"));
     setSelectedIndex(std::min(m_selectedIndex, rows - 1));
 }
 
@@ -164,21 +164,21 @@ TimePickerBase::TimePickerBase(bool seconds, QWidget *parent)
     m_titleLabel->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
     m_titleLabel->setGeometry(0, 4, w, 18);
     m_left = new PickerContentView(this);
-    m_left->setGeometry(0, kColumnTop, kColumnWidth, kColumnHeight);
-    m_left->tableView()->setGeometry(0, 0, kColumnWidth, kColumnHeight);
+    m_left->setGeometry(0, kColumnTop, kTimePickerMenuColumnWidth, kColumnHeight);
+    m_left->tableView()->setGeometry(0, 0, kTimePickerMenuColumnWidth, kColumnHeight);
     m_left->setType(0);
     if (seconds) {
         m_center = new PickerContentView(this);
-        m_center->setGeometry(kColumnWidth, kColumnTop, kColumnWidth, kColumnHeight);
-        m_center->tableView()->setGeometry(0, 0, kColumnWidth, kColumnHeight);
+        m_center->setGeometry(kTimePickerMenuColumnWidth, kColumnTop, kTimePickerMenuColumnWidth, kColumnHeight);
+        m_center->tableView()->setGeometry(0, 0, kTimePickerMenuColumnWidth, kColumnHeight);
         m_center->setType(1);
     }
     m_right = new PickerContentView(this);
-    m_right->setGeometry(seconds ? 2 * kColumnWidth : kColumnWidth, kColumnTop, kColumnWidth, kColumnHeight);
-    m_right->tableView()->setGeometry(0, 0, kColumnWidth, kColumnHeight);
+    m_right->setGeometry(seconds ? 2 * kTimePickerMenuColumnWidth : kTimePickerMenuColumnWidth, kColumnTop, kTimePickerMenuColumnWidth, kColumnHeight);
+    m_right->tableView()->setGeometry(0, 0, kTimePickerMenuColumnWidth, kColumnHeight);
     m_right->setType(seconds ? 2 : 1);
-    m_doneButton = pickerButton(tr_("确认"), true, this);
-    m_clearButton = pickerButton(tr_("清空"), false, this);
+    m_doneButton = pickerButton(pickerText("确认"), true, this);
+    m_clearButton = pickerButton(pickerText("清空"), false, this);
     int buttonW = 54;
     if (seconds) {
         QFont bf;
@@ -195,7 +195,7 @@ TimePickerBase::TimePickerBase(bool seconds, QWidget *parent)
     m_clearButton->setGeometry(m_doneButton->x() - gap - buttonW, m_doneButton->y(), buttonW, 21);
     connect(m_doneButton, &QPushButton::clicked, this, &TimePickerBase::doneAction);
     connect(m_clearButton, &QPushButton::clicked, this, &TimePickerBase::clearAction);
-    setCurrentDate(QDateTime(today(), QTime(1, 0)));
+    setCurrentDate(QDateTime(pickerToday(), QTime(1, 0)));
 }
 
 void TimePickerBase::paintEvent(QPaintEvent *event)
@@ -206,7 +206,7 @@ void TimePickerBase::paintEvent(QPaintEvent *event)
     line.setAlphaF(0.2);
     p.fillRect(QRectF(0, kColumnTop, width(), 0.5), line);
     p.fillRect(QRectF(0, height() - 42, width(), 0.5), line);
-    for (int x = kColumnWidth; x < width() - 1; x += kColumnWidth)
+    for (int x = kTimePickerMenuColumnWidth; x < width() - 1; x += kTimePickerMenuColumnWidth)
         p.fillRect(QRectF(x, kColumnTop, 0.5, height() - 42 - kColumnTop), line);
 }
 
@@ -243,7 +243,7 @@ void TimePickerBase::doneAction()
     const QTime time(h, m, s);
     std::optional<QDateTime> date;
     if (time.isValid())
-        date = QDateTime(m_currentDate.isValid() ? m_currentDate.date() : today(), time);
+        date = QDateTime(m_currentDate.isValid() ? m_currentDate.date() : pickerToday(), time);
     QVariantMap info;
     if (date)
         info.insert(QStringLiteral("object"), *date);
@@ -325,7 +325,7 @@ void SLTimePickerMenuView::buildPanel()
 {
     SLBaseView *frame = m_overlay->container();
     frame->setObjectName(QStringLiteral("SLTimePickerFrame"));
-    auto *pointer = new PointerView(frame);
+    auto *pointer = new TimePickerPointerView(frame);
     pointer->setGeometry(15, 4, 12, 5);
     m_threeColumns = titleText().split(u':').size() == 3;
     if (m_threeColumns)

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kArrow = 12;
+constexpr int kMoreMenuArrow = 12;
 // Where the list lies, from the arrow's own top-left corner.
 constexpr int kListDx = -186;
 constexpr int kListDy = 24;
@@ -188,6 +188,6 @@ void WdMoreMenuView::paintEvent(QPaintEvent *event)
 {
     SLBaseView::paintEvent(event);
     QPainter p(this);
-    UiImage::draw(p, QRectF((width() - kArrow) / 2.0, (height() - kArrow) / 2.0, kArrow, kArrow),
+    UiImage::draw(p, QRectF((width() - kMoreMenuArrow) / 2.0, (height() - kMoreMenuArrow) / 2.0, kMoreMenuArrow, kMoreMenuArrow),
                   m_isSelected ? QStringLiteral("上三角") : QStringLiteral("下三角"));
 }

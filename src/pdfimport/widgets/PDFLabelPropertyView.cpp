@@ -22,7 +22,7 @@
 
 namespace {
 
-QLabel *caption(QWidget *parent, const QString &s, int x, int y, int pixelSize = 12)
+QLabel *pdfLabelPropertyCaption(QWidget *parent, const QString &s, int x, int y, int pixelSize = 12)
 {
     auto *label = new QLabel(s, parent);
     QFont font = label->font();
@@ -76,11 +76,11 @@ void PDFLabelPropertyView::setUpRightContentClipView()
     m_limits = PdfImportRules::SizeLimits::forUnit(m_mm);
     setLayerBackground(QColor(QStringLiteral("#3F3F47")));
 
-    caption(this, DzLanguage::stringForKey(QStringLiteral("请设置标签属性")), 18, 18, 15)->setObjectName(QStringLiteral("titleLabel"));
+    pdfLabelPropertyCaption(this, DzLanguage::stringForKey(QStringLiteral("请设置标签属性")), 18, 18, 15)->setObjectName(QStringLiteral("titleLabel"));
 
     m_cloudSizes = isCloudSizePrinter(MenuHelper::shared().connectDevice());
     if (m_cloudSizes) {
-        caption(this, DzLanguage::stringForKey(QStringLiteral("标签类型")), 18, 81)->setObjectName(QStringLiteral("labelTypeCaption"));
+        pdfLabelPropertyCaption(this, DzLanguage::stringForKey(QStringLiteral("标签类型")), 18, 81)->setObjectName(QStringLiteral("labelTypeCaption"));
         QWidget *box = darkBox(this, QRect(18, 105, 296, 42), "#484852", 0);
         m_labelNameMenuView = new LabelNameMenuView(box);
         m_labelNameMenuView->setGeometry(0, 0, 296, 42);
@@ -153,17 +153,17 @@ void PDFLabelPropertyView::setUpLabelSizeView(int top)
     m_labelSizeView = new QWidget(this);
     m_labelSizeView->setObjectName(QStringLiteral("labelSizeView"));
     m_labelSizeView->setGeometry(0, top, 405, 150);
-    caption(m_labelSizeView, DzLanguage::stringForKey(QStringLiteral("宽度")), 18, 45)->setObjectName(QStringLiteral("widthCaption"));
+    pdfLabelPropertyCaption(m_labelSizeView, DzLanguage::stringForKey(QStringLiteral("宽度")), 18, 45)->setObjectName(QStringLiteral("widthCaption"));
     QWidget *wBox = darkBox(m_labelSizeView, QRect(18, 67, 77, 24), "#484852", 2);
     m_printWTextFiled = makeField(wBox, &m_placolderLabelOne);
     m_printWTextFiled->setObjectName(QStringLiteral("printWTextFiled"));
-    m_mmLabel0 = caption(m_labelSizeView, QStringLiteral("mm"), wBox->geometry().right() + 7, 71);
-    caption(m_labelSizeView, DzLanguage::stringForKey(QStringLiteral("高度")), 18, 109)->setObjectName(QStringLiteral("heightCaption"));
+    m_mmLabel0 = pdfLabelPropertyCaption(m_labelSizeView, QStringLiteral("mm"), wBox->geometry().right() + 7, 71);
+    pdfLabelPropertyCaption(m_labelSizeView, DzLanguage::stringForKey(QStringLiteral("高度")), 18, 109)->setObjectName(QStringLiteral("heightCaption"));
     QWidget *hBox = darkBox(m_labelSizeView, QRect(18, 131, 77, 24), "#484852", 2);
     m_labelSizeView->resize(405, 160);
     m_printHTextFiled = makeField(hBox, &m_placolderLabelTwo);
     m_printHTextFiled->setObjectName(QStringLiteral("printHTextFiled"));
-    m_mmLabel1 = caption(m_labelSizeView, QStringLiteral("mm"), hBox->geometry().right() + 7, 135);
+    m_mmLabel1 = pdfLabelPropertyCaption(m_labelSizeView, QStringLiteral("mm"), hBox->geometry().right() + 7, 135);
     m_placolderLabelOne->setText(QStringLiteral("15-300"));
     m_placolderLabelTwo->setText(QStringLiteral("10-999"));
     // Clicking one field shows the other's limits again while it is empty.
@@ -179,7 +179,7 @@ void PDFLabelPropertyView::setUpLabelSizeView(int top)
     // The direction rows sit below the size rows, also when the label-type
     // menu takes the size rows' place.
     const int directionTop = top + 200;
-    caption(this, DzLanguage::stringForKey(QStringLiteral("标签方向")), 18, directionTop)->setObjectName(QStringLiteral("directionCaption"));
+    pdfLabelPropertyCaption(this, DzLanguage::stringForKey(QStringLiteral("标签方向")), 18, directionTop)->setObjectName(QStringLiteral("directionCaption"));
     m_verticalImgV = new SLImageView(this);
     m_verticalImgV->setObjectName(QStringLiteral("verticalImgV"));
     m_verticalImgV->setGeometry(18, directionTop + 24, 24, 24);
@@ -191,7 +191,7 @@ void PDFLabelPropertyView::setUpLabelSizeView(int top)
     connect(m_verticalImgV, &SLImageView::clicked, this, [this] { clickVerticalBtn(); });
     connect(m_horizontalImgV, &SLImageView::clicked, this, [this] { clickHorizontalBtn(); });
 
-    caption(this, DzLanguage::stringForKey(QStringLiteral("内容方向")), 18, directionTop + 72)->setObjectName(QStringLiteral("contentCaption"));
+    pdfLabelPropertyCaption(this, DzLanguage::stringForKey(QStringLiteral("内容方向")), 18, directionTop + 72)->setObjectName(QStringLiteral("contentCaption"));
     m_textStyleSegment = new KVDirectionSegmentView(this);
     m_textStyleSegment->setObjectName(QStringLiteral("textStyleSegment"));
     m_textStyleSegment->setGeometry(18, directionTop + 96, m_textStyleSegment->sizeHint().width(), 24);

@@ -37,7 +37,7 @@ QHash<qint64, PDFStyleVC::EditorOpener> &editorOpeners()
     return openers;
 }
 
-constexpr int kRadio = 11;
+constexpr int kPDFStyleRadio = 11;
 const char *const kRadioOn = "单选-button选中";
 const char *const kRadioOff = "单选-button-未选中";
 
@@ -108,7 +108,7 @@ PDFStyleVC::PDFStyleVC(QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         auto *radio = new ImageButton(this);
         radio->setObjectName(QStringLiteral("styleRadio%1").arg(i));
-        radio->setGeometry(48, top + i * (kRadio + 20), kRadio, kRadio);
+        radio->setGeometry(48, top + i * (kPDFStyleRadio + 20), kPDFStyleRadio, kPDFStyleRadio);
         auto *caption = createTextFiled(this, styleTexts[i]);
         caption->setObjectName(QStringLiteral("styleCaption%1").arg(i));
         caption->move(radio->geometry().right() + 1 + 2, radio->geometry().center().y() - caption->height() / 2);
@@ -128,7 +128,7 @@ PDFStyleVC::PDFStyleVC(QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         auto *radio = new ImageButton(m_rightContainerView);
         radio->setObjectName(QStringLiteral("paperRadio%1").arg(i));
-        radio->setGeometry(0, 92 + i * (kRadio + 20), kRadio, kRadio);
+        radio->setGeometry(0, 92 + i * (kPDFStyleRadio + 20), kPDFStyleRadio, kPDFStyleRadio);
         auto *caption = createTextFiled(m_rightContainerView, paperTexts[i]);
         caption->setObjectName(QStringLiteral("paperCaption%1").arg(i));
         caption->move(radio->geometry().right() + 1 + 2, radio->geometry().center().y() - caption->height() / 2);

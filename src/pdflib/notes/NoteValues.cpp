@@ -6,7 +6,7 @@ namespace NoteValue {
 
 namespace {
 
-bool isNumber(const QVariant &v)
+bool isNumberValue(const QVariant &v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -22,7 +22,7 @@ bool isNumber(const QVariant &v)
 }
 
 // A list of exactly `count` finite numbers (any count when -1).
-std::optional<QList<double>> numbers(const QVariant &v, qsizetype count)
+std::optional<QList<double>> noteValuesNumbers(const QVariant &v, qsizetype count)
 {
     if (v.typeId() != QMetaType::QVariantList)
         return {};
@@ -32,7 +32,7 @@ std::optional<QList<double>> numbers(const QVariant &v, qsizetype count)
     QList<double> out;
     out.reserve(list.size());
     for (const QVariant &item : list) {
-        if (!isNumber(item))
+        if (!isNumberValue(item))
             return {};
         out << item.toDouble();
     }
@@ -57,10 +57,10 @@ QVariant fromPoint(QPointF point)
     return QVariantList{point.x(), point.y()};
 }
 
-QVariant fromNumbers(const QList<qreal> &numbers)
+QVariant fromNumbers(const QList<qreal> &noteValuesNumbers)
 {
     QVariantList list;
-    for (qreal n : numbers)
+    for (qreal n : noteValuesNumbers)
         list << n;
     return list;
 }
@@ -89,7 +89,7 @@ bool readNumber(const QVariantMap &map, QLatin1String key, double &out)
     const auto it = map.find(key);
     if (it == map.end())
         return true;
-    if (!isNumber(*it))
+    if (!isNumberValue(*it))
         return false;
     out = it->toDouble();
     return true;
@@ -122,7 +122,7 @@ bool readColor(const QVariantMap &map, QLatin1String key, std::optional<QColor> 
     const auto it = map.find(key);
     if (it == map.end())
         return true;
-    const auto n = numbers(*it, 4);
+    const auto n = noteValuesNumbers(*it, 4);
     if (!n)
         return false;
     for (double c : *n) {
@@ -138,7 +138,7 @@ bool readRect(const QVariantMap &map, QLatin1String key, QRectF &out)
     const auto it = map.find(key);
     if (it == map.end())
         return true;
-    const auto n = numbers(*it, 4);
+    const auto n = noteValuesNumbers(*it, 4);
     if (!n || (*n)[2] < 0 || (*n)[3] < 0)
         return false;
     out = QRectF((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
@@ -150,7 +150,7 @@ bool readPoint(const QVariantMap &map, QLatin1String key, QPointF &out)
     const auto it = map.find(key);
     if (it == map.end())
         return true;
-    const auto n = numbers(*it, 2);
+    const auto n = noteValuesNumbers(*it, 2);
     if (!n)
         return false;
     out = QPointF((*n)[0], (*n)[1]);
@@ -162,7 +162,7 @@ bool readNumbers(const QVariantMap &map, QLatin1String key, QList<qreal> &out)
     const auto it = map.find(key);
     if (it == map.end())
         return true;
-    const auto n = numbers(*it, -1);
+    const auto n = noteValuesNumbers(*it, -1);
     if (!n)
         return false;
     out = *n;
@@ -200,7 +200,7 @@ bool readPaths(const QVariantMap &map, QLatin1String key, QList<QPainterPath> &o
         bool good = elements.size() % 3 == 0 && !elements.isEmpty();
         QPainterPath path;
         for (qsizetype i = 0; good && i < elements.size(); i += 3) {
-            if (!isNumber(elements[i]) || !isNumber(elements[i + 1]) || !isNumber(elements[i + 2])) {
+            if (!isNumberValue(elements[i]) || !isNumberValue(elements[i + 1]) || !isNumberValue(elements[i + 2])) {
                 good = false;
                 break;
             }
@@ -215,8 +215,8 @@ bool readPaths(const QVariantMap &map, QLatin1String key, QList<QPainterPath> &o
             } else if (kind == QPainterPath::CurveToElement && i + 9 <= elements.size()
                        && elements[i + 3].toDouble() == QPainterPath::CurveToDataElement
                        && elements[i + 6].toDouble() == QPainterPath::CurveToDataElement
-                       && isNumber(elements[i + 4]) && isNumber(elements[i + 5]) && isNumber(elements[i + 7])
-                       && isNumber(elements[i + 8])) {
+                       && isNumberValue(elements[i + 4]) && isNumberValue(elements[i + 5]) && isNumberValue(elements[i + 7])
+                       && isNumberValue(elements[i + 8])) {
                 path.cubicTo(p, QPointF(elements[i + 4].toDouble(), elements[i + 5].toDouble()),
                              QPointF(elements[i + 7].toDouble(), elements[i + 8].toDouble()));
                 i += 6;

@@ -23,7 +23,7 @@
 namespace PdfNotes {
 namespace {
 
-using Handle = QPDFObjectHandle;
+using PdfNotesHandle = QPDFObjectHandle;
 using AnnotationDictionary::Budget;
 
 // How far up a field's parents an inherited entry is looked for.
@@ -41,7 +41,7 @@ std::unique_ptr<QPDF> open(const QByteArray &pdf, const QString &password)
     return reader;
 }
 
-QString text(Handle h)
+QString pdfNotesText(PdfNotesHandle h)
 {
     return QString::fromStdString(h.getUTF8Value());
 }
@@ -60,16 +60,16 @@ struct Reader {
 
     // A named destination through the catalogue's "Dests" dictionary or its
     // name tree.
-    Handle named(Handle name)
+    PdfNotesHandle named(PdfNotesHandle name)
     {
-        Handle found;
-        Handle root = pdf.getRoot();
+        PdfNotesHandle found;
+        PdfNotesHandle root = pdf.getRoot();
         if (name.isName()) {
-            Handle dests = root.getKey("/Dests");
+            PdfNotesHandle dests = root.getKey("/Dests");
             if (dests.isDictionary())
                 found = dests.getKey(name.getName());
         } else if (name.isString()) {
-            Handle tree = root.getKey("/Names").isDictionary() ? root.getKey("/Names").getKey("/Dests") : Handle();
+            PdfNotesHandle tree = root.getKey("/Names").isDictionary() ? root.getKey("/Names").getKey("/Dests") : PdfNotesHandle();
             if (tree.isDictionary())
                 QPDFNameTreeObjectHelper(tree, pdf, false).findObject(name.getUTF8Value(), found);
         }
@@ -79,20 +79,20 @@ struct Reader {
         return found;
     }
 
-    std::optional<LinkDestination> destination(Handle d)
+    std::optional<LinkDestination> destination(PdfNotesHandle d)
     {
         if (d.isName() || d.isString())
             d = named(d);
         if (!d.isArray() || d.getArrayNItems() < 2)
             return {};
-        Handle page = d.getArrayItem(0);
+        PdfNotesHandle page = d.getArrayItem(0);
         const auto facts = pages.find(page.getObjGen());
         if (!page.isDictionary() || facts == pages.end())
             return {};
         const PageFacts &p = facts->second;
-        Handle fit = d.getArrayItem(1);
+        PdfNotesHandle fit = d.getArrayItem(1);
         if (fit.isName() && fit.getName() == "/XYZ" && d.getArrayNItems() > 3) {
-            const auto num = [](Handle h) { return h.isNumber() ? h.getNumericValue() : 0.0; };
+            const auto num = [](PdfNotesHandle h) { return h.isNumber() ? h.getNumericValue() : 0.0; };
             return LinkDestination{p.index, QPointF(num(d.getArrayItem(2)), num(d.getArrayItem(3)))};
         }
         // The crop box's corner at the top left on screen.
@@ -105,13 +105,13 @@ struct Reader {
         }
     }
 
-    std::optional<QUrl> url(Handle action)
+    std::optional<QUrl> url(PdfNotesHandle action)
     {
-        Handle kind = action.getKey("/S");
+        PdfNotesHandle kind = action.getKey("/S");
         if (!kind.isName())
             return {};
         if (kind.getName() == "/URI") {
-            Handle uri = action.getKey("/URI");
+            PdfNotesHandle uri = action.getKey("/URI");
             if (!uri.isString())
                 return {};
             const QUrl u(QString::fromStdString(uri.getStringValue()));
@@ -119,12 +119,12 @@ struct Reader {
         }
         if (kind.getName() != "/GoToR")
             return {};
-        Handle file = action.getKey("/F");
+        PdfNotesHandle file = action.getKey("/F");
         if (file.isDictionary())
             file = file.hasKey("/Unix") ? file.getKey("/Unix") : file.getKey("/F");
         if (!file.isString())
             return {};
-        const QString path = text(file);
+        const QString path = pdfNotesText(file);
         if (path.contains(QLatin1String("://")))
             return QUrl(path);
         if (QDir::isAbsolutePath(path))
@@ -134,12 +134,12 @@ struct Reader {
         return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(documentPath).absoluteDir().filePath(path)));
     }
 
-    void readLink(Handle annotation, QVariantMap &d)
+    void readLink(PdfNotesHandle annotation, QVariantMap &d)
     {
-        Handle action = annotation.getKey("/A");
-        Handle dest;
+        PdfNotesHandle action = annotation.getKey("/A");
+        PdfNotesHandle dest;
         if (action.isDictionary()) {
-            Handle kind = action.getKey("/S");
+            PdfNotesHandle kind = action.getKey("/S");
             if (kind.isName() && kind.getName() == "/GoTo")
                 dest = action.getKey("/D");
             else if (const auto u = url(action))
@@ -154,7 +154,7 @@ struct Reader {
     }
 
     // An entry of a field, from the widget or the nearest parent holding it.
-    static Handle inherited(Handle field, const char *key)
+    static PdfNotesHandle inherited(PdfNotesHandle field, const char *key)
     {
         for (int depth = 0; depth < kMaxFieldDepth && field.isDictionary(); ++depth) {
             if (field.hasKey(key))
@@ -164,27 +164,27 @@ struct Reader {
         return {};
     }
 
-    static void readWidget(Handle annotation, QVariantMap &d)
+    static void readWidget(PdfNotesHandle annotation, QVariantMap &d)
     {
-        Handle type = inherited(annotation, "/FT");
-        Handle flags = inherited(annotation, "/Ff");
-        Handle value = inherited(annotation, "/V");
-        Handle name = annotation.getKey("/T");
+        PdfNotesHandle type = inherited(annotation, "/FT");
+        PdfNotesHandle flags = inherited(annotation, "/Ff");
+        PdfNotesHandle value = inherited(annotation, "/V");
+        PdfNotesHandle name = annotation.getKey("/T");
         if (name.isString())
-            d.insert(WidgetKey::kFieldName, text(name));
+            d.insert(WidgetKey::kFieldName, pdfNotesText(name));
         const std::string ft = type.isName() ? type.getName() : std::string();
         const long long ff = flags.isInteger() ? flags.getIntValue() : 0;
         if (ft == "/Tx" || ft == "/Ch") {
             d.insert(WidgetKey::kFieldType, ft == "/Tx" ? 0 : 2);
-            Handle v = value;
+            PdfNotesHandle v = value;
             if (v.isArray() && v.getArrayNItems() > 0)
                 v = v.getArrayItem(0);
-            d.insert(WidgetKey::kStringValue, v.isString() ? text(v) : QString());
+            d.insert(WidgetKey::kStringValue, v.isString() ? pdfNotesText(v) : QString());
         } else if (ft == "/Btn") {
             d.insert(WidgetKey::kFieldType, 1);
             // Push button (bit 17), radio button (bit 16), else a check box.
             d.insert(WidgetKey::kControlType, ff & (1 << 16) ? 0 : ff & (1 << 15) ? 1 : 2);
-            Handle state = annotation.getKey("/AS");
+            PdfNotesHandle state = annotation.getKey("/AS");
             d.insert(WidgetKey::kState, state.isName() && state.getName() != "/Off" ? 1 : 0);
         }
     }
@@ -206,7 +206,7 @@ std::optional<QList<QVariantMap>> notesFromPDFData(const QByteArray &pdf, const 
         for (size_t i = 0; i < pages.size(); ++i) {
             QPDFPageObjectHelper page = pages[i];
             const QPDFObjectHandle::Rectangle crop = page.getCropBox(false, false).getArrayAsRectangle();
-            Handle rotate = page.getAttribute("/Rotate", false);
+            PdfNotesHandle rotate = page.getAttribute("/Rotate", false);
             const int rotation = rotate.isInteger() ? int(((rotate.getIntValue() % 360) + 360) % 360) : 0;
             r.pages[page.getObjectHandle().getObjGen()] =
                 PageFacts{int(i), QRectF(QPointF(crop.llx, crop.lly), QPointF(crop.urx, crop.ury)).normalized(), rotation};
@@ -215,7 +215,7 @@ std::optional<QList<QVariantMap>> notesFromPDFData(const QByteArray &pdf, const 
         Budget budget;
         QList<QVariantMap> read;
         for (size_t i = 0; i < pages.size(); ++i) {
-            Handle annots = QPDFObjectHandle(pages[i].getObjectHandle()).getKey("/Annots");
+            PdfNotesHandle annots = QPDFObjectHandle(pages[i].getObjectHandle()).getKey("/Annots");
             if (!annots.isArray())
                 continue;
             const int n = annots.getArrayNItems();
@@ -223,7 +223,7 @@ std::optional<QList<QVariantMap>> notesFromPDFData(const QByteArray &pdf, const 
             for (int k = 0; k < n; ++k) {
                 if (read.size() >= AnnotationDictionary::kMaxAnnotations)
                     throw AnnotationDictionary::TooLarge();
-                Handle annotation = annots.getArrayItem(k);
+                PdfNotesHandle annotation = annots.getArrayItem(k);
                 auto note = AnnotationDictionary::read(annotation, AnnotationDictionary::Source::PDF, budget);
                 if (!note)
                     continue;
@@ -260,10 +260,10 @@ std::optional<QByteArray> PDFDataWithNotes(const QByteArray &pdf, const QStringL
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*writer).getAllPages();
 
         // The new notes first, so that a bad one leaves the file as it was.
-        std::vector<std::pair<size_t, Handle>> added;
+        std::vector<std::pair<size_t, PdfNotesHandle>> added;
         for (const QString &body : notes) {
-            Handle note = Handle::parse(("<<" + body + ">>").toLatin1().toStdString(), "note");
-            Handle page = note.isDictionary() ? note.getKey("/Page") : Handle();
+            PdfNotesHandle note = PdfNotesHandle::parse(("<<" + body + ">>").toLatin1().toStdString(), "note");
+            PdfNotesHandle page = note.isDictionary() ? note.getKey("/Page") : PdfNotesHandle();
             if (!page.isInteger() || page.getIntValue() < 0 || size_t(page.getIntValue()) >= pages.size())
                 return fail(QStringLiteral("A note names a page the PDF file does not have."));
             note.removeKey("/Page");
@@ -272,16 +272,16 @@ std::optional<QByteArray> PDFDataWithNotes(const QByteArray &pdf, const QStringL
 
         Budget budget;
         for (QPDFPageObjectHelper &page : pages) {
-            Handle object = page.getObjectHandle();
-            Handle annots = object.getKey("/Annots");
+            PdfNotesHandle object = page.getObjectHandle();
+            PdfNotesHandle annots = object.getKey("/Annots");
             if (!annots.isArray())
                 continue;
             const int n = annots.getArrayNItems();
             budget.take(n);
-            std::vector<Handle> kept;
+            std::vector<PdfNotesHandle> kept;
             std::set<QPDFObjGen> removed;
             for (int k = 0; k < n; ++k) {
-                Handle a = annots.getArrayItem(k);
+                PdfNotesHandle a = annots.getArrayItem(k);
                 const auto read = AnnotationDictionary::read(a, AnnotationDictionary::Source::PDF, budget);
                 if (read && AnnotationDictionary::isNoteKind(read->value(NoteKey::kType).toString()))
                     removed.insert(a.getObjGen());
@@ -290,21 +290,21 @@ std::optional<QByteArray> PDFDataWithNotes(const QByteArray &pdf, const QStringL
             }
             // A removed note's pop-up goes with it.
             kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                      [&](Handle a) {
-                                          Handle parent = a.isDictionary() ? a.getKey("/Parent") : Handle();
-                                          Handle subtype = a.isDictionary() ? a.getKey("/Subtype") : Handle();
+                                      [&](PdfNotesHandle a) {
+                                          PdfNotesHandle parent = a.isDictionary() ? a.getKey("/Parent") : PdfNotesHandle();
+                                          PdfNotesHandle subtype = a.isDictionary() ? a.getKey("/Subtype") : PdfNotesHandle();
                                           return subtype.isName() && subtype.getName() == "/Popup"
                                                  && parent.isIndirect() && removed.count(parent.getObjGen());
                                       }),
                        kept.end());
-            object.replaceKey("/Annots", Handle::newArray(kept));
+            object.replaceKey("/Annots", PdfNotesHandle::newArray(kept));
         }
         for (auto &[index, note] : added) {
-            Handle page = pages[index].getObjectHandle();
+            PdfNotesHandle page = pages[index].getObjectHandle();
             note.replaceKey("/P", page);
-            Handle annots = page.getKey("/Annots");
+            PdfNotesHandle annots = page.getKey("/Annots");
             if (!annots.isArray()) {
-                annots = Handle::newArray();
+                annots = PdfNotesHandle::newArray();
                 page.replaceKey("/Annots", annots);
             }
             annots.appendItem(writer->makeIndirectObject(note));

@@ -77,14 +77,14 @@ ValueTransformer typeImageTransformer(std::function<QVariant(const QString &name
 
 namespace {
 
-struct Registry {
+struct ValueTransformersRegistry {
     QMutex lock;
     QHash<QString, ValueTransformer> byName;
 };
 
-Registry &registry()
+ValueTransformersRegistry &valueTransformersRegistry()
 {
-    static Registry shared;
+    static ValueTransformersRegistry shared;
     return shared;
 }
 
@@ -92,7 +92,7 @@ Registry &registry()
 
 void setValueTransformer(const ValueTransformer &transformer, const QString &name)
 {
-    Registry &r = registry();
+    ValueTransformersRegistry &r = valueTransformersRegistry();
     QMutexLocker lock(&r.lock);
     if (transformer)
         r.byName.insert(name, transformer);
@@ -102,7 +102,7 @@ void setValueTransformer(const ValueTransformer &transformer, const QString &nam
 
 ValueTransformer valueTransformerForName(const QString &name)
 {
-    Registry &r = registry();
+    ValueTransformersRegistry &r = valueTransformersRegistry();
     QMutexLocker lock(&r.lock);
     return r.byName.value(name);
 }

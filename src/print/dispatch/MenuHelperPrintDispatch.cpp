@@ -26,7 +26,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
 
-void logLine(const QString &line)
+void logDispatchLine(const QString &line)
 {
     if (const auto &log = PrintDispatchHooks::shared().log)
         log(line);
@@ -135,7 +135,7 @@ bool MenuHelper::saveImage(const QImage &image, const QString &imageName, bool, 
     PrintPageStore::forget(imageName);
     const std::optional<QSizeF> size = PrintImageFiles::write(image, imageName, settings);
     if (!size) {
-        logLine(QStringLiteral("print image not written: %1").arg(imageName));
+        logDispatchLine(QStringLiteral("print image not written: %1").arg(imageName));
         return false;
     }
     m_pageSize = *size;
@@ -239,7 +239,7 @@ void MenuHelper::savePdfPrintImages(bool, qint64 masksToBoundsType, bool isMirro
                 if (m_renderGeneration->load() != generation)
                     return;
                 if (!size) {
-                    logLine(QStringLiteral("print image not written: %1").arg(name));
+                    logDispatchLine(QStringLiteral("print image not written: %1").arg(name));
                     return;
                 }
                 m_pageSize = *size;
@@ -323,7 +323,7 @@ void MenuHelper::printImageWithCount(int count, qint64 printRangeType, bool isOn
                 if (!pages || *pages == 0) {
                     // A page image was not rendered or cannot be read, or the folder is not writable.
                     if (!unreadable.isEmpty())
-                        logLine(QStringLiteral("print image missing or unreadable: %1").arg(unreadable));
+                        logDispatchLine(QStringLiteral("print image missing or unreadable: %1").arg(unreadable));
                     refusePrint(DzLanguage::stringForKey("打印失败"));
                     return;
                 }
@@ -349,7 +349,7 @@ QString MenuHelper::getPrintsNameByMaxCount(quint64 maxCount, bool isMirror, boo
     QString unreadable;
     if (!PrintImageFiles::join(names, pdf, &unreadable)) {
         // No document: nothing may be printed in its place.
-        logLine(QStringLiteral("print document not written: %1 %2").arg(pdf, unreadable));
+        logDispatchLine(QStringLiteral("print document not written: %1 %2").arg(pdf, unreadable));
         return QString();
     }
     return pdf;

@@ -393,7 +393,7 @@ struct Stamp {
     bool operator==(const Stamp &o) const { return size == o.size && modified == o.modified; }
 };
 
-Stamp stampOf(const QString &fileName)
+Stamp printImageFilesStampOf(const QString &fileName)
 {
     const QFileInfo info(path(fileName));
     return info.exists() ? Stamp{info.size(), info.lastModified()} : Stamp{};
@@ -421,10 +421,10 @@ QStringList joinedImages(const QString &pdfFileName)
         joined = *it;
     }
     const Stamp none;
-    if (joined.pdf == none || !(stampOf(pdfFileName) == joined.pdf))
+    if (joined.pdf == none || !(printImageFilesStampOf(pdfFileName) == joined.pdf))
         return {};
     for (qsizetype i = 0; i < joined.images.size(); ++i)
-        if (!(stampOf(joined.images.at(i)) == joined.imageStamps.at(i)))
+        if (!(printImageFilesStampOf(joined.images.at(i)) == joined.imageStamps.at(i)))
             return {};
     return joined.images;
 }
@@ -442,7 +442,7 @@ QImage joinedPage(const QString &pdfFileName, int index)
         imageStamp = it->imageStamps.at(index);
         pdfStamp = it->pdf;
     }
-    if (!(stampOf(pdfFileName) == pdfStamp) || !(stampOf(image) == imageStamp))
+    if (!(printImageFilesStampOf(pdfFileName) == pdfStamp) || !(printImageFilesStampOf(image) == imageStamp))
         return {};
     return load(image);
 }
@@ -565,8 +565,8 @@ std::optional<int> join(const QStringList &imageNames, const QString &pdfFileNam
     Joined record;
     record.images = imageNames;
     for (const QString &name : imageNames)
-        record.imageStamps << stampOf(name);
-    record.pdf = stampOf(pdfFileName);
+        record.imageStamps << printImageFilesStampOf(name);
+    record.pdf = printImageFilesStampOf(pdfFileName);
     {
         QMutexLocker lock(&g_joinedMutex);
         g_joined.insert(pdfFileName, record);

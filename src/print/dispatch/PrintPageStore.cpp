@@ -19,7 +19,7 @@ struct Store {
     QHash<QString, QStringList> documents;
 };
 
-Store &store()
+Store &pageStore()
 {
     static Store s;
     return s;
@@ -74,7 +74,7 @@ std::optional<QByteArray> Page::bitmap(bool blocks) const
 
 void reset(quint64 generation)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     s.generation = generation;
     s.pages.clear();
@@ -83,7 +83,7 @@ void reset(quint64 generation)
 
 void put(quint64 generation, const QString &name, Page page)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     if (generation != s.generation)
         return;
@@ -92,14 +92,14 @@ void put(quint64 generation, const QString &name, Page page)
 
 void forget(const QString &name)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     s.pages.remove(name);
 }
 
 std::optional<Page> page(const QString &name)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     const auto it = s.pages.constFind(name);
     if (it == s.pages.constEnd())
@@ -109,7 +109,7 @@ std::optional<Page> page(const QString &name)
 
 bool hasAll(const QStringList &names)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     for (const QString &name : names)
         if (!s.pages.contains(name))
@@ -119,21 +119,21 @@ bool hasAll(const QStringList &names)
 
 void setDocument(const QString &pdfName, const QStringList &names)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     s.documents.insert(pdfName, names);
 }
 
 void forgetDocument(const QString &pdfName)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     s.documents.remove(pdfName);
 }
 
 QStringList document(const QString &pdfName)
 {
-    Store &s = store();
+    Store &s = pageStore();
     QMutexLocker lock(&s.mutex);
     return s.documents.value(pdfName);
 }

@@ -56,7 +56,7 @@ QByteArray line(const QByteArray &text)
     return text + "\r\n";
 }
 
-QByteArray number(qint64 v)
+QByteArray textCommandJobNumber(qint64 v)
 {
     return QByteArray::number(v);
 }
@@ -89,7 +89,7 @@ QByteArray TextCommandJob::gapLine(qint64 gapType)
     case 1:
         return line("GAP 0.0 mm,0.0 mm");
     case 3:
-        return line("BLINE " + number(5) + " mm,0 mm");
+        return line("BLINE " + textCommandJobNumber(5) + " mm,0 mm");
     default:
         return {};
     }
@@ -110,11 +110,11 @@ namespace {
 // The BITMAP header (through the packing mode and, for a stream, its length).
 QByteArray bitmapHead(const PageRaster &raster, bool packaging, qsizetype packedBytes)
 {
-    QByteArray head = "BITMAP 0,0," + number(raster.rowBytes()) + ',' + number(raster.page.height()) + ',';
+    QByteArray head = "BITMAP 0,0," + textCommandJobNumber(raster.rowBytes()) + ',' + textCommandJobNumber(raster.page.height()) + ',';
     if (packaging)
         head += "4,";
     else
-        head += "3," + number(packedBytes) + ',';
+        head += "3," + textCommandJobNumber(packedBytes) + ',';
     return head;
 }
 
@@ -123,13 +123,13 @@ QByteArray jobHead(QSize page, const TextCommandJob::Settings &settings)
 {
     QByteArray head;
     if (settings.productDpi < 300) {
-        head += line("SIZE " + number(qint64(page.width()) / 8) + " mm," + number(qint64(page.height()) / 8)
+        head += line("SIZE " + textCommandJobNumber(qint64(page.width()) / 8) + " mm," + textCommandJobNumber(qint64(page.height()) / 8)
                      + " mm");
     } else {
-        head += line("SIZE " + number(qint64(settings.labelWidth)) + " mm," + number(qint64(settings.labelHeight))
+        head += line("SIZE " + textCommandJobNumber(qint64(settings.labelWidth)) + " mm," + textCommandJobNumber(qint64(settings.labelHeight))
                      + " mm");
     }
-    head += line("DENSITY " + number(TextCommandJob::density(settings)));
+    head += line("DENSITY " + textCommandJobNumber(TextCommandJob::density(settings)));
     head += TextCommandJob::gapLine(settings.gapType);
     head += line("OFFSET 0 mm");
     head += line("DIRECTION 0,0");
@@ -140,7 +140,7 @@ QByteArray jobHead(QSize page, const TextCommandJob::Settings &settings)
 // The end of the BITMAP block and the PRINT line.
 QByteArray jobTail(int printCount)
 {
-    return "\r\n" + line("PRINT 1," + number(printCount));
+    return "\r\n" + line("PRINT 1," + textCommandJobNumber(printCount));
 }
 
 // One exact allocation for the pieces joined.

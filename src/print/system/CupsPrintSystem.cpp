@@ -20,10 +20,10 @@ using IppPtr = std::unique_ptr<ipp_t, IppDeleter>;
 constexpr int kConnectTimeoutMs = 10000;
 constexpr double kRequestTimeoutSeconds = 30.0;
 
-void setError(QString *error, const QString &text)
+void setError(QString *error, const QString &cupsPrintSystemText)
 {
     if (error)
-        *error = text;
+        *error = cupsPrintSystemText;
 }
 
 QString lastCupsError()
@@ -84,7 +84,7 @@ bool succeeded(ipp_t *response)
     return response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
-QString text(ipp_attribute_t *attr)
+QString cupsPrintSystemText(ipp_attribute_t *attr)
 {
     if (!attr)
         return {};
@@ -149,11 +149,11 @@ std::optional<QList<CupsQueue>> CupsPrintSystem::printerList(QString *error) con
         inPrinter = true;
         const QByteArray name = ippGetName(attr);
         if (name == "printer-name")
-            current.name = text(attr);
+            current.name = cupsPrintSystemText(attr);
         else if (name == "printer-make-and-model")
-            current.makeAndModel = text(attr);
+            current.makeAndModel = cupsPrintSystemText(attr);
         else if (name == "device-uri")
-            current.deviceUri = text(attr);
+            current.deviceUri = cupsPrintSystemText(attr);
         else if (name == "printer-state")
             current.state = ippGetInteger(attr, 0);
         else if (name == "printer-is-accepting-jobs")
@@ -263,9 +263,9 @@ std::optional<CupsJobState> CupsPrintSystem::jobState(int jobId, QString *error)
     }
     CupsJobState job;
     job.state = ippGetInteger(state, 0);
-    job.stateMessage = text(ippFindAttribute(response.get(), "job-state-message", IPP_TAG_ZERO));
+    job.stateMessage = cupsPrintSystemText(ippFindAttribute(response.get(), "job-state-message", IPP_TAG_ZERO));
     job.printerMessage =
-        text(ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_ZERO));
+        cupsPrintSystemText(ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_ZERO));
     ipp_attribute_t *reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD);
     for (int i = 0, n = reasons ? ippGetCount(reasons) : 0; i < n; ++i)
         job.reasons.append(QString::fromUtf8(ippGetString(reasons, i, nullptr)));

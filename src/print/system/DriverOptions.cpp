@@ -26,7 +26,7 @@ private:
 };
 
 // Whole millimetres of a cloud value, cut towards zero.
-qint64 truncated(double v)
+qint64 driverOptionsTruncated(double v)
 {
     if (!std::isfinite(v))
         return 0;
@@ -65,7 +65,7 @@ JobOptions build(const DriverOptionSettings &s)
 
     if (s.showPrintFeature) {
         if (s.cloudBlackGapHeight != 0)
-            o.set(QStringLiteral("GapHeight"), truncated(s.cloudBlackGapHeight));
+            o.set(QStringLiteral("GapHeight"), driverOptionsTruncated(s.cloudBlackGapHeight));
         else if (s.printBlackGapHeight != 3)
             o.set(QStringLiteral("GapHeight"), s.printBlackGapHeight);
         if (s.printBlackOffset != 0)

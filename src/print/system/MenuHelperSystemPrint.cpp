@@ -23,7 +23,7 @@
 
 namespace {
 
-void logLine(const QString &line)
+void logSystemPrintLine(const QString &line)
 {
     if (const auto &hook = SystemPrintHooks::shared().log)
         hook(line);
@@ -82,7 +82,7 @@ void MenuHelper::preparePrint()
     const auto &attached = SystemPrintHooks::shared().attachedDeviceUris;
     m_currentPrintInfo = PrintQueueChooser::choose(m_printerInfoArray,
                                                    connectedPrinter(*m_connectDevice),
-                                                   attached ? attached() : QStringList(), logLine);
+                                                   attached ? attached() : QStringList(), logSystemPrintLine);
 }
 
 bool MenuHelper::checkIsInstallDriver()
@@ -90,7 +90,7 @@ bool MenuHelper::checkIsInstallDriver()
     QString error;
     const auto queues = CupsPrintSystem().printerList(&error);
     if (!queues)
-        logLine(QStringLiteral("print server: %1").arg(error));
+        logSystemPrintLine(QStringLiteral("print server: %1").arg(error));
     m_printerInfoArray.clear();
     for (const CupsQueue &queue : queues.value_or(QList<CupsQueue>()))
         m_printerInfoArray.append(PrinterInfo(queue.name, queue.makeAndModel, queue.deviceUri));
@@ -154,7 +154,7 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     request.copies = printCount;
     request.pageSize = m_pageSize;
     const QSize imageSize = QImageReader(request.filePath).size();
-    logLine(QString::asprintf("---printImageName:--- w %f h %f----_pageSize  w %f h %f \n",
+    logSystemPrintLine(QString::asprintf("---printImageName:--- w %f h %f----_pageSize  w %f h %f \n",
                           double(qMax(0, imageSize.width())), double(qMax(0, imageSize.height())),
                           m_pageSize.width(), m_pageSize.height()));
 
@@ -196,7 +196,7 @@ bool MenuHelper::printPanelDidEnd(QObject *, void *, const QString &printImageNa
     // followed so that the user hears of a label that was not printed.
     if (queue->uri().startsWith(QLatin1String("usb:"), Qt::CaseInsensitive)) {
         const quint32 location = m_connectDevice ? m_connectDevice->locationID() : 0;
-        SystemPrintJobWatch::follow(server, result.jobId, location, alert, logLine);
+        SystemPrintJobWatch::follow(server, result.jobId, location, alert, logSystemPrintLine);
     }
     return true;
 }

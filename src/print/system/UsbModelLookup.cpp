@@ -20,7 +20,7 @@ struct LookupConfig {
     int retryMs = 2000;
 };
 
-LookupConfig &config()
+LookupConfig &usbModelLookupConfig()
 {
     static LookupConfig c;
     return c;
@@ -30,8 +30,8 @@ std::optional<QByteArray> readDeviceId(quint32 locationId)
 {
     UsbModelLookup::DeviceIdReader reader;
     {
-        QMutexLocker lock(&config().mutex);
-        reader = config().deviceIdReader;
+        QMutexLocker lock(&usbModelLookupConfig().mutex);
+        reader = usbModelLookupConfig().deviceIdReader;
     }
     if (reader)
         return reader(locationId);
@@ -42,8 +42,8 @@ QString readSerial(quint32 locationId)
 {
     UsbModelLookup::SerialReader reader;
     {
-        QMutexLocker lock(&config().mutex);
-        reader = config().serialReader;
+        QMutexLocker lock(&usbModelLookupConfig().mutex);
+        reader = usbModelLookupConfig().serialReader;
     }
     if (reader)
         return reader(locationId);
@@ -77,21 +77,21 @@ QString modelOfReading(quint32 locationId)
 
 void UsbModelLookup::setDeviceIdReader(DeviceIdReader reader)
 {
-    QMutexLocker lock(&config().mutex);
-    config().deviceIdReader = std::move(reader);
+    QMutexLocker lock(&usbModelLookupConfig().mutex);
+    usbModelLookupConfig().deviceIdReader = std::move(reader);
 }
 
 void UsbModelLookup::setSerialReader(SerialReader reader)
 {
-    QMutexLocker lock(&config().mutex);
-    config().serialReader = std::move(reader);
+    QMutexLocker lock(&usbModelLookupConfig().mutex);
+    usbModelLookupConfig().serialReader = std::move(reader);
 }
 
 void UsbModelLookup::setDelays(int firstMs, int retryMs)
 {
-    QMutexLocker lock(&config().mutex);
-    config().firstMs = firstMs;
-    config().retryMs = retryMs;
+    QMutexLocker lock(&usbModelLookupConfig().mutex);
+    usbModelLookupConfig().firstMs = firstMs;
+    usbModelLookupConfig().retryMs = retryMs;
 }
 
 QString UsbModelLookup::modelFromQueues(const QString &serial, const CupsPrintSystem &server)
@@ -116,9 +116,9 @@ QString UsbModelLookup::modelName(quint32 locationId, const CupsPrintSystem &ser
 {
     int firstMs, retryMs;
     {
-        QMutexLocker lock(&config().mutex);
-        firstMs = config().firstMs;
-        retryMs = config().retryMs;
+        QMutexLocker lock(&usbModelLookupConfig().mutex);
+        firstMs = usbModelLookupConfig().firstMs;
+        retryMs = usbModelLookupConfig().retryMs;
     }
     // The device needs a moment after it appears before it answers.
     sleepMs(firstMs);

@@ -191,7 +191,7 @@ QString levelOfKey(const QString &key)
     return key;
 }
 
-bool isLevelModel(const QString &name)
+bool isLevelPrinterModel(const QString &name)
 {
     return name == QLatin1String("5ZL") || name.startsWith(QLatin1String("527")) || name == QLatin1String("557");
 }
@@ -706,7 +706,7 @@ PrintVC::DensityMenu PrintVC::densityMenuFor(const Product *printer, const QStri
                 recommended = m.value(QStringLiteral("val")).toString();
         }
         menu.current = stored.isEmpty() ? recommended : stored;
-        if (isLevelModel(name)) {
+        if (isLevelPrinterModel(name)) {
             menu.current = levelOfNumber(menu.current);
             menu.recommendKey = menu.current;
         } else {
@@ -729,7 +729,7 @@ QString PrintVC::densityValueForTitle(const Product *printer, const QString &tit
     const QVariantList list = printer ? printer->darknessArray().toList() : QVariantList();
     if (list.isEmpty())
         return title;
-    const bool levels = isLevelModel(productName(printer));
+    const bool levels = isLevelPrinterModel(productName(printer));
     for (const QVariant &item : list) {
         const QVariantMap m = item.toMap();
         const QString key = m.value(QStringLiteral("key")).toString();

@@ -59,7 +59,7 @@ TextEditSession::ViewFactory &factory()
     return f;
 }
 
-QStringList splitLists(const QString &lists)
+QStringList splitEditLists(const QString &lists)
 {
     QStringList parts = lists.split(u'&');
     while (parts.size() < 3)
@@ -190,7 +190,7 @@ void TextEditSession::editedTextDrawn(WdDrawLabel &label, const WdText &text, co
         m_text = const_cast<WdText *>(&text);
         m_zoom = zoom;
         m_isChangeFontSize = false;
-        const QStringList parts = splitLists(args.textFormat);
+        const QStringList parts = splitEditLists(args.textFormat);
         if (args.textFormat.contains(u'&')) {
             f.textFormat = parts.at(0);
             f.fontSizeFormat = parts.at(1);
@@ -241,7 +241,7 @@ void TextEditSession::fillContents(WdDrawLabel &, const WdText &text, const Text
 void TextEditSession::setUpExcelTextView(const AttributedText &fitted, const QString &dataFormat,
                                          const QString &lists)
 {
-    const QStringList parts = splitLists(lists);
+    const QStringList parts = splitEditLists(lists);
     if (lists.contains(u'&')) {
         m_fields.excelTextFormat = parts.at(0);
         m_fields.excelFontSizeFormat = parts.at(1);

@@ -99,7 +99,7 @@ int lumaRowSse2(const uint32_t *px, int w, uint8_t *out)
 }
 #endif
 
-bool usable(const QImage &image)
+bool openCVWrapperUsable(const QImage &image)
 {
     if (image.isNull())
         return false;
@@ -351,7 +351,7 @@ int smallLabelBytes(int w)
 template<Bit B>
 QByteArray thresholdRaster(const QImage &image, int (*bytesPerRow)(int))
 {
-    if (!usable(image))
+    if (!openCVWrapperUsable(image))
         return {};
     const GrayReader reader(image);
     if (!reader.ok())
@@ -533,7 +533,7 @@ void stucki(cv::Mat &m)
 
 cv::Mat dithered(const QImage &image)
 {
-    if (!usable(image))
+    if (!openCVWrapperUsable(image))
         return {};
     cv::Mat gray = grayMatrix(image);
     if (gray.empty())
@@ -588,7 +588,7 @@ bool LLOpenCVWrapper::desktopRowsInto(const QImage &image, int firstRow, int row
 bool LLOpenCVWrapper::desktopRowsInto(const QImage &image, int firstRow, int rows, uchar *out, int rowBytes)
 {
     return guarded<bool>([&]() -> bool {
-        if (!usable(image) || firstRow < 0 || rows < 0 || firstRow + rows > image.height() || !out)
+        if (!openCVWrapperUsable(image) || firstRow < 0 || rows < 0 || firstRow + rows > image.height() || !out)
             return false;
         const int w = image.width();
         const int bpr = rowBytes;
@@ -654,7 +654,7 @@ QByteArray LLOpenCVWrapper::stuckiDitheringV2(const QImage &image)
 QImage LLOpenCVWrapper::convertWhiteToTransparentWithOpenCV(const QImage &image)
 {
     return guarded<QImage>([&]() -> QImage {
-        if (!usable(image))
+        if (!openCVWrapperUsable(image))
             return {};
         // Opaque colours over white paper, then white becomes see-through.
         const QImage src = image.hasAlphaChannel()

@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-bool isMm()
+bool usesMm()
 {
     return MenuHelper::shared().isMmUnit();
 }
@@ -50,7 +50,7 @@ MultiLineActionTextView::MultiLineActionTextView(QWidget *parent)
     m_stepperView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_lineView->layer().background = Theme::Frame.color();
     m_stepperView->lower();
-    setFieldText(NumberFieldRules::lengthText(0, isMm()));
+    setFieldText(NumberFieldRules::lengthText(0, usesMm()));
     layoutActionSubView();
 }
 
@@ -74,15 +74,15 @@ void MultiLineActionTextView::setEnable(bool v)
 
 double MultiLineActionTextView::maxMM() const
 {
-    return isMm() ? maxValue() : MenuHelper::MMFromInches(maxValue());
+    return usesMm() ? maxValue() : MenuHelper::MMFromInches(maxValue());
 }
 
 QString MultiLineActionTextView::counterText() const
 {
     if (m_isRowColumCount)
         return QString::asprintf("%.0f", double(m_counter));
-    const double shown = isMm() ? double(m_counter) : MenuHelper::InchesFromMM(m_counter);
-    return NumberFieldRules::lengthText(shown, isMm());
+    const double shown = usesMm() ? double(m_counter) : MenuHelper::InchesFromMM(m_counter);
+    return NumberFieldRules::lengthText(shown, usesMm());
 }
 
 void MultiLineActionTextView::showCounter()
@@ -169,7 +169,7 @@ void MultiLineActionTextView::calculatWH()
             v = maxValue();
             setFieldText(NumberFieldRules::shownText(QString::asprintf("%.2f", v)));
         }
-        if (!isMm())
+        if (!usesMm())
             m_counter = float(MenuHelper::MMFromInches(v));
     }
     if (const auto &block = didChanegContentCallBack())

@@ -23,7 +23,7 @@
 
 namespace {
 
-bool isMm()
+bool columnsInMm()
 {
     return MenuHelper::shared().isMmUnit();
 }
@@ -31,7 +31,7 @@ bool isMm()
 // A length in mm as the fields show it.
 QString lengthText(double mm)
 {
-    return NumberFieldRules::lengthText(isMm() ? mm : MenuHelper::InchesFromMM(mm), isMm());
+    return NumberFieldRules::lengthText(columnsInMm() ? mm : MenuHelper::InchesFromMM(mm), columnsInMm());
 }
 
 double finiteLength(double v, double limit)
@@ -130,7 +130,7 @@ void MultiLineColumnVC::install()
 
 double MultiLineColumnVC::toMMFromNum(double v)
 {
-    return isMm() ? v : MenuHelper::MMFromInches(v);
+    return columnsInMm() ? v : MenuHelper::MMFromInches(v);
 }
 
 double MultiLineColumnVC::toInchFromNum(double v)
@@ -277,8 +277,8 @@ void MultiLineColumnVC::showInfoLines()
 
 QString MultiLineColumnVC::sizeLine(const QString &titleKey, double w, double h) const
 {
-    const QString size = isMm() ? QString::asprintf("%.1fmm", w) : QString::asprintf("%.2fin", toInchFromNum(w));
-    const QString size2 = isMm() ? QString::asprintf("%.1fmm", h) : QString::asprintf("%.2fin", toInchFromNum(h));
+    const QString size = columnsInMm() ? QString::asprintf("%.1fmm", w) : QString::asprintf("%.2fin", toInchFromNum(w));
+    const QString size2 = columnsInMm() ? QString::asprintf("%.1fmm", h) : QString::asprintf("%.2fin", toInchFromNum(h));
     const QString a = NumberFieldRules::shownText(size), b = NumberFieldRules::shownText(size2);
     return DzLanguage::stringForKey(QStringLiteral("%1：%2×%3")).arg(DzLanguage::stringForKey(titleKey), a, b);
 }
@@ -339,7 +339,7 @@ void MultiLineColumnVC::setUpDefaultData()
     if (stored)
         sanitize(*stored);
 
-    const bool mm = isMm();
+    const bool mm = columnsInMm();
     QString widthText, heightText;
     if (stored) {
         const WDMultiLineColumnInfo &r = *stored;
@@ -536,7 +536,7 @@ void MultiLineColumnVC::cellSizeDidChange(float width, float height)
     showInfoLines();
     m_tempWidthView->inputTextFiled()->setText(lengthText(width));
     m_tempHeightView->inputTextFiled()->setText(lengthText(height));
-    if (isMm()) {
+    if (columnsInMm()) {
         m_tempWidthView->setCounter(std::trunc(width));
         m_tempHeightView->setCounter(std::trunc(height));
     } else {

@@ -143,7 +143,7 @@ void setOption(Settings &s, const QString &key, const QString &value, bool fromJ
         s.ignored << key + QLatin1Char('=') + value;
 }
 
-int wholeDots(double v)
+int labelFilterWholeDots(double v)
 {
     // Products such as 30 x 7.9 land a hair below the whole number, and so do
     // sizes written in points with four decimals (0.0003 dots off at most).
@@ -350,7 +350,7 @@ void applyJobOptions(Settings &settings, const QByteArray &optionText)
 QSize dotsOf(QSizeF points, int dpi)
 {
     const double scale = Product::dotsPerMM(dpi);
-    return QSize(wholeDots(points.width() / kPointsPerMM * scale), wholeDots(points.height() / kPointsPerMM * scale));
+    return QSize(labelFilterWholeDots(points.width() / kPointsPerMM * scale), labelFilterWholeDots(points.height() / kPointsPerMM * scale));
 }
 
 QSize pageDots(const Settings &settings)
@@ -405,9 +405,9 @@ QImage pictureOnPage(const QImage &picture, QSize page, int dpi)
     if (where.size() == picture.size()) {
         p.drawImage(where.topLeft(), picture);
     } else {
-        const bool wholeDots = where.width() % picture.width() == 0 && where.height() % picture.height() == 0
+        const bool labelFilterWholeDots = where.width() % picture.width() == 0 && where.height() % picture.height() == 0
                                && where.width() / picture.width() == where.height() / picture.height();
-        p.setRenderHint(QPainter::SmoothPixmapTransform, !wholeDots);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !labelFilterWholeDots);
         p.drawImage(where, picture);
     }
     p.end();
