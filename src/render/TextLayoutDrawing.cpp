@@ -235,7 +235,10 @@ bool TextLayoutDrawing::splitsAWord(const QString &text, const TextLayoutResult 
 struct TextLayoutDrawing::Memo::Entry {
     AttributedText text;
     double width = 0;
-    TextLayoutResult whole;
+    // The height it was laid out for and whether it stopped there.
+    double maxHeight = 0;
+    bool boxFull = false;
+    TextLayoutResult laid;
 };
 
 namespace {
@@ -279,26 +282,46 @@ TextLayoutResult TextLayoutDrawing::layOut(const AttributedText &text, double wi
     if (text.isEmpty())
         return {};
     if (t_memo) {
-        for (const Memo::Entry &entry : *t_memo->m_entries)
-            if (entry.width == width && entry.text == text)
-                return cutAt(entry.whole, maxHeight);
+        for (const Memo::Entry &entry : *t_memo->m_entries) {
+            if (entry.width != width || entry.text != text)
+                continue;
+            // A layout that ran to its end (or to the line cap) holds the
+            // lines of any height. One that stopped when its box was full
+            // answers a lower box only when that keeps all its lines: a
+            // fresh layout would hold no line more.
+            if (!entry.boxFull)
+                return cutAt(entry.laid, maxHeight);
+            if (maxHeight <= entry.maxHeight) {
+                TextLayoutResult cut = cutAt(entry.laid, maxHeight);
+                if (cut.lines.size() == entry.laid.lines.size())
+                    return cut;
+            }
+        }
     }
-    // Whether the last pass laid out the whole text.
-    bool whole = false;
-    TextLayoutResult result = layOutOnce(text, width, maxHeight, &whole);
-    if (t_memo && whole) {
-        // A few texts are enough: an element lays out one text at a time.
-        constexpr size_t kEntries = 4;
+    bool boxFull = false;
+    TextLayoutResult result = layOutOnce(text, width, maxHeight, &boxFull);
+    if (t_memo) {
+        // An element lays out one text at a time, at the few sizes the
+        // automatic size search tries (twice: whole words, then any break).
+        // Bounded by the characters the layouts hold as well.
+        constexpr size_t kEntries = 16;
+        constexpr qsizetype kChars = qsizetype(1) << 20;
         auto &entries = *t_memo->m_entries;
-        if (entries.size() == kEntries)
+        const auto held = [](const Memo::Entry &e) { return e.laid.layout ? e.laid.layout->text().size() : 0; };
+        qsizetype chars = result.layout ? result.layout->text().size() : 0;
+        for (const Memo::Entry &e : entries)
+            chars += held(e);
+        while (!entries.empty() && (entries.size() >= kEntries || chars > kChars)) {
+            chars -= held(entries.front());
             entries.erase(entries.begin());
-        entries.push_back({text, width, result});
+        }
+        entries.push_back({text, width, maxHeight, boxFull, result});
     }
     return result;
 }
 
 TextLayoutResult TextLayoutDrawing::layOutOnce(const AttributedText &text, double width, double maxHeight,
-                                               bool *whole)
+                                               bool *boxFull)
 {
     const bool limited = width > 0 && width < kLayoutLimit;
     const double boxWidth = limited ? width : kLayoutLimit;
@@ -363,7 +386,8 @@ TextLayoutResult TextLayoutDrawing::layOutOnce(const AttributedText &text, doubl
         layout->endLayout();
         result.size = QSizeF(widest, top);
         result.layout = std::move(layout);
-        *whole = !pass.stopped && t.whole();
+        pass.reached = std::max(double(result.lines.size()) / BoundedTextLayout::kMaxLines, top / maxHeight);
+        *boxFull = pass.stopped && result.lines.size() < BoundedTextLayout::kMaxLines;
         return result;
     }, formats.size());
 }
@@ -508,6 +532,7 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
                 }
             }
             out.layout->endLayout();
+            pass.reached = std::max(double(out.lines.size()) / BoundedTextLayout::kMaxLines, o / below);
             return out;
         }, S.runs().size());
     const QList<QTextLine> &lines = laid.lines;

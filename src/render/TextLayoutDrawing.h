@@ -118,9 +118,10 @@ public:
 // (in a rectangle, with truncation, line by line, stretched).
 class TextLayoutDrawing {
 public:
-    // While one lasts, the calling thread keeps each text it lays out whole
-    // and answers the same text at the same width from it: a text element
-    // is measured, drawn and split into lines from one layout.
+    // While one lasts, the calling thread keeps the last few texts it laid
+    // out and answers the same text at the same width from them where they
+    // hold the lines asked for: a text element is measured, drawn and split
+    // into lines from one layout.
     class Memo {
     public:
         Memo();
@@ -182,8 +183,8 @@ public:
     static void append(AttributedText &to, const AttributedText &from);
 
 private:
-    // One layout; `whole` tells whether it reached the end of the text.
-    static TextLayoutResult layOutOnce(const AttributedText &text, double width, double maxHeight, bool *whole);
+    // One layout; `boxFull` tells whether it stopped at `maxHeight`.
+    static TextLayoutResult layOutOnce(const AttributedText &text, double width, double maxHeight, bool *boxFull);
     // The first `shown` lines of a truncated text, the last elided when more follows.
     static void drawShownLines(QPainter &painter, const AttributedText &text, const QRectF &rect,
                                const TextLayoutResult &laid, qsizetype shown);

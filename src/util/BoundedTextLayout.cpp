@@ -106,4 +106,20 @@ QList<QTextLayout::FormatRange> Text::formats(const QList<QTextLayout::FormatRan
     return out;
 }
 
+qsizetype nextPrefix(qsizetype prefix, const Pass &report)
+{
+    // Stopped past the half: its lines end within the first half of twice
+    // the text.
+    if (report.stopped)
+        return 2 * prefix;
+    // Ran out of text: the lines asked for take about `prefix / reached`
+    // characters, and the pass after needs twice that, with a long run to
+    // spare for the break the last line looks for.
+    if (report.reached > 0 && report.reached < 1) {
+        const double needed = std::min(2 * double(prefix) / report.reached, double(kMaxCharacters));
+        return std::max(2 * prefix, qsizetype(needed) + kLongRun);
+    }
+    return 4 * prefix;
+}
+
 } // namespace BoundedTextLayout

@@ -57,11 +57,19 @@ private:
 };
 
 // What one layout pass reports: whether it stopped before the end of its
-// text (box full or line cap), and the source position its last line ends at.
+// text (box full or line cap), the source position its last line ends at,
+// and how far it got towards what would stop it (lines of the cap, height of
+// the box; 0 when not known).
 struct Pass {
     bool stopped = false;
     qsizetype end = 0;
+    double reached = 0;
 };
+
+// The prefix the pass after `report` (on `prefix` characters) is given, so
+// that it is the last one: a pass that ran out of text tells from how far it
+// got how much text its lines take.
+qsizetype nextPrefix(qsizetype prefix, const Pass &report);
 
 // Runs `pass(const Text &, Pass &)` on longer and longer prefixes of
 // `source` and answers its last result: the text is whole (or as long as
@@ -80,7 +88,7 @@ auto layOutGrowing(const QString &source, F pass, qsizetype formatCount = 0)
         auto result = pass(text, report);
         if (prefix >= limit || (report.stopped && report.end <= text.sourceLength() / 2))
             return result;
-        prefix = std::min<qsizetype>(limit, prefix * 4);
+        prefix = std::min<qsizetype>(limit, nextPrefix(text.sourceLength(), report));
     }
 }
 

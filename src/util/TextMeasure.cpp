@@ -64,6 +64,7 @@ Laid layOut(const QString &text, const QFont &font, const MutableAttributedStrin
         }
         layout.endLayout();
         laid.height = y;
+        pass.reached = std::max(double(lines) / BoundedTextLayout::kMaxLines, y / maxHeight);
         return laid;
     }, formats.size());
 }
@@ -110,6 +111,7 @@ QStringList stringLinesArrayWith(const QString &text, const QFont &font, const F
             lines.append(text.mid(start, pass.end - start));
         }
         layout.endLayout();
+        pass.reached = double(lines.size()) / BoundedTextLayout::kMaxLines;
         return lines;
     }, formats.size());
 }
@@ -144,6 +146,7 @@ qreal getTrueMaxHeight(const QString &text, const QFont &font, const Formats &fo
                 ++c.count;
             }
             layout.endLayout();
+            pass.reached = double(c.count) / BoundedTextLayout::kMaxLines;
             return c;
         });
     }

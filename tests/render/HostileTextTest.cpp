@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace TextTest;
 
 namespace {
@@ -96,6 +98,48 @@ TEST(HostileText, BoundedLayoutKeepsTheLinesOfTheWholeText)
             EXPECT_EQ(part.lines.at(i).start, whole.lines.at(i).start);
             EXPECT_EQ(part.lines.at(i).length, whole.lines.at(i).length);
             EXPECT_DOUBLE_EQ(part.lines.at(i).top, whole.lines.at(i).top);
+        }
+    }
+}
+
+// While an element is drawn, layouts are kept and answer later requests
+// for the same text: each answer has the lines and size a fresh layout
+// gives, whether the kept layout stopped at a lower or higher box, at the
+// line cap or at the end of the text.
+TEST(HostileText, KeptLayoutsAnswerAsAFreshLayout)
+{
+    QString words;
+    for (int i = 0; words.size() < 40000; ++i)
+        words += QStringLiteral("word%1 ").arg(i * 7919 % 1000);
+    const double unlimited = std::numeric_limits<double>::max();
+    struct Case {
+        const char *name;
+        AttributedText text;
+        QList<double> heights;
+    };
+    const QList<Case> cases{
+        {"past the line cap", styled(words, 12), {3000, 50, 3000, 10000, unlimited, 50, 6000}},
+        {"to its end", styled(words.left(3000), 12), {50, 400, unlimited, 50, 400}},
+        {"a long run", styled(QString(60000, u'W'), 16), {100, 99.5, 100, unlimited, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TextLayoutResult> fresh;
+        for (const double height : c.heights)
+            fresh.append(TextLayoutDrawing::layOut(c.text, 150, height));
+        const TextLayoutDrawing::Memo kept;
+        for (qsizetype k = 0; k < c.heights.size(); ++k) {
+            SCOPED_TRACE(c.heights.at(k));
+            const TextLayoutResult answer = TextLayoutDrawing::layOut(c.text, 150, c.heights.at(k));
+            const TextLayoutResult &f = fresh.at(k);
+            ASSERT_EQ(answer.lines.size(), f.lines.size());
+            EXPECT_EQ(answer.size, f.size);
+            for (qsizetype i = 0; i < answer.lines.size(); ++i) {
+                EXPECT_EQ(answer.lines.at(i).start, f.lines.at(i).start);
+                EXPECT_EQ(answer.lines.at(i).length, f.lines.at(i).length);
+                EXPECT_DOUBLE_EQ(answer.lines.at(i).top, f.lines.at(i).top);
+                EXPECT_DOUBLE_EQ(answer.lines.at(i).x, f.lines.at(i).x);
+            }
         }
     }
 }
