@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>添加</source>
-        <translation>Neu</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>属性</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>自动适应</source>
-        <translation>Autodopasowanie</translation>
+        <translation>Auto-dopasowanie</translation>
     </message>
     <message>
         <source>字符宽度</source>

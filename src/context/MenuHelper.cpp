@@ -3,6 +3,8 @@
 #include "context/WdConfigHelper.h"
 #include "context/SystemPrintHooks.h"
 
+#include <QLocale>
+
 MenuHelper &MenuHelper::shared()
 {
     // Function-local statics are created exactly once, also under concurrent first calls.
@@ -99,6 +101,14 @@ bool MenuHelper::isJapaneseLanguage() { return languageBeginsWith("ja"); }
 bool MenuHelper::isItalianoLanguage() { return languageBeginsWith("it"); }
 bool MenuHelper::isPortugueseLanguage() { return languageBeginsWith("pt"); }
 bool MenuHelper::isCzechLanguage() { return languageBeginsWith("cs"); }
+
+bool MenuHelper::usesDecimalComma()
+{
+    const QString &lang = shared().m_appLanguage;
+    if (lang.isEmpty())
+        return false;
+    return QLocale(lang).decimalPoint() == QLatin1String(",");
+}
 
 bool MenuHelper::isDEOrSPLanguage()
 {

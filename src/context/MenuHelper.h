@@ -85,6 +85,10 @@ public:
     static bool isPortugueseLanguage();
     static bool isCzechLanguage();
     static bool isDEOrSPLanguage();
+    // Whether the interface language writes a decimal comma (German,
+    // French, Russian, Polish...): every number shown follows it, while
+    // files and printer commands always keep the point.
+    static bool usesDecimalComma();
 
     // Single precision 25.4 widened to double, as every length conversion uses.
     static constexpr double kMMPerInch = double(25.4f);

@@ -662,7 +662,7 @@ void HomePageVC::showFailure(const QString &message)
                                         DzLanguage::stringForKey(QStringLiteral("确定")));
 }
 
-void HomePageVC::checkLabelNeedSave(std::function<void()> completion)
+void HomePageVC::checkLabelNeedSave(std::function<void()> completion, const QString &documentName)
 {
     NotificationCenter::shared().post(QStringLiteral("SLSaveLabelNotic"));
     if (!m_label || !m_label->needSave()) {
@@ -670,8 +670,10 @@ void HomePageVC::checkLabelNeedSave(std::function<void()> completion)
             completion();
         return;
     }
+    const QString name =
+        documentName.isEmpty() && m_label ? m_label->fileName() : documentName;
     const int answer = COLUIHelper::col_askForWindow(
-        window(), QString(), DzLanguage::stringForKey(QStringLiteral("是否保存当前文件\u00A0?")),
+        window(), name, DzLanguage::stringForKey(QStringLiteral("是否保存当前文件\u00A0?")),
         {DzLanguage::stringForKey(QStringLiteral("保存")), DzLanguage::stringForKey(QStringLiteral("不保存")),
          DzLanguage::stringForKey(QStringLiteral("取消"))});
     if (answer == 0)

@@ -84,8 +84,9 @@ public:
     // A second later: the opened file's cover and its place in the recent list.
     void recordOpenedFile(const QString &path);
     // Save check: the completion runs after a good save or "don't save",
-    // never after a cancel or a failed save.
-    void checkLabelNeedSave(std::function<void()> completion);
+    // never after a cancel or a failed save. The question is titled with the
+    // document's name, as its tab shows it.
+    void checkLabelNeedSave(std::function<void()> completion, const QString &documentName = {});
     void saveLabelSelf(std::function<void()> completion = {});
     void saveAs(std::function<void()> completion = {});
     // Writes the label to its own file; the completion runs only after a good write.

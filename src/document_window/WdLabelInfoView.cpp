@@ -14,6 +14,7 @@
 #include "ui/Theme.h"
 #include "ui/WdImageView.h"
 #include "util/DzLanguage.h"
+#include "util/StringExt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -121,13 +122,15 @@ void WdLabelInfoView::reloadLabelInfo()
         m_fullName = DzLanguage::stringForKey(QStringLiteral("自定义标签"));
     const QString type = label ? label->typeName().value_or(QString()) : QString();
     if (!type.isEmpty()) {
-        // The file's "inch" is shown as the unit's sign.
+        // The file's "inch" is shown as the unit's sign, its numbers as the
+        // interface writes them.
         QString size = (isMm ? label->showDisplayMm() : label->showDisplayIn()).value_or(QString());
         size.replace(QLatin1String("inch"), QLatin1String("in"));
-        m_modeLabel->setText(type + QStringLiteral(" | ") + size);
+        m_modeLabel->setText(type + QStringLiteral(" | ") + String::decimalText(size, MenuHelper::usesDecimalComma()));
     } else {
         m_modeLabel->setText(LabelSizeRules::infoSizeText(label ? label->labelWidth() : 0.0,
-                                                          label ? label->labelHeight() : 0.0, isMm));
+                                                          label ? label->labelHeight() : 0.0, isMm,
+                                                          MenuHelper::usesDecimalComma()));
     }
     if (label) {
         const QRectF frame = LabelSizeRules::thumbnailFrame(label->trueLabelWidth(), label->trueLabelHeight());

@@ -14,21 +14,21 @@ Limits limits(bool isMm)
     return {0.23622, 12, 0.4, 40};
 }
 
-static QString shown(const QString &text, bool isGerman)
+static QString shown(const QString &text, bool decimalComma)
 {
-    return String::decimalText(text, isGerman);
+    return String::decimalText(text, decimalComma);
 }
 
-QString format(double value, bool isMm, bool isGerman)
+QString format(double value, bool isMm, bool decimalComma)
 {
-    return shown(QString::asprintf(isMm ? "%.1f" : "%.2f", value), isGerman);
+    return shown(QString::asprintf(isMm ? "%.1f" : "%.2f", value), decimalComma);
 }
 
-QString rangeText(double min, double max, bool isMm, bool isGerman)
+QString rangeText(double min, double max, bool isMm, bool decimalComma)
 {
     if (isMm)
         return QString::asprintf("%.0f-%.0f", min, max);
-    return shown(QString::asprintf("%.2f-%.2f", min, max), isGerman);
+    return shown(QString::asprintf("%.2f-%.2f", min, max), decimalComma);
 }
 
 double read(const QString &text)
@@ -44,7 +44,7 @@ std::optional<QString> filterTyping(const QString &text)
     return kept;
 }
 
-QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman)
+QString endEditing(const QString &text, double min, double max, bool isMm, bool decimalComma)
 {
     if (text.isEmpty())
         return text;
@@ -55,12 +55,12 @@ QString endEditing(const QString &text, double min, double max, bool isMm, bool 
         v = min;
     // The clamped value goes through the single-precision reading like the
     // typed one, so the text is what the field would read back.
-    return format(read(format(v, isMm, false)), isMm, isGerman);
+    return format(read(format(v, isMm, false)), isMm, decimalComma);
 }
 
-QString defaultText(double mm, bool isMm, bool isGerman)
+QString defaultText(double mm, bool isMm, bool decimalComma)
 {
-    return format(isMm ? mm : MenuHelper::InchesFromMM(mm), isMm, isGerman);
+    return format(isMm ? mm : MenuHelper::InchesFromMM(mm), isMm, decimalComma);
 }
 
 Result compute(const Input &in, const QString &autoText)
@@ -91,9 +91,9 @@ Result compute(const Input &in, const QString &autoText)
     const QString unit = in.isMm ? QStringLiteral("mm") : QStringLiteral("in");
     const bool circle = in.shape == 3;
     const double shownH = circle ? v : w;
-    const QString wText = QStringLiteral("W: ") + format(v, in.isMm, in.isGerman) + unit;
+    const QString wText = QStringLiteral("W: ") + format(v, in.isMm, in.decimalComma) + unit;
     const QString hText = in.continuous ? QStringLiteral("H: ") + autoText
-                                        : QStringLiteral("H: ") + format(shownH, in.isMm, in.isGerman) + unit;
+                                        : QStringLiteral("H: ") + format(shownH, in.isMm, in.decimalComma) + unit;
     if (in.direction == 0) {
         r.underCaption = hText;
         r.besideCaption = wText;
@@ -178,13 +178,14 @@ double panelHeight(qint64 gapType)
     return gapType == 1 ? 242.25 : 182.25;
 }
 
-QString infoSizeText(double widthMM, double heightMM, bool isMm)
+QString infoSizeText(double widthMM, double heightMM, bool isMm, bool decimalComma)
 {
     if (isMm)
-        return QString::asprintf("%.1fmm * %.1fmm", widthMM, heightMM);
+        return shown(QString::asprintf("%.1fmm * %.1fmm", widthMM, heightMM), decimalComma);
     // "in", the unit's sign in every language, as the size fields show it.
-    return QString::asprintf("%.2fin * %.2fin", MenuHelper::InchesFromMM(widthMM),
-                             MenuHelper::InchesFromMM(heightMM));
+    return shown(QString::asprintf("%.2fin * %.2fin", MenuHelper::InchesFromMM(widthMM),
+                                   MenuHelper::InchesFromMM(heightMM)),
+                 decimalComma);
 }
 
 QRectF thumbnailFrame(double drawnWidth, double drawnHeight)

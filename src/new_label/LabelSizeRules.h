@@ -26,10 +26,11 @@ inline constexpr double kBlankMax = 44;
 // Height of a continuous-paper label until its content sets it.
 inline constexpr double kContinuousHeightMM = 10;
 
-// "%.1f" in millimetres, "%.2f" in inches; "," for "." in German.
-QString format(double value, bool isMm, bool isGerman);
-// The range hint of an input: "6-300" or "0.24-12.00" ("0,24-12,00" in German).
-QString rangeText(double min, double max, bool isMm, bool isGerman);
+// "%.1f" in millimetres, "%.2f" in inches; "," for "." under a decimal comma.
+QString format(double value, bool isMm, bool decimalComma);
+// The range hint of an input: "6-300" or "0.24-12.00" ("0,24-12,00" with a
+// decimal comma).
+QString rangeText(double min, double max, bool isMm, bool decimalComma);
 // The number a field holds (a comma counts as the decimal point).
 double read(const QString &text);
 
@@ -40,17 +41,17 @@ double read(const QString &text);
 std::optional<QString> filterTyping(const QString &text);
 // Correction when editing ends: an empty text stays empty; the number is
 // clamped to [min, max] and written in the unit's format.
-QString endEditing(const QString &text, double min, double max, bool isMm, bool isGerman);
+QString endEditing(const QString &text, double min, double max, bool isMm, bool decimalComma);
 
 // A stored default size (mm) as the field shows it.
-QString defaultText(double mm, bool isMm, bool isGerman);
+QString defaultText(double mm, bool isMm, bool decimalComma);
 
 struct Input {
     QString width, height, left, right;
     qint64 shape = 0;          // 3 circle: the height is the width
     bool continuous = false;   // height 10 mm
     bool isMm = true;
-    bool isGerman = false;
+    bool decimalComma = false;
     qint64 direction = 1;      // 1 portrait, 0 landscape
 };
 
@@ -97,8 +98,8 @@ bool canConfirm(const PanelState &filled, const PanelState &current, bool widthE
 double panelHeight(qint64 gapType);
 
 // The label info bar's second line without a preset type: "50.0mm * 30.0mm"
-// or "1.97inch * 1.18inch".
-QString infoSizeText(double widthMM, double heightMM, bool isMm);
+// or "1.97in * 1.18in" ("50,0mm * 30,0mm" with a decimal comma).
+QString infoSizeText(double widthMM, double heightMM, bool isMm, bool decimalComma);
 // The label's thumbnail in the 48-point bar: 36 points on the long side,
 // centred on the bar's height, as far from the left as from the top.
 QRectF thumbnailFrame(double drawnWidth, double drawnHeight);

@@ -96,12 +96,19 @@ void BarCodePropertyOptionCell::setUpView()
     m_codeTypeMenuView->setSelectedCallBack([this](const Entry &e) { chooseSymbology(e); });
 
     auto *dataCaption = caption(DzLanguage::stringForKey("条码数据"), 12, Theme::Disabled, this);
-    // The caption may run past the field below, up to the row's edge; longer
-    // words are cut with an ellipsis and shown whole as a tooltip.
-    dataCaption->setGeometry(12, 75, 225, 16);
-    if (dataCaption->fontMetrics().horizontalAdvance(dataCaption->text()) > 225) {
+    // The caption keeps the row's right margin, which a scroll bar may take:
+    // a long one takes a smaller type (down to 10.5 points), and only then is
+    // cut with an ellipsis and shown whole as a tooltip.
+    constexpr int kCaptionRoom = 210;
+    QFont captionFont = dataCaption->font();
+    while (captionFont.pointSizeF() > 10.5
+           && QFontMetrics(captionFont).horizontalAdvance(dataCaption->text()) > kCaptionRoom)
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+    dataCaption->setFont(captionFont);
+    dataCaption->setGeometry(12, 75, kCaptionRoom, 16);
+    if (QFontMetrics(captionFont).horizontalAdvance(dataCaption->text()) > kCaptionRoom) {
         dataCaption->setToolTip(dataCaption->text());
-        dataCaption->setText(dataCaption->fontMetrics().elidedText(dataCaption->text(), Qt::ElideRight, 225));
+        dataCaption->setText(QFontMetrics(captionFont).elidedText(dataCaption->text(), Qt::ElideRight, kCaptionRoom));
     }
     m_contentTextView = new PropertyTextView(this);
     m_contentTextView->setObjectName(QStringLiteral("barcodeContent"));
@@ -211,6 +218,11 @@ QList<WdBarcode *> BarCodePropertyOptionCell::selectedBarcodes() const
 void BarCodePropertyOptionCell::showCounter(qsizetype length, int limit)
 {
     m_textLengthLabel->setText(CodeContentRules::counterText(length, limit));
+    // The mark follows the counter's text on its line, up to the row's
+    // margin, and may take a second line above the text switch.
+    m_textLengthLabel->ensurePolished();
+    const int left = 12 + m_textLengthLabel->fontMetrics().horizontalAdvance(m_textLengthLabel->text()) + 8;
+    m_warnningView->setRoom(QRect(left, 167, 222 - left, m_textDisplaySwitch->y() - 167));
 }
 
 void BarCodePropertyOptionCell::setChecks(bool above)

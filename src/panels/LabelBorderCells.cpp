@@ -88,7 +88,7 @@ LabelOptionCell::LabelOptionCell(QWidget *parent)
     m_borderTextView->setMinValue(0.1);
     m_borderTextView->setMaxValue(1.5);
     m_borderTextView->setCounter(0.1f);
-    m_borderTextView->inputTextFiled()->setText(QStringLiteral("0.1"));
+    m_borderTextView->inputTextFiled()->setText(NumberFieldRules::shownText(QStringLiteral("0.1")));
     m_borderTextView->resize(99, 24);
     m_borderTextView->layoutActionSubViewInStretchMargin();
 

@@ -6,6 +6,7 @@
 #include "ui/UiImage.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -117,23 +118,74 @@ void PanelRowHeader::paintEvent(QPaintEvent *)
 
 // ---- invalid-data mark ----
 
+namespace {
+constexpr int kRoomTextLeft = 16;
+} // namespace
+
 InvalidDataMark::InvalidDataMark(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("InvalidDataMark"));
-    m_text = PanelRowPieces::caption(DzLanguage::stringForKey(QStringLiteral("无效数据")), 10.5, Theme::Alert, this);
+    m_whole = DzLanguage::stringForKey(QStringLiteral("无效数据"));
+    m_text = PanelRowPieces::caption(m_whole, 10.5, Theme::Alert, this);
     m_text->move(24, 0);
+    fitText();
+}
+
+void InvalidDataMark::setRoom(const QRect &room)
+{
+    m_room = room;
     fitText();
 }
 
 void InvalidDataMark::fitText()
 {
     m_text->ensurePolished();
-    m_text->adjustSize();
-    resize(std::max(99, 24 + m_text->width()), std::max(15, m_text->height()));
-    // Kept inside the row: a longer text starts further left.
-    if (QWidget *row = parentWidget(); row && row->width() > 0 && x() + width() > row->width() - 4)
-        move(std::max(0, row->width() - 4 - width()), y());
+    if (!m_room) {
+        m_text->adjustSize();
+        resize(std::max(99, 24 + m_text->width()), std::max(15, m_text->height()));
+        // Kept inside the row: a longer text starts further left.
+        if (QWidget *row = parentWidget(); row && row->width() > 0 && x() + width() > row->width() - 4)
+            move(std::max(0, row->width() - 4 - width()), y());
+        return;
+    }
+    const QRect room = *m_room;
+    // The picture at the room's left edge, the text just after it.
+    const int textLeft = kRoomTextLeft;
+    const int textRoom = std::max(1, room.width() - textLeft);
+    QFont f = m_text->font();
+    const auto oneLine = [&](double size) {
+        f.setPointSizeF(size);
+        return QFontMetrics(f).horizontalAdvance(m_whole) <= textRoom;
+    };
+    const auto twoLines = [&](double size) {
+        f.setPointSizeF(size);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, textRoom, room.height() * 4), Qt::TextWordWrap, m_whole);
+        return r.width() <= textRoom && r.height() <= room.height();
+    };
+    QString shown = m_whole;
+    bool wrap = false;
+    double size = 10.5;
+    if (!oneLine(size)) {
+        for (size = 10.5; size > 7.5 && !twoLines(size); size -= 0.5) {
+        }
+        wrap = twoLines(size);
+        if (!wrap) {
+            size = 10.5;
+            f.setPointSizeF(size);
+            shown = QFontMetrics(f).elidedText(m_whole, Qt::ElideRight, textRoom);
+        }
+    }
+    f.setPointSizeF(size);
+    m_text->setFont(f);
+    m_text->setWordWrap(wrap);
+    m_text->setText(shown);
+    setToolTip(shown == m_whole ? QString() : m_whole);
+    const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, textRoom, room.height() * 4),
+                                                    wrap ? int(Qt::TextWordWrap) : 0, shown);
+    const int h = std::max(15, need.height());
+    m_text->setGeometry(textLeft, 0, textRoom, h);
+    setGeometry(room.x(), room.y(), room.width(), h);
 }
 
 void InvalidDataMark::showEvent(QShowEvent *event)
@@ -145,5 +197,5 @@ void InvalidDataMark::showEvent(QShowEvent *event)
 void InvalidDataMark::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    UiImage::draw(p, QRectF(6, (height() - 12) / 2.0, 12, 12), QStringLiteral("感叹号"));
+    UiImage::draw(p, QRectF(m_room ? 0 : 6, (height() - 12) / 2.0, 12, 12), QStringLiteral("感叹号"));
 }

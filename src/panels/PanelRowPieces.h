@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
 #include <functional>
 
 class QLabel;
@@ -60,6 +61,11 @@ public:
     explicit InvalidDataMark(QWidget *parent);
 
     bool isShown() const { return !isHidden(); }
+    // The part of the row the mark may take: its text goes on one line, or
+    // on two at a smaller size when its words allow, or is cut with an
+    // ellipsis and shown whole in its tip. Without a room it takes one line
+    // from where it stands, moved left to stay inside the row.
+    void setRoom(const QRect &room);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -69,4 +75,6 @@ private:
     // The text's width is known only once the style sheet has set its font.
     void fitText();
     QLabel *m_text = nullptr;
+    QString m_whole;
+    std::optional<QRect> m_room;
 };

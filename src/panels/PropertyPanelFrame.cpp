@@ -9,6 +9,7 @@
 #include "platform/UndoManager.h"
 #include "ui/Popover.h"
 #include "ui/Theme.h"
+#include "ui/ThemeScrollBars.h"
 #include "ui/TypedBoxes.h"
 #include "ui/UsageTag.h"
 #include "ui/WdButton.h"
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -52,7 +55,7 @@ PropertyPanelFrame::PropertyPanelFrame(const Setup &setup, QWidget *parent)
     m_title = new QLabel(DzLanguage::stringForKey(setup.titleKey), header);
     m_title->setObjectName(setup.name + QStringLiteral("PanelTitle"));
     QFont f = m_title->font();
-    f.setPointSizeF(15);
+    f.setPointSizeF(kTitlePointSize);
     m_title->setFont(f);
     QPalette tp = m_title->palette();
     tp.setColor(QPalette::WindowText, Theme::Text.color());
@@ -83,7 +86,10 @@ PropertyPanelFrame::PropertyPanelFrame(const Setup &setup, QWidget *parent)
     m_scrollView->viewport()->setPalette(pal);
     // The app's style sheet paints scroll areas light; below the rows the panel goes on.
     m_scrollView->viewport()->setObjectName(QStringLiteral("panelViewport"));
-    m_scrollView->setStyleSheet(QStringLiteral("#panelViewport { background: %1; }").arg(Theme::Panel.name()));
+    // The rows keep a 12-point margin on the right, which the slim scroll bar
+    // fits into: the panel carries it itself, whatever style the app has.
+    m_scrollView->setStyleSheet(QStringLiteral("#panelViewport { background: %1; }").arg(Theme::Panel.name())
+                                + Theme::scrollBarStyleSheet());
     // The rows' small buttons: theme colours, the chosen one in the primary colour.
     setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 2px; }"
                                  "QToolButton:checked { background: %4; }"
@@ -106,23 +112,45 @@ void PropertyPanelFrame::showEvent(QShowEvent *event)
     fitTitle();
 }
 
-// A long title gets a smaller font rather than running under Add; measured
-// once shown, when the style sheets have set the font.
+// Add is as wide as its word; a long title takes a second line at the size
+// of every other panel's title, and only a title that two lines cannot hold
+// gets a smaller font, rather than running under Add. Measured once shown,
+// when the style sheets have set the fonts.
 void PropertyPanelFrame::fitTitle()
 {
     if (!m_addButton)
         return;
+    m_addButton->ensurePolished();
+    const int baseWidth = MenuHelper::isDEOrSPLanguage() ? 75 : 60;
+    // The style's margins around a button's text.
+    QStyleOptionButton option;
+    option.initFrom(m_addButton);
+    option.rect = QRect(0, 0, 100, 24);
+    const int margins = 100 - m_addButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_addButton).width();
+    const int addWidth =
+        std::max(baseWidth, m_addButton->fontMetrics().horizontalAdvance(m_addButton->text()) + margins + 4);
+    m_addButton->setGeometry(kWidth - m_setup.edgeInset - addWidth, (kHeaderHeight - 24) / 2, addWidth, 24);
     const int room = m_addButton->x() - 6 - m_setup.edgeInset;
+    const QString &text = m_title->text();
     QFont f = m_title->font();
-    for (double size = f.pointSizeF(); size > 10 && QFontMetrics(f).horizontalAdvance(m_title->text()) > room;) {
+    f.setPointSizeF(kTitlePointSize);
+    m_title->setWordWrap(false);
+    if (QFontMetrics(f).horizontalAdvance(text) > room && text.contains(u' ')) {
+        const QRect twoLines = QFontMetrics(f).boundingRect(QRect(0, 0, room, kHeaderHeight * 4), Qt::TextWordWrap, text);
+        if (twoLines.width() <= room && twoLines.height() <= kHeaderHeight) {
+            m_title->setFont(f);
+            m_title->setWordWrap(true);
+            m_title->setGeometry(m_setup.edgeInset, (kHeaderHeight - twoLines.height()) / 2, room, twoLines.height());
+            return;
+        }
+    }
+    for (double size = f.pointSizeF(); size > 10 && QFontMetrics(f).horizontalAdvance(text) > room;) {
         size -= 0.5;
         f.setPointSizeF(size);
     }
-    if (f != m_title->font()) {
-        m_title->setFont(f);
-        m_title->adjustSize();
-        m_title->move(m_setup.edgeInset, (kHeaderHeight - m_title->height()) / 2);
-    }
+    m_title->setFont(f);
+    m_title->adjustSize();
+    m_title->move(m_setup.edgeInset, (kHeaderHeight - m_title->height()) / 2);
 }
 
 void PropertyPanelFrame::finishSetup()

@@ -50,6 +50,7 @@ class PropertyPanelFrame : public QWidget {
 public:
     static constexpr int kWidth = 234;
     static constexpr int kHeaderHeight = 48;
+    static constexpr double kTitlePointSize = 15;
     static constexpr double kFoldedHeight = 25.5;
 
     struct Setup {

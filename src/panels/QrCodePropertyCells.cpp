@@ -250,7 +250,7 @@ void QrContentCell::addField(const FieldSetup &setup)
     if (setup.mark) {
         f->mark = new InvalidDataMark(this);
         f->mark->setObjectName(QStringLiteral("qrMark_") + setup.key);
-        f->mark->move(12, m_y + 6);
+        f->mark->setRoom(QRect(12, m_y + 6, 210, 15));
         m_y += 6 + f->mark->height();
     }
     m_y += 12;

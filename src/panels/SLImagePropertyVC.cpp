@@ -46,7 +46,8 @@ SLImagePropertyVC::SLImagePropertyVC(QWidget *parent)
     , m_noDefaults(std::make_unique<WdObject>())
 {
     setObjectName(QStringLiteral("SLImagePropertyVC"));
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
+    scrollView()->setStyleSheet(scrollView()->styleSheet()
+                                + QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
                                     .arg(Theme::Panel.name()));
     m_imageBrowseCell = new ImageBrowseCell;
     m_recentlyUsedCell = new RecentlyUsedCell;

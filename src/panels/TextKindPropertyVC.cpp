@@ -52,8 +52,10 @@ TextKindPropertyVC::TextKindPropertyVC(const Setup &setup, std::unique_ptr<SLTex
     m_rightSideBarCell = new RightSideBarCell;
     m_rightSideBarCell->setIsTextType(isTextType);
     m_rightSideLayoutCell = new RightSideLayoutCell;
-    // The panel colour also below the last row, whatever the app's style sheet says.
-    scrollView()->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
+    // The panel colour also below the last row, whatever the app's style sheet says
+    // (the frame's own rules kept).
+    scrollView()->setStyleSheet(scrollView()->styleSheet()
+                                + QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; border: none; }")
                                     .arg(Theme::Panel.name()));
     dealCallBack();
     observe(QStringLiteral("kDidChangeLabelHeightNotic"), [this](const Notification &) { changeTagWidthHeight(); });

@@ -1,10 +1,38 @@
 #include "ui/Theme.h"
+#include "ui/ThemeScrollBars.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
 
 namespace Theme {
+
+namespace {
+QString filled(QString css)
+{
+    const struct { const char *key; Hex hex; } names[] = {
+        {"@PrimaryHover", PrimaryHover}, {"@Primary", Primary}, {"@Panel", Panel},
+        {"@ToolBar", ToolBar}, {"@Control", Control}, {"@RowHover", RowHover},
+        {"@Divider", Divider}, {"@DisabledFace", DisabledFace}, {"@DisabledInk", DisabledInk},
+        {"@Disabled", Disabled}, {"@Knob", Knob},
+        {"@Frame", Frame}, {"@Text", Text},
+    };
+    for (const auto &n : names)
+        css.replace(QLatin1StringView(n.key), n.hex.name());
+    return css;
+}
+} // namespace
+
+QString scrollBarStyleSheet()
+{
+    return filled(QStringLiteral(R"(
+QScrollBar:vertical { background: transparent; width: 9px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 9px; margin: 0; }
+QScrollBar::handle { background: @Knob; border-radius: 4px; min-height: 18px; min-width: 18px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+)"));
+}
 
 QString styleSheet()
 {
@@ -32,25 +60,13 @@ QMenuBar { background: @ToolBar; color: @Text; }
 QMenuBar::item { background: transparent; padding: 3px 10px; }
 QMenuBar::item:selected { background: @Primary; }
 QMessageBox { background: @Panel; }
-QScrollBar:vertical { background: transparent; width: 9px; margin: 0; }
-QScrollBar:horizontal { background: transparent; height: 9px; margin: 0; }
-QScrollBar::handle { background: @Knob; border-radius: 4px; min-height: 18px; min-width: 18px; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
-QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+@ScrollBars
 QListView, QTableView, QTreeView { background: @Panel; color: @Text; border: none;
   selection-background-color: @Primary; alternate-background-color: @RowHover; }
 QHeaderView::section { background: @ToolBar; color: @Text; border: none; padding: 2px; }
 )");
-    const struct { const char *key; Hex hex; } names[] = {
-        {"@PrimaryHover", PrimaryHover}, {"@Primary", Primary}, {"@Panel", Panel},
-        {"@ToolBar", ToolBar}, {"@Control", Control}, {"@RowHover", RowHover},
-        {"@Divider", Divider}, {"@DisabledFace", DisabledFace}, {"@DisabledInk", DisabledInk},
-        {"@Disabled", Disabled}, {"@Knob", Knob},
-        {"@Frame", Frame}, {"@Text", Text},
-    };
-    for (const auto &n : names)
-        css.replace(QLatin1StringView(n.key), n.hex.name());
-    return css;
+    css.replace(QLatin1StringView("@ScrollBars"), scrollBarStyleSheet());
+    return filled(css);
 }
 
 void apply(QApplication &app)

@@ -89,7 +89,10 @@ TEST_F(Tabs, RecentFileNameAtStartIsNotReused)
 TEST_F(Tabs, TabWidthsComeFromTheirTitles)
 {
     make();
-    const QFontMetricsF m(QApplication::font());
+    // Measured in the font the titles are drawn in.
+    QFont titleFont = QApplication::font();
+    titleFont.setPointSizeF(10.5);
+    const QFontMetricsF m(titleFont);
     EXPECT_DOUBLE_EQ(KVTabItemView::tabWidth(DzLanguage::stringForKey(QString::fromUtf8("首页"))),
                      m.horizontalAdvance(DzLanguage::stringForKey(QString::fromUtf8("首页"))) + 33);
     EXPECT_DOUBLE_EQ(KVTabItemView::tabWidth("Shelf"), m.horizontalAdvance("Shelf") + 69);

@@ -28,9 +28,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -307,6 +309,50 @@ TEST(TextsFitCheck, FindsRealFaultsOnly)
               0)
         << all;
     EXPECT_EQ(faults.filter(QStringLiteral("QLineEdit")).size(), 0) << all;
+}
+
+// The check finds a wrapped word wider than its box, a text cut with an
+// ellipsis and no tip (one with a tip is read whole), a field cut at the
+// side of a scroll area that does not scroll across, and a text over a
+// list's row.
+TEST(TextsFitCheck, FindsLongWordsEllipsesCutFieldsAndRows)
+{
+    QWidget top;
+    top.resize(400, 260);
+    const auto label = [&](const QString &name, const QString &text, QRect box, QWidget *parent) {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(name);
+        l->setGeometry(box);
+        return l;
+    };
+    label(QStringLiteral("longWord"), QStringLiteral("Autodopasowanie"), {10, 10, 40, 40}, &top)->setWordWrap(true);
+    label(QStringLiteral("twoLines"), QStringLiteral("Auto fit"), {60, 10, 60, 40}, &top)->setWordWrap(true);
+    label(QStringLiteral("elided"), QStringLiteral("Strona g\u2026"), {130, 10, 120, 20}, &top);
+    label(QStringLiteral("elidedWithTip"), QStringLiteral("Strona g\u2026"), {260, 10, 120, 20}, &top)
+        ->setToolTip(QStringLiteral("Strona główna"));
+    auto *area = new QScrollArea(&top);
+    area->setGeometry(10, 60, 200, 80);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rows = new QWidget;
+    rows->resize(260, 60);
+    (new QLineEdit(QStringLiteral("12"), rows))->setGeometry(170, 10, 60, 22);
+    area->setWidget(rows);
+    auto *list = new QListWidget(&top);
+    list->setGeometry(220, 60, 170, 120);
+    list->addItem(QStringLiteral("Select all"));
+    label(QStringLiteral("overRow"), QStringLiteral("Nothing here"), {230, 62, 120, 16}, &top);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+
+    const QStringList faults = layoutFaults(&top);
+    const std::string all = faults.join(u'\n').toStdString();
+    const auto about = [&](const QString &name) {
+        return faults.filter(QRegularExpression(QStringLiteral("^%1 ").arg(name))).size();
+    };
+    for (const char *faulty : {"longWord", "elided", "overRow"})
+        EXPECT_GE(about(QString::fromLatin1(faulty)), 1) << faulty << "\n" << all;
+    EXPECT_GE(faults.filter(QRegularExpression(QStringLiteral("QLineEdit .* is cut by"))).size(), 1) << all;
+    EXPECT_EQ(about(QStringLiteral("twoLines")) + about(QStringLiteral("elidedWithTip")), 0) << all;
 }
 
 std::vector<std::string> interfaceFolders()

@@ -197,9 +197,11 @@ TEST(SizeRules, PanelSizesStayWithinTheMillimetreLimits)
 
 TEST(SizeRules, InfoBarTextsThumbnailsAndDropDownHeights)
 {
-    EXPECT_EQ(infoSizeText(50, 30, true), "50.0mm * 30.0mm");
-    EXPECT_EQ(infoSizeText(50, 30, false), "1.97in * 1.18in");
-    EXPECT_EQ(infoSizeText(0, 0, true), "0.0mm * 0.0mm");
+    EXPECT_EQ(infoSizeText(50, 30, true, false), "50.0mm * 30.0mm");
+    EXPECT_EQ(infoSizeText(50, 30, false, false), "1.97in * 1.18in");
+    EXPECT_EQ(infoSizeText(0, 0, true, false), "0.0mm * 0.0mm");
+    EXPECT_EQ(infoSizeText(50.5, 30.5, true, true), "50,5mm * 30,5mm");
+    EXPECT_EQ(infoSizeText(50, 30, false, true), "1,97in * 1,18in");
     EXPECT_EQ(thumbnailFrame(100, 40), QRectF(16.8, 16.8, 36, 14.4));
     EXPECT_EQ(thumbnailFrame(40, 100), QRectF(6, 6, 14.4, 36));
     EXPECT_EQ(thumbnailFrame(30, 30), QRectF(6, 6, 36, 36));

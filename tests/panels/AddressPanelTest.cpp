@@ -291,7 +291,11 @@ TEST_F(AddressPanel, HeightsFollowTheRowsText)
     store({list(1, QStringLiteral("Home"), {{1, longText}, {2, "Bo"}}), list(2, QStringLiteral("Empty"), {})});
     const auto a = add();
     select({a});
-    const double contacts = 36 + AddressBookCell::rowHeight(AddressBookCell::textWidth(longText)) + 36;
+    // The long contact is at least as tall as the rule gives, and as tall as
+    // its text wrapped to the row's width needs.
+    EXPECT_GE(AddressBookCell::rowHeightOf(longText), AddressBookCell::rowHeight(AddressBookCell::textWidth(longText)));
+    EXPECT_EQ(AddressBookCell::rowHeightOf(QStringLiteral("Bo")), 36);
+    const double contacts = 36 + AddressBookCell::rowHeightOf(longText) + 36;
     EXPECT_GE(contacts, 144);
     EXPECT_DOUBLE_EQ(book().contentHeight(), contacts);
     EXPECT_FLOAT_EQ(panel()->rowHeight(panel()->addressBookRow()), contacts + 150); // reported as a float
@@ -308,6 +312,8 @@ TEST_F(AddressPanel, HeightsFollowTheRowsText)
     EXPECT_DOUBLE_EQ(book().contentHeight(), 316.5);
     EXPECT_DOUBLE_EQ(panel()->rowHeight(panel()->addressBookRow()), 466.5);
     EXPECT_TRUE(book().noDataTipslabel()->isVisibleTo(&book()));
+    // The tip stands below the select-all row, whose caption wraps between words.
+    EXPECT_GE(book().noDataTipslabel()->y(), AddressBookCell::kTableTop + book().rowHeightAt(0));
 }
 
 TEST_F(AddressPanel, ANonKeyElementIsCoveredAndListChoiceKeepsTheTicks)

@@ -10,11 +10,13 @@
 #include "elements/WdTimeCalendar.h"
 #include "label/WdLabel.h"
 #include "panels/PanelRowPieces.h"
+#include "panels/PropertyPanelFrame.h"
 #include "panels/SLDateAndTimePropertyVC.h"
 #include "panels/TimeOptionCell.h"
 #include "panels/text/RightSideBarCell.h"
 #include "panels/text/RightSideLayoutCell.h"
 #include "panels/widgets/CustomTimeFormatCell.h"
+#include "panels/widgets/DateFormatLists.h"
 #include "panels/widgets/PrefixAndSuffixCell.h"
 #include "panels/widgets/SLCalendarMenuView.h"
 #include "panels/widgets/SLDateAndTimeMenuView.h"
@@ -32,6 +34,7 @@
 #include "util/DzLanguage.h"
 #include "util/SizeModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -509,6 +512,55 @@ TEST_F(DateTimePanel, AddMakesADateTimeElementInTheAppForms)
     EXPECT_EQ(UsageTag::tagOf(panel()->addButton()), 181);
 }
 
+// Each of the two format menus marks the row of the form the selected
+// element shows, as the panel's other menus mark theirs, also after another
+// element with another form is selected.
+TEST_F(DateTimePanel, FormatMenusMarkTheFormTheElementShows)
+{
+    MenuHelper::shared().setAppLanguage(QStringLiteral("en"));
+    for (const bool time : {false, true}) {
+        SCOPED_TRACE(time ? "time" : "date");
+        SLDateAndTimeMenuView *menu =
+            (time ? options().timeShowTimeCell() : options().timeShowDateCell())->menuView();
+        ASSERT_TRUE(menu);
+        const auto marked = [&] {
+            QStringList patterns;
+            for (const auto &list : {menu->firstDataSourceArr(), menu->secondDataSourceArr()})
+                for (const auto &e : list)
+                    if (e && e->isSelected() && e->dateFormatter())
+                        patterns << e->dateFormatter()->pattern;
+            return patterns;
+        };
+        const auto patternOf = [&](const WdTime &t) {
+            return (time ? t.timeFormat() : t.dateFormat()).value_or(QString());
+        };
+        // The first element takes the first short form, the second the last long one.
+        using Kind = DateFormatLists::Kind;
+        const auto shortForms = DateFormatLists::entries(time ? Kind::ShortTime : Kind::ShortDate, std::nullopt, 0);
+        const auto longForms = DateFormatLists::entries(time ? Kind::LongTime : Kind::LongDate, std::nullopt, 0);
+        ASSERT_FALSE(shortForms.isEmpty() || longForms.isEmpty());
+        const QString first = shortForms.first()->dateFormatter()->pattern;
+        const QString other = longForms.last()->dateFormatter()->pattern;
+        ASSERT_NE(first, other);
+        if (time) {
+            a->setTimeFormat(first);
+            b->setTimeFormat(other);
+        } else {
+            a->setDateFormat(first);
+            b->setDateFormat(other);
+        }
+        for (const auto &element : {a, b}) {
+            select({element});
+            menu->downbtn();
+            ASSERT_TRUE(menu->isShowing());
+            EXPECT_EQ(marked(), QStringList{patternOf(*element)});
+            menu->downbtn();
+        }
+    }
+}
+
+// Add is wider in the longer languages, and as wide as its word needs; the
+// title beside it keeps the panels' size, on two lines where it must.
 TEST(DateTimePanelAdd, ButtonIsWiderInTheLongerLanguages)
 {
     const std::pair<const char *, int> cases[] = {{"de", 75}, {"es", 75}, {"fr", 75}, {"ru", 75}, {"ro", 75},
@@ -519,6 +571,13 @@ TEST(DateTimePanelAdd, ButtonIsWiderInTheLongerLanguages)
         SLDateAndTimePropertyVC panel;
         EXPECT_EQ(panel.addButton()->width(), width) << language;
         EXPECT_EQ(panel.addButton()->text(), DzLanguage::stringForKey(QStringLiteral("添加"))) << language;
+        panel.resize(234, 600);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        EXPECT_GE(panel.addButton()->width(), width) << language;
+        const QStringList faults = UiTest::layoutFaults(panel.findChild<QWidget *>(QStringLiteral("datetimeHeader")));
+        EXPECT_TRUE(faults.isEmpty()) << language << "\n" << faults.join(u'\n').toStdString();
+        EXPECT_EQ(panel.titleLabel()->font().pointSizeF(), PropertyPanelFrame::kTitlePointSize) << language;
     }
     MenuHelper::shared().setAppLanguage(QString());
     DzLanguage::setLanguage(QStringLiteral("zh-Hans"));

@@ -1,5 +1,6 @@
-// Number fields follow the interface: a German one shows a decimal comma and
-// both separators read back; other languages keep the point.
+// Number fields follow the interface: a language that writes a decimal comma
+// (German, French, Russian...) shows it and both separators read back;
+// English, Chinese and Japanese keep the point.
 #include "context/MenuHelper.h"
 #include "new_label/LabelSizeRules.h"
 #include "panels/widgets/ActionTextView.h"
@@ -49,7 +50,10 @@ TEST_F(DecimalComma, TypedNumbersShowTheInterfaceSeparatorAndReadBack)
         {"en", true, "12.5", "12.5", 12.5},
         {"en", true, "12,5", "12.5", 12.5},
         {"en", false, "1.25", "1.25", 1.25},
-        {"fr-FR", true, "7,5", "7.5", 7.5},
+        {"fr-FR", true, "7,5", "7,5", 7.5},
+        {"ru", true, "7.5", "7,5", 7.5},
+        {"pl", false, "1.25", "1,25", 1.25},
+        {"ja", true, "7,5", "7.5", 7.5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.typed);
@@ -89,6 +93,7 @@ TEST_F(DecimalComma, SteppersAndTheWizardShareTheRule)
         {"de-DE", true, "25", "12,5"},
         {"en", false, "1.00", "12.50"},
         {"en", true, "25", "12.5"},
+        {"ru", false, "1,00", "12,50"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.mm ? " mm" : " in"));
@@ -97,7 +102,7 @@ TEST_F(DecimalComma, SteppersAndTheWizardShareTheRule)
         ActionTextView view;
         view.setDefaultCounter(25.4);
         EXPECT_EQ(view.inputTextFiled()->text(), QString::fromLatin1(c.inchField));
-        EXPECT_EQ(LabelSizeRules::format(12.5, c.mm, MenuHelper::isDELanguage()), QString::fromLatin1(c.wizard));
+        EXPECT_EQ(LabelSizeRules::format(12.5, c.mm, MenuHelper::usesDecimalComma()), QString::fromLatin1(c.wizard));
         // A stepper click reads the shown text back whatever its separator.
         QList<double> typed;
         view.setDidChanegContentCallBack([&](double v) { typed << v; });

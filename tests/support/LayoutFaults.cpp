@@ -1,6 +1,7 @@
 #include "support/UiTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 
@@ -112,13 +114,21 @@ public:
     }
 
     // The ancestor whose frame cuts `rect` short, unless it scrolls (parts
-    // scrolled out of sight are meant to be hidden). Down, a pixel of the
-    // ink's antialiased fringe may fall outside.
+    // scrolled out of sight are meant to be hidden): a scroll area that
+    // does not scroll across (its horizontal bar hidden) cuts what runs out
+    // at its sides, as a vertical bar narrowing it does. Down, a pixel of
+    // the ink's antialiased fringe may fall outside.
     const QWidget *cutter(const QWidget *w, const QRect &rect) const
     {
         for (const QWidget *a = w->parentWidget(); a && a != m_top->parentWidget(); a = a->parentWidget()) {
-            if (qobject_cast<const QAbstractScrollArea *>(a->parentWidget()))
+            if (auto *area = qobject_cast<const QAbstractScrollArea *>(a->parentWidget())) {
+                const QScrollBar *across = area->horizontalScrollBar();
+                const bool scrollsAcross = across && across->isVisible() && across->maximum() > 0;
+                const QRect box = boxIn(a, m_top);
+                if (!scrollsAcross && (rect.left() < box.left() || rect.right() > box.right()))
+                    return a;
                 return nullptr;
+            }
             if (!boxIn(a, m_top).adjusted(0, -1, 0, 1).contains(rect))
                 return a;
         }
@@ -223,6 +233,35 @@ bool isPlainText(const QLabel *label)
     return label && !label->text().isEmpty() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text());
 }
 
+// A wrapped label's text that its box cannot hold: a word wider than the
+// box (drawn past its side), or more lines than the box is high.
+std::optional<QString> wrappedOverflow(const QLabel *label)
+{
+    if (!label->wordWrap())
+        return std::nullopt;
+    const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect need = label->fontMetrics().boundingRect(QRect(box.topLeft(), QSize(box.width(), box.height() * 50 + 1000)),
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+    if (need.width() > box.width() + 1)
+        return QStringLiteral("a word needs %1, has %2").arg(need.width()).arg(box.width());
+    // The last line's leading may hang below the box.
+    if (need.height() - label->fontMetrics().leading() > box.height() + 1)
+        return QStringLiteral("its lines need %1 high, has %2").arg(need.height()).arg(box.height());
+    return std::nullopt;
+}
+
+// A text cut with an ellipsis is read whole only in a tip (on the text or
+// the control around it).
+bool elidedWithoutTip(const QLabel *label, const QWidget *top)
+{
+    if (!label->text().endsWith(QChar(0x2026)))
+        return false;
+    for (const QWidget *w = label; w && w != top->parentWidget(); w = w->parentWidget())
+        if (!w->toolTip().isEmpty())
+            return false;
+    return true;
+}
+
 } // namespace
 
 QStringList layoutFaults(QWidget *top)
@@ -258,6 +297,10 @@ QStringList layoutFaults(QWidget *top)
             faults << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(name, r->text).arg(r->advance).arg(r->room);
         if (!text) {
             controls.append({w, rect, seen});
+            // A control a frame cuts short (a field, a switch, a button).
+            if (const QWidget *frame = scene.cutter(w, rect))
+                faults << QStringLiteral("%1 (%2) is cut by %3 (%4)")
+                              .arg(name, geometry(rect), pathOf(frame, top), geometry(boxIn(frame, top)));
             continue;
         }
         texts.append({w, rect, seen});
@@ -271,6 +314,10 @@ QStringList layoutFaults(QWidget *top)
                 faults << QStringLiteral("%1 \"%2\" is shortened and its tip is under %3 (tip \"%4\")")
                               .arg(name, label->text(), pathOf(met, top), met->toolTip());
         }
+        if (const std::optional<QString> over = wrappedOverflow(label))
+            faults << QStringLiteral("%1 \"%2\": %3").arg(name, label->text(), *over);
+        if (elidedWithoutTip(label, top))
+            faults << QStringLiteral("%1 \"%2\" is cut with an ellipsis and has no tip").arg(name, label->text());
         // Cut short by a frame around it, or partly hidden under a view.
         const QRect unclipped = rect & boxIn(w, top);
         if (const QWidget *frame = scene.cutter(w, unclipped))
@@ -278,6 +325,25 @@ QStringList layoutFaults(QWidget *top)
                           .arg(name, label->text(), geometry(unclipped), pathOf(frame, top), geometry(boxIn(frame, top)));
         for (const auto &[cover, painted] : covers)
             faults << QStringLiteral("%1 \"%2\" is partly under %3").arg(name, label->text(), pathOf(cover, top));
+    }
+    // The rows item views paint with a text: a label drawn over one runs
+    // into it as into another text.
+    QList<QPair<Shown, QString>> rows;
+    for (QAbstractItemView *view : top->findChildren<QAbstractItemView *>()) {
+        if (view->window() != top->window() || !view->isVisibleTo(top) || !view->model())
+            continue;
+        const QRegion shown = scene.clipped(view->viewport());
+        const QAbstractItemModel *model = view->model();
+        for (int r = 0, n = std::min(model->rowCount(view->rootIndex()), 500); r < n; ++r) {
+            const QModelIndex index = model->index(r, 0, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect visual = view->visualRect(index);
+            if (text.isEmpty() || visual.isEmpty())
+                continue;
+            const QRegion seen = shown & QRect(view->viewport()->mapTo(top, visual.topLeft()), visual.size());
+            if (!seen.isEmpty())
+                rows.append({Shown{view, seen.boundingRect(), seen}, text});
+        }
     }
     const auto related = [](const QWidget *a, const QWidget *b) { return a->isAncestorOf(b) || b->isAncestorOf(a); };
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -288,6 +354,10 @@ QStringList layoutFaults(QWidget *top)
                 && seen.intersects(control.seen))
                 faults << QStringLiteral("%1 \"%2\" runs under %3")
                               .arg(pathOf(label, top), label->text(), pathOf(control.widget, top));
+        for (const auto &[row, rowText] : rows)
+            if (!related(label, row.widget) && seen.intersects(row.seen))
+                faults << QStringLiteral("%1 \"%2\" runs into the row \"%3\" of %4")
+                              .arg(pathOf(label, top), label->text(), rowText, pathOf(row.widget, top));
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             auto *other = static_cast<QLabel *>(texts.at(j).widget);
             if (!related(label, other) && seen.intersects(texts.at(j).seen))

@@ -95,11 +95,14 @@ QList<QPair<QWidget *, QString>> shownTexts(QWidget *root);
 // "objectName \"text\"". Parts scrolled out of sight are left out.
 QStringList clippedTexts(QWidget *root);
 // What a user sees wrong in the layout under `top`, one line each: texts
-// wider than their control, cut by a frame around them, partly under a
-// view drawn over them, or drawn over a control or another text (a text
-// shortened to "…" with its whole form in a tip is read whole, when the
-// pointer meets that tip over it). Only what shows counts: hidden
-// widgets, parts scrolled away and widgets wholly under others are skipped.
+// wider than their control (a wrapped one: a word wider than its box, or
+// more lines than it is high), cut by a frame around them, partly under a
+// view drawn over them, or drawn over a control, another text or a list's
+// row; controls cut by a frame (also at the sides of a scroll area that
+// does not scroll across); a text shortened to "…" without its whole form
+// in a tip, or whose tip is under another widget where the pointer meets
+// it. Only what shows counts: hidden widgets, parts scrolled away and
+// widgets wholly under others are skipped.
 QStringList layoutFaults(QWidget *top);
 // Shown texts under the root that carry Chinese characters.
 QStringList chineseTexts(QWidget *root);

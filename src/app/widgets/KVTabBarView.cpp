@@ -133,15 +133,17 @@ void KVTabBarView::makeSureCloseItem(int index)
 
 void KVTabBarView::changeItemName(const QString &text, int index)
 {
-    if (index >= 0 && index < m_items.size())
+    if (index >= 0 && index < m_items.size()) {
         m_items[index]->changeTitle(text);
+        reloadMoreView();
+    }
 }
 
 void KVTabBarView::layoutSubViews()
 {
     double x = 0;
     for (KVTabItemView *item : std::as_const(m_items)) {
-        const double w = KVTabItemView::tabWidth(item->title());
+        const double w = KVTabItemView::tabWidth(item->shownTitle());
         item->setItemWidth(w);
         item->setGeometry(int(std::lround(x)), 0, int(std::ceil(w)), 30);
         x += w;

@@ -18,9 +18,17 @@
 #include <QPainterPath>
 
 namespace {
+// The font of a tab's title: tabs are as wide as their titles in it.
+QFont titleFont()
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(10.5);
+    return f;
+}
+
 double measured(const QString &text)
 {
-    return QFontMetricsF(QApplication::font()).horizontalAdvance(text);
+    return QFontMetricsF(titleFont()).horizontalAdvance(text);
 }
 
 QPainterPath coverPath(const QRectF &r, int corners, qreal radius)
@@ -57,9 +65,7 @@ KVTabItemView::KVTabItemView(const QString &title, KVTabBarView *bar)
     m_coverColor = Theme::Panel;
     m_titleField = TextField::createTextFiled(this);
     m_titleField->setObjectName(QStringLiteral("titleField"));
-    QFont f = m_titleField->font();
-    f.setPointSizeF(10.5);
-    m_titleField->setFont(f);
+    m_titleField->setFont(titleFont());
     m_shownTitle = title;
     m_titleField->setText(title);
     m_titleField->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -104,6 +110,9 @@ QString KVTabItemView::shownTitle() const
 void KVTabItemView::changeTitle(const QString &text)
 {
     m_shownTitle = text;
+    // The tab takes the width of the title it shows now.
+    if (m_bar)
+        m_bar->layoutSubViews();
     layoutSubViews();
 }
 
@@ -154,9 +163,10 @@ void KVTabItemView::layoutSubViews()
     const int titleRight = isHome() ? w : w - 12 - 12;
     m_titleField->setGeometry(titleLeft, 0, std::max(0, titleRight - titleLeft), 30);
     m_titleField->setTextFormat(Qt::PlainText);
-    // The title shows cut at its end within the tab.
-    m_titleField->setText(m_titleField->fontMetrics().elidedText(m_shownTitle, Qt::ElideRight,
-                                                                 m_titleField->width()));
+    // The title shows cut at its end within the tab, and whole in the tab's tip.
+    const QString shown = m_titleField->fontMetrics().elidedText(m_shownTitle, Qt::ElideRight, m_titleField->width());
+    m_titleField->setText(shown);
+    setToolTip(shown == m_shownTitle ? QString() : m_shownTitle);
     if (m_closeBtn)
         m_closeBtn->setGeometry(w - 9 - 12, 9, 12, 12);
     if (m_renameField)

@@ -458,11 +458,13 @@ bool KVTabVC::closeTab(int tab)
     auto closed = std::make_shared<bool>(false);
     QPointer<KVTabVC> self(this);
     QPointer<HomePageVC> closing(page);
-    page->checkLabelNeedSave([closed, self, closing] {
-        *closed = true;
-        // The page may have moved while a save was running.
-        if (self && closing)
-            self->removePage(int(self->m_pages.indexOf(closing.data())) + 1);
-    });
+    page->checkLabelNeedSave(
+        [closed, self, closing] {
+            *closed = true;
+            // The page may have moved while a save was running.
+            if (self && closing)
+                self->removePage(int(self->m_pages.indexOf(closing.data())) + 1);
+        },
+        displayNameOf(tab));
     return *closed;
 }

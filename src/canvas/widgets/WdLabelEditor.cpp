@@ -417,7 +417,11 @@ void WdLabelEditor::reloadContentView()
         } else {
             image = QStringLiteral("出纸方向上");
             cap.moveCenter(QPointF(m_labelFrame.center().x(), 0));
-            cap.moveBottom(m_labelFrame.top() - m);
+            // Above the reach of the rotate handle of an element at the
+            // label's top edge, which would cover it.
+            const WdRectPtr handle = WdRect::rectWithX(0, 0, 1, 1)->rotateButtonRect();
+            const double reach = handle ? -handle->y() * s + 2 : 0.0;
+            cap.moveBottom(m_labelFrame.top() - std::max(m, reach));
             arrow.moveCenter(QPointF(0, cap.center().y()));
             arrow.moveLeft(cap.right() + 4);
         }

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ constexpr int kTextWidth = 180;
 constexpr double kRowUnit = 36;
 constexpr double kWidthUnit = 300;
 constexpr qsizetype kMeasuredTexts = 50000;
+constexpr double kTipTop = 166;
 
 QFont rowFont()
 {
@@ -123,7 +125,7 @@ void AddressBookSubCell::paint(QPainter *p, const QStyleOptionViewItem &option, 
     p->setFont(rowFont());
     p->setPen(Theme::Text.color());
     QTextOption wrap(Qt::AlignLeft | Qt::AlignVCenter);
-    wrap.setWrapMode(QTextOption::WrapAnywhere);
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     p->drawText(QRectF(r.left() + kTextLeft, r.top(), kTextWidth, r.height()), index.data(Qt::DisplayRole).toString(),
                 wrap);
     p->fillRect(QRectF(r.left() + 12, r.bottom() + 1 - 0.75, 210, 0.75), QColor(QStringLiteral("#6D6D75")));
@@ -188,7 +190,7 @@ AddressBookCell::AddressBookCell(QWidget *parent)
     m_noDataTipslabel->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(Theme::Text.name()));
     m_noDataTipslabel->setFixedWidth(210);
     m_noDataTipslabel->adjustSize();
-    m_noDataTipslabel->move(12, 166);
+    m_noDataTipslabel->move(12, int(kTipTop));
     m_noDataTipslabel->hide();
 
     // Laid over everything while the selected element is not the key address.
@@ -271,6 +273,28 @@ double AddressBookCell::textWidth(const QString &t)
 
 double AddressBookCell::rowHeight(double w) { return kRowUnit * std::max(1.0, w / kWidthUnit); }
 
+double AddressBookCell::rowHeightOf(const QString &t)
+{
+    const double w = textWidth(t);
+    const double h = rowHeight(w);
+    if (w <= kTextWidth)
+        return h;
+    // A text wider than the row's text room wraps, between words where it
+    // can: the row is at least as tall as its lines, with a margin.
+    QTextLayout layout(t, rowFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kTextWidth);
+        lines += line.height();
+    }
+    layout.endLayout();
+    return std::max(h, std::ceil(lines) + 12);
+}
+
 QString AddressBookCell::selectAllCaption(qsizetype count)
 {
     const QString all = DzLanguage::stringForKey(QStringLiteral("全选"));
@@ -335,12 +359,15 @@ void AddressBookCell::reloadView()
     m_heights.reserve(m_dataSourceArray.size());
     double h = 0;
     for (const Row &r : std::as_const(m_dataSourceArray)) {
-        m_heights.append(rowHeight(textWidth(text(r))));
+        m_heights.append(rowHeightOf(text(r)));
         h += m_heights.last();
     }
     const bool empty = m_dataSourceArray.size() <= 1;
     if (empty)
         h = kEmptyHeight;
+    // The tip stands below the select-all row, clear of its caption.
+    const double selectAllBottom = kTableTop + (m_heights.isEmpty() ? kRowUnit : m_heights.first());
+    m_noDataTipslabel->move(12, int(std::ceil(std::max(kTipTop, selectAllBottom + 6))));
     m_noDataTipslabel->setVisible(empty);
     m_contentHeight = h;
     m_model->setRows(&m_dataSourceArray, &m_heights, m_isKeyAddress);

@@ -86,6 +86,9 @@ public:
 
     // A row 36 high per 300 points of its one-line text width, never less than 36.
     static double rowHeight(double textWidth);
+    // A row's height for its text: the rule above, or more when its text
+    // wraps to more lines than that holds.
+    static double rowHeightOf(const QString &text);
     static double textWidth(const QString &text);
     // Contacts whose text holds the search literally (case and accents exact), in row order.
     static QList<Row> sy_search(const QList<Row> &rows, const QString &text);

@@ -11,6 +11,9 @@
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
 
+#include <QFontMetricsF>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QDataStream>
 #include <QLabel>
 #include <QListView>
@@ -70,12 +73,14 @@ public:
         auto *element = static_cast<WdRectObject *>(index.data(LayerOutlineModel::ElementRole).value<void *>());
         SLOutlineLabelView::paintThumbnail(*p, thumb, element);
         p->setClipping(false);
-        QFont font = option.font;
-        font.setPointSizeF(10.5);
+        const QFont font = titleFont(option);
         p->setFont(font);
         p->setPen(Theme::Text.color());
-        p->drawText(QRectF(thumb.right() + 12, option.rect.top(), kLockX - thumb.right() - 24, option.rect.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter, index.data(LayerOutlineModel::TitleRole).toString());
+        // A name longer than its room ends in an ellipsis; the row's tip shows it whole.
+        const QRectF box = titleRect(option.rect);
+        p->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetricsF(font).elidedText(index.data(LayerOutlineModel::TitleRole).toString(), Qt::ElideRight,
+                                                   box.width()));
         if (selected || hovered || locked) {
             const QRectF lock = lockRect(option.rect);
             UiImage::draw(*p, QRectF(lock.left(), lock.center().y() - 5.75, 10.005, 11.505),
@@ -84,7 +89,32 @@ public:
         p->restore();
     }
 
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString title = index.data(LayerOutlineModel::TitleRole).toString();
+        if (QFontMetricsF(titleFont(option)).horizontalAdvance(title) > titleRect(option.rect).width())
+            QToolTip::showText(event->globalPos(), title, view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
 private:
+    static QFont titleFont(const QStyleOptionViewItem &option)
+    {
+        QFont font = option.font;
+        font.setPointSizeF(10.5);
+        return font;
+    }
+    static QRectF titleRect(const QRect &row)
+    {
+        const double left = row.left() + 12 + kThumbW + 12;
+        return QRectF(left, row.top(), row.left() + kLockX - 12 - left, row.height());
+    }
+
     SLOutlineView *m_owner;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/Theme.h"
 #include "util/DzLanguage.h"
 
+#include <algorithm>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -250,7 +251,10 @@ void BorderTabVC::setUpView()
         f.setPointSizeF(10.5);
         m_offlineNote->setFont(f);
         m_offlineNote->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
-        m_offlineNote->setGeometry(24, kBarHeight, kWidth - 48, kNoteHeight);
+        // At least its usual height, taller where the language's lines need it.
+        m_offlineNote->ensurePolished();
+        const int noteHeight = std::max(kNoteHeight, m_offlineNote->heightForWidth(kWidth - 48) + 2);
+        m_offlineNote->setGeometry(24, kBarHeight, kWidth - 48, noteHeight);
         m_offlineNote->show();
     }
     makeTabBar(titles, QString(), [this](int index) { selectGroupTab(index); });
@@ -261,7 +265,7 @@ void BorderTabVC::setUpView()
         // The favourites start under the reason's line.
         QWidget *grid = favourites->groupCollectionView();
         const QRect r = grid->geometry();
-        const int top = kNoteHeight + 4;
+        const int top = m_offlineNote->height() + 4;
         grid->setGeometry(r.x(), top, r.width(), std::max(0, r.bottom() + 1 - top));
         m_offlineNote->raise();
     }

@@ -35,7 +35,7 @@ LabelSizeInputMenuView::LabelSizeInputMenuView(const Rows &rows, const QString &
     layer().cornerRadius = 2;
 
     const bool mm = MenuHelper::shared().isMmUnit();
-    m_placeholder = NewLabelLook::text(this, LabelSizeRules::rangeText(m_min, m_max, mm, MenuHelper::isDELanguage()),
+    m_placeholder = NewLabelLook::text(this, LabelSizeRules::rangeText(m_min, m_max, mm, MenuHelper::usesDecimalComma()),
                                        12, QStringLiteral("rangeHint"));
     NewLabelLook::setTextColor(m_placeholder, Theme::Frame);
     m_placeholder->setAlignment(Qt::AlignCenter);
@@ -121,7 +121,7 @@ QString LabelSizeInputMenuView::text() const
 void LabelSizeInputMenuView::setText(const QString &text)
 {
     QString shown = text;
-    if (MenuHelper::isDELanguage())
+    if (MenuHelper::usesDecimalComma())
         shown.replace(QLatin1Char('.'), QLatin1Char(','));
     m_field->setText(shown);
 }
@@ -141,7 +141,7 @@ void LabelSizeInputMenuView::resetTextString()
     if (t.isEmpty())
         return;
     const QString fixed = LabelSizeRules::endEditing(t, m_min, m_max, MenuHelper::shared().isMmUnit(),
-                                                     MenuHelper::isDELanguage());
+                                                     MenuHelper::usesDecimalComma());
     if (fixed != t)
         m_field->setText(fixed);
 }

@@ -57,12 +57,12 @@ LabelSizeVC::Columns LabelSizeVC::columnsFor(bool isMm, bool is557)
     QStringList titles = {DzLanguage::stringForKey(QStringLiteral("宽度")), DzLanguage::stringForKey(QStringLiteral("直径")), DzLanguage::stringForKey(QStringLiteral("高度")),
                           DzLanguage::stringForKey(QStringLiteral("方向"))};
     const LabelSizeRules::Limits lim = LabelSizeRules::limits(isMm);
-    const bool german = MenuHelper::isDELanguage();
-    QStringList hints = {LabelSizeRules::rangeText(lim.wMin, lim.wMax, isMm, german),
-                         LabelSizeRules::rangeText(lim.hMin, lim.hMax, isMm, german)};
+    const bool comma = MenuHelper::usesDecimalComma();
+    QStringList hints = {LabelSizeRules::rangeText(lim.wMin, lim.wMax, isMm, comma),
+                         LabelSizeRules::rangeText(lim.hMin, lim.hMax, isMm, comma)};
     if (is557) {
         titles << DzLanguage::stringForKey(QStringLiteral("左")) << DzLanguage::stringForKey(QStringLiteral("右"));
-        hints << LabelSizeRules::rangeText(0, LabelSizeRules::kBlankMax, isMm, german);
+        hints << LabelSizeRules::rangeText(0, LabelSizeRules::kBlankMax, isMm, comma);
     }
     Columns c;
     c.fieldX = std::max(kInputX, kEdge + NewLabelLook::widestLabel(titles, 12) + kTitleGap);
@@ -359,7 +359,7 @@ void LabelSizeVC::calculatWH()
     in.shape = m_shape;
     in.continuous = m_continuous;
     in.isMm = m_isMm;
-    in.isGerman = MenuHelper::isDELanguage();
+    in.decimalComma = MenuHelper::usesDecimalComma();
     in.direction = m_direction;
     const LabelSizeRules::Result previous = m_result;
     m_result = LabelSizeRules::compute(in, DzLanguage::stringForKey(QStringLiteral("自动")));

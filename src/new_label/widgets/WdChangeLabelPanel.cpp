@@ -526,9 +526,9 @@ void WdChangeLabelPanel::setUpDefaultWidth(double width, double height)
     m_current = v;
     m_filled = v;
     setLimitsForUnit();
-    const bool german = MenuHelper::isDELanguage();
-    const auto shown = [this, german](double mm) {
-        return LabelSizeRules::format(m_isMm ? mm : MenuHelper::InchesFromMM(mm), m_isMm, german);
+    const bool comma = MenuHelper::usesDecimalComma();
+    const auto shown = [this, comma](double mm) {
+        return LabelSizeRules::format(m_isMm ? mm : MenuHelper::InchesFromMM(mm), m_isMm, comma);
     };
     m_printWTextFiled->setText(shown(width));
     m_printHTextFiled->setText(shown(height));
@@ -543,13 +543,13 @@ void WdChangeLabelPanel::setUpDefaultWidth(double width, double height)
 
 void WdChangeLabelPanel::resetTextString()
 {
-    const bool german = MenuHelper::isDELanguage();
+    const bool comma = MenuHelper::usesDecimalComma();
     if (!m_printWTextFiled->text().isEmpty())
         m_printWTextFiled->setText(
-            LabelSizeRules::endEditing(m_printWTextFiled->text(), m_wMin, m_wMax, m_isMm, german));
+            LabelSizeRules::endEditing(m_printWTextFiled->text(), m_wMin, m_wMax, m_isMm, comma));
     if (!m_printHTextFiled->text().isEmpty())
         m_printHTextFiled->setText(
-            LabelSizeRules::endEditing(m_printHTextFiled->text(), m_hMin, m_hMax, m_isMm, german));
+            LabelSizeRules::endEditing(m_printHTextFiled->text(), m_hMin, m_hMax, m_isMm, comma));
 }
 
 void WdChangeLabelPanel::resetTextFiled()
@@ -625,9 +625,9 @@ void WdChangeLabelPanel::reloadContent()
     const QString unit = m_isMm ? QStringLiteral("mm") : QStringLiteral("in");
     m_mmLabel0->setText(unit);
     m_mmLabel1->setText(unit);
-    const bool german = MenuHelper::isDELanguage();
-    m_placolderLabelOne->setText(LabelSizeRules::rangeText(m_wMin, m_wMax, m_isMm, german));
-    m_placolderLabelTwo->setText(LabelSizeRules::rangeText(m_hMin, m_hMax, m_isMm, german));
+    const bool comma = MenuHelper::usesDecimalComma();
+    m_placolderLabelOne->setText(LabelSizeRules::rangeText(m_wMin, m_wMax, m_isMm, comma));
+    m_placolderLabelTwo->setText(LabelSizeRules::rangeText(m_hMin, m_hMax, m_isMm, comma));
     refreshDoneBtn();
 }
 

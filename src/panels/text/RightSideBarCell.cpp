@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 using namespace RowParts;
@@ -173,33 +174,35 @@ void RightSideBarCell::setUpView()
     else if (MenuHelper::isItalianoLanguage() || MenuHelper::isPortugueseLanguage() || MenuHelper::isDEOrSPLanguage())
         autoSize = 9.0;
     // Between the size list and the switch, whatever the language.
-    m_autoLabel = fittedText(DzLanguage::stringForKey("自动适应"), autoSize,
-                             QRect(12 + 101 + 4, 72, 222 - 36 - 6 - (12 + 101 + 4), 24), this);
-    m_autoSizeSwitch->setAccessibleName(m_autoLabel->text());
+    const QString autoCaption = DzLanguage::stringForKey("自动适应");
+    m_autoLabel = fittedText(autoCaption, autoSize, QRect(12 + 101 + 4, 72, 222 - 36 - 6 - (12 + 101 + 4), 24), this);
+    m_autoSizeSwitch->setAccessibleName(autoCaption);
 
     m_stretchH = new StretchTextMenuView(0, this);
-    m_stretchH->setGeometry(12, 108, 101, 24);
+    m_stretchH->setGeometry(12, 108, 105, 24);
     m_stretchH->setToolTip(DzLanguage::stringForKey("字符宽度"));
     m_stretchH->setCheckCallBack([this](bool on) {
         if (stretchHorizontalCheckCallBack)
             stretchHorizontalCheckCallBack(on);
     });
     m_stretchV = new StretchTextMenuView(1, this);
-    m_stretchV->setGeometry(131, 108, 101, 24);
+    m_stretchV->setGeometry(117, 108, 105, 24);
     m_stretchV->setToolTip(DzLanguage::stringForKey("字符高度"));
     m_stretchV->setCheckCallBack([this](bool on) {
         if (stretchVerticalCheckCallBack)
             stretchVerticalCheckCallBack(on);
     });
+    // The two spacing fields side by side inside the row's margins (the
+    // second column of these rows starts at 117).
     m_charSpace = new StretchMarginView(0, this);
-    m_charSpace->setGeometry(12, 144, 101, 24);
+    m_charSpace->setGeometry(12, 144, 105, 24);
     m_charSpace->setToolTip(DzLanguage::stringForKey("字符间距"));
     m_charSpace->setEditCallBack([this](double v) {
         if (editCharSpaceCallBack)
             editCharSpaceCallBack(v);
     });
     m_lineSpace = new StretchMarginView(1, this);
-    m_lineSpace->setGeometry(131, 144, 101, 24);
+    m_lineSpace->setGeometry(117, 144, 105, 24);
     m_lineSpace->setToolTip(DzLanguage::stringForKey("行间距"));
     m_lineSpace->setEditCallBack([this](double v) {
         if (editLineSpaceCallBack)
@@ -330,7 +333,12 @@ void RightSideBarCell::reloadConsumableLayout()
     }
     const int labelTop = (m_fontColorContainer->isHidden() ? 216 + 24 : 252 + 24) + 18;
     m_retractLabel->move(12, labelTop);
-    m_retractContent->setGeometry(12, labelTop + m_retractLabel->height() + 12, 141, 24);
+    // The list stays inside the row the panel gives this cell (348 points
+    // open, 30 less on a label roll) where the caption's font is tall.
+    const int rowBottom = m_fontColorContainer->isHidden() ? 318 : 348;
+    const int captionBottom = labelTop + m_retractLabel->height();
+    const int gap = std::clamp(rowBottom - 2 - 24 - captionBottom, 4, 12);
+    m_retractContent->setGeometry(12, captionBottom + gap, 141, 24);
     m_retractInputView->setGeometry(234 - 12 - 66, m_retractContent->y(), 66, 24);
 }
 

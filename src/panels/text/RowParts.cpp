@@ -30,20 +30,44 @@ QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWi
     // The font is chosen before the label is first polished: a style sheet
     // puts back the font a label had at its first polish whenever it is
     // polished again (as when its row moves into a panel).
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     QFont f = label->font();
-    double size = pointSize;
-    for (; size > 7; size -= 0.5) {
+    const auto fitsOneLine = [&](double size) {
         f.setPointSizeF(size);
-        if (QFontMetrics(f).horizontalAdvance(text) <= room.width())
-            break;
+        return QFontMetrics(f).horizontalAdvance(text) <= room.width();
+    };
+    const auto fitsTwoLines = [&](double size) {
+        f.setPointSizeF(size);
+        const QRect wrapped = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), room.height() * 4),
+                                                           Qt::TextWordWrap, text);
+        return wrapped.width() <= room.width() && wrapped.height() <= room.height();
+    };
+    double size = pointSize;
+    while (size > 7 && !fitsOneLine(size))
+        size -= 0.5;
+    bool wrap = false;
+    QString shown = text;
+    if (!fitsOneLine(std::max(size, 7.0))) {
+        // Two lines at the largest size that holds them, where the words
+        // allow a break; a word that fits nowhere ends in an ellipsis, whole
+        // in the tip.
+        for (size = pointSize; size > 7 && !fitsTwoLines(size); size -= 0.5) {
+        }
+        size = std::max(size, 7.0);
+        wrap = fitsTwoLines(size);
+        if (!wrap) {
+            f.setPointSizeF(size);
+            shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, room.width());
+            label->setToolTip(text);
+        }
     }
     f.setPointSizeF(std::max(size, 7.0));
     label->setFont(f);
+    label->setText(shown);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Theme::Text.color());
     label->setPalette(pal);
-    label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room.width());
+    label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(room);
     return label;

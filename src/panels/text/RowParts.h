@@ -14,7 +14,9 @@ namespace RowParts {
 QLabel *whiteText(const QString &text, double pointSize, QWidget *parent);
 // A white caption placed inside `room`, aligned to the room's right edge:
 // in `pointSize` when it fits, else smaller (down to 7 points), else on two
-// lines at 7 points; it never reaches past the room onto the controls beside it.
+// lines (broken between words) at the largest size that holds them, else cut
+// with an ellipsis and whole in its tip; it never reaches past the room onto
+// the controls beside it.
 QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWidget *parent);
 // The fold arrow: down when open, right when folded.
 QPixmap arrowPixmap(bool open);

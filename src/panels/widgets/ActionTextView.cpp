@@ -118,7 +118,9 @@ std::optional<int> ActionTextView::tableLimit(TableValue value, bool continuousR
 QString ActionTextView::displayText() const
 {
     QString text;
-    if (isMm() || m_isRowColumCount || isStretchMargin())
+    if (isStretchMargin())
+        text = NumberFieldRules::spacingText(double(m_counter));
+    else if (isMm() || m_isRowColumCount)
         text = QString::asprintf("%.0f", double(m_counter));
     else
         text = NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false);
@@ -144,19 +146,22 @@ void ActionTextView::showCounter()
 void ActionTextView::setDefaultCounter(double value)
 {
     m_counter = float(value);
-    const bool whole = isMm() || m_isRowColumCount || isStretchMargin();
-    if (whole) {
-        setFieldText(QString::asprintf("%.0f", double(m_counter)));
+    const bool whole = isMm() || m_isRowColumCount;
+    if (isStretchMargin()) {
+        // A spacing keeps its fraction.
+        fillFieldText(NumberFieldRules::spacingText(double(m_counter)));
+    } else if (whole) {
+        fillFieldText(QString::asprintf("%.0f", double(m_counter)));
     } else {
         // Leave a field alone while something is being typed in the window.
         QWidget *focus = QApplication::focusWidget();
         const bool typing = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
                             || qobject_cast<QPlainTextEdit *>(focus);
         if (!typing)
-            setFieldText(NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false));
+            fillFieldText(NumberFieldRules::lengthText(MenuHelper::InchesFromMM(double(m_counter)), false));
     }
     if (isIndentation())
-        setFieldText(QString::asprintf("%d", int(m_counter)));
+        fillFieldText(QString::asprintf("%d", int(m_counter)));
     applySuffix();
 }
 
@@ -358,7 +363,7 @@ void ActionTextView::applyLayout()
     const int cy = h / 2;
     int titleW = 54;
     if (m_layout == Layout::StretchMargin) {
-        titleW = std::max(titleLabel()->sizeHint().width(), 0);
+        titleW = title().isEmpty() ? 0 : std::max(titleLabel()->sizeHint().width(), 0);
     } else if (m_layout == Layout::TableProperty && tableValue() != TableValue::None) {
         titleW = int(std::max({54.0, getSubViewWidthWithStrArray({DzLanguage::stringForKey(QStringLiteral("行数")),
                                                                   DzLanguage::stringForKey(QStringLiteral("列数"))},
@@ -371,10 +376,26 @@ void ActionTextView::applyLayout()
     }
     titleLabel()->setGeometry(0, cy + 3 - 12, titleW, 24);
     const int gap = m_layout == Layout::Plain ? 6 : 2;
-    // A spacing box holds its widest value ("200pt") whole: the field, the
-    // steppers (15) and the field's frame and text margins.
-    const int widest = inputTextFiled()->fontMetrics().horizontalAdvance(QStringLiteral("200pt"));
-    const int boxW = m_layout == Layout::StretchMargin ? std::max(53, widest + 10 + 15 + 4) : 60;
+    // A spacing box holds its widest value whole ("200pt", or a fraction as
+    // "12.5pt"): the field, the steppers (15) and the field's text margins,
+    // in at most kStretchBoxWidth; where the letters run wide, in a smaller font.
+    int widest = 0;
+    if (m_layout == Layout::StretchMargin) {
+        QFont f = inputTextFiled()->font();
+        const auto widestAt = [&](double size) {
+            f.setPointSizeF(size);
+            const QFontMetrics m(f);
+            return std::max(m.horizontalAdvance(QStringLiteral("200pt")),
+                            m.horizontalAdvance(NumberFieldRules::shownText(QStringLiteral("12.5pt"))));
+        };
+        double size = 12;
+        while (size > 9 && widestAt(size) + 6 + 15 + 4 > kStretchBoxWidth)
+            size -= 0.5;
+        widest = widestAt(size);
+        if (f.pointSizeF() != inputTextFiled()->font().pointSizeF())
+            inputTextFiled()->setFont(f);
+    }
+    const int boxW = m_layout == Layout::StretchMargin ? std::max(53, widest + 6 + 15 + 4) : 60;
     inputBGView()->setGeometry(titleW + gap, cy - 12, boxW, 24);
     if (m_layout != Layout::StretchMargin) {
         const int unitW = m_layout == Layout::Plain ? 99 : mmLabel0()->sizeHint().width();

@@ -14,6 +14,8 @@ class ActionTextView : public InputTextView {
     Q_OBJECT
 public:
     enum class Layout { Plain, StretchMargin, TableProperty };
+    // The widest box of the spacing layout (field and steppers).
+    static constexpr int kStretchBoxWidth = 72;
 
     explicit ActionTextView(QWidget *parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "context/MenuHelper.h"
 #include "ui/SLTextField.h"
 #include "ui/Theme.h"
+#include "ui/TypedBoxes.h"
 #include "ui/ViewExt.h"
 
 #include <QEvent>
@@ -81,6 +82,11 @@ void InputTextView::setSelectedCallBack(std::function<void(SLTextField *)> block
 void InputTextView::setFieldText(const QString &text)
 {
     m_inputTextFiled->setText(text);
+}
+
+void InputTextView::fillFieldText(const QString &text)
+{
+    TypedBoxes::fill(m_inputTextFiled, text);
 }
 
 void InputTextView::layoutSubView()

@@ -54,6 +54,9 @@ protected:
     NumberFieldRules::Modes modes() const { return m_modes; }
     // Sets the field's text without running the keystroke filter.
     void setFieldText(const QString &text);
+    // The same for a value the owner shows: the fill that the user's own
+    // keystroke in the field sets off leaves the typed text alone.
+    void fillFieldText(const QString &text);
     const std::function<void(double)> &didChanegContentCallBack() const { return m_didChangeContent; }
 
     void mousePressEvent(QMouseEvent *event) override;

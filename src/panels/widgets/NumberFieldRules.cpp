@@ -9,12 +9,22 @@ namespace NumberFieldRules {
 
 QString shownText(const QString &numberText)
 {
-    return String::decimalText(numberText, MenuHelper::isDELanguage());
+    return String::decimalText(numberText, MenuHelper::usesDecimalComma());
 }
 
 QString lengthText(double value, bool isMm)
 {
     return shownText(QString::asprintf(isMm ? "%.1f" : "%.2f", value));
+}
+
+QString spacingText(double points)
+{
+    QString text = QString::asprintf("%.2f", points);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return shownText(text == QLatin1String("-0") ? QStringLiteral("0") : text);
 }
 
 double textValue(const QString &text)

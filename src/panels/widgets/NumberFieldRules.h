@@ -19,6 +19,9 @@ struct Modes {
 QString shownText(const QString &numberText);
 // "%.1f" in millimetres, "%.2f" in inches, as shown.
 QString lengthText(double value, bool isMm);
+// A spacing in points as shown: its fraction kept to two places, without
+// trailing zeros ("1.5", "2").
+QString spacingText(double points);
 // The number a field's text stands for (single precision, as typed); "," and
 // "." both read as the decimal point.
 double textValue(const QString &text);

@@ -1,5 +1,6 @@
 #include "panels/widgets/SLDateAndTimeMenuView.h"
 
+#include "elements/WdQRCode.h"
 #include "elements/WdTime.h"
 #include "elements/WdTimeCalendar.h"
 #include "label/WdLabel.h"
@@ -209,7 +210,7 @@ void SLDateAndTimeMenuView::downbtn()
     setOpenArrow(true);
     if (!m_tableView)
         build();
-    else if (m_type == 0)
+    else
         reloadData();
     const qsizetype n = m_firstDataSourceArr.size() + m_secondDataSourceArr.size();
     const int L = int(std::lround(panelHeight(n)));
@@ -245,22 +246,34 @@ void SLDateAndTimeMenuView::clickTouchBtn()
 
 void SLDateAndTimeMenuView::reloadData()
 {
-    if (m_type != 0)
-        return;
-    WdLabel *label = MenuHelper::shared().editLabel();
-    if (!label)
-        return;
-    const WdTime *time = nullptr;
-    for (const auto &child : label->selectedChildren())
-        if (child && child->metaObject() == &WdTime::staticMetaObject)
-            time = static_cast<const WdTime *>(child.get());
-    if (!time || !time->dateFormat() || time->dateFormat()->isEmpty()) {
+    // With a date/time element or a 2D code selected, the rows are sampled
+    // afresh at each opening, the form the field shows marked: the
+    // element's own, else the app's current form.
+    MenuHelper &helper = MenuHelper::shared();
+    WdLabel *label = helper.editLabel();
+    const WdRectObject *last =
+        label && !label->selectedChildren().isEmpty() ? label->selectedChildren().last().get() : nullptr;
+    const bool date = m_type == 0;
+    std::optional<QString> pattern;
+    qint64 when = WdTimeCalendar::now();
+    if (const auto *time = qobject_cast<const WdTime *>(last)) {
+        pattern = date ? time->dateFormat() : time->timeFormat();
+        if (date && time->dateOffset() != 0)
+            when = WdTimeCalendar::dayMoment(time->dateOffset());
+    } else if (const auto *code = qobject_cast<const WdQRCode *>(last)) {
+        pattern = date ? code->dateFormat() : code->timeFormat();
+    } else {
+        // Nothing with a form is selected: the rows stay as they were given.
         m_model->reload();
         return;
     }
-    const qint64 day = time->dateOffset() != 0 ? WdTimeCalendar::dayMoment(time->dateOffset()) : WdTimeCalendar::now();
-    setDataSources(DateFormatLists::entries(DateFormatLists::Kind::ShortDate, time->dateFormat(), day),
-                   DateFormatLists::entries(DateFormatLists::Kind::LongDate, time->dateFormat(), day));
+    if (!pattern || pattern->isEmpty()) {
+        const auto &current = date ? helper.dateFormatter() : helper.timeFormatter();
+        pattern = current ? std::optional<QString>(current->pattern) : std::nullopt;
+    }
+    using Kind = DateFormatLists::Kind;
+    setDataSources(DateFormatLists::entries(date ? Kind::ShortDate : Kind::ShortTime, pattern, when),
+                   DateFormatLists::entries(date ? Kind::LongDate : Kind::LongTime, pattern, when));
 }
 
 void SLDateAndTimeMenuView::chooseRow(int r)

@@ -41,8 +41,10 @@ void StretchMarginView::setUpView()
     m_rowHeightView->setIsStretchMargin(true);
     m_rowHeightView->setMinValue(0);
     m_rowHeightView->setMaxValue(200);
-    m_rowHeightView->setGeometry(9 + 15 + 10, (std::max(height(), 24) - 24) / 2, 66, 24);
+    // Beside the icon, as wide as its box.
+    m_rowHeightView->setGeometry(9 + 15 + 3, (std::max(height(), 24) - 24) / 2, 66, 24);
     m_rowHeightView->layoutActionSubViewInStretchMargin();
+    m_rowHeightView->resize(m_rowHeightView->inputBGView()->geometry().right() + 1, 24);
     m_rowHeightView->setDefaultCounter(m_counter);
     QPointer<StretchMarginView> self(this);
     m_rowHeightView->setDidChangeCounterCallBack([self](float v) {

@@ -65,8 +65,9 @@ PDFLabelPropertyView::~PDFLabelPropertyView() = default;
 
 bool PDFLabelPropertyView::decimalComma()
 {
-    // Typing under a German interface takes the comma; the field shows it too.
-    return MenuHelper::isDELanguage();
+    // Typing under an interface that writes a decimal comma takes the comma;
+    // the field shows it too.
+    return MenuHelper::usesDecimalComma();
 }
 
 void PDFLabelPropertyView::setUpRightContentClipView()

@@ -23,6 +23,7 @@
 #include "util/DzLanguage.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QShowEvent>
@@ -131,7 +132,9 @@ PDFStyleVC::PDFStyleVC(QWidget *parent)
         radio->setGeometry(0, 92 + i * (kPDFStyleRadio + 20), kPDFStyleRadio, kPDFStyleRadio);
         auto *caption = createTextFiled(m_rightContainerView, paperTexts[i]);
         caption->setObjectName(QStringLiteral("paperCaption%1").arg(i));
-        caption->move(radio->geometry().right() + 1 + 2, radio->geometry().center().y() - caption->height() / 2);
+        const int left = radio->geometry().right() + 1 + 2;
+        fitCaption(caption, paperTexts[i], m_rightContainerView->width() - left);
+        caption->move(left, radio->geometry().center().y() - caption->height() / 2);
         connect(radio, &SLImageView::clicked, this, [this, i] { paperStyleAction(i); });
         connect(caption, &TouchTextFiled::clicked, this, [this, i] { paperStyleAction(i); });
         m_paperRadios << radio;
@@ -183,6 +186,25 @@ TouchTextFiled *PDFStyleVC::createTextFiled(QWidget *parent, const QString &text
     field->setText(text);
     field->resize(field->fontMetrics().horizontalAdvance(text) + 8, field->fontMetrics().height() + 4);
     return field;
+}
+
+// A caption wider than its room takes a smaller type, down to 10 pixels,
+// so the sizes it names stay readable; only then is it cut, whole in its tip.
+void PDFStyleVC::fitCaption(TouchTextFiled *field, const QString &text, int room)
+{
+    QFont font = field->font();
+    for (int px = 12; px >= 10; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(text) + 8 <= room)
+            break;
+    }
+    field->setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) + 8 > room) {
+        field->setText(metrics.elidedText(text, Qt::ElideRight, room - 8));
+        field->setToolTip(text);
+    }
+    field->resize(std::min(room, metrics.horizontalAdvance(field->text()) + 8), metrics.height() + 4);
 }
 
 bool PDFStyleVC::isCloudSizePrinter(const std::shared_ptr<Product> &printer)

@@ -80,6 +80,7 @@ protected:
 
 private:
     static bool isCloudSizePrinter(const std::shared_ptr<Product> &printer);
+    static void fitCaption(TouchTextFiled *field, const QString &text, int room);
     TouchTextFiled *createTextFiled(QWidget *parent, const QString &text);
     void reloadStyleRadios();
     void reloadPaperRadios();

@@ -318,6 +318,22 @@ void TextEditSession::setDocumentText(const AttributedText &text)
     m_rebuilding = true;
     m_document->clear();
     QTextCursor cursor(m_document);
+    // The lines stand as the element draws them: left, right or centred
+    // (also the spread lines, centred in the drawing).
+    QTextBlockFormat block;
+    switch (m_fields.horAlignment) {
+    case 1:
+        block.setAlignment(Qt::AlignRight);
+        break;
+    case 2:
+    case 3:
+        block.setAlignment(Qt::AlignHCenter);
+        break;
+    default:
+        block.setAlignment(Qt::AlignLeft);
+        break;
+    }
+    cursor.setBlockFormat(block);
     for (const AttributedText::Run &run : text.runs()) {
         const QTextCharFormat format = toDocument(run.format, text.fontOf(run));
         QString part = text.string().mid(run.location, run.length);
@@ -325,7 +341,7 @@ void TextEditSession::setDocumentText(const AttributedText &text)
         const QStringList lines = part.split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                cursor.insertBlock(QTextBlockFormat(), format);
+                cursor.insertBlock(block, format);
             cursor.insertText(lines.at(i), format);
         }
     }
