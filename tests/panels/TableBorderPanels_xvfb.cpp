@@ -97,7 +97,7 @@ TEST(TableBorderPanelsScreenshot, TableAndBorderPanelsOpen)
         EXPECT_EQ(tables.tableOptionCell()->rowView()->inputTextFiled()->text(), "3");
         EXPECT_EQ(tables.tableOptionCell()->borderColorView()->mColor().name(), "#e73c3e");
         EXPECT_EQ(borders.labelOptionCell()->borderTextView()->inputTextFiled()->text(),
-                  std::string(language) == "de" ? "0,45" : "0.45");
+                  std::string(language) == "en" ? "0.45" : "0,45");
         EXPECT_EQ(borders.labelBorderCell()->borderColorView()->mColor().name(), "#0077cf");
         EXPECT_TRUE(borders.labelBorderCell()->colorBox()->isVisible());
         // The attach caption ends before the switch.

@@ -96,5 +96,5 @@ TEST(TextPanelScreenshot, ColourBoardOpen)
 
 TEST(TextPanelScreenshot, ColourBoardOpenGerman)
 {
-    shoot(QStringLiteral("de"), QStringLiteral("text-panel-colour-board-de.png"), QStringLiteral("Neu"));
+    shoot(QStringLiteral("de"), QStringLiteral("text-panel-colour-board-de.png"), QStringLiteral("Hinzufügen"));
 }
