@@ -78,6 +78,15 @@ protected:
     }
 };
 
+// A label named for the fault the checks below look for.
+QLabel *namedLabel(const QString &name, const QString &text, QRect box, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(box);
+    return l;
+}
+
 } // namespace
 
 TEST_P(TextsFit, MainWindowFitsTheScreen)
@@ -257,29 +266,23 @@ TEST(TextsFitCheck, FindsRealFaultsOnly)
 {
     QWidget top;
     top.resize(400, 200);
-    const auto label = [&](const QString &name, const QString &text, QRect box, QWidget *parent) {
-        auto *l = new QLabel(text, parent);
-        l->setObjectName(name);
-        l->setGeometry(box);
-        return l;
-    };
-    label(QStringLiteral("cut"), QStringLiteral("A caption far too long for its box"), {10, 10, 60, 20}, &top);
+    namedLabel(QStringLiteral("cut"), QStringLiteral("A caption far too long for its box"), {10, 10, 60, 20}, &top);
     auto *frame = new QWidget(&top);
     frame->setGeometry(10, 40, 50, 20);
-    label(QStringLiteral("spilling"), QStringLiteral("Spills out"), {20, 0, 100, 20}, frame);
-    label(QStringLiteral("overButton"), QStringLiteral("Over"), {200, 10, 60, 20}, &top);
+    namedLabel(QStringLiteral("spilling"), QStringLiteral("Spills out"), {20, 0, 100, 20}, frame);
+    namedLabel(QStringLiteral("overButton"), QStringLiteral("Over"), {200, 10, 60, 20}, &top);
     (new QPushButton(QStringLiteral("Go"), &top))->setGeometry(210, 10, 60, 24);
-    label(QStringLiteral("halfHidden"), QStringLiteral("Half hidden"), {200, 70, 120, 20}, &top);
+    namedLabel(QStringLiteral("halfHidden"), QStringLiteral("Half hidden"), {200, 70, 120, 20}, &top);
     auto *field = new QWidget(&top);
     field->setGeometry(10, 100, 120, 22);
     (new QLineEdit(field))->setGeometry(0, 0, 120, 22);
-    label(QStringLiteral("placeholder"), QStringLiteral("1-N"), {0, 0, 120, 22}, field)->setAlignment(Qt::AlignCenter);
-    label(QStringLiteral("buried"), QStringLiteral("Buried"), {200, 120, 80, 20}, &top);
+    namedLabel(QStringLiteral("placeholder"), QStringLiteral("1-N"), {0, 0, 120, 22}, field)->setAlignment(Qt::AlignCenter);
+    namedLabel(QStringLiteral("buried"), QStringLiteral("Buried"), {200, 120, 80, 20}, &top);
     // Shortened texts with their tip: under a click area that shows another
     // tip (a fault), and under one that tells the whole text (none).
     for (const auto &[name, y, areaTip] : {std::tuple{"hiddenTip", 160, QStringLiteral("Choose")},
                                            std::tuple{"sharedTip", 180, QStringLiteral("Whole text here\nChoose")}}) {
-        QLabel *l = label(QString::fromLatin1(name), QStringLiteral("Whole t\u2026"), {10, y, 80, 18}, &top);
+        QLabel *l = namedLabel(QString::fromLatin1(name), QStringLiteral("Whole t\u2026"), {10, y, 80, 18}, &top);
         l->setToolTip(QStringLiteral("Whole text here"));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *area = new QPushButton(&top);
@@ -319,16 +322,10 @@ TEST(TextsFitCheck, FindsLongWordsEllipsesCutFieldsAndRows)
 {
     QWidget top;
     top.resize(400, 260);
-    const auto label = [&](const QString &name, const QString &text, QRect box, QWidget *parent) {
-        auto *l = new QLabel(text, parent);
-        l->setObjectName(name);
-        l->setGeometry(box);
-        return l;
-    };
-    label(QStringLiteral("longWord"), QStringLiteral("Autodopasowanie"), {10, 10, 40, 40}, &top)->setWordWrap(true);
-    label(QStringLiteral("twoLines"), QStringLiteral("Auto fit"), {60, 10, 60, 40}, &top)->setWordWrap(true);
-    label(QStringLiteral("elided"), QStringLiteral("Strona g\u2026"), {130, 10, 120, 20}, &top);
-    label(QStringLiteral("elidedWithTip"), QStringLiteral("Strona g\u2026"), {260, 10, 120, 20}, &top)
+    namedLabel(QStringLiteral("longWord"), QStringLiteral("Autodopasowanie"), {10, 10, 40, 40}, &top)->setWordWrap(true);
+    namedLabel(QStringLiteral("twoLines"), QStringLiteral("Auto fit"), {60, 10, 60, 40}, &top)->setWordWrap(true);
+    namedLabel(QStringLiteral("elided"), QStringLiteral("Strona g\u2026"), {130, 10, 120, 20}, &top);
+    namedLabel(QStringLiteral("elidedWithTip"), QStringLiteral("Strona g\u2026"), {260, 10, 120, 20}, &top)
         ->setToolTip(QStringLiteral("Strona główna"));
     auto *area = new QScrollArea(&top);
     area->setGeometry(10, 60, 200, 80);
@@ -340,7 +337,7 @@ TEST(TextsFitCheck, FindsLongWordsEllipsesCutFieldsAndRows)
     auto *list = new QListWidget(&top);
     list->setGeometry(220, 60, 170, 120);
     list->addItem(QStringLiteral("Select all"));
-    label(QStringLiteral("overRow"), QStringLiteral("Nothing here"), {230, 62, 120, 16}, &top);
+    namedLabel(QStringLiteral("overRow"), QStringLiteral("Nothing here"), {230, 62, 120, 16}, &top);
     top.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
 
