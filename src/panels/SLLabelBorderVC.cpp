@@ -1,4 +1,5 @@
 #include "panels/SLLabelBorderVC.h"
+#include "panels/PickerKeys.h"
 
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
@@ -17,8 +18,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kLabelBorderBorderBoard = QStringLiteral("borderColorBoard");
-const QString kLabelBorderDashList = QStringLiteral("dashLineType");
 
 QList<WdBorderObject *> selectedBorders(WdLabel *label)
 {
@@ -179,7 +178,7 @@ void SLLabelBorderVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kLabelBorderDashList, anchor);
+        self->showPopover(PickerKeys::kDashList, anchor);
     });
     frame->setEditBorderHeightCallBack([self](const LabelBorderCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.
@@ -190,13 +189,13 @@ void SLLabelBorderVC::dealCallBack()
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kLabelBorderBorderBoard, anchor);
+        self->showPopover(PickerKeys::kBorderBoard, anchor);
     };
 }
 
 ColorBoardVC *SLLabelBorderVC::borderColorBoardVC()
 {
-    popover(kLabelBorderBorderBoard, [this](Popover *pop) {
+    popover(PickerKeys::kBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         if (WdLabel *l = label())
@@ -216,7 +215,7 @@ ColorBoardVC *SLLabelBorderVC::borderColorBoardVC()
 
 EditDashLineTypeVC *SLLabelBorderVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kLabelBorderDashList, [this](Popover *) {
+    Popover *pop = popover(PickerKeys::kDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         if (WdLabel *l = label())
             m_editDashLineTypeVC->setDashLineType(l->lineType());
@@ -237,7 +236,7 @@ EditDashLineTypeVC *SLLabelBorderVC::editDashLineTypeVC()
 
 void SLLabelBorderVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kLabelBorderDashList, {}))
+    if (Popover *pop = popover(PickerKeys::kDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_labelBorderCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));

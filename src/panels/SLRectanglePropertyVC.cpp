@@ -1,4 +1,5 @@
 #include "panels/SLRectanglePropertyVC.h"
+#include "panels/PickerKeys.h"
 
 #include "document/settings/SLRectangle.h"
 #include "elements/WdRectangle.h"
@@ -11,10 +12,6 @@
 #include "ui/SwatchViews.h"
 
 #include <QPointer>
-
-namespace {
-const QString kBgBoard = QStringLiteral("bgColorBoard");
-} // namespace
 
 SLRectanglePropertyVC::SLRectanglePropertyVC(QWidget *parent)
     : ShapeStylePanel({QStringLiteral("形状"), kPanelType, kAddTag, true, 8, QStringLiteral("shape")}, parent)
@@ -76,7 +73,7 @@ void SLRectanglePropertyVC::fillFromDefaults()
 
 BGColorBoardVC *SLRectanglePropertyVC::bgColorBoardVC()
 {
-    popover(kBgBoard, [this](Popover *pop) {
+    popover(PickerKeys::kBgBoard, [this](Popover *pop) {
         m_bgColorBoardVC = new BGColorBoardVC;
         m_bgColorBoardVC->setPopover(pop);
         m_bgColorBoardVC->setBorderCorlor(m_defaultRectangle->fillColor().value_or(QString()));
@@ -108,7 +105,7 @@ void SLRectanglePropertyVC::installBlocks()
         if (!self)
             return;
         self->bgColorBoardVC();
-        self->showPopover(kBgBoard, anchor);
+        self->showPopover(PickerKeys::kBgBoard, anchor);
         self->m_bgColorBoardVC->setupObjPropertyWithEditLabel(self->label());
     };
     row->setEditObjectOrientationCallBack([self](int index) {

@@ -1,4 +1,5 @@
 #include "panels/SLTablePropertyVC.h"
+#include "panels/PickerKeys.h"
 
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
@@ -13,11 +14,6 @@
 #include "util/SizeModel.h"
 
 #include <QPointer>
-
-namespace {
-const QString kTablePropertyBorderBoard = QStringLiteral("borderColorBoard");
-const QString kTablePropertyDashList = QStringLiteral("dashLineType");
-} // namespace
 
 SLTablePropertyVC::SLTablePropertyVC(QWidget *parent)
     : PropertyPanelFrame({QStringLiteral("表格"), kPanelType, 0, true, 8, QStringLiteral("table")}, parent)
@@ -138,13 +134,13 @@ void SLTablePropertyVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kTablePropertyDashList, anchor);
+        self->showPopover(PickerKeys::kDashList, anchor);
     });
     row->editBorderColorCallBack = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kTablePropertyBorderBoard, anchor);
+        self->showPopover(PickerKeys::kBorderBoard, anchor);
     };
     row->setEditBorderHeightCallBack([self](const TableOptionCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.
@@ -155,7 +151,7 @@ void SLTablePropertyVC::dealCallBack()
 
 ColorBoardVC *SLTablePropertyVC::borderColorBoardVC()
 {
-    popover(kTablePropertyBorderBoard, [this](Popover *pop) {
+    popover(PickerKeys::kBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         const WdTable *t = lastSelectedTable();
@@ -176,7 +172,7 @@ ColorBoardVC *SLTablePropertyVC::borderColorBoardVC()
 
 EditDashLineTypeVC *SLTablePropertyVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kTablePropertyDashList, [this](Popover *) {
+    Popover *pop = popover(PickerKeys::kDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         QPointer<SLTablePropertyVC> self(this);
         // The list reports only a choice: closing it edits nothing.
@@ -198,7 +194,7 @@ EditDashLineTypeVC *SLTablePropertyVC::editDashLineTypeVC()
 
 void SLTablePropertyVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kTablePropertyDashList, {}))
+    if (Popover *pop = popover(PickerKeys::kDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_tableOptionCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));

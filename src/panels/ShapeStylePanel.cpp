@@ -1,4 +1,5 @@
 #include "panels/ShapeStylePanel.h"
+#include "panels/PickerKeys.h"
 
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
@@ -10,11 +11,6 @@
 #include "util/SizeModel.h"
 
 #include <QPointer>
-
-namespace {
-const QString kShapeStylePanelBorderBoard = QStringLiteral("borderColorBoard");
-const QString kShapeStylePanelDashList = QStringLiteral("dashLineType");
-} // namespace
 
 void ShapeStylePanel::groupDragsInOneUndo(ColorBoardBase *board)
 {
@@ -31,7 +27,7 @@ void ShapeStylePanel::showOnBoards(const QString &borderColor, qint64 lineType)
 
 ColorBoardVC *ShapeStylePanel::borderColorBoardVC()
 {
-    popover(kShapeStylePanelBorderBoard, [this](Popover *pop) {
+    popover(PickerKeys::kBorderBoard, [this](Popover *pop) {
         m_borderColorBoardVC = new ColorBoardVC;
         m_borderColorBoardVC->setPopover(pop);
         m_borderColorBoardVC->setBorderCorlor(defaultBorderColor());
@@ -51,7 +47,7 @@ ColorBoardVC *ShapeStylePanel::borderColorBoardVC()
 
 EditDashLineTypeVC *ShapeStylePanel::editDashLineTypeVC()
 {
-    Popover *pop = popover(kShapeStylePanelDashList, [this](Popover *) {
+    Popover *pop = popover(PickerKeys::kDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         m_editDashLineTypeVC->setDashLineType(defaultLineType());
         QPointer<ShapeStylePanel> self(this);
@@ -74,7 +70,7 @@ EditDashLineTypeVC *ShapeStylePanel::editDashLineTypeVC()
 
 void ShapeStylePanel::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kShapeStylePanelDashList, {}))
+    if (Popover *pop = popover(PickerKeys::kDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_styleRow->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));
@@ -106,13 +102,13 @@ void ShapeStylePanel::addStyleRows(RectanglePropertyOptionCell *option, StyleRow
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kShapeStylePanelDashList, anchor);
+        self->showPopover(PickerKeys::kDashList, anchor);
     });
     editBorderColor = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kShapeStylePanelBorderBoard, anchor);
+        self->showPopover(PickerKeys::kBorderBoard, anchor);
     };
     row->setEditLineWidthCallBack([self](const StyleRowCell::Entry &e) {
         // The entry carries its points; its title is never parsed back.

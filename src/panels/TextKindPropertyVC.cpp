@@ -1,4 +1,5 @@
 #include "panels/TextKindPropertyVC.h"
+#include "panels/PickerKeys.h"
 
 #include "context/MenuHelper.h"
 #include "document/DzUndo.h"
@@ -35,9 +36,6 @@ constexpr double kLayoutOpen = 232.5;
 constexpr double kTextKindPropertyFolded = 25.5;
 
 const QString kTextBoard = QStringLiteral("textColorBoard");
-const QString kTextKindPropertyBorderBoard = QStringLiteral("borderColorBoard");
-const QString kTextKindPropertyBgBoard = QStringLiteral("bgColorBoard");
-const QString kTextKindPropertyDashList = QStringLiteral("dashLineType");
 
 bool hasRoll(WdLabel *label) { return label && label->consumableInfo(); }
 
@@ -210,12 +208,12 @@ ColorBoardVC *TextKindPropertyVC::colorBoardVC()
 
 ColorBoardVC *TextKindPropertyVC::borderColorBoardVC()
 {
-    return colorBoard(kTextKindPropertyBorderBoard, m_borderColorBoardVC, &TextKindPropertyVC::borderColorChosen);
+    return colorBoard(PickerKeys::kBorderBoard, m_borderColorBoardVC, &TextKindPropertyVC::borderColorChosen);
 }
 
 BGColorBoardVC *TextKindPropertyVC::bgColorBoardVC()
 {
-    popover(kTextKindPropertyBgBoard, [this](Popover *pop) {
+    popover(PickerKeys::kBgBoard, [this](Popover *pop) {
         m_bgColorBoardVC = new BGColorBoardVC;
         m_bgColorBoardVC->setPopover(pop);
         QPointer<TextKindPropertyVC> self(this);
@@ -235,7 +233,7 @@ BGColorBoardVC *TextKindPropertyVC::bgColorBoardVC()
 
 EditDashLineTypeVC *TextKindPropertyVC::editDashLineTypeVC()
 {
-    Popover *pop = popover(kTextKindPropertyDashList, [this](Popover *) {
+    Popover *pop = popover(PickerKeys::kDashList, [this](Popover *) {
         m_editDashLineTypeVC = new EditDashLineTypeVC;
         QPointer<TextKindPropertyVC> self(this);
         m_editDashLineTypeVC->setSelectedDashLineTypeCallBack([self](const DashLineTypeModel &m) {
@@ -313,7 +311,7 @@ void TextKindPropertyVC::dealCallBack()
         if (!self)
             return;
         self->bgColorBoardVC();
-        self->showPopover(kTextKindPropertyBgBoard, anchor);
+        self->showPopover(PickerKeys::kBgBoard, anchor);
         self->m_bgColorBoardVC->setupObjPropertyWithEditLabel(self->label());
     };
     r->expandCllBack = [self](bool open) {
@@ -364,13 +362,13 @@ void TextKindPropertyVC::dealCallBack()
         if (!self)
             return;
         self->editDashLineTypeVC();
-        self->showPopover(kTextKindPropertyDashList, anchor);
+        self->showPopover(PickerKeys::kDashList, anchor);
     });
     l->editBorderColorCallBack = [self](QWidget *anchor) {
         if (!self)
             return;
         self->borderColorBoardVC();
-        self->showPopover(kTextKindPropertyBorderBoard, anchor);
+        self->showPopover(PickerKeys::kBorderBoard, anchor);
     };
     l->editBorderDisplayCallBack = [self](bool on) {
         if (!self)
@@ -739,7 +737,7 @@ void TextKindPropertyVC::openAlpha(int a)
 
 void TextKindPropertyVC::dashTypeChosen(const DashLineTypeModel &m)
 {
-    if (Popover *pop = popover(kTextKindPropertyDashList, {}))
+    if (Popover *pop = popover(PickerKeys::kDashList, {}))
         pop->hide();
     DashLineMenuView *view = m_rightSideLayoutCell->dashLineview();
     view->setModel(std::make_shared<DashLineTypeModel>(m));
