@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "support/TestEnv.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
 #include "document/WDMultiLineColumnInfo.h"
@@ -331,7 +332,7 @@ TEST_F(Files, ExportWritesOnePagePerSheet)
     panelAnswers(target);
     QSignalSpy finished(menu, &MainMenu::exportFinished);
     menu->action(MainMenu::exportItem)->trigger();
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(TestEnv::kPatienceMs));
     ASSERT_EQ(finished.first().first().toString(), target);
     QPdfDocument document;
     ASSERT_EQ(document.load(target), QPdfDocument::Error::None);
@@ -444,7 +445,7 @@ TEST_F(Files, ExportWritesOnePagePerRecord)
     panelAnswers(target);
     QSignalSpy finished(menu, &MainMenu::exportFinished);
     menu->action(MainMenu::exportItem)->trigger();
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(TestEnv::kPatienceMs));
     EXPECT_EQ(finished.first().first().toString(), target);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].nameFieldValue, "My PDF");
@@ -467,7 +468,7 @@ TEST_F(Files, ExportWritesOnePagePerRecord)
     finished.clear();
     alerts.clear();
     menu->action(MainMenu::exportItem)->trigger();
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(TestEnv::kPatienceMs));
     EXPECT_EQ(finished.first().first().toString(), QString());
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(bad));

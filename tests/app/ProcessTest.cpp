@@ -48,7 +48,7 @@ protected:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(binary(), args);
-        ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
+        ASSERT_TRUE(p.waitForStarted(TestEnv::kPatienceMs)) << p.errorString().toStdString();
     }
     QString writeLabel(const QString &name)
     {
@@ -84,7 +84,7 @@ TEST_F(Binary, OpensItsFileTakesASecondStartsFileAndEndsWithStatusZero)
 
     // A second start hands its file over and ends; one process remains.
     start(second, {b});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(TestEnv::kPatienceMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -92,7 +92,7 @@ TEST_F(Binary, OpensItsFileTakesASecondStartsFileAndEndsWithStatusZero)
 
     // Nothing unsaved: SIGTERM ends it through the quit road with status 0.
     ::kill(pid_t(first.processId()), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(TestEnv::kPatienceMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(Binary, ASocketOfAnotherInstanceIsNotTakenOverByAMalformedMessage)
     // A message claiming more than the limit is cut off unanswered.
     QLocalSocket peer;
     peer.connectToServer(socketPath);
-    ASSERT_TRUE(peer.waitForConnected(5000));
+    ASSERT_TRUE(peer.waitForConnected(TestEnv::kPatienceMs));
     QByteArray bogus("TBR1");
     bogus.append("\x7f\xff\xff\xff", 4);
     peer.write(bogus);
@@ -119,10 +119,10 @@ TEST_F(Binary, ASocketOfAnotherInstanceIsNotTakenOverByAMalformedMessage)
     // The program still runs and still takes a proper hand-over.
     EXPECT_EQ(first.state(), QProcess::Running);
     start(second, {});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(TestEnv::kPatienceMs));
     EXPECT_EQ(second.exitCode(), 0);
     ::kill(pid_t(first.processId()), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(TestEnv::kPatienceMs));
     EXPECT_EQ(first.exitCode(), 0);
 }
 

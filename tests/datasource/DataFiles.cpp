@@ -1,4 +1,5 @@
 #include "DataFiles.h"
+#include "support/TestEnv.h"
 
 #include "platform/Paths.h"
 #include "util/DzLanguage.h"
@@ -98,7 +99,7 @@ DzExcel load(const QString &path, int *completions)
     DzExcel excel;
     int done = 0;
     excel.loadExcelFromPath(path, QString(), [&done] { ++done; });
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(TestEnv::kPatienceMs);
     while (done == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (completions)

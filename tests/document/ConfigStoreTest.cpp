@@ -43,7 +43,7 @@ QJsonObject readWithPython()
                             "d=plistlib.load(open(sys.argv[1],'rb'))\n"
                             "print(json.dumps(d, default=str))"),
              WdConfigHelper::configPath()});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+    if (!p.waitForFinished(TestEnv::kPatienceMs) || p.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }

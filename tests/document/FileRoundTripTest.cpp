@@ -44,7 +44,7 @@ bool saveAndWait(WdLabel &label, const QString &path)
     });
     QElapsedTimer t;
     t.start();
-    while (*done == 0 && t.elapsed() < 10000)
+    while (*done == 0 && t.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return *done == 1 && *ok;
 }

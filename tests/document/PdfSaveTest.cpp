@@ -41,7 +41,7 @@ bool waitFor(Pred pred)
 {
     QElapsedTimer t;
     t.start();
-    while (!pred() && t.elapsed() < 10000)
+    while (!pred() && t.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
 }

@@ -65,7 +65,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (!pred() && t.elapsed() < 5000)
+        while (!pred() && t.elapsed() < TestEnv::kPatienceMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return pred();
     }

@@ -35,7 +35,7 @@ bool xmllintAccepts(const QString &document)
     f.close();
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"), path});
-    if (!p.waitForFinished(20000))
+    if (!p.waitForFinished(TestEnv::kPatienceMs))
         return false;
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }

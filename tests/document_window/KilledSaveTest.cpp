@@ -123,7 +123,7 @@ TEST(KilledSave, FileAlwaysReadsBackWhole)
         }, 60000)) << c.step;
         ASSERT_TRUE(said.contains(expected)) << c.step << ": " << said.toStdString();
         ::kill(pid_t(saver.processId()), SIGKILL);
-        ASSERT_TRUE(saver.waitForFinished(10000));
+        ASSERT_TRUE(saver.waitForFinished(TestEnv::kPatienceMs));
         // Byte for byte one text or the other, never a mix.
         const QByteArray now = TestEnv::fileBytes(path);
         EXPECT_TRUE(now == (c.renamed ? next : old))

@@ -1,4 +1,5 @@
 #include "render/RenderCopyTestSupport.h"
+#include "support/TestEnv.h"
 
 #include "platform/SerialQueue.h"
 #include "label/LabelRenderQueue.h"
@@ -13,7 +14,7 @@ using namespace RenderTest;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 20000)
+bool waitFor(const std::function<bool()> &done, int ms = TestEnv::kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -41,7 +41,7 @@ TEST(PropertyList, RoundTripsEveryValueKind)
         QProcess p;
         p.start(python, {"-c", "import plistlib,sys;d=plistlib.load(open(sys.argv[1],'rb'));"
                                "print(d['int'], d['flag'], d['list'][1])", path});
-        ASSERT_TRUE(p.waitForFinished(20000));
+        ASSERT_TRUE(p.waitForFinished(TestEnv::kPatienceMs));
         EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("-42 True two"));
     }
 }

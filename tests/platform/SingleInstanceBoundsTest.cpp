@@ -105,7 +105,7 @@ TEST(SingleInstance, FiveHundredPeersSendingAMebibyteEachStayBounded)
     QElapsedTimer clock;
     clock.start();
     bool sending = true;
-    while (sending && clock.elapsed() < 20000) {
+    while (sending && clock.elapsed() < TestEnv::kPatienceMs) {
         sending = false;
         for (Peer &p : peers) {
             if (p.fd < 0 || p.sent >= p.total)
@@ -144,7 +144,7 @@ TEST(SingleInstance, FiveHundredPeersSendingAMebibyteEachStayBounded)
     });
     QElapsedTimer wait;
     wait.start();
-    while (received.isEmpty() && wait.elapsed() < 8000)
+    while (received.isEmpty() && wait.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     second.join();
     EXPECT_TRUE(handed);

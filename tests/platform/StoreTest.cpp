@@ -68,7 +68,7 @@ TEST(SerialQueue, RunsTasksInOrderOffTheMainThreadAndHandsBack)
     q.async([&] { MainQueue::async([&] { handedBack = MainQueue::isMainThread(); }); });
     QElapsedTimer t;
     t.start();
-    while (!handedBack && t.elapsed() < 5000)
+    while (!handedBack && t.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(handedBack);
 }

@@ -1,6 +1,8 @@
 // Installing the driver: the filter where the print server runs filters,
 // owned by root and writable by no one else, and a printer description per
 // model where the server looks for drivers to offer.
+#include "support/TestEnv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ QString cupsServerBin()
 {
     QProcess p;
     p.start("cups-config", {"--serverbin"});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+    if (!p.waitForFinished(TestEnv::kPatienceMs) || p.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }

@@ -101,7 +101,7 @@ protected:
         MenuHelper::shared().printImageWithCount(count, range, collate, current, list, mirror, verMirror);
         QElapsedTimer clock;
         clock.start();
-        while (MenuHelper::shared().isJoiningPages() && clock.elapsed() < 10000)
+        while (MenuHelper::shared().isJoiningPages() && clock.elapsed() < TestEnv::kPatienceMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_FALSE(MenuHelper::shared().isJoiningPages());
     }

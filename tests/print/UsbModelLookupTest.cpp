@@ -1,4 +1,5 @@
 #include "context/MenuHelper.h"
+#include "support/TestEnv.h"
 #include "context/SystemPrintHooks.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/cups/CupsTestServer.h"
@@ -74,7 +75,7 @@ TEST_F(UsbModelLookupTest, AnswersOnTheMainThreadAndLogsTheDeviceId)
     });
     QElapsedTimer timer;
     timer.start();
-    while (calls == 0 && timer.elapsed() < 5000)
+    while (calls == 0 && timer.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);

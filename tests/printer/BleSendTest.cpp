@@ -2,6 +2,7 @@
 // chunk size and credits, status replies, page completion, link drops.
 
 #include "BleTestFixture.h"
+#include "support/TestEnv.h"
 #include "support/ByteList.h"
 
 #include <QElapsedTimer>
@@ -137,7 +138,7 @@ TEST_F(BleLinkTest, CreditCounterIsSafeAcrossThreads)
         threads.emplace_back([this, &taken] {
             QElapsedTimer clock;
             clock.start();
-            for (int got = 0; got < kTakes && clock.elapsed() < 20000;)
+            for (int got = 0; got < kTakes && clock.elapsed() < TestEnv::kPatienceMs;)
                 if (link->takeCredit())
                     ++got, ++taken;
         });

@@ -40,7 +40,7 @@ QString waitFor(const std::function<void(Image::SaveCompletion)> &start)
     });
     QElapsedTimer timer;
     timer.start();
-    while (!done && timer.elapsed() < 10000)
+    while (!done && timer.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(done);
     return result;

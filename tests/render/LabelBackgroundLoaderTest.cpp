@@ -53,7 +53,7 @@ private:
     QByteArray m_request;
 };
 
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
+bool waitFor(const std::function<bool()> &done, int ms = TestEnv::kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -87,7 +87,7 @@ TEST(SheetView, PreviewOfAThreeByFourSheet)
     }));
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < 20000)
+    while (!done && clock.elapsed() < TestEnv::kPatienceMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(done);
     ASSERT_EQ(cells.size(), 12);

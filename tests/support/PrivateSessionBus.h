@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestEnv.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -40,13 +42,13 @@ public:
         config.close();
         process.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--print-address"),
                                QStringLiteral("--nofork")});
-        if (!process.waitForStarted(5000)) {
+        if (!process.waitForStarted(TestEnv::kPatienceMs)) {
             error = "dbus-daemon did not start";
             return;
         }
         QElapsedTimer wait;
         wait.start();
-        while (!process.canReadLine() && wait.elapsed() < 5000)
+        while (!process.canReadLine() && wait.elapsed() < TestEnv::kPatienceMs)
             process.waitForReadyRead(100);
         address = QString::fromUtf8(process.readLine()).trimmed();
         if (address.isEmpty())

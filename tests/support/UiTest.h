@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestEnv.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -35,10 +38,11 @@ T *find(QObject *root, const QString &path)
     return result;
 }
 
-// Processes events until the predicate holds or the time is up.
-inline bool waitFor(const std::function<bool()> &predicate, int ms = 3000)
+// Processes events until the predicate holds; gives up after `ms` or
+// TestEnv::kPatienceMs, whichever is longer.
+inline bool waitFor(const std::function<bool()> &predicate, int ms = TestEnv::kPatienceMs)
 {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(std::max(ms, TestEnv::kPatienceMs));
     while (!predicate()) {
         if (deadline.hasExpired())
             return false;

@@ -1,4 +1,5 @@
 #include "support/cups/CupsTestServer.h"
+#include "support/TestEnv.h"
 
 #include "print/system/CupsPrintSystem.h"
 
@@ -184,7 +185,7 @@ bool CupsTestServer::start(QString *error)
         m_process->start(QString::fromLatin1(kCupsd),
                          {QStringLiteral("-f"), QStringLiteral("-c"), r + QStringLiteral("/conf/cupsd.conf"),
                           QStringLiteral("-s"), r + QStringLiteral("/conf/cups-files.conf")});
-        if (!m_process->waitForStarted(5000)) {
+        if (!m_process->waitForStarted(TestEnv::kPatienceMs)) {
             setError(error, QStringLiteral("cupsd does not start: %1").arg(m_process->errorString()));
             m_process.reset();
             return false;
@@ -192,7 +193,7 @@ bool CupsTestServer::start(QString *error)
         const CupsPrintSystem server(address());
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000 && m_process->state() == QProcess::Running) {
+        while (timer.elapsed() < TestEnv::kPatienceMs && m_process->state() == QProcess::Running) {
             if (server.printerList())
                 return true;
             QThread::msleep(50);
@@ -245,7 +246,7 @@ bool CupsTestServer::runTool(const QString &program, const QStringList &argument
     QStringList args{QStringLiteral("-h"), address()};
     args += arguments;
     p.start(path, args);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(TestEnv::kPatienceMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         setError(error, QStringLiteral("%1 %2 failed: %3")
                             .arg(program, args.join(QLatin1Char(' ')),
                                  QString::fromLocal8Bit(p.readAll())));
@@ -350,7 +351,7 @@ std::optional<CupsTestServer::Job> CupsTestServer::readJob(const QString &argsPa
     return job;
 }
 
-std::optional<CupsTestServer::Job> CupsTestServer::waitForJob(int jobId, int timeoutMs) const
+std::optional<CupsTestServer::Job> CupsTestServer::waitForJob(int jobId) const
 {
     const QString path = root() + QStringLiteral("/capture/job-%1.args").arg(jobId);
     QElapsedTimer timer;
@@ -359,7 +360,7 @@ std::optional<CupsTestServer::Job> CupsTestServer::waitForJob(int jobId, int tim
         if (QFileInfo::exists(path))
             return readJob(path);
         QThread::msleep(50);
-    } while (timer.elapsed() < timeoutMs);
+    } while (timer.elapsed() < TestEnv::kPatienceMs);
     return std::nullopt;
 }
 

@@ -63,8 +63,9 @@ public:
     // given document format on.
     QString ppdWithout(const QString &mimeType);
 
-    // The recorded job, waiting up to `timeoutMs` for the backend to finish it.
-    std::optional<Job> waitForJob(int jobId, int timeoutMs = 15000) const;
+    // The recorded job, once the backend has finished it (nullopt when it
+    // never comes).
+    std::optional<Job> waitForJob(int jobId) const;
     QList<Job> capturedJobs() const;
     // Jobs the server holds, of every state; -1 when it cannot be asked.
     int jobCount() const;
