@@ -49,7 +49,7 @@ protected:
         tabs = app->kvTabVC();
         menu = app->mainMenu();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, TestEnv::kPatienceMs));
     }
 
     void TearDown() override

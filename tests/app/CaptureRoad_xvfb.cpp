@@ -2,6 +2,7 @@
 // are grabbed, the overlay is dragged on, and the picture lands on the
 // selected tab's label, is saved first, or nothing happens at all.
 #include "AppFixture.h"
+#include "support/TestEnv.h"
 
 #include "app/widgets/KVTabBarView.h"
 #include "document_window/ElementPanel.h"
@@ -81,7 +82,7 @@ protected:
             return shown && shown->isVisible();
         });
         if (shown)
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(shown, TestEnv::kPatienceMs));
         return shown;
     }
 
@@ -108,7 +109,7 @@ TEST_F(CaptureOnScreen, AFinishedCaptureLandsOnceOnTheSelectedTab)
     backdrop.setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(under.name()));
     backdrop.setGeometry(300, 200, 500, 400);
     backdrop.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop, TestEnv::kPatienceMs));
     window->raise();
     QList<QImage> delivered;
     QObject::connect(&ScreenCapture::shared(), &ScreenCapture::captured, &backdrop,

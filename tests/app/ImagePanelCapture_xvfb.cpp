@@ -2,6 +2,7 @@
 // it: the option list hides the window, a region of a coloured window is
 // chosen, and the picture lands on the label in that colour.
 #include "AppFixture.h"
+#include "support/TestEnv.h"
 
 #include "app/widgets/KVTabBarView.h"
 #include "document_window/HomePageVC.h"
@@ -61,7 +62,7 @@ TEST_F(ImagePanelCapture, AHiddenWindowCaptureInsertsTheColourOfTheChosenRegion)
     coloured.setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(colour.name()));
     coloured.setGeometry(260, 180, 420, 320);
     coloured.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&coloured));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&coloured, TestEnv::kPatienceMs));
     // The raise reaches the X server before the next request: every grab
     // below is a round trip after it.
     window->raise();
@@ -91,7 +92,7 @@ TEST_F(ImagePanelCapture, AHiddenWindowCaptureInsertsTheColourOfTheChosenRegion)
         shown = ScreenCapture::shared().overlays().value(0);
         return shown && shown->isVisible();
     }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, TestEnv::kPatienceMs));
     QTest::mousePress(shown, Qt::LeftButton, {}, {300, 220});
     QTest::mouseMove(shown, {600, 440});
     QTest::mouseRelease(shown, Qt::LeftButton, {}, {600, 440});

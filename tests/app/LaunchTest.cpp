@@ -144,7 +144,7 @@ TEST_F(Launch, NoStartGuideOnceTheUserHasStarted)
     QWidget *window = app.newaLabelwindow();
     ASSERT_TRUE(window);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestEnv::kPatienceMs));
     QTest::keyClick(window, Qt::Key_Shift);
     // The crash reporter's step comes 10 s after the login, after the guide's turn.
     ASSERT_TRUE(UiTest::waitFor([&] { return services->calls.contains("crash"); }));

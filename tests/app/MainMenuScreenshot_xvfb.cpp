@@ -30,7 +30,7 @@ TEST(MainMenuOnScreen, EditMenuOpenOnADocumentPage)
         MainWindow *window = app.newaLabelwindow();
         window->resize(1100, 700);
         window->move(20, 20);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
         app.kvTabVC()->createDefaultLabel();
         WdLabel *label = app.kvTabVC()->currentHomeVC()->editLabel();
         SLText settings;

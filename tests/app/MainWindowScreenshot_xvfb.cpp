@@ -13,7 +13,7 @@ TEST(MainWindow, ShowsItsTitledWindowOnScreen)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     MainWindow w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, TestEnv::kPatienceMs));
     EXPECT_EQ(w.windowTitle(), "Tabrino");
 
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);

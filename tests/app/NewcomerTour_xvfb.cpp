@@ -6,6 +6,7 @@
 // each must do what its control says. On the way every window is in the
 // chosen language only and shows no cut or overlapping text.
 #include "UsbLaunchSupport.h"
+#include "support/TestEnv.h"
 #include "app/startup/widgets/AppStartup.h"
 #include "app/widgets/KVTabBarView.h"
 #include "app/widgets/KVTabItemView.h"
@@ -123,9 +124,9 @@ protected:
         window = app->newaLabelwindow();
         ASSERT_TRUE(window);
         window->move(10, 10);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestEnv::kPatienceMs));
         ASSERT_EQ(DzLanguage::shared().loadedFolder(), folder);
     }
     void TearDown() override
@@ -204,7 +205,7 @@ protected:
             picker = qobject_cast<LogoTabVC *>(QApplication::activeModalWidget());
             return picker && picker->isSetUp() && picker->isVisible();
         }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(picker, TestEnv::kPatienceMs));
         UiTest::clickThrough(picker->tabBarView()->tabbarItemArray()[0]);
         LogoVC *clipArt = nullptr;
         ASSERT_TRUE(UiTest::waitFor([&] {
@@ -308,7 +309,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
             UiTest::whenModal(window, [&](QWidget *modal) {
                 auto *library = qobject_cast<BorderTabVC *>(modal);
                 ASSERT_TRUE(library) << "the border tool's Add opens " << modal->metaObject()->className();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(library, TestEnv::kPatienceMs));
                 ASSERT_TRUE(UiTest::waitForAnimations());
                 expectSound(library, QStringLiteral("border library"));
                 shot(QStringLiteral("borders"));
@@ -355,7 +356,7 @@ TEST_P(NewcomerTour, StartToPrintDialog)
         dialog = qobject_cast<PrintVC *>(QApplication::activeModalWidget());
         return dialog && dialog->readyPrint() && !dialog->previewFiles().isEmpty();
     }, 20000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, TestEnv::kPatienceMs));
     expectSound(dialog, QStringLiteral("print dialog"));
     shot(QStringLiteral("print"));
     QPointer<PrintVC> alive(dialog);

@@ -30,7 +30,7 @@ TEST(TabsOnScreen, HomeAndThreeTabsThenANarrowWindow)
     window.resize(1200, 700);
     window.move(20, 20);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     for (int i = 0; i < 3; ++i)
         tabs->createDefaultLabel();
     tabs->tabBarView()->selectedByIndex(2);

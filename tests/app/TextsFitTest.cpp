@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "support/TestEnv.h"
 
 #include "canvas/widgets/WdLabelEditor.h"
 #include "document_window/HomePageVC.h"
@@ -160,7 +161,7 @@ TEST_P(TextsFit, PrinterFeatures)
 {
     PrinterFeaturesVC sheet(window);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, TestEnv::kPatienceMs));
     settle();
     EXPECT_TRUE(layoutFaults(&sheet).isEmpty()) << layoutFaults(&sheet).join(u'\n').toStdString();
 }
@@ -171,7 +172,7 @@ TEST_P(TextsFit, PrintDialog)
     ASSERT_TRUE(page);
     PrintVC dialog(window);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestEnv::kPatienceMs));
     // Laid out with its preview made, as a user meets it; and no preview
     // work is left running when the dialog goes.
     ASSERT_TRUE(UiTest::waitFor(
@@ -192,7 +193,7 @@ TEST_P(TextsFit, PreferencesPages)
 {
     PreferencesVC dialog(window);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestEnv::kPatienceMs));
     for (int row = 0; row < 3; ++row) {
         QTest::mouseClick(dialog.titleCell(row), Qt::LeftButton);
         settle();
@@ -204,7 +205,7 @@ TEST_P(TextsFit, PdfImportStylesAndSheetFormats)
 {
     PDFStyleVC styles(window);
     styles.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&styles));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&styles, TestEnv::kPatienceMs));
     for (int style = 0; style < 3; ++style) {
         auto *radio = styles.findChild<QWidget *>(QStringLiteral("styleRadio%1").arg(style));
         ASSERT_TRUE(radio);
@@ -219,7 +220,7 @@ TEST_P(TextsFit, PdfImportStylesAndSheetFormats)
     host.resize(760, 528);
     auto *formats = new PDFSelectedFormatView(&host);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, TestEnv::kPatienceMs));
     EXPECT_FITS(&host, "sheet formats");
     auto *menu = formats->findChild<SLDownMenuView *>();
     ASSERT_TRUE(menu);
@@ -235,18 +236,18 @@ TEST_P(TextsFit, TemplatesAndLibraries)
     // Offline, as a fresh home is: each says so in its own words.
     SystemLabelWindowVC templates(window);
     templates.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&templates));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&templates, TestEnv::kPatienceMs));
     settle();
     EXPECT_FITS(&templates, "templates");
     BorderTabVC borders(window);
     borders.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&borders));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&borders, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return borders.isSetUp(); }));
     settle();
     EXPECT_FITS(&borders, "borders");
     ManagingContactsTabVC contacts(window);
     contacts.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&contacts));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&contacts, TestEnv::kPatienceMs));
     settle();
     EXPECT_FITS(&contacts, "contact lists");
     contacts.googleAction();
@@ -254,7 +255,7 @@ TEST_P(TextsFit, TemplatesAndLibraries)
     EXPECT_FITS(&contacts, "Google contacts");
     FeebackVC feedback(window);
     feedback.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feedback));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feedback, TestEnv::kPatienceMs));
     settle();
     EXPECT_FITS(&feedback, "feedback");
 }
@@ -298,7 +299,7 @@ TEST(TextsFitCheck, FindsRealFaultsOnly)
         panel->setGeometry(box);
     }
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, TestEnv::kPatienceMs));
 
     const QStringList faults = layoutFaults(&top);
     const auto about = [&](const QString &name) {
@@ -339,7 +340,7 @@ TEST(TextsFitCheck, FindsLongWordsEllipsesCutFieldsAndRows)
     list->addItem(QStringLiteral("Select all"));
     namedLabel(QStringLiteral("overRow"), QStringLiteral("Nothing here"), {230, 62, 120, 16}, &top);
     top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top, TestEnv::kPatienceMs));
 
     const QStringList faults = layoutFaults(&top);
     const std::string all = faults.join(u'\n').toStdString();

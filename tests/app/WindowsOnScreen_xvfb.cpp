@@ -53,7 +53,7 @@ protected:
             w->move(30, 30);
             w->show();
         }
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), TestEnv::kPatienceMs));
         UiTest::settle();
         w->window()->grab().save(UiTest::screenshotPath(QStringLiteral("%1-%2.png").arg(name, language)));
         const QStringList faults = UiTest::layoutFaults(w->window());

@@ -68,7 +68,7 @@ TEST_F(ColumnPickerScreenshot, OpenOverABoundText)
         editor->setGeometry(0, 0, 900, 600);
         editor->setLabel(label.get());
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         editor->labelDrawView()->repaint();
         editor->labelView()->clickExcelButton(text.get());
         ExcelMenuView *picker = nullptr;

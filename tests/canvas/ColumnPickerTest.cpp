@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "support/TestEnv.h"
 
 #include "canvas/widgets/DataColumnMenu.h"
 #include "canvas/widgets/WdLabelDrawView.h"
@@ -69,7 +70,7 @@ protected:
         editor->setGeometry(0, 30, 1000, 700);
         editor->setLabel(label.get());
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         NotificationCenter::shared().addObserver(&owner, QStringLiteral("EditSelectedDataIndexsNotic"),
                                                  [this](const Notification &n) {
                                                      ticks << n.userInfo.value(QStringLiteral("object")).toString();

@@ -23,7 +23,7 @@ QImage showCanvas(WdLabel &label, double zoom, const QString &name, std::unique_
     editor->move(10, 10);
     editor->setLabel(&label);
     editor->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get(), TestEnv::kPatienceMs));
     editor->setScaleTimes(zoom);
     UiTest::waitFor([&] { return editor->labelView()->width() > 0; });
     return UiTest::grabScreen(name);

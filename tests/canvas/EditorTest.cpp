@@ -109,7 +109,7 @@ TEST_F(EditorTest, LayoutCentresTheLabelAndLeavesRoomForThePaperFlag)
     MenuHelper::shared().setEditLabel(l.get());
     CanvasWindow w(l.get());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return w.editor->labelView()->width() > 0; }));
     const double s = 100 / 25.4;
     const QRect paper = w.editor->labelView()->geometry();
@@ -180,7 +180,7 @@ TEST_F(EditorTest, KeysActOnTheCurrentLabelOnlyAndNeverOnTypedText)
     MenuHelper::shared().setMainWindow(&second.window);
     MenuHelper::shared().setEditLabel(label.get());
     second.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second.window, TestEnv::kPatienceMs));
     auto mine = place(*label, {10, 10, 10, 10});
     auto theirs = place(*other, {10, 10, 10, 10});
     label->deselectAllChildren();
@@ -222,7 +222,7 @@ TEST_F(EditorTest, CtrlWheelStepsTheZoomAndAFlatSwipeZoomsOut)
 {
     CanvasWindow w(label.get());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window, TestEnv::kPatienceMs));
     const auto wheel = [&](QWidget *target, QPoint delta) {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QWheelEvent event(at, target->mapToGlobal(at), {}, delta, Qt::NoButton, Qt::ControlModifier,
@@ -243,7 +243,7 @@ TEST_F(EditorTest, MarqueeSelectsWhatTheBandTouches)
 {
     CanvasWindow w(label.get());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return w.editor->labelView()->width() > 0; }));
     auto a = place(*label, {10, 10, 10, 10});
     auto b = place(*label, {30, 10, 10, 10});
@@ -347,7 +347,7 @@ TEST_F(EditorTest, TheOverlayDrawsTheElementsOnThePaper)
 {
     CanvasWindow w(label.get());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return w.editor->labelView()->width() > 0; }));
     auto e = place(*label, {10, 10, 30, 20});
     label->deselectAllChildren();

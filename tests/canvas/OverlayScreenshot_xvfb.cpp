@@ -36,7 +36,7 @@ TEST(Overlay, MidDragShowsTheGuideLine)
     WdLabelDrawHost host(label.get(), 2.54 * 1.5);
     host.resize(1300, 840);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, TestEnv::kPatienceMs));
     WdLabelDrawView *overlay = host.overlay();
     const auto at = [](double x, double y) {
         return QPoint(WdLabelDrawHost::kMargin + int(x * 15), WdLabelDrawHost::kMargin + int(y * 15));

@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "support/TestEnv.h"
 
 #include "canvas/widgets/WdLabelDrawHost.h"
 #include "canvas/widgets/WdLabelDrawView.h"
@@ -26,7 +27,7 @@ protected:
         host = std::make_unique<WdLabelDrawHost>(label.get(), 2.54);
         host->resize(1200, 1200);
         host->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get(), TestEnv::kPatienceMs));
         MenuHelper::shared().setGuideLineX(0);
         MenuHelper::shared().setGuideLineY(0);
     }
@@ -251,7 +252,7 @@ TEST_F(OverlayTest, DraggingTheOnlyElementOffAnAutoLengthLabelShortensItToTen)
     host = std::make_unique<WdLabelDrawHost>(label.get(), 2.54);
     host->resize(1600, 1000);
     host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get(), TestEnv::kPatienceMs));
     SLRectangle settings;
     place(0x1000, &settings, QRectF(10, 10, 20, 10));
     label->deselectAllChildren();

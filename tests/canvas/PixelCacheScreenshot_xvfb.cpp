@@ -42,7 +42,7 @@ TEST(CanvasOnScreen, TextsPutBackFromPixelsShowWhatDrawingShows)
     editor.move(10, 10);
     editor.setLabel(label.get());
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, TestEnv::kPatienceMs));
     editor.setScaleTimes(1.6);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor.labelView()->width() > 0; }));
     UiTest::settle();

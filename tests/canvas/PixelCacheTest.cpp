@@ -119,7 +119,7 @@ TEST_F(PixelCacheTest, TheCanvasShowsTheSamePixelsAsDrawingAtEveryZoomWithSelect
     label->selectChild(chosen);
 
     Canvas canvas(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return canvas.editor->labelView()->width() > 0; }));
     for (double zoom : {0.8, 1.37, 2.5}) {
         canvas.editor->setScaleTimes(zoom);
@@ -139,7 +139,7 @@ TEST_F(PixelCacheTest, NoChangeLeavesAnOldPictureBehind)
     label->deselectAllChildren();
     endEvent();
     Canvas canvas(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return canvas.editor->labelView()->width() > 0; }));
 
     struct Step {
@@ -182,7 +182,7 @@ TEST_F(PixelCacheTest, ABoundTextShowsEachRecord)
     auto records = RecordLabel::make(3, 60, 30, QRectF(5, 5, 40, 12), 6, QStringLiteral("Record "));
     MenuHelper::shared().setEditLabel(records.get());
     Canvas canvas(records.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas.window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return canvas.editor->labelView()->width() > 0; }));
     canvas.shot(1);
     const QImage first = canvas.shot(1);

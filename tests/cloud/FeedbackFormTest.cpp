@@ -141,7 +141,7 @@ TEST_F(FeedbackForm, LimitsHintsAndTheContactCharacterSet)
         // An entry's hint shows once the user has tried it: typed and
         // rubbed out, or left empty with Tab.
         QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, TestEnv::kPatienceMs));
         form->nickNameInputTF()->setFocus();
         QTest::keyClicks(form->nickNameInputTF(), "A");
         EXPECT_FALSE(form->nickNameWaringTF()->isVisible());

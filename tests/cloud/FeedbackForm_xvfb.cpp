@@ -39,7 +39,7 @@ TEST_F(CloudTest, FeedbackFormOnScreen)
         FeebackVC form;
         form.move(40, 40);
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, TestEnv::kPatienceMs));
         form.nickNameInputTF()->setText(QStringLiteral("Ann"));
         form.contactInputTF()->setText(QStringLiteral("ann, office"));
         form.feebackInputTF()->setPlainText(QStringLiteral("The second label of every batch prints blank."));
@@ -55,7 +55,7 @@ TEST_F(CloudTest, FeedbackFormOnScreen)
         FeebackVC empty;
         empty.move(40, 40);
         empty.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&empty));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&empty, TestEnv::kPatienceMs));
         EXPECT_TRUE(UiTest::clippedTexts(&empty).isEmpty()) << UiTest::clippedTexts(&empty).join('\n').toStdString();
         UiTest::grabScreen(QStringLiteral("feedback-form-empty-%1.png").arg(QLatin1String(language)));
     }
@@ -66,7 +66,7 @@ TEST_F(CloudTest, FeedbackFormOnScreen)
         FeebackVC offline;
         offline.move(40, 40);
         offline.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&offline));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&offline, TestEnv::kPatienceMs));
         offline.nickNameInputTF()->setText(QStringLiteral("Ann"));
         offline.contactInputTF()->setText(QStringLiteral("ann@example.com"));
         offline.feebackInputTF()->setPlainText(QStringLiteral("Offline."));

@@ -18,13 +18,13 @@ TEST(UpdateOfferOnScreen, QuestionOverTheMainWindow)
     window.setStyleSheet(QStringLiteral("QMainWindow { background: #484852; }"));
     window.setGeometry(100, 100, 900, 600);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     MenuHelper::shared().setMainWindow(&window);
     UserDefaults::standard().setObject(QStringLiteral("https://example.org/download"), UpdateOffer::kDownloadPageKey);
     ASSERT_TRUE(UpdateOffer::offerUpdate(QStringLiteral("9.9.9")));
     auto *box = window.findChild<QMessageBox *>(QStringLiteral("COLUIHelperSheet"));
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, TestEnv::kPatienceMs));
     BackgroundWork::runQueued(); // its pending layout
     EXPECT_TRUE(UiTest::clippedTexts(box).isEmpty()) << UiTest::clippedTexts(box).join(' ').toStdString();
     EXPECT_TRUE(UiTest::chineseTexts(box).isEmpty()) << UiTest::chineseTexts(box).join(' ').toStdString();

@@ -75,7 +75,7 @@ TEST_F(CloudTest, VideoListCellsOnScreen)
     hovered->setList(video(QStringLiteral("Replay"), url("/files/cover.png"), 2, false));
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QCursor::setPos(hovered->mapToGlobal(QPoint(117, 70)));
     // The cover's download has ended (the cells asked first, so they have
     // been handed it): it arrived and is kept.

@@ -57,7 +57,7 @@ TEST(AddressScreenshot, LabelAtRecordTwo)
     host.setAutoFillBackground(true);
     host.resize(1200, 700);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, TestEnv::kPatienceMs));
     const QImage shot = UiTest::grabScreen(QStringLiteral("address-element-record-2.png"));
     ASSERT_FALSE(shot.isNull());
     // Label millimetres to screen pixels: 100 dpi at zoom 2.54 × 1.5 is 15 px a millimetre.

@@ -65,7 +65,7 @@ TEST(ContactsManagerScreenshot, ListsAndGoogleTabs)
     ManagingContactsTabVC window;
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ManagingContactsVC &page = *window.listsPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.dataSourceArray().size() > 6; }, 3000));
     page.check(3);

@@ -204,7 +204,7 @@ protected:
     {
         window = std::make_unique<ManagingContactsTabVC>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return page().menuView()->dataSourceArr().size() == stored().size() + 1; }, 3000));
         if (server)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requestsTo(api("/address/addressGroup")).isEmpty(); }, 3000));
@@ -613,7 +613,7 @@ TEST(GoogleContactsTab, NamesGroupUnderInitialsInCodeOrder)
     tool().setCurrentGoogleApi(api);
     GoogleContactsVC tab;
     tab.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab, TestEnv::kPatienceMs));
     auto texts = [&] {
         QStringList t;
         for (const auto &r : tab.dataSourceArray())
@@ -650,7 +650,7 @@ TEST(GoogleContactsTab, WithoutAClientIdItSaysSignInIsNotSetUp)
     ASSERT_FALSE(ManagingContactsTool::googleSignInIsSetUp());
     GoogleContactsVC tab;
     tab.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab, TestEnv::kPatienceMs));
     EXPECT_TRUE(tab.noteLabel()->isVisible());
     EXPECT_EQ(tab.noteLabel()->text(), ManagingContactsTool::googleSetupNote());
     EXPECT_FALSE(tab.noteLabel()->text().isEmpty());

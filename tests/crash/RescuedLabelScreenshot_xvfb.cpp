@@ -54,7 +54,7 @@ TEST(RescuedLabelOnScreen, ReopenedAfterACrash)
         MainWindow *window = app.newaLabelwindow();
         window->resize(1200, 760);
         window->move(20, 20);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
         ASSERT_TRUE(UiTest::waitFor([&] {
             return app.kvTabVC()->fileNameArray() == QStringList{"Shipping"} && BackgroundWork::ended();
         }));

@@ -133,7 +133,7 @@ TEST(DataTableKit, BarShowsPageAndCountAndItsButtonsMoveOrAreDisabled)
     KitTable table(25);
     table.resize(600, 300);
     table.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table, TestEnv::kPatienceMs));
     EXPECT_EQ(table.label("pages"), "1/3");
     EXPECT_EQ(table.label("info"), "25 records");
     const auto enabled = [&](qint64 tag) { return table.dataNavigationView()->controlWithTag(tag)->isEnabled(); };
@@ -184,7 +184,7 @@ TEST(DataTableKit, RemovedRowComesBackOnReload)
     KitTable table(5);
     table.resize(600, 300);
     table.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table, TestEnv::kPatienceMs));
     table.tableView()->selectRow(1);
     table.click(TableDataNavigationViewController::RemoveTag);
     EXPECT_EQ(table.model.rowCount(), 4);

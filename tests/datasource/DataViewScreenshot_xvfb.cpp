@@ -40,7 +40,7 @@ TEST(DataViewOnScreen, PageTwoInEnglishAndGerman)
         std::unique_ptr<QDialog> window(WdExcelDetailVC::makeWindow(excel, nullptr));
         window->move(40, 40);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         auto *vc = window->findChild<WdExcelDetailVC *>();
         QLabel *pages = vc->dataNavigationView()->findChild<QLabel *>("pages");
         ASSERT_TRUE(UiTest::waitFor([&] { return pages->text() == "1/3"; }));

@@ -108,7 +108,7 @@ TEST_F(DataViewWindow, OpensFromTheTopBarAndPagesTenAtATime)
     page->createLabelWithName("Records", "", 50, 30, 0, 0, false);
     page->resize(1200, 800);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
     page->activate(); // the selected tab's page
     MenuHelper::shared().setEditLabel(page->editLabel());
     auto *bar = static_cast<SLTopBarView *>(page->topBarView());
@@ -220,7 +220,7 @@ TEST_F(DataViewWindow, ShowsEachTableAsItsShapeGives)
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> window(WdExcelDetailVC::makeWindow(c.make(), nullptr));
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         ASSERT_TRUE(UiTest::waitFor([&] { return read(window.get()).pages == c.pages; }));
         QApplication::processEvents();
         const Shown s = read(window.get());
@@ -248,7 +248,7 @@ TEST_F(DataViewWindow, HeaderTakesNoClicksPastItsFirstPoints)
 {
     std::unique_ptr<QDialog> window(WdExcelDetailVC::makeWindow(table(csv("h.csv", "Name,Code,Town", 3), true), nullptr));
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return read(window.get()).pages == "1/1"; }));
     QHeaderView *header = window->findChild<WdExcelDetailVC *>()->tableView()->horizontalHeader();
     const int width = header->sectionSize(0);

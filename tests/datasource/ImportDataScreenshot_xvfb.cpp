@@ -38,7 +38,7 @@ TEST(ImportDataOnScreen, BothStepsInEnglishAndGerman)
             std::unique_ptr<QDialog> window(ImportExcelDataVC::makeWindow(nullptr));
             window->move(40, 40);
             window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
             ASSERT_TRUE(UiTest::waitFor([&] { return window->windowTitle() == DzLanguage::stringForKey("导入数据"); }));
             UiTest::grabScreen(QStringLiteral("import-step1-%1.png").arg(QLatin1String(language)));
             EXPECT_EQ(UiTest::clippedTexts(window.get()), QStringList());
@@ -60,7 +60,7 @@ TEST(ImportDataOnScreen, BothStepsInEnglishAndGerman)
         std::unique_ptr<QDialog> window(ImportExcelDataResultVC::makeWindow(excel, nullptr));
         window->move(40, 40);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         auto *vc = window->findChild<ImportExcelDataResultVC *>();
         QAbstractItemModel *m = vc->tableView()->model();
         ASSERT_TRUE(UiTest::waitFor([&] { return m->rowCount() == 14; }));

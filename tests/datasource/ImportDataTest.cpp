@@ -132,7 +132,7 @@ TEST_F(ImportData, TopBarBrowseOpenUntickImportAndPage)
     page->createLabelWithName("Records", "", 50, 30, 0, 0, false);
     page->resize(1200, 800);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
     page->activate();
     WdLabel *label = page->editLabel();
     MenuHelper::shared().setEditLabel(label);

@@ -52,7 +52,7 @@ TEST(DevicesOnScreen, ConnectDialogWithTwoPrinters)
         BLEConnectVC dialog;
         dialog.move(40, 40);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestEnv::kPatienceMs));
         ASSERT_TRUE(sim::runUntil([&] { return dialog.bleListView()->cells().size() == 2; }));
         QTest::mouseClick(dialog.bleListView()->cells().at(1), Qt::LeftButton);
         QCursor::setPos(dialog.mapToGlobal(QPoint(5, dialog.height() - 5)));
@@ -103,7 +103,7 @@ TEST(DevicesOnScreen, LabelSetupDropDownOpenWithThreeRows)
         int calls = 0;
         view->setSelectedCallBack([&](const std::shared_ptr<Product> &) { ++calls; });
         owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, TestEnv::kPatienceMs));
         ASSERT_TRUE(sim::runUntil([&] { return calls == 1; }));
         QTest::mouseClick(view->deviceButton(), Qt::LeftButton);
         const QRect open(24, 88, 295, 134);

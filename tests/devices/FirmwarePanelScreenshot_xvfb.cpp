@@ -27,7 +27,7 @@ TEST_F(FirmwarePanelOnScreen, ConfirmationAndProgressCards)
     plugDesktopPrinter();
     window->move(40, 40);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
     SLFirmwareUpdatePanelView *view = openFromMenu();
     ASSERT_TRUE(view);
     ASSERT_TRUE(waitForCard(Card::Confirmation));

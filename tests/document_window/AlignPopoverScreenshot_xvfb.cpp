@@ -23,7 +23,7 @@ TEST(AlignPopoverOnScreen, GermanTitlesShowWhole)
         vc.setAlignType(type);
         vc.move(int(type) * 260, 0);
         vc.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc, TestEnv::kPatienceMs));
         EXPECT_TRUE(UiTest::clippedTexts(&vc).isEmpty()) << UiTest::clippedTexts(&vc).join(QStringLiteral("; ")).toStdString();
         EXPECT_LE(vc.titleLabel()->sizeHint().width(), vc.titleLabel()->width());
         const QImage shot = vc.grab().toImage();

@@ -57,7 +57,7 @@ TEST(BottomBarOnScreen, IdleAndPrinting)
     auto *busy = new SLBottomBarView(&window);
     busy->setGeometry(0, 66, 1200, 48);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     idle->setUPView();
     busy->setUPView();
     busy->showLoading();
@@ -103,7 +103,7 @@ TEST(BottomBarOnScreen, WithoutAPrinter)
     wide->setGeometry(0, 6, 1600, 48);
     for (SLBaseView *window : {&small, &large}) {
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
     }
     narrow->setUPView();
     wide->setUPView();
@@ -120,7 +120,7 @@ TEST(BottomBarOnScreen, WithoutAPrinter)
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, 5000));
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box, TestEnv::kPatienceMs));
         told = box->informativeText();
         clipped = UiTest::clippedTexts(box);
         UiTest::grabScreen(QStringLiteral("bottom-bar-print-without-printer.png"));
@@ -155,7 +155,7 @@ TEST(BottomBarOnScreen, OpenPrinterList)
     auto *bar = new SLBottomBarView(&window);
     bar->setGeometry(0, 352, 1200, 48);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     bar->setUPView();
     auto attached = std::make_shared<Product>();
     attached->setProductName(QStringLiteral("DT-100"));
@@ -200,7 +200,7 @@ TEST(LoadingViewsOnScreen, OverlaysAndProgress)
     progress->setMaxValue(100);
     progress->setDoubleValue(40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     auto *cropping = new WdLoadingView;
     cropping->showinView(crop);
     WdLoadingView loading;
@@ -254,7 +254,7 @@ TEST(BottomBarOnScreen, NarrowWindowKeepsEveryPartOnTheBar)
     auto *bar = new SLBottomBarView(&window);
     bar->setGeometry(0, 10, 860, 48);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     bar->setUPView();
     bar->reloadLabelInfo();
     UiTest::grabScreen(QStringLiteral("bottom-bar-narrow.png"));

@@ -119,7 +119,7 @@ TEST_P(CaptureOverlayActions, WhatTheUserDoesDecidesWhatComesBack)
         SCOPED_TRACE(c.name);
         CaptureOverlay overlay(screenPicture(ratio), QRect(0, 0, 400, 300));
         overlay.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, TestEnv::kPatienceMs));
         QList<std::pair<QImage, bool>> finished;
         int cancelled = 0;
         QObject::connect(&overlay, &CaptureOverlay::finished,
@@ -150,7 +150,7 @@ TEST(CaptureOverlayBar, FollowsTheRectangleAndStaysOnTheScreen)
 {
     CaptureOverlay overlay(screenPicture(1), QRect(0, 0, 400, 300));
     overlay.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, TestEnv::kPatienceMs));
     QWidget *bar = overlay.insertButton()->parentWidget();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(overlay.saveButton()->isEnabled());

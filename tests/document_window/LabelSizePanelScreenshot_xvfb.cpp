@@ -34,7 +34,7 @@ TEST(LabelSizePanelOnScreen, OpenAboveTheBarInEnglishAndGerman)
         window.resize(1100, 700);
         window.move(20, 20);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         WdConfigHelper::setDefaultLabelWidth(50);
         WdConfigHelper::setDefaultLabelHeight(30);
         tabs->createDefaultLabel();

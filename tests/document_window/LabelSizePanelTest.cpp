@@ -78,7 +78,7 @@ protected:
         page->createLabelWithName(QStringLiteral("Custom Label"), QString(), w, h, shape, gapType, horizontal);
         page->activate();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         label()->undoManagerMain()->endEvent();
         bar()->reloadLabelInfo();
     }

@@ -29,7 +29,7 @@ TEST(PageOnScreen, DocumentPageWithItsBarsAndLabel)
     window.resize(1100, 700);
     window.move(20, 20);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     WdConfigHelper::setDefaultLabelWidth(50);
     WdConfigHelper::setDefaultLabelHeight(30);
     tabs->createDefaultLabel();
@@ -63,7 +63,7 @@ TEST(PageOnScreen, DocumentPageWithItsContextMenuInRussianAndJapanese)
         window.resize(1100, 700);
         window.move(20, 20);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         WdConfigHelper::setDefaultLabelWidth(50);
         WdConfigHelper::setDefaultLabelHeight(30);
         tabs->createDefaultLabel();
@@ -80,7 +80,7 @@ TEST(PageOnScreen, DocumentPageWithItsContextMenuInRussianAndJapanese)
         }
         EXPECT_EQ(menu->actions().first()->text(), DzLanguage::stringForKey(QStringLiteral("复制")));
         menu->popup(canvas->mapToGlobal(canvas->rect().center()));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get(), TestEnv::kPatienceMs));
         const QImage shot = UiTest::grabScreen(QStringLiteral("document-page-menu-%1.png").arg(language));
         ASSERT_FALSE(shot.isNull());
         // The menu is on the screen, wide enough for its longest entry.

@@ -28,7 +28,7 @@ TEST(RightBarOnScreen, ShapePanelToolBarAndPlacedElements)
     window.resize(1100, 720);
     window.move(20, 20);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     WdConfigHelper::setDefaultLabelWidth(60);
     WdConfigHelper::setDefaultLabelHeight(40);
     tabs->createDefaultLabel();

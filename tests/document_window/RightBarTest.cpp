@@ -65,7 +65,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
     }
     void TearDown() override
     {

@@ -344,7 +344,7 @@ protected:
         window->resize(1280, 860);
         window->show();
         QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
         return delegate;
     }
     static void click(QWidget *w)

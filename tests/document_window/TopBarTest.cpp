@@ -46,7 +46,7 @@ protected:
         bar->setLabelEditor(editor);
         bar->setSortLayerCallBack([this](int code) { sortCodes << code; });
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         SLRectangle shape;
         first = label->createChild(0x1000, &shape);
         first->setRect(WdRect::rectWithX(5, 5, 10, 6));

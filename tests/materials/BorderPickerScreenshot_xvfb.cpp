@@ -1,6 +1,7 @@
 // The border picker on a cloud group, and the clip-art row, as the screen
 // shows them.
 #include "BorderPickerFixture.h"
+#include "support/TestEnv.h"
 
 #include "materials/widgets/SLLogCell.h"
 
@@ -56,7 +57,7 @@ TEST_F(BorderPickerShot, ClipArtRow)
     row.setExpandCllBack([&](bool, double h) { row.resize(SLLogCell::kWidth, int(std::ceil(h)) + SLLogCell::kTableTop); });
     row.move(40, 40);
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, TestEnv::kPatienceMs));
     QTest::mouseClick(row.expandButton(), Qt::LeftButton);
     SLLogSubCell *first = row.rowViewForRow(0);
     ASSERT_TRUE(first);

@@ -83,7 +83,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 40, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
     }
     void TearDown() override
     {

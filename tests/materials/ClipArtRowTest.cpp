@@ -1,6 +1,7 @@
 // The clip-art row on its own: heights it asks its host for, folding of
 // its categories, and tiles that fetch cloud pictures only once seen.
 #include "PickerFixture.h"
+#include "support/TestEnv.h"
 
 #include "materials/widgets/SLLogCell.h"
 #include "platform/NotificationCenter.h"
@@ -86,7 +87,7 @@ TEST_F(ClipArtRowWidget, FoldingARowOrACategoryTellsTheHostItsHeight)
         row.resize(SLLogCell::kWidth, int(std::ceil(h)) + SLLogCell::kTableTop);
     });
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, TestEnv::kPatienceMs));
     // The built-in clip art: eight folded sections.
     ASSERT_EQ(row.contentDataArr().size(), 8);
     const double folded = row.devicePixelRatioF() >= 2 ? 36 : 34.5;
@@ -121,7 +122,7 @@ TEST_F(ClipArtRowWidget, TilesClickedSelectInsertAndStar)
     row.setContentDataArr({section("Cloud", 6, true, [&](int i) { return picture(QStringLiteral("apple.png")) + QStringLiteral("?%1").arg(i); })});
     row.resize(SLLogCell::kWidth, 400);
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, TestEnv::kPatienceMs));
     SLLogSubCell *cell = row.rowViewForRow(0);
     ASSERT_EQ(cell->items().size(), 6);
     WdLogoThumbnailView *tile = cell->items()[1]->view();
@@ -163,7 +164,7 @@ TEST_F(ClipArtRowWidget, ScrollingTwoHundredTilesFetchesOnlyThePicturesSeen)
     row.setContentDataArr({section("Cloud", 200, true, name)});
     row.resize(SLLogCell::kWidth, 433);
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, TestEnv::kPatienceMs));
     SLLogSubCell *cell = row.rowViewForRow(0);
     ASSERT_EQ(cell->items().size(), 200);
     const auto requested = [&] {

@@ -86,7 +86,7 @@ public:
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
     }
     void tearDownPicker()
     {

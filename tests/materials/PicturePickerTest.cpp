@@ -1,6 +1,7 @@
 // The picture picker as a user meets it: opened from the page's tool bar,
 // against a loopback cloud, inserting into the page.
 #include "PickerFixture.h"
+#include "support/TestEnv.h"
 
 #include "platform/NotificationCenter.h"
 #include "util/StringExt.h"
@@ -313,7 +314,7 @@ TEST(PictureTabBar, OpensMarkedOnTheFavourites)
     int chosen = -1;
     bar.setSelectedIndexCallBack([&](int t) { chosen = t; });
     bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, TestEnv::kPatienceMs));
     QTest::mouseClick(bar.tabbarItemArray()[0], Qt::LeftButton);
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(bar.isFavoriteSelected());
@@ -334,7 +335,7 @@ TEST(PictureCell, ImagePanelCellsTimeTheirClicks)
     a->setImageName("star");
     grid.setModels({a});
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, TestEnv::kPatienceMs));
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(0).topLeft() + QPoint(25, 20));
     EXPECT_TRUE(notices.seen.isEmpty());

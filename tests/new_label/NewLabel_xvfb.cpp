@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "support/TestEnv.h"
 
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/LabelSizeVC.h"
@@ -33,7 +34,7 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
         NewsGuideVC wizard;
         wizard.move(40, 40);
         wizard.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, TestEnv::kPatienceMs));
         wizard.tagModeVC()->ratangleStyleAction(141);
         const QImage step1 = UiTest::grabScreen("new-label-step1" + suffix + ".png");
         EXPECT_EQ(step1.pixelColor(wizard.mapToGlobal(QPoint(20, 300))).name(), "#32323a");
@@ -53,7 +54,7 @@ TEST_F(PickerTest, WizardAndPickerOnScreen)
     SystemLabelWindowVC window;
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     SystemLabelView *picker = window.systemLabelVC()->view();
     ASSERT_TRUE(UiTest::waitFor([&] { return picker->templateSideMenuView()->dataArray().size() == 2; }, 8000));
     picker->templateSideMenuView()->selectedIndex(1);
@@ -78,7 +79,7 @@ TEST_F(WizardTest, OfflinePickerOnScreenInGerman)
     SystemLabelWindowVC window;
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     SystemLabelView *picker = window.systemLabelVC()->view();
     ASSERT_TRUE(UiTest::waitFor([&] { return picker->templateNoDataView()->isVisible() && !picker->isLoading(); }, 8000));
     UiTest::grabScreen("new-label-picker-offline-de.png");

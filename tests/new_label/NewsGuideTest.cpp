@@ -1,4 +1,5 @@
 #include "WizardFixture.h"
+#include "support/TestEnv.h"
 
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/LabelSizeVC.h"
@@ -172,7 +173,7 @@ TEST_F(WizardTest, KeysRadioGroupsAreOneTabStopAndReturnGoesOn)
     NewsGuideVC wizard;
     wizard.show();
     wizard.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard, TestEnv::kPatienceMs));
     QList<QWidget *> modes, shapes;
     for (int mode : {0, 4, 1, 2, 3})
         modes << UiTest::find<QWidget>(&wizard, QStringLiteral("mode%1").arg(mode));

@@ -41,7 +41,7 @@ TEST(StartPageScreen, TilesAndAGridOfCovers)
     NewsLabelVC page;
     page.resize(1200, 760);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return page.groupCollectionView()->isVisible() && !page.isChecking(); }, 5000));
     const QImage shot = UiTest::grabScreen("start-page.png");
     ASSERT_FALSE(shot.isNull());

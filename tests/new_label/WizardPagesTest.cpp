@@ -1,4 +1,5 @@
 #include "CreateLabelCall.h"
+#include "support/TestEnv.h"
 #include "WizardFixture.h"
 
 #include "context/WdConfigHelper.h"
@@ -285,7 +286,7 @@ TEST_F(WizardTest, TabGoesFromWidthStraightToHeight)
     MenuHelper::shared().setIsMmUnit(false);
     LabelSizeVC page;
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, TestEnv::kPatienceMs));
     page.activateWindow();
     QLineEdit *width = page.printWidthView()->printWTextFiled();
     width->setFocus();

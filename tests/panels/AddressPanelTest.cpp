@@ -68,7 +68,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 60, 40, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         UsageTag::setRecorder([this](int tag) { events << tag; });
     }
     void TearDown() override
@@ -401,7 +401,7 @@ TEST(ContactMenu, OpenListHeightAndTheGoogleRow)
     auto *menu = new ContactMenuView({}, QString(), &window);
     menu->setGeometry(20, 20, 210, 24);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     const std::pair<int, int> cases[] = {{0, 0}, {15, 360}, {16, 168}};
     for (const auto &[count, shown] : cases) {
         Lists lists;

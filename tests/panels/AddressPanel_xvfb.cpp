@@ -71,7 +71,7 @@ void shootAddressPanel(const QString &language, const QString &file)
     panel.resize(234, 980);
     panel.move(20, 20);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     AddressBookCell &book = *panel.addressBookCell();
     ASSERT_TRUE(UiTest::waitFor([&] { return book.menuView()->dataSourceArr().size() == 3; }));
     panel.showArrayProperty(label.get());

@@ -36,7 +36,7 @@ TEST(BarcodePanelScreenshot, InvalidDataMark)
     panel.move(0, 0);
     panel.show();
     panel.showArrayProperty(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return panel.optionCell()->isWarningShown(); }));
 
     auto *mark = panel.findChild<QWidget *>(QStringLiteral("barcodeInvalidMark"));

@@ -58,7 +58,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 40, 30, 0, 0, horizontal);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         SLRectangle shapeSettings;
         shape = label()->createChild(ClassType::Shape, &shapeSettings);
         history().endEvent();

@@ -54,7 +54,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         SLCounter settings;
         a = std::dynamic_pointer_cast<WdCounter>(label()->createChild(ClassType::Counter, &settings));
         b = std::dynamic_pointer_cast<WdCounter>(label()->createChild(ClassType::Counter, &settings));

@@ -53,7 +53,7 @@ void shootCounterPanel(const QString &language, const QString &file)
     panel.move(20, 20);
     panel.show();
     panel.showArrayProperty(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     EXPECT_EQ(panel.rowHeight(0), 393);
     EXPECT_EQ(panel.counterOptionCell()->pageCountCell()->contentTextView()->toPlainText(), QStringLiteral("12"));
     EXPECT_LT(panel.titleLabel()->geometry().right(), panel.addButton()->geometry().left());

@@ -59,7 +59,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         SLTime timeSettings;
         a = std::dynamic_pointer_cast<WdTime>(label()->createChild(ClassType::Time, &timeSettings));
         b = std::dynamic_pointer_cast<WdTime>(label()->createChild(ClassType::Time, &timeSettings));
@@ -305,7 +305,7 @@ TEST_F(DateTimePanel, TypingAPrefixIsOneStepAndTheFieldFollowsUndo)
     a->setPrefix(QStringLiteral("No."));
     select({a});
     page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), TestEnv::kPatienceMs));
     QLineEdit *field = options().prefixCell()->contentTextView();
     ASSERT_EQ(field->text(), QStringLiteral("No."));
     field->setFocus();
@@ -573,7 +573,7 @@ TEST(DateTimePanelAdd, ButtonIsWiderInTheLongerLanguages)
         EXPECT_EQ(panel.addButton()->text(), DzLanguage::stringForKey(QStringLiteral("添加"))) << language;
         panel.resize(234, 600);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
         EXPECT_GE(panel.addButton()->width(), width) << language;
         const QStringList faults = UiTest::layoutFaults(panel.findChild<QWidget *>(QStringLiteral("datetimeHeader")));
         EXPECT_TRUE(faults.isEmpty()) << language << "\n" << faults.join(u'\n').toStdString();

@@ -55,7 +55,7 @@ void shootDateTimePanel(const QString &language, const QString &file)
     panel.move(20, 20);
     panel.show();
     panel.showArrayProperty(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     QTest::mouseClick(panel.rightSideLayoutCell()->expandButton(), Qt::LeftButton);
     EXPECT_EQ(panel.rowHeight(0), 589);
     EXPECT_EQ(panel.rowHeight(1), 348);

@@ -89,7 +89,7 @@ protected:
         host->resize(400, 700);
         host->show();
         host->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get(), TestEnv::kPatienceMs));
     }
     void TearDown() override { host.reset(); }
     LanguageScope languages;
@@ -471,7 +471,7 @@ protected:
         panel->resize(234, 900);
         panel->show();
         panel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get(), TestEnv::kPatienceMs));
     }
     void TearDown() override
     {

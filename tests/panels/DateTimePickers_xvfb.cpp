@@ -57,7 +57,7 @@ TEST(DateTimePickersScreenshot, CalendarUnderTheQrPanel)
     p.code->setDateFormat(QStringLiteral("yyyy-MM-dd"));
     p.code->setDateOffset(WdTimeCalendar::storedDay(2026, 3, 5));
     p.panel.showArrayProperty(p.label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.panel, TestEnv::kPatienceMs));
     SLCalendarMenuView *field = p.panel.dateCell()->calendar();
     ASSERT_TRUE(UiTest::waitFor([&] { return field->isVisible(); }));
     QTest::mouseClick(field, Qt::LeftButton);
@@ -91,7 +91,7 @@ TEST(DateTimePickersScreenshot, ThreeColumnTimePicker)
     p.code->setMinuteOffset(5);
     p.code->setSecondOffset(9);
     p.panel.showArrayProperty(p.label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.panel, TestEnv::kPatienceMs));
     SLTimePickerMenuView *field = p.panel.timeCell()->picker();
     ASSERT_TRUE(UiTest::waitFor([&] { return field->isVisible(); }));
     QTest::mouseClick(field, Qt::LeftButton);

@@ -61,7 +61,7 @@ protected:
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         imageA = label()->createChild(ClassType::Image, QVariant(picture("a.png", Qt::red)));
         imageB = label()->createChild(ClassType::Image, QVariant(picture("b.png", Qt::blue)));
         SLText textSettings;
@@ -295,7 +295,7 @@ TEST_F(ImagePanel, CaptureOptionRetitlesTheButtonAndTheNextCapturePassesIt)
         page->createLabelWithName("Custom Label", "", 50, 30, 0, 0, false);
         page->show();
         page->activate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), TestEnv::kPatienceMs));
         bar()->selectIndex(RightSideBarVC::Image);
         page->expandRightBarView(true);
         UiTest::waitFor([&] { return page->rightBarWidth() == 234; });

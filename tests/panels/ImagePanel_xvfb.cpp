@@ -62,7 +62,7 @@ void shootImagePanel(const QString &language, const QString &file)
     panel.show();
     panel.showArrayProperty(label.get());
     QTest::mouseClick(panel.layoutCell()->expandButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::settle());
     EXPECT_DOUBLE_EQ(panel.contentOneHeight(), 114);
     EXPECT_DOUBLE_EQ(panel.contentTwoHeight(), 108);

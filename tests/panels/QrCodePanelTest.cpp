@@ -1,4 +1,5 @@
 #include "util/DzLanguage.h"
+#include "support/TestEnv.h"
 #include "context/MenuHelper.h"
 #include "datasource/DzExcel.h"
 #include "label/WdLabel.h"
@@ -43,7 +44,7 @@ protected:
         panel->show();
         // Typing happens in the active window; the refill guard asks for the focus.
         panel->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel.get(), TestEnv::kPatienceMs));
         UsageTag::setRecorder([this](int tag) { events << tag; });
         UsageTag::setDelayMs(0);
     }

@@ -42,7 +42,7 @@ TEST(QrCodePanelScreenshot, VcardRows)
     panel.move(0, 0);
     panel.show();
     panel.showArrayProperty(label.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return panel.shownContentCell() == panel.vcardCell(); }));
     QrContentCell *rows = panel.vcardCell();
     EXPECT_TRUE(rows->isMarkShown(QStringLiteral("VcardLastName")));

@@ -51,7 +51,7 @@ TEST(ShapePanelsScreenshot, ShapeAndLinePanelsOpen)
         x += 260;
         s.panel->show();
         s.panel->showArrayProperty(label.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel, TestEnv::kPatienceMs));
         ASSERT_TRUE(UiTest::settle());
         EXPECT_TRUE(UiTest::clippedTexts(s.panel).isEmpty())
             << UiTest::clippedTexts(s.panel).join(QStringLiteral("; ")).toStdString();

@@ -81,7 +81,7 @@ TEST(TableBorderPanelsScreenshot, TableAndBorderPanelsOpen)
             x += 260;
             s.panel->show();
             s.panel->showArrayProperty(label.get());
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(s.panel, TestEnv::kPatienceMs));
             // The frame switch wakes half a second after its row shows.
             if (s.panel == &borders)
                 ASSERT_TRUE(UiTest::waitFor([&] { return borders.labelBorderCell()->mySwitch()->isEnabled(); }));

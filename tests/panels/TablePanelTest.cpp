@@ -59,7 +59,7 @@ protected:
         p->createLabelWithName("Custom Label", "", w, h, 0, gapType, false);
         p->show();
         p->activate();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(p.get(), TestEnv::kPatienceMs));
         p->editLabel()->undoManagerMain()->endEvent();
         p->editLabel()->undoManagerMain()->removeAllActions();
         return p;

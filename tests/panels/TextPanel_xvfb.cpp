@@ -48,12 +48,12 @@ void shoot(const QString &language, const QString &file, const QString &addText)
         panel.move(20, 20);
         panel.show();
         panel.showArrayProperty(label.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
         QTest::mouseClick(panel.rightSideBarCell()->fontColorButton(), Qt::LeftButton);
         ColorBoardVC *board = panel.colorBoardVC();
         ASSERT_TRUE(board && board->isVisible());
         QWidget *boardWindow = board->window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(boardWindow));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(boardWindow, TestEnv::kPatienceMs));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         EXPECT_TRUE(screen.contains(boardWindow->frameGeometry()));
         EXPECT_TRUE(screen.contains(panel.frameGeometry()));

@@ -54,7 +54,7 @@ HandOver cutAndImport(const std::shared_ptr<PdfDoc> &doc, const QList<int> &unti
         h.orientation = orientation;
     });
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);
     EXPECT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
     if (!editor->isCliped())
@@ -189,7 +189,7 @@ TEST(CropEditor, ExtractPagesBandLiesOverItsPage)
     PDFWindowController window(editor);
     window.openDocument(doc, {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     PDFImageView *crop = editor->pdfClipView()->pdfImageView();
     ASSERT_TRUE(UiTest::waitFor([&] { return crop->hasPagePicture(0); }, 10000));
     // The lower-right corner dragged in to the middle of the page.

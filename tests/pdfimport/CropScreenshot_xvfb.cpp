@@ -42,7 +42,7 @@ TEST(CropScreens, PageWithCropRectangleHandlesAndShade)
         WdPDFClipView panel;
         panel.move(100, 100);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, TestEnv::kPatienceMs));
         panel.setUpViewWithDocument(barsPage());
         PDFImageView *view = panel.pdfImageView();
         ASSERT_TRUE(UiTest::waitFor([&] { return view->hasPagePicture(0); }, 10000));

@@ -66,7 +66,7 @@ TEST_F(CutLabelPreviews, GridCutShowsFirstAndLastLabelOnPaperThatFollowsThePanel
     PDFWindowController window(editor);
     window.openDocument(codedsheets::a4({21, 10}), {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QLabel *pageLeft = editor->leftImageV();
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
     const QRect threeDots = editor->threePointImageV()->geometry();
@@ -146,7 +146,7 @@ TEST_F(CutLabelPreviews, ASingleLabelShowsOnePaperOnly)
     PDFWindowController window(editor);
     window.openDocument(codedsheets::a4({1}), {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
     ASSERT_EQ(editor->dataArr().size(), 1);
@@ -165,7 +165,7 @@ TEST_F(CutLabelPreviews, ACloudLabelSizeGivesThePaperItsShapeAndColour)
     PDFWindowController window(editor);
     window.openDocument(codedsheets::a4({3}), {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
 
@@ -206,7 +206,7 @@ TEST_F(CutLabelPreviews, CropMasksFollowTheRectangleUntilTheCut)
     PDFWindowController window(editor);
     window.openDocument(pagesWithABox(QSizeF(288, 432), 3), {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
     PDFClipMaskView *left = editor->leftMaskView();
     PDFClipMaskView *right = editor->rightMaskView();
@@ -250,7 +250,7 @@ TEST_F(CutLabelPreviews, TurnedCopiesAreWrittenUnderABusyMarkOneChoiceAtATime)
     PDFWindowController window(editor);
     window.openDocument(pagesWithABox(QSizeF(595, 842), 3), {});
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QTest::mouseClick(editor->pdfClipView()->nextBtn(), Qt::LeftButton);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
     const auto &segments = editor->propertyView()->textStyleSegment()->imageVArr();

@@ -64,7 +64,7 @@ TEST_F(GridCutEditor, ImportHandsTheCutLabelsOverOnceAndClosesTheWindow)
     PDFWindowController window(editor);
     window.openDocument(codedsheets::a4({21, 10}), recorder(h));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
 
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
@@ -109,7 +109,7 @@ TEST_F(GridCutEditor, BackThenNextCutsAgainUnderNewNames)
     GridCutHandOver h;
     window.openDocument(codedsheets::a4({3}), recorder(h));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
 
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
@@ -136,7 +136,7 @@ TEST_F(GridCutEditor, UnusableFormatOrEmptySheetIsRefusedWithAMessage)
     PDFEditFormatVC editor;
     editor.setRepresentedObject(codedsheets::a4({0}));
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, TestEnv::kPatienceMs));
 
     PDFFormatModel broken;
     broken.mmName = QStringLiteral("broken");
@@ -163,7 +163,7 @@ TEST_F(GridCutEditor, ClosingDuringTheCutStopsIt)
     auto *editor = new PDFEditFormatVC;
     editor->setRepresentedObject(codedsheets::a4({21, 21, 21, 21, 21, 21}));
     editor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, TestEnv::kPatienceMs));
     chooseA4AndCut(editor);
     EXPECT_TRUE(editor->isCutting());
     delete editor; // waits for the page being cut, then nothing more
@@ -193,7 +193,7 @@ TEST_F(GridCutPrint, CutLabelsPrintOnePageEach)
                                                      contents, paper);
                         });
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     chooseA4AndCut(editor);
     ASSERT_TRUE(UiTest::waitFor([&] { return editor->isCliped(); }, 30000));
     ASSERT_EQ(editor->dataArr().size(), 21 + 4);

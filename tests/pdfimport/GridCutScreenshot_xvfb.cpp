@@ -52,7 +52,7 @@ TEST(GridCutScreens, FormatChosenThenCutLabels)
     window.openDocument(sheets(), {});
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
     const QString letter = DzLanguage::stringForKey(QStringLiteral("每张US信纸最多30个标签(1英寸x2-5/8英寸)"));
     editor->formatView()->menuView()->setDefaulttitle(letter);
@@ -87,7 +87,7 @@ TEST(GridCutScreens, LabelStepShowsFirstAndLastLabel)
         window.openDocument(sheets(), {});
         window.move(40, 40);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         editor->formatView()->setUpSelectedPdfFormatModelWithTitle(
             DzLanguage::stringForKey(QStringLiteral("每页A4纸最多21个标签(63.5*38.1毫米)")));
         QTest::mouseClick(editor->formatView()->nextBtn(), Qt::LeftButton);
@@ -115,7 +115,7 @@ TEST(GridCutScreens, CropEditorWithItsRectangle)
     window.openDocument(sheets(), {});
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
     ASSERT_TRUE(UiTest::settle());
     PDFImageView *crop = editor->pdfClipView()->pdfImageView();

@@ -97,7 +97,7 @@ protected:
     {
         editor.setRepresentedObject(doc);
         editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, TestEnv::kPatienceMs));
         ASSERT_TRUE(UiTest::waitFor([&] { return !editor.picturesPending(); }, 10000));
     }
     void showOverview(StandInEditor &editor)
@@ -485,7 +485,7 @@ TEST_F(EditorFrame, CutLabelsLieOnTheSizesBackgroundPicture)
         overview.setItemSize(QSizeF(271, 452.5));
         overview.setThumbnails({cut});
         overview.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview, TestEnv::kPatienceMs));
         const QRectF area = ThumbnailLayout::imageRect({271, 452.5}, 100, 150, 1);
         // In the paper's left margin, beside the label's picture.
         const QPoint probe = overview.itemRect(0).topLeft() + QPointF(area.x() + 5, area.center().y()).toPoint();
@@ -530,7 +530,7 @@ TEST_F(EditorFrame, DocumentWindowTakesTheSizeOfItsCurrentPage)
     window.adjustSizeToFitContent();
     EXPECT_EQ(window.size(), QSize(300, 420));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     const auto dark = [](QColor c) { return c.lightness() < 60; };
     ASSERT_TRUE(UiTest::waitFor([&] { return content->pdfView()->hasPagePicture(0); }, 10000));
     QImage shot = content->pdfView()->grab().toImage();
@@ -561,7 +561,7 @@ TEST_F(EditorFrame, ClosingWhilePicturesAreMadeCancelsThem)
         PDFWindowController window(editor);
         window.openDocument(doc, {});
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         editor->segmentView()->rightClickAction();
         QCoreApplication::processEvents();
         // Every page asked for at once, then the window goes away.

@@ -65,7 +65,7 @@ TEST(PdfEditorScreens, RangePaneAndLabelledOverview)
         window.openDocument(doc, {});
         window.move(40, 40);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         ASSERT_TRUE(UiTest::waitFor([&] { return !editor->picturesPending(); }, 10000));
         const QString suffix = QString::fromLatin1(language);
         UiTest::grabScreen("pdf-editor-range-" + suffix + ".png");
@@ -111,7 +111,7 @@ TEST(PdfEditorScreens, DocumentWindowAndCutLabelsOnTheirPaper)
     window.adjustSizeToFitContent();
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return content->pdfView()->hasPagePicture(0); }, 10000));
     const QImage page = UiTest::grabScreen("pdf-document-window.png");
     EXPECT_EQ(window.size(), QSize(283, 425));
@@ -160,7 +160,7 @@ TEST(PdfEditorScreens, DocumentWindowAndCutLabelsOnTheirPaper)
     overview->setItemSize(SKThumbnailView::sizeForImageSize({111, 111 * 100.0 / 150 + 66}));
     overview->setThumbnails(cuts);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, TestEnv::kPatienceMs));
     bool loaded = false;
     ImageLoader::shared().loadImage(url, nullptr, [&](const QImage &) { loaded = true; });
     ASSERT_TRUE(UiTest::waitFor([&] { return loaded; }, 10000));

@@ -42,7 +42,7 @@ TEST(PdfImportScreens, StyleStepAndPropertyPanel)
         PDFStyleVC step;
         step.move(40, 40);
         step.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&step, TestEnv::kPatienceMs));
         const QImage shot = UiTest::grabScreen("pdf-import-style" + suffix + ".png");
         EXPECT_EQ(shot.pixelColor(step.mapToGlobal(QPoint(20, 300))).name(), "#32323a");
         // Every caption fits inside the window.
@@ -71,7 +71,7 @@ TEST(PdfImportScreens, StyleStepAndPropertyPanel)
     panel->labelNameMenuView()->reloadWithDataArray({record});
     panel->chooseLabelSize(record);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, TestEnv::kPatienceMs));
     UiTest::grabScreen(QStringLiteral("pdf-import-property-panel.png"));
     EXPECT_TRUE(panel->importBtn()->isEnabled());
     MenuHelper::shared().setConnectDevice(nullptr);
@@ -80,7 +80,7 @@ TEST(PdfImportScreens, StyleStepAndPropertyPanel)
     PDFLabelPropertyView typed;
     typed.move(40, 40);
     typed.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typed));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typed, TestEnv::kPatienceMs));
     QTest::keyClicks(typed.printWTextFiled(), "80");
     UiTest::grabScreen(QStringLiteral("pdf-import-property-panel-typed.png"));
 }

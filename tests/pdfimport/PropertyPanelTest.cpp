@@ -55,7 +55,7 @@ protected:
             imports << Import{name, shape, gap, horizontal, w, h, paper};
         });
         panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get(), TestEnv::kPatienceMs));
     }
     // Types into a field as a user does, then clicks on the panel so that editing ends.
     void type(SLTextField *field, const QString &text, bool leave = true)

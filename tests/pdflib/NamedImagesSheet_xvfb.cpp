@@ -54,7 +54,7 @@ TEST(NamedImagesScreens, EveryPictureOnAGreyBackdrop)
     sheet.resize(kColumns * kCell, rows * kRow);
     sheet.move(0, 0);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, TestEnv::kPatienceMs));
     const QImage shot = UiTest::grabScreen(QStringLiteral("named_pictures_sheet.png"));
     ASSERT_FALSE(shot.isNull());
     const QPoint origin = sheet.mapToGlobal(QPoint(0, 0));

@@ -39,7 +39,7 @@ TEST(PdfViewScreens, TwoPagesWithASelectionAndItsHandles)
     view.move(60, 60);
     view.setDocument(waybills());
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, TestEnv::kPatienceMs));
     ASSERT_EQ(view.displayedPageIndexRange(), (PDFView::PageRange{0, 2}));
 
     // Drag a selection over the address block of the left page.

@@ -45,7 +45,7 @@ protected:
         view.resize(size);
         view.setDocument(document);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, TestEnv::kPatienceMs));
         settle();
     }
     // Waits until every page in sight has its picture.

@@ -78,7 +78,7 @@ protected:
         view.resize(400, 400);
         view.setDocument(PdfDoc::openData(PdfFiles::numberedPages(3)).document);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, TestEnv::kPatienceMs));
     }
 
     QPoint at(QPointF pagePoint, int page) const { return view.convertPointFromPage(pagePoint, page).toPoint(); }

@@ -27,7 +27,7 @@ TEST(WindowExt, ASecondAndThirdWindowUnderOneNameCascade)
     first->setGeometry(200, 150, 300, 200);
     WindowController::setWindowFrameAutosaveNameOrCascade(first.get(), name);
     first->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get(), TestEnv::kPatienceMs));
     const QPoint origin = first->pos();
     // Its frame is stored when it is hidden (and a moment after it moves).
     first->hide();
@@ -65,7 +65,7 @@ TEST(WindowExt, ASheetEndsWithItsSendersTag)
 {
     QWidget parent;
     parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, TestEnv::kPatienceMs));
     auto *sheet = new QDialog;
     auto *ok = new QPushButton(QStringLiteral("OK"), sheet);
     ok->setProperty("tag", 7);
@@ -111,7 +111,7 @@ TEST(ViewEventExt, ScrollerWidthIsWhatTheScrollBarTakesFromTheContent)
         area.setWidgetResizable(true);
         area.resize(200, 150);
         area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, TestEnv::kPatienceMs));
         const int taken = area.width() - area.viewport()->width();
         EXPECT_EQ(Scroller::effectiveScrollerWidth(style), taken) << (style == fixed.get() ? "fixed" : "transient");
     }
@@ -139,7 +139,7 @@ TEST(ViewEventExt, ScreenRectanglesPointerPlacesAndPicturesOfAView)
     view->setParent(&window);
     view->setGeometry(20, 30, 100, 50);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     const QPoint origin = window.geometry().topLeft() + QPoint(20, 30); // the view's corner on the desktop
 
     const QRectF onScreen = View::convertRectToScreen(view, QRectF(5, 6, 7, 8));

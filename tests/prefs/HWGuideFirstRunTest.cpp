@@ -65,7 +65,7 @@ protected:
         auto app = std::make_unique<AppDelegate>();
         app->applicationDidFinishLaunching();
         app->newaLabelwindow()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(app->newaLabelwindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app->newaLabelwindow(), TestEnv::kPatienceMs));
         return app;
     }
     static int visibleCovers(QWidget *window)

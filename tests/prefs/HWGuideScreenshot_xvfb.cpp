@@ -28,7 +28,7 @@ void shootToolBarStep(const QString &language, const QString &file)
     MainWindow *window = app.newaLabelwindow();
     window->resize(1200, 760);
     window->move(20, 20);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
     app.kvTabVC()->createDefaultLabel();
     ASSERT_TRUE(UiTest::waitFor([&] { return app.kvTabVC()->currentHomeVC() != nullptr; }));
     ASSERT_TRUE(UiTest::settle());

@@ -18,7 +18,7 @@ void shoot(const QString &language, PreferencesVC::Page page, const QString &fil
     PreferencesVC vc;
     vc.move(40, 40);
     vc.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc, TestEnv::kPatienceMs));
     vc.selectRow(page);
     if (page == PreferencesVC::LanguagePage)
         UiTest::enter(vc.helpView());

@@ -22,7 +22,7 @@ TEST_F(VideoTutorialTest, PlayingAndEndedWindowOnScreen)
     serveLists({{1, listJson(threeVideos())}});
     auto vc = openScripted();
     vc->move(40, 40);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(vc.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vc.get(), TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return vc->videoListArray().size() == 3; }, 10000))
         << listRequests().size() << " list requests";
     player()->tick(200);
@@ -53,7 +53,7 @@ TEST_F(VideoTutorialTest, EmptyWindowOnScreenInGerman)
     UsingTutorialVC vc;
     vc.move(40, 40);
     vc.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::settle());
     ASSERT_FALSE(UiTest::grabScreen(QStringLiteral("tutorial-empty-de.png")).isNull());
     EXPECT_EQ(UiTest::clippedTexts(&vc), QStringList());

@@ -509,7 +509,7 @@ TEST_F(VideoTutorialTest, UserPlaysPausesAndSeeksAServedVideo)
                               {22, QStringLiteral("Missing clip"), clip.url(QStringLiteral("/gone.webm")), QString()}})}});
     UsingTutorialVC vc;
     vc.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vc, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::waitFor([&] { return listRequests().size() == 1 && transfers.handled(); }, 5000));
     EXPECT_TRUE(vc.templateNoDataView()->isVisible()); // the first group has no videos
 

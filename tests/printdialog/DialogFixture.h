@@ -108,7 +108,7 @@ protected:
     {
         dialog.reset(new PrintVC);
         dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestEnv::kPatienceMs));
         EXPECT_TRUE(waitReady());
         return dialog.get();
     }

@@ -2,6 +2,7 @@
 // Save and Cancel store, and the after-print choice reaching a real print
 // server's job from the print dialog.
 #include "DialogFixture.h"
+#include "support/TestEnv.h"
 
 #include "context/WdConfigHelper.h"
 #include "panels/widgets/SLDownMenuView.h"
@@ -72,7 +73,7 @@ protected:
     static void showSheet(PrinterFeaturesVC &sheet)
     {
         sheet.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, TestEnv::kPatienceMs));
     }
 };
 

@@ -1,6 +1,7 @@
 // The print dialog and the printer options sheet on a real X server, looked
 // at in their screenshots.
 #include "DialogFixture.h"
+#include "support/TestEnv.h"
 
 #include "print/dispatch/PrintImageFiles.h"
 #include "print/widgets/PrintPageNavigator.h"
@@ -34,7 +35,7 @@ TEST_F(DialogTest, ScreenshotOfPageTwoOfThreeRecords)
         dialog.reset(new PrintVC);
         dialog->move(100, 100);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestEnv::kPatienceMs));
         ASSERT_TRUE(waitReady());
         QTest::mouseClick(child<PrintPageNavigator>(QStringLiteral("pageSelectedView"))->nextButton(), Qt::LeftButton);
         ASSERT_TRUE(UiTest::waitFor([&] { return dialog->previewFiles() == QStringList{"previewImage2.jpg"}; }));
@@ -61,7 +62,7 @@ TEST_F(DialogTest, ScreenshotOfTheOptionsSheetInPolish)
     PrinterFeaturesVC sheet;
     sheet.move(100, 100);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet, TestEnv::kPatienceMs));
     // Polish width, or wider where the English texts need it.
     EXPECT_GE(sheet.width(), 900);
     EXPECT_EQ(sheet.windowTitle(), DzLanguage::stringForKey(QStringLiteral("打印机特性")));
@@ -82,7 +83,7 @@ TEST_F(DialogTest, ScreenshotOfTheDotsOfABluetoothDesktopPrinter)
     dialog.reset(new PrintVC);
     dialog->move(100, 100);
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), TestEnv::kPatienceMs));
     ASSERT_TRUE(waitReady());
     ASSERT_TRUE(UiTest::waitFor([&] { return dialog->previewFiles() == QStringList{"previewImage1.jpg"}; }));
     const QImage page = PrintImageFiles::load(QStringLiteral("previewImage1.jpg"));

@@ -1,6 +1,7 @@
 // The print dialog used as a user uses it: clicks and keys on the real
 // dialog, offscreen; prompts answered through the alert presenter hook.
 #include "DialogFixture.h"
+#include "support/TestEnv.h"
 
 #include "context/WdConfigHelper.h"
 #include "platform/NotificationCenter.h"
@@ -241,7 +242,7 @@ TEST_F(DialogTest, ReturnPrintsOnlyWhileTheDialogIsActive)
     open();
     click(child<QWidget>(QStringLiteral("currentBtn")));
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), TestEnv::kPatienceMs));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), Qt::Key_Return);
     ASSERT_TRUE(UiTest::waitFor([&] { return handed.size() == 1; }));
     EXPECT_TRUE(dialog->isVisible()) << "Return is no default button";
@@ -250,7 +251,7 @@ TEST_F(DialogTest, ReturnPrintsOnlyWhileTheDialogIsActive)
     other.resize(200, 100);
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, TestEnv::kPatienceMs));
     QTest::keyClick(&other, Qt::Key_Return);
     ASSERT_TRUE(settlePrint());
     EXPECT_EQ(handed.size(), 1);
@@ -262,7 +263,7 @@ TEST_F(DialogTest, PrintButtonFollowsThePointerAndActsOnThePress)
     PrinterButton button([&] { ++pressed; });
     button.resize(72, 24);
     button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, TestEnv::kPatienceMs));
     auto *title = button.titleLabel();
     EXPECT_EQ(title->text(), "打印");
     UiTest::enter(&button);

@@ -1,4 +1,5 @@
 #include "SheetFixture.h"
+#include "support/TestEnv.h"
 
 #include "document/WDMultiLineColumnInfo.h"
 #include "label/RecordBinding.h"
@@ -25,7 +26,7 @@ TEST_P(SheetShots, WizardPageAndEditorWindow)
     {
         NewsGuideVC wizard;
         wizard.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, TestEnv::kPatienceMs));
         wizard.tagModeVC()->clickAction(2);
         wizard.nextAction();
         ASSERT_TRUE(UiTest::waitForAnimations());
@@ -66,7 +67,7 @@ TEST_P(SheetShots, WizardPageAndEditorWindow)
         MenuHelper::shared().setEditLabel(label.get());
         MultiLineColumnWindowVC window;
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
         EXPECT_EQ(text(window.multiLineColumnVC()->columView()), "2");
         EXPECT_TRUE(window.nextBtn()->enable());
         EXPECT_TRUE(UiTest::clippedTexts(&window).isEmpty()) << UiTest::clippedTexts(&window).join(" | ").toStdString();

@@ -93,7 +93,7 @@ TEST(SheetView, PreviewOfAThreeByFourSheet)
     ASSERT_EQ(cells.size(), 12);
     view.setCellImages(cells);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     const QImage shot = UiTest::grabScreen(QStringLiteral("sheet-preview-3x4.png"));
     ASSERT_FALSE(shot.isNull());
     // The paper between the cells and the marked column gaps are drawn.

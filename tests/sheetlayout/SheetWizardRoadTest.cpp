@@ -2,6 +2,7 @@
 // wizard, a typed layout, Next; the new tab holds a sheet label with one
 // record per cell, which prints row by row through a private print server.
 #include "SheetFixture.h"
+#include "support/TestEnv.h"
 
 #include "app/widgets/AppDelegate.h"
 #include "app/widgets/KVTabVC.h"
@@ -53,7 +54,7 @@ protected:
         window->resize(1280, 860);
         window->show();
         QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, TestEnv::kPatienceMs));
         return delegate;
     }
     static void click(QWidget *w)

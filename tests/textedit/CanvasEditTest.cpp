@@ -1,4 +1,5 @@
 #include "canvas/widgets/WdLabelDrawView.h"
+#include "support/TestEnv.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "canvas/widgets/WdLabelView.h"
 #include "context/MenuHelper.h"
@@ -51,7 +52,7 @@ TEST_P(CanvasEditTest, NothingOfTheEditorStaysOnTheCanvas)
     label->deselectAllChildren();
     label->undoManagerMain()->endEvent();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QApplication::processEvents();
 
     WdLabelView *paper = editor->labelView();

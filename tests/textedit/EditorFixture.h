@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/widgets/WdLabelDrawHost.h"
+#include "support/TestEnv.h"
 #include "canvas/widgets/WdLabelDrawView.h"
 #include "context/MenuHelper.h"
 #include "label/WdLabel.h"
@@ -40,7 +41,7 @@ protected:
         text->setRect(WdRect::rectWithX(5, 5, 50, 12));
         setContent(QStringLiteral("aa bbb cc"));
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestEnv::kPatienceMs));
         endEvent();
     }
     void TearDown() override

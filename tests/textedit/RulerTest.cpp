@@ -1,4 +1,5 @@
 #include "context/MenuHelper.h"
+#include "support/TestEnv.h"
 #include "label/WdLabel.h"
 #include "document/WdRect.h"
 #include "document_window/rulers/SLIndicatorView.h"
@@ -119,7 +120,7 @@ TEST_F(RulerFixture, PointerMovesNeverRepaintTheRuler)
     top.setParent(&window);
     window.resize(420, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QApplication::processEvents();
     const int before = top.paintCount();
     for (int i = 1; i <= 200; ++i) {

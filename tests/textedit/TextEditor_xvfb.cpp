@@ -66,7 +66,7 @@ TEST(TextEditor, OpenEditorWithTagBoldRunAndRulers)
     text->setExcelTextFormat(QStringLiteral("3,5,1,0,0;&&"));
     window.resize(760, 560);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
 
     const double k = zoom * 100 / 25.4;
     const QPoint p(int(WdLabelDrawHost::kMargin + 20 * k), int(WdLabelDrawHost::kMargin + 12 * k));
@@ -136,7 +136,7 @@ TEST(TextEditor, EndedEditLeavesTheScreenClean)
     label->deselectAllChildren();
     label->undoManagerMain()->endEvent();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     ASSERT_TRUE(UiTest::settle());
 
     WdLabelView *paper = editor->labelView();

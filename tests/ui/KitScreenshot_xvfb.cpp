@@ -159,7 +159,7 @@ void shootGallery(const QString &name)
     Gallery g;
     g.move(40, 40);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, TestEnv::kPatienceMs));
     g.openMenu->downbtn();
     ASSERT_TRUE(UiTest::waitForAnimations());
     Popover pop(&g);
@@ -227,7 +227,7 @@ TEST(KitGallery, RealHoverMatchesThePointerWhenAWidgetAppears)
     view->setType(2);
     view->setGeometry(20, 20, 80, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestEnv::kPatienceMs));
     QCursor::setPos(view->mapToGlobal(QPoint(40, 20)));
     // The pointer has arrived once the view under it shows the hover.
     ASSERT_TRUE(UiTest::waitFor([&] { return view->layerBackground()->name() == "#1072cc"; }));
