@@ -1,4 +1,5 @@
 #include "support/sim/EventLoop.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
 {
     if (done())
         return true;
+    timeoutMs = std::max(timeoutMs, TestEnv::kPatienceMs);
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;

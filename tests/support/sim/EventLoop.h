@@ -7,8 +7,8 @@
 // for a fixed time.
 namespace sim {
 
-// Runs the main event loop until `done` holds or `timeoutMs` passed;
-// answers whether it holds.
+// Runs the main event loop until `done` holds or `timeoutMs` (at least
+// TestEnv::kPatienceMs) passed; answers whether it holds.
 bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 // Handles everything ready on the main thread (queued calls, window events,
 // timers that are due), and what that queues in turn, until a round finds
@@ -19,8 +19,8 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 // from it), pass what waits for that worker's queue to empty.
 bool runQueued(const std::function<void()> &eachRound = {});
 // Runs the main event loop until no timer of `owner` (its QTimer children)
-// is active, then runQueued(): its time-outs have fired or were stopped and
-// what they caused has happened.
+// is active (waiting as runUntil does), then runQueued(): its time-outs have
+// fired or were stopped and what they caused has happened.
 bool runUntilTimersDone(const QObject &owner, int timeoutMs = 5000);
 
 } // namespace sim
