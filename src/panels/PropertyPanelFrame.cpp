@@ -9,7 +9,6 @@
 #include "platform/UndoManager.h"
 #include "ui/Popover.h"
 #include "ui/Theme.h"
-#include "ui/ThemeScrollBars.h"
 #include "ui/TypedBoxes.h"
 #include "ui/UsageTag.h"
 #include "ui/WdButton.h"

@@ -1,5 +1,4 @@
 #include "ui/Theme.h"
-#include "ui/ThemeScrollBars.h"
 
 #include <QApplication>
 #include <QPalette>

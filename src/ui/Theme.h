@@ -50,6 +50,9 @@ inline constexpr Hex SwitchOff{"#636370"};      // border of a switch that is of
 
 // The whole style sheet, built from the constants above.
 QString styleSheet();
+// Its slim scroll bars alone, for a view whose room is measured against
+// them whatever style the application runs.
+QString scrollBarStyleSheet();
 // Fusion, the dark palette and the style sheet, applied once at start.
 void apply(QApplication &app);
 // The focus mark drawn by custom-painted controls.
