@@ -45,14 +45,6 @@ QToolButton *checkBox(const QString &text, QWidget *parent)
     return b;
 }
 
-std::shared_ptr<SizeModel> barcodeSizeEntry(const QString &title, double points = 0)
-{
-    auto e = std::make_shared<SizeModel>();
-    e->setTitleStr(title);
-    e->setPointSize(points);
-    return e;
-}
-
 QString symbologyTitle(const CodeContentRules::BarcodeSymbology &s)
 {
     return s.titleLookedUp ? DzLanguage::stringForKey(s.title) : s.title;
@@ -67,13 +59,13 @@ BarCodePropertyOptionCell::BarCodePropertyOptionCell(QWidget *parent)
 {
     setObjectName(QStringLiteral("BarCodePropertyOptionCell"));
     for (const auto &s : CodeContentRules::barcodeSymbologies())
-        m_barCodeTypeArr.append(barcodeSizeEntry(symbologyTitle(s)));
+        m_barCodeTypeArr.append(SizeModel::row(symbologyTitle(s)));
     m_barCodeTypeArr.first()->setIsSelected(true);
     for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
-        m_fontHeightArr.append(barcodeSizeEntry(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
+        m_fontHeightArr.append(SizeModel::row(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
     // The one family list of the font menus, built once per process.
     for (const QString &family : FontFamilies::menuFamilies())
-        m_fontArr.append(barcodeSizeEntry(family));
+        m_fontArr.append(SizeModel::row(family));
     setUpView();
 }
 

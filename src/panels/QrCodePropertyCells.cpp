@@ -26,14 +26,6 @@ namespace {
 
 using PanelRowPieces::caption;
 
-std::shared_ptr<SizeModel> qrSizeEntry(const QString &title, bool selected = false)
-{
-    auto e = std::make_shared<SizeModel>();
-    e->setTitleStr(title);
-    e->setIsSelected(selected);
-    return e;
-}
-
 // Symbology menu order; the position is not the value. The names as their
 // standards write them (the list once read "QrCode", "PDF 417", "HANXIN").
 struct Symbology {
@@ -78,7 +70,7 @@ QrEncodingTypeCell::QrEncodingTypeCell(QWidget *parent)
     setObjectName(QStringLiteral("QrEncodingTypeCell"));
     fillCellBackground(this);
     for (const Symbology &s : kSymbologies)
-        m_qrCodeTypeArr.append(qrSizeEntry(QString::fromLatin1(s.title), s.encodingType == 0));
+        m_qrCodeTypeArr.append(SizeModel::row(QString::fromLatin1(s.title), 0, s.encodingType == 0));
     m_header = new PanelRowHeader(DzLanguage::stringForKey("类型"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrSymbologyExpand"));
     m_menu = new SLDownMenuView(m_qrCodeTypeArr, titleOf(0), false, this);
@@ -128,9 +120,9 @@ QrCodeTitleCell::QrCodeTitleCell(QWidget *parent)
     setObjectName(QStringLiteral("QrCodeTitleCell"));
     fillCellBackground(this);
     for (const Kind &k : kQrKinds)
-        m_qrCodeTypeArr.append(qrSizeEntry(kindTitle(k), k.qrCodeType == 0));
+        m_qrCodeTypeArr.append(SizeModel::row(kindTitle(k), 0, k.qrCodeType == 0));
     for (const Kind &k : kOtherKinds)
-        m_qrFormatArr.append(qrSizeEntry(kindTitle(k), k.qrCodeType == 7));
+        m_qrFormatArr.append(SizeModel::row(kindTitle(k), 0, k.qrCodeType == 7));
     m_header = new PanelRowHeader(DzLanguage::stringForKey("格式"), 66, this);
     m_header->button()->setObjectName(QStringLiteral("qrKindExpand"));
     m_codeTypeMenuView = new SLDownMenuView(m_qrCodeTypeArr, DzLanguage::stringForKey("文本"), false, this);

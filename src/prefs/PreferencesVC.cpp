@@ -74,14 +74,6 @@ SLBaseView *createdLineView(QWidget *parent, double width, double height)
     return line;
 }
 
-SLDownMenuView::Entry menuEntry(const QString &title, bool selected)
-{
-    auto e = std::make_shared<SizeModel>();
-    e->setTitleStr(title);
-    e->setIsSelected(selected);
-    return e;
-}
-
 // Places `w` so that its vertical centre meets the centre of `on`.
 void centreOn(QWidget *w, const QWidget *on, int x)
 {
@@ -481,7 +473,7 @@ void PreferencesVC::setUpPrinterSettingView()
     const QString shownQuality = DzLanguage::stringForKey(storedQuality);
     QList<SLDownMenuView::Entry> qualityRows;
     for (const QString &title : std::as_const(qualityTitles))
-        qualityRows << menuEntry(title, title == shownQuality);
+        qualityRows << SizeModel::row(title, 0, title == shownQuality);
     auto *qualityBox = new SLBaseView(page);
     qualityBox->resize(listWidth, 21);
     centreOn(qualityBox, quality, right - listWidth);
@@ -507,7 +499,7 @@ void PreferencesVC::setUpPrinterSettingView()
     const DarknessList darkness = darknessListFor(printer.get(), WdConfigHelper::defaultSystemDarkness());
     QList<SLDownMenuView::Entry> darknessRows;
     for (const QString &title : darkness.titles)
-        darknessRows << menuEntry(title, title == darkness.current);
+        darknessRows << SizeModel::row(title, 0, title == darkness.current);
     auto *darknessBox = new SLBaseView(page);
     darknessBox->resize(listWidth, 21);
     centreOn(darknessBox, m_darknessLabel, right - listWidth);
@@ -662,7 +654,7 @@ const QList<std::shared_ptr<SizeModel>> &PreferencesVC::languageArr()
         return m_languageArr;
     const QStringList titles = languageTitles();
     for (const QString &t : titles)
-        m_languageArr << menuEntry(t, false);
+        m_languageArr << SizeModel::row(t);
     UserDefaults &defaults = UserDefaults::standard();
     const QString stored = defaults.hasKey(kAppLanguage) ? defaults.stringForKey(kAppLanguage) : QString();
     const int row = languageRowFor(stored);

@@ -24,6 +24,8 @@ public:
     SizeModel(const SizeModel &) = delete;
     SizeModel &operator=(const SizeModel &) = delete;
 
+    // A menu row with this title, point size and selection; everything else default.
+    static std::shared_ptr<SizeModel> row(const QString &title, double points = 0, bool selected = false);
     // A new record with this title and selection; everything else default.
     std::shared_ptr<SizeModel> copy() const;
 

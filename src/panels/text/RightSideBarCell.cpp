@@ -38,15 +38,6 @@ using namespace RowParts;
 
 namespace {
 
-std::shared_ptr<SizeModel> fontSizeEntry(const QString &title, double points = 0, bool selected = false)
-{
-    auto m = std::make_shared<SizeModel>();
-    m->setTitleStr(title);
-    m->setPointSize(points);
-    m->setIsSelected(selected);
-    return m;
-}
-
 QColor colourOf(const std::optional<QString> &text) { return Color::colorWithHex(text.value_or(QString())); }
 
 } // namespace
@@ -68,7 +59,7 @@ const QList<RightSideBarCell::Entry> &RightSideBarCell::fontArr()
 {
     if (!m_fontArrBuilt) {
         for (const QString &family : FontFamilies::menuFamilies())
-            m_fontArr.append(fontSizeEntry(family));
+            m_fontArr.append(SizeModel::row(family));
         m_fontArrBuilt = true;
     }
     return m_fontArr;
@@ -77,9 +68,9 @@ const QList<RightSideBarCell::Entry> &RightSideBarCell::fontArr()
 const QList<RightSideBarCell::Entry> &RightSideBarCell::fontSizeArr()
 {
     if (!m_fontSizeArrBuilt) {
-        m_fontSizeArr.append(fontSizeEntry(DzLanguage::stringForKey("自动"), 0, true));
+        m_fontSizeArr.append(SizeModel::row(DzLanguage::stringForKey("自动"), 0, true));
         for (int points : {4, 5, 6, 8, 10, 12, 16, 20, 24, 28, 36, 48, 72, 108, 144, 200, 288})
-            m_fontSizeArr.append(fontSizeEntry(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
+            m_fontSizeArr.append(SizeModel::row(QStringLiteral("%1 %2").arg(points).arg(DzLanguage::stringForKey("磅")), points));
         m_fontSizeArrBuilt = true;
     }
     return m_fontSizeArr;
@@ -88,7 +79,7 @@ const QList<RightSideBarCell::Entry> &RightSideBarCell::fontSizeArr()
 const QList<RightSideBarCell::Entry> &RightSideBarCell::retractArray()
 {
     if (!m_retractBuilt) {
-        m_retractArray = {fontSizeEntry(DzLanguage::stringForKey("无"), 0, true), fontSizeEntry(DzLanguage::stringForKey("首行缩进")), fontSizeEntry(DzLanguage::stringForKey("悬挂缩进"))};
+        m_retractArray = {SizeModel::row(DzLanguage::stringForKey("无"), 0, true), SizeModel::row(DzLanguage::stringForKey("首行缩进")), SizeModel::row(DzLanguage::stringForKey("悬挂缩进"))};
         m_retractBuilt = true;
     }
     return m_retractArray;
