@@ -54,6 +54,33 @@ QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWi
     return l;
 }
 
+FittedText fitText(const QString &text, QFont font, const QSize &room, double largest, double smallest,
+                   bool shrinkOneLine)
+{
+    const auto oneLine = [&](double size) {
+        font.setPointSizeF(size);
+        return QFontMetrics(font).horizontalAdvance(text) <= room.width();
+    };
+    const auto wrapped = [&](double size) {
+        font.setPointSizeF(size);
+        const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), room.height() * 4),
+                                                        Qt::TextWordWrap, text);
+        return r.width() <= room.width() && r.height() <= room.height();
+    };
+    double size = largest;
+    while (shrinkOneLine && size > smallest && !oneLine(size))
+        size -= 0.5;
+    if (oneLine(std::max(size, smallest)))
+        return {std::max(size, smallest), false, text};
+    for (size = largest; size > smallest && !wrapped(size); size -= 0.5) {
+    }
+    size = std::max(size, smallest);
+    if (wrapped(size))
+        return {size, true, text};
+    font.setPointSizeF(smallest);
+    return {smallest, false, QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width())};
+}
+
 PropertyTextView *contentBox(QWidget *parent, const QRect &frame, const QString &initialText, bool wheelToPanel)
 {
     auto *box = new PropertyTextView(parent);
@@ -153,36 +180,16 @@ void InvalidDataMark::fitText()
     // The picture at the room's left edge, the text just after it.
     const int textLeft = kRoomTextLeft;
     const int textRoom = std::max(1, room.width() - textLeft);
+    const PanelRowPieces::FittedText fit =
+        PanelRowPieces::fitText(m_whole, m_text->font(), QSize(textRoom, room.height()), 10.5, 7.5, false);
     QFont f = m_text->font();
-    const auto oneLine = [&](double size) {
-        f.setPointSizeF(size);
-        return QFontMetrics(f).horizontalAdvance(m_whole) <= textRoom;
-    };
-    const auto twoLines = [&](double size) {
-        f.setPointSizeF(size);
-        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, textRoom, room.height() * 4), Qt::TextWordWrap, m_whole);
-        return r.width() <= textRoom && r.height() <= room.height();
-    };
-    QString shown = m_whole;
-    bool wrap = false;
-    double size = 10.5;
-    if (!oneLine(size)) {
-        for (size = 10.5; size > 7.5 && !twoLines(size); size -= 0.5) {
-        }
-        wrap = twoLines(size);
-        if (!wrap) {
-            size = 10.5;
-            f.setPointSizeF(size);
-            shown = QFontMetrics(f).elidedText(m_whole, Qt::ElideRight, textRoom);
-        }
-    }
-    f.setPointSizeF(size);
+    f.setPointSizeF(fit.pointSize);
     m_text->setFont(f);
-    m_text->setWordWrap(wrap);
-    m_text->setText(shown);
-    setToolTip(shown == m_whole ? QString() : m_whole);
+    m_text->setWordWrap(fit.wrap);
+    m_text->setText(fit.shown);
+    setToolTip(fit.shown == m_whole ? QString() : m_whole);
     const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, textRoom, room.height() * 4),
-                                                    wrap ? int(Qt::TextWordWrap) : 0, shown);
+                                                    fit.wrap ? int(Qt::TextWordWrap) : 0, fit.shown);
     const int h = std::max(15, need.height());
     m_text->setGeometry(textLeft, 0, textRoom, h);
     setGeometry(room.x(), room.y(), room.width(), h);

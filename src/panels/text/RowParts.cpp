@@ -1,5 +1,7 @@
 #include "panels/text/RowParts.h"
 
+#include "panels/PanelRowPieces.h"
+
 #include "util/DzLanguage.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -31,43 +33,17 @@ QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWi
     // puts back the font a label had at its first polish whenever it is
     // polished again (as when its row moves into a panel).
     auto *label = new QLabel(parent);
+    const PanelRowPieces::FittedText fit = PanelRowPieces::fitText(text, label->font(), room.size(), pointSize, 7, true);
+    if (fit.shown != text)
+        label->setToolTip(text);
     QFont f = label->font();
-    const auto fitsOneLine = [&](double size) {
-        f.setPointSizeF(size);
-        return QFontMetrics(f).horizontalAdvance(text) <= room.width();
-    };
-    const auto fitsTwoLines = [&](double size) {
-        f.setPointSizeF(size);
-        const QRect wrapped = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), room.height() * 4),
-                                                           Qt::TextWordWrap, text);
-        return wrapped.width() <= room.width() && wrapped.height() <= room.height();
-    };
-    double size = pointSize;
-    while (size > 7 && !fitsOneLine(size))
-        size -= 0.5;
-    bool wrap = false;
-    QString shown = text;
-    if (!fitsOneLine(std::max(size, 7.0))) {
-        // Two lines at the largest size that holds them, where the words
-        // allow a break; a word that fits nowhere ends in an ellipsis, whole
-        // in the tip.
-        for (size = pointSize; size > 7 && !fitsTwoLines(size); size -= 0.5) {
-        }
-        size = std::max(size, 7.0);
-        wrap = fitsTwoLines(size);
-        if (!wrap) {
-            f.setPointSizeF(size);
-            shown = QFontMetrics(f).elidedText(text, Qt::ElideRight, room.width());
-            label->setToolTip(text);
-        }
-    }
-    f.setPointSizeF(std::max(size, 7.0));
+    f.setPointSizeF(fit.pointSize);
     label->setFont(f);
-    label->setText(shown);
+    label->setText(fit.shown);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Theme::Text.color());
     label->setPalette(pal);
-    label->setWordWrap(wrap);
+    label->setWordWrap(fit.wrap);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(room);
     return label;
