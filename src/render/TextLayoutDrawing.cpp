@@ -386,7 +386,7 @@ TextLayoutResult TextLayoutDrawing::layOutOnce(const AttributedText &text, doubl
         layout->endLayout();
         result.size = QSizeF(widest, top);
         result.layout = std::move(layout);
-        pass.reached = std::max(double(result.lines.size()) / BoundedTextLayout::kMaxLines, top / maxHeight);
+        pass.reach(result.lines.size(), top, maxHeight);
         *boxFull = pass.stopped && result.lines.size() < BoundedTextLayout::kMaxLines;
         return result;
     }, formats.size());
@@ -532,7 +532,7 @@ QList<QPointF> TextLayoutDrawing::drawOverlappingText(QPainter &painter, const A
                 }
             }
             out.layout->endLayout();
-            pass.reached = std::max(double(out.lines.size()) / BoundedTextLayout::kMaxLines, o / below);
+            pass.reach(out.lines.size(), o, below);
             return out;
         }, S.runs().size());
     const QList<QTextLine> &lines = laid.lines;

@@ -64,6 +64,14 @@ struct Pass {
     bool stopped = false;
     qsizetype end = 0;
     double reached = 0;
+    // Sets `reached` from the lines laid out, and for a pass bounded by a box
+    // from the height they take of the box's `maxHeight` too.
+    void reach(qsizetype lines, double height = 0, double maxHeight = 0)
+    {
+        reached = double(lines) / kMaxLines;
+        if (maxHeight != 0)
+            reached = std::max(reached, height / maxHeight);
+    }
 };
 
 // The prefix the pass after `report` (on `prefix` characters) is given, so

@@ -64,7 +64,7 @@ Laid layOut(const QString &text, const QFont &font, const MutableAttributedStrin
         }
         layout.endLayout();
         laid.height = y;
-        pass.reached = std::max(double(lines) / BoundedTextLayout::kMaxLines, y / maxHeight);
+        pass.reach(lines, y, maxHeight);
         return laid;
     }, formats.size());
 }
@@ -111,7 +111,7 @@ QStringList stringLinesArrayWith(const QString &text, const QFont &font, const F
             lines.append(text.mid(start, pass.end - start));
         }
         layout.endLayout();
-        pass.reached = double(lines.size()) / BoundedTextLayout::kMaxLines;
+        pass.reach(lines.size());
         return lines;
     }, formats.size());
 }
@@ -146,7 +146,7 @@ qreal getTrueMaxHeight(const QString &text, const QFont &font, const Formats &fo
                 ++c.count;
             }
             layout.endLayout();
-            pass.reached = double(c.count) / BoundedTextLayout::kMaxLines;
+            pass.reach(c.count);
             return c;
         });
     }
