@@ -1,11 +1,10 @@
 #include "DataFiles.h"
-#include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include "platform/Paths.h"
 #include "util/DzLanguage.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -99,9 +98,7 @@ DzExcel load(const QString &path, int *completions)
     DzExcel excel;
     int done = 0;
     excel.loadExcelFromPath(path, QString(), [&done] { ++done; });
-    const QDeadlineTimer deadline(TestEnv::kPatienceMs);
-    while (done == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    UiTest::waitFor([&] { return done != 0; });
     if (completions)
         *completions = done;
     excel.setCurrentSheetIndex(1);

@@ -22,10 +22,10 @@
 #include "elements/WdTime.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "util/ImageExt.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -42,10 +42,7 @@ bool saveAndWait(WdLabel &label, const QString &path)
         ++*done;
         *ok = success;
     });
-    QElapsedTimer t;
-    t.start();
-    while (*done == 0 && t.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    UiTest::waitFor([&] { return *done != 0; });
     return *done == 1 && *ok;
 }
 

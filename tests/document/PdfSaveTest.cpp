@@ -10,10 +10,10 @@
 #include "platform/Paths.h"
 #include "context/MenuHelper.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -36,16 +36,6 @@ std::string firstDifference(const QString &a, const QString &b)
     return "none";
 }
 
-template <class Pred>
-bool waitFor(Pred pred)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
-
 using documenttest::FileSizeLimit;
 
 struct SaveResult {
@@ -62,7 +52,7 @@ SaveResult save(WdLabel &label, const QString &path)
         result->ok = ok;
         result->error = error;
     });
-    waitFor([&] { return result->calls > 0; });
+    UiTest::waitFor([&] { return result->calls > 0; });
     // Anything queued after the completion would show up now.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return *result;

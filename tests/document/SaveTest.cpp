@@ -10,7 +10,6 @@
 #include "support/UiTest.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -59,16 +58,6 @@ protected:
         });
     }
     void TearDown() override { WdFileLabel::setDocumentWriter({}); }
-
-    template <class Pred>
-    static bool waitFor(Pred pred)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!pred() && t.elapsed() < TestEnv::kPatienceMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return pred();
-    }
 
     QString home;
     bool writerWorks = true;
@@ -148,7 +137,7 @@ TEST_F(SaveTest, PdfPagesAreAddedPieceByPieceAndTheFileReplacedWhenComplete)
         EXPECT_TRUE(TestEnv::fileBytes(path).endsWith("</PDFList>\r\n</KVLabel>\r\n"));
     });
     EXPECT_TRUE(MenuHelper::shared().isPrinting()); // until the page list arrives
-    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return calls > 0; }));
     EXPECT_FALSE(MenuHelper::shared().isPrinting());
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
@@ -165,7 +154,7 @@ TEST_F(SaveTest, PdfPagesAreAddedPieceByPieceAndTheFileReplacedWhenComplete)
                                ++calls;
                                EXPECT_TRUE(ok);
                            });
-    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return calls > 0; }));
     EXPECT_EQ(TestEnv::fileBytes(path2), QByteArray("HEAD\r\n<a/></PDFObj><b/></PDFObj><c/></PDFObj>END"));
 }
 
@@ -184,7 +173,7 @@ TEST_F(SaveTest, AFailedPageListSaveLeavesTheOldFile)
             success = ok;
             reason = error;
         });
-        ASSERT_TRUE(waitFor([&] { return reported; }));
+        ASSERT_TRUE(UiTest::waitFor([&] { return reported; }));
     }
     EXPECT_FALSE(success);
     EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));

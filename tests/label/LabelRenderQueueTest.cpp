@@ -1,5 +1,5 @@
 #include "render/RenderCopyTestSupport.h"
-#include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include "platform/SerialQueue.h"
 #include "label/LabelRenderQueue.h"
@@ -7,21 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <thread>
 
 using namespace RenderTest;
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms = TestEnv::kPatienceMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 } // namespace
 
@@ -56,7 +46,7 @@ TEST(LabelRenderQueue, PagesOfACopyComeBackInOrderOnTheMainThread)
         },
         [&] { finished = true; });
     ASSERT_TRUE(queued);
-    ASSERT_TRUE(waitFor([&] { return finished; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return finished; }));
     EXPECT_EQ(pages, (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(sizes.value(0), QSize(355, 237));
     EXPECT_TRUE(offMainThread);

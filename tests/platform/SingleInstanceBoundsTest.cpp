@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,10 +143,7 @@ TEST(SingleInstance, FiveHundredPeersSendingAMebibyteEachStayBounded)
         SingleInstance client;
         handed = client.handOver({QStringLiteral("/labels/b.kvl")}, 5000) == SingleInstance::HandOver::Taken;
     });
-    QElapsedTimer wait;
-    wait.start();
-    while (received.isEmpty() && wait.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    UiTest::waitFor([&] { return !received.isEmpty(); });
     second.join();
     EXPECT_TRUE(handed);
     ASSERT_EQ(received.size(), 1);

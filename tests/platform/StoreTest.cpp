@@ -2,9 +2,9 @@
 #include "platform/SerialQueue.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -66,9 +66,5 @@ TEST(SerialQueue, RunsTasksInOrderOffTheMainThreadAndHandsBack)
 
     bool handedBack = false;
     q.async([&] { MainQueue::async([&] { handedBack = MainQueue::isMainThread(); }); });
-    QElapsedTimer t;
-    t.start();
-    while (!handedBack && t.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(handedBack);
+    EXPECT_TRUE(UiTest::waitFor([&] { return handedBack; }));
 }

@@ -14,12 +14,12 @@
 #include "render/raster/PageRaster.h"
 #include "context/SystemPrintHooks.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "support/sim/SimBleCentral.h"
 
 #include <QFile>
 #include <QDir>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -99,11 +99,7 @@ protected:
     void print(int count, qint64 range, bool collate, int current, const QString &list, bool mirror, bool verMirror)
     {
         MenuHelper::shared().printImageWithCount(count, range, collate, current, list, mirror, verMirror);
-        QElapsedTimer clock;
-        clock.start();
-        while (MenuHelper::shared().isJoiningPages() && clock.elapsed() < TestEnv::kPatienceMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(MenuHelper::shared().isJoiningPages());
+        ASSERT_TRUE(UiTest::waitFor([] { return !MenuHelper::shared().isJoiningPages(); }));
     }
 
     // The pages of the joined document, by their widths.

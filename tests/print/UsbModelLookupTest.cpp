@@ -1,5 +1,5 @@
 #include "context/MenuHelper.h"
-#include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "context/SystemPrintHooks.h"
 #include "print/system/UsbModelLookup.h"
 #include "support/cups/CupsTestServer.h"
@@ -73,10 +73,7 @@ TEST_F(UsbModelLookupTest, AnswersOnTheMainThreadAndLogsTheDeviceId)
         ++calls;
         onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     });
-    QElapsedTimer timer;
-    timer.start();
-    while (calls == 0 && timer.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    UiTest::waitFor([&] { return calls != 0; });
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(model, "Label Printer");

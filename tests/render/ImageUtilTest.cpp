@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include "context/DzCache.h"
 #include "printer/ConsumableInfo.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThreadPool>
 
@@ -38,11 +38,7 @@ QString waitFor(const std::function<void(Image::SaveCompletion)> &start)
         result = r;
         done = true;
     });
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(UiTest::waitFor([&] { return done; }));
     return result;
 }
 

@@ -1,12 +1,12 @@
 #include "render/LabelBackgroundLoader.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 #include "support/cloud/FakeCloudServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -53,15 +53,6 @@ private:
     QByteArray m_request;
 };
 
-bool waitFor(const std::function<bool()> &done, int ms = TestEnv::kPatienceMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 } // namespace
 
 TEST(LabelBackgroundLoader, FetchesOnceAndAnswersFromMemory)
@@ -78,11 +69,11 @@ TEST(LabelBackgroundLoader, FetchesOnceAndAnswersFromMemory)
         ++answers;
     });
     loader.load(server.url(QStringLiteral("ok.png")), [&](const QImage &) { ++answers; });
-    ASSERT_TRUE(waitFor([&] { return answers == 2; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return answers == 2; }));
     EXPECT_EQ(first.size(), QSize(3, 2));
     EXPECT_EQ(server.requests, 1);
     loader.load(server.url(QStringLiteral("ok.png")), [&](const QImage &image) { second = image; });
-    ASSERT_TRUE(waitFor([&] { return !second.isNull(); }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !second.isNull(); }));
     EXPECT_EQ(server.requests, 1);
 }
 
@@ -98,7 +89,7 @@ TEST(LabelBackgroundLoader, FailureGivesNoPictureAndIsTriedAgain)
             gotNull = image.isNull();
             ++answers;
         });
-        ASSERT_TRUE(waitFor([&] { return answers == i + 1; }));
+        ASSERT_TRUE(UiTest::waitFor([&] { return answers == i + 1; }));
         EXPECT_TRUE(gotNull);
     }
     EXPECT_EQ(server.requests, 2);
@@ -123,7 +114,7 @@ TEST(LabelBackgroundLoader, TrustsTheServicesOwnAuthorityAndNothingElse)
 
     QImage trusted;
     loader.load(cloud.host() + QStringLiteral("/size.png"), [&](const QImage &image) { trusted = image; });
-    ASSERT_TRUE(waitFor([&] { return !trusted.isNull(); }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return !trusted.isNull(); }));
     EXPECT_EQ(trusted.size(), QSize(3, 2));
 
     // A peer the authority did not sign gives no picture.
@@ -133,6 +124,6 @@ TEST(LabelBackgroundLoader, TrustsTheServicesOwnAuthorityAndNothingElse)
         untrusted = image;
         ++answers;
     });
-    ASSERT_TRUE(waitFor([&] { return answers == 1; }));
+    ASSERT_TRUE(UiTest::waitFor([&] { return answers == 1; }));
     EXPECT_TRUE(untrusted.isNull());
 }

@@ -10,7 +10,6 @@
 #include "ui/ThemeSheet.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QThread>
@@ -85,11 +84,7 @@ TEST(SheetView, PreviewOfAThreeByFourSheet)
         cells = c;
         done = true;
     }));
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < TestEnv::kPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(UiTest::waitFor([&] { return done; }));
     ASSERT_EQ(cells.size(), 12);
     view.setCellImages(cells);
     window.show();
