@@ -1,4 +1,5 @@
 #include "panels/PanelRowPieces.h"
+#include "panels/text/RowParts.h"
 
 #include "util/DzLanguage.h"
 #include "panels/widgets/PropertyTextView.h"
@@ -52,33 +53,6 @@ QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWi
     // outranks the palette: the caption's own colour goes in its sheet too.
     l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     return l;
-}
-
-FittedText fitText(const QString &text, QFont font, const QSize &room, double largest, double smallest,
-                   bool shrinkOneLine)
-{
-    const auto oneLine = [&](double size) {
-        font.setPointSizeF(size);
-        return QFontMetrics(font).horizontalAdvance(text) <= room.width();
-    };
-    const auto wrapped = [&](double size) {
-        font.setPointSizeF(size);
-        const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), room.height() * 4),
-                                                        Qt::TextWordWrap, text);
-        return r.width() <= room.width() && r.height() <= room.height();
-    };
-    double size = largest;
-    while (shrinkOneLine && size > smallest && !oneLine(size))
-        size -= 0.5;
-    if (oneLine(std::max(size, smallest)))
-        return {std::max(size, smallest), false, text};
-    for (size = largest; size > smallest && !wrapped(size); size -= 0.5) {
-    }
-    size = std::max(size, smallest);
-    if (wrapped(size))
-        return {size, true, text};
-    font.setPointSizeF(smallest);
-    return {smallest, false, QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width())};
 }
 
 PropertyTextView *contentBox(QWidget *parent, const QRect &frame, const QString &initialText, bool wheelToPanel)
@@ -180,8 +154,8 @@ void InvalidDataMark::fitText()
     // The picture at the room's left edge, the text just after it.
     const int textLeft = kRoomTextLeft;
     const int textRoom = std::max(1, room.width() - textLeft);
-    const PanelRowPieces::FittedText fit =
-        PanelRowPieces::fitText(m_whole, m_text->font(), QSize(textRoom, room.height()), 10.5, 7.5, false);
+    const RowParts::FittedText fit =
+        RowParts::fitText(m_whole, m_text->font(), QSize(textRoom, room.height()), 10.5, 7.5, false);
     QFont f = m_text->font();
     f.setPointSizeF(fit.pointSize);
     m_text->setFont(f);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QWidget>
 #include <optional>
 #include <functional>
@@ -16,18 +15,6 @@ namespace PanelRowPieces {
 
 // A label in the system font at `pointSize`, in `colour`, no frame.
 QLabel *caption(const QString &text, double pointSize, const QColor &colour, QWidget *parent);
-
-// How a caption fits its room: on one line at `largest` (or, with
-// `shrinkOneLine`, at the largest size down to `smallest` that holds it), else
-// on lines broken between words at the largest size the room's height holds,
-// else cut with an ellipsis at `smallest` (then `shown` is not the text).
-struct FittedText {
-    double pointSize = 0;
-    bool wrap = false;
-    QString shown;
-};
-FittedText fitText(const QString &text, QFont font, const QSize &room, double largest, double smallest,
-                   bool shrinkOneLine);
 
 // A content box: a 210-wide framed scroll area whose document is a
 // PropertyTextView in the 12-point font, starting with `initialText`.

@@ -1,7 +1,5 @@
 #include "panels/text/RowParts.h"
 
-#include "panels/PanelRowPieces.h"
-
 #include "util/DzLanguage.h"
 #include "ui/Theme.h"
 #include "ui/UiImage.h"
@@ -13,6 +11,33 @@
 #include <algorithm>
 
 namespace RowParts {
+
+FittedText fitText(const QString &text, QFont font, const QSize &room, double largest, double smallest,
+                   bool shrinkOneLine)
+{
+    const auto oneLine = [&](double size) {
+        font.setPointSizeF(size);
+        return QFontMetrics(font).horizontalAdvance(text) <= room.width();
+    };
+    const auto wrapped = [&](double size) {
+        font.setPointSizeF(size);
+        const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), room.height() * 4),
+                                                        Qt::TextWordWrap, text);
+        return r.width() <= room.width() && r.height() <= room.height();
+    };
+    double size = largest;
+    while (shrinkOneLine && size > smallest && !oneLine(size))
+        size -= 0.5;
+    if (oneLine(std::max(size, smallest)))
+        return {std::max(size, smallest), false, text};
+    for (size = largest; size > smallest && !wrapped(size); size -= 0.5) {
+    }
+    size = std::max(size, smallest);
+    if (wrapped(size))
+        return {size, true, text};
+    font.setPointSizeF(smallest);
+    return {smallest, false, QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width())};
+}
 
 QLabel *whiteText(const QString &text, double pointSize, QWidget *parent)
 {
@@ -33,7 +58,7 @@ QLabel *fittedText(const QString &text, double pointSize, const QRect &room, QWi
     // puts back the font a label had at its first polish whenever it is
     // polished again (as when its row moves into a panel).
     auto *label = new QLabel(parent);
-    const PanelRowPieces::FittedText fit = PanelRowPieces::fitText(text, label->font(), room.size(), pointSize, 7, true);
+    const FittedText fit = fitText(text, label->font(), room.size(), pointSize, 7, true);
     if (fit.shown != text)
         label->setToolTip(text);
     QFont f = label->font();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -10,6 +11,18 @@ class QWidget;
 
 // Small pieces the text panel's rows share.
 namespace RowParts {
+// How a caption fits its room: on one line at `largest` (or, with
+// `shrinkOneLine`, at the largest size down to `smallest` that holds it), else
+// on lines broken between words at the largest size the room's height holds,
+// else cut with an ellipsis at `smallest` (then `shown` is not the text).
+struct FittedText {
+    double pointSize = 0;
+    bool wrap = false;
+    QString shown;
+};
+FittedText fitText(const QString &text, QFont font, const QSize &room, double largest, double smallest,
+                   bool shrinkOneLine);
+
 // A white system-font label sized to its text.
 QLabel *whiteText(const QString &text, double pointSize, QWidget *parent);
 // A white caption placed inside `room`, aligned to the room's right edge:
