@@ -3,25 +3,15 @@
 // save of a 100 MB label, and opening and drawing a label with one long
 // text. Each counts the longest turn of the window's thread (target: under
 // a second, the window answers) besides its time.
+#include "BigLabelProgram.h"
 #include "MainThreadSteps.h"
-#include "app/widgets/AppDelegate.h"
-#include "app/widgets/KVTabVC.h"
-#include "app/widgets/MainWindow.h"
 #include "canvas/widgets/WdLabelDrawView.h"
-#include "context/MenuHelper.h"
-#include "document/WdRect.h"
-#include "document_window/HomePageVC.h"
-#include "elements/WdText.h"
-#include "label/WdLabel.h"
-#include "platform/UserDefaults.h"
-#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -33,87 +23,10 @@ double maxRssMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// Runs the window's loop until `done` holds (or a minute has passed).
-bool runUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
-
-// Lets queued work and repaints run out.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// A label file written by the label's own save: `count` texts, each
-// `chars` characters long.
-QString labelFile(const QString &name, int count, qsizetype chars)
-{
-    const QString path = TestEnv::freshHome() + QStringLiteral("/") + name + QStringLiteral(".kvl");
-    auto label = WdLabel::initWithName(name, QString(), 100, 150, 0, 0, false);
-    MenuHelper::shared().setEditLabel(label.get());
-    for (int i = 0; i < count; ++i) {
-        auto text = std::make_shared<WdText>();
-        const WdRectPtr r = WdRect::rectWithX(2 + (i % 20) * 4.8, 2 + (i / 20) % 140, 4.5, 0.9);
-        text->setRect(r);
-        text->setTranRect(r);
-        QString content = QStringLiteral("Element %1 ").arg(i);
-        if (content.size() < chars)
-            content += QString(chars - content.size(), u'w');
-        text->setContent(content);
-        text->setIsCreated(true);
-        label->addChild(text);
-    }
-    bool written = false;
-    label->saveInfoToPath(path, [&](bool, const QString &) { written = true; });
-    runUntil([&] { return written; });
-    MenuHelper::shared().setEditLabel(nullptr);
-    return path;
-}
-
-// The program with its window, and a label opened from the desktop.
-class Program {
-public:
-    Program()
-    {
-        // A home of its own; the label files stay in theirs.
-        TestEnv::freshHome();
-        UserDefaults::standard().setObject(1, "WdNewbieGuideToken");
-        m_app = std::make_unique<AppDelegate>();
-        m_app->applicationDidFinishLaunching();
-        window()->resize(1400, 900);
-        window()->show();
-        window()->activateWindow();
-        settle();
-    }
-    ~Program()
-    {
-        m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MenuHelper::shared().setEditLabel(nullptr);
-    }
-    MainWindow *window() const { return m_app->newaLabelwindow(); }
-    KVTabVC *tabs() const { return m_app->kvTabVC(); }
-    // Opens the file into a tab and waits until its canvas has painted.
-    HomePageVC *open(const QString &path)
-    {
-        const int before = tabs()->documentCount();
-        tabs()->openDocument(path);
-        if (!runUntil([&] { return tabs()->documentCount() > before; }))
-            return nullptr;
-        HomePageVC *page = tabs()->pageAt(before + 1);
-        settle();
-        return page;
-    }
-
-private:
-    std::unique_ptr<AppDelegate> m_app;
-};
+using biglabel::labelFile;
+using biglabel::Program;
+using biglabel::runUntil;
+using biglabel::settle;
 
 } // namespace
 
@@ -132,11 +45,14 @@ static void BM_SelectAllAndNudge20k(benchmark::State &state)
     double selectMs = 0, nudgeMs = 0, longest = 0;
     int round = 0;
     // A whole repaint of the label as it stands, for comparison.
-    QWidget *drawn = page->findChild<WdLabelDrawView *>();
+    auto *drawn = page->findChild<WdLabelDrawView *>();
     QElapsedTimer painting;
     painting.start();
-    if (drawn)
+    if (drawn) {
+        // Drawn, not its picture put back.
+        drawn->reload();
         drawn->repaint();
+    }
     state.counters["repaintMs"] = double(painting.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
         WdLabel *label = page->editLabel();
@@ -219,6 +135,8 @@ static void BM_OpenAndDrawOneLongText(benchmark::State &state)
         longest = std::max(longest, steps.longestMs());
         QWidget *canvas = page->canvasView();
         clock.restart();
+        if (auto *overlay = page->findChild<WdLabelDrawView *>())
+            overlay->reload();
         canvas->repaint();
         repaintMs = double(clock.nsecsElapsed()) / 1e6;
         program.tabs()->closeTab(program.tabs()->documentCount());

@@ -237,6 +237,10 @@ QString WdText::drawContent() const
         return characters.join(u'\n');
     }
     if (!text.isEmpty()) {
+        // Looking for the marker's first character runs at memory speed, so
+        // a long text without it is not searched again for the whole marker.
+        if (!QStringView(text).contains(kNoContentMarker.front()))
+            return text;
         QString shown = text;
         shown.remove(kNoContentMarker);
         return shown;

@@ -138,13 +138,47 @@ void drawPicture(QPainter &painter, const QImage &image, const WdRectPtr &rect, 
                       image);
 }
 
+// A selection of thousands of elements draws eight handles for each: where
+// the painter only scales and moves, the picture is scaled once to the size
+// it lands on and put on whole device pixels.
 void drawResizeHandles(QPainter &painter, const WdRect &rect, double scale)
 {
     const QImage handle = WdDrawLabel::extendImage();
-    for (const WdRectPtr &r : {rect.leftButtonRect(), rect.leftTopButtonRect(), rect.leftBottomButtonRect(),
-                               rect.rightButtonRect(), rect.rightTopButtonRect(), rect.rightBottomButtonRect(),
-                               rect.topButtonRect(), rect.bottomButtonRect()})
-        drawPicture(painter, handle, r, scale);
+    const QTransform device = painter.deviceTransform();
+    const double hw = WdRect::dragButtonWidth();
+    const QSize side = QSizeF(hw * scale * device.m11(), hw * scale * device.m22()).toSize();
+    if (handle.isNull() || device.type() > QTransform::TxScale || side.isEmpty() || side.width() > 256
+        || side.height() > 256) {
+        for (const WdRectPtr &r : {rect.leftButtonRect(), rect.leftTopButtonRect(), rect.leftBottomButtonRect(),
+                                   rect.rightButtonRect(), rect.rightTopButtonRect(), rect.rightBottomButtonRect(),
+                                   rect.topButtonRect(), rect.bottomButtonRect()})
+            drawPicture(painter, handle, r, scale);
+        return;
+    }
+    struct Stamp {
+        qint64 picture = 0;
+        QSize side;
+        QImage image;
+    };
+    static thread_local Stamp stamp;
+    if (stamp.picture != handle.cacheKey() || stamp.side != side) {
+        stamp.image = handle.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        stamp.image.setDevicePixelRatio(1);
+        stamp.picture = handle.cacheKey();
+        stamp.side = side;
+    }
+    const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    const QPointF centres[] = {{x, y + h / 2}, {x, y},         {x, y + h},     {x + w, y + h / 2},
+                               {x + w, y},     {x + w, y + h}, {x + w / 2, y}, {x + w / 2, y + h}};
+    painter.save();
+    // Device pixels one to one.
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    for (const QPointF &c : centres) {
+        const QPointF at = device.map(QPointF((c.x() - hw / 2) * scale, (c.y() - hw / 2) * scale));
+        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), stamp.image);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -898,6 +932,7 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
         // Frames and handles go over every element, so the ones above a
         // selected element do not hide them: they are drawn after the walk.
         QList<std::shared_ptr<WdRectObject>> selected;
+        int walked = 0;
         // The list is read again after each element: a drawing may change it.
         for (qsizetype i = 0; i < children_().size(); ++i) {
             const std::shared_ptr<WdRectObject> element = children_().at(i);
@@ -920,20 +955,30 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             t_holdSelection = true;
             drawRectObject(*element, printing, *surface, false, isCreatePreviewOrPrintView, isCover);
             t_holdSelection = false;
+            ++walked;
             if (element->isSelected())
                 selected.append(element);
             ++drawn;
         }
+        const DecorationPass pass = selected.isEmpty() ? DecorationPass() : decorationPass();
+        const double offset = !selected.isEmpty() && (isCreatePreviewOrPrintView || isCover) ? familyFixedOffset() : 0;
+        const double offX = isPrintHorizontal() ? 0 : offset;
+        const double offY = isPrintHorizontal() ? offset : 0;
+        // One saved state for all of them: the marks of an unturned element
+        // change the pen without a state of their own.
+        if (!selected.isEmpty())
+            painter->save();
         for (const std::shared_ptr<WdRectObject> &element : std::as_const(selected)) {
             const WdRectPtr box = element->tranRect();
             if (!box)
                 continue;
-            const double offset = isCreatePreviewOrPrintView || isCover ? familyFixedOffset() : 0;
-            const double offX = isPrintHorizontal() ? 0 : offset;
-            const double offY = isPrintHorizontal() ? offset : 0;
             drawSelectionDecorations(*element, *surface, false, (box->x() - offX) * DPIScale(),
-                                     (box->y() - offY) * DPIScale());
+                                     (box->y() - offY) * DPIScale(), pass);
         }
+        if (!selected.isEmpty())
+            painter->restore();
+        if (!printing && !isCreatePreviewOrPrintView && !isCover)
+            m_lastScreenWalk = {walked, int(selected.size())};
     }
     // Guide lines belong to the canvas only, never to an image.
     if (!obj && !printing && isObjMoving() && drawn > 1 && MainQueue::isMainThread()
@@ -1021,12 +1066,25 @@ void WdDrawLabel::drawRectObject(WdRectObject &obj, bool printing, AtBitmapHelpe
         (*draw)(ctx);
     painter->restore();
 
-    if (!t_holdSelection)
-        drawSelectionDecorations(obj, surface, isOutlineView, x0, y0);
+    if (!t_holdSelection && obj.isSelected() && !isOutlineView) {
+        painter->save();
+        drawSelectionDecorations(obj, surface, isOutlineView, x0, y0, decorationPass());
+        painter->restore();
+    }
+}
+
+WdDrawLabel::DecorationPass WdDrawLabel::decorationPass() const
+{
+    DecorationPass pass;
+    pass.lineWidth = double(DPI()) / 25.4 / viewScale(labelView());
+    pass.hidingHandles = isHidingHandles();
+    pass.editMode = editMode();
+    pass.labelLocked = isLocked();
+    return pass;
 }
 
 void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &surface, bool isOutlineView,
-                                           double x, double y)
+                                           double x, double y, const DecorationPass &pass)
 {
     QPainter *painter = surface.context();
     if (!painter || isPrinting() || isOutlineView || !obj.isSelected())
@@ -1035,20 +1093,22 @@ void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &su
     if (!tranRect)
         return;
     const double s = DPIScale();
-    const double t = double(DPI()) / 25.4 / viewScale(labelView());
+    const double t = pass.lineWidth;
     const double w = tranRect->width() * s;
     const double h = tranRect->height() * s;
-    const bool hidingHandles = property("isHidingHandles").toBool();
+    const bool hidingHandles = pass.hidingHandles;
     const double angle = obj.tranRotate();
     const QPointF tranCenter((tranRect->x() + tranRect->width() / 2) * s,
                              (tranRect->y() + tranRect->height() / 2) * s);
     auto turned = [&](const QPointF &center, const std::function<void()> &draw) {
-        painter->save();
-        if (angle != 0) {
-            painter->translate(center);
-            painter->rotate(angle);
-            painter->translate(-center);
+        if (angle == 0) {
+            draw();
+            return;
         }
+        painter->save();
+        painter->translate(center);
+        painter->rotate(angle);
+        painter->translate(-center);
         draw();
         painter->restore();
     };
@@ -1071,20 +1131,23 @@ void WdDrawLabel::drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &su
         }
         return;
     }
-    if (editMode() != 2)
+    if (pass.editMode != 2)
         return;
 
-    // The free-angle centre of the element drawing.
-    ElementDrawContext ctx{*this, obj, surface, *painter};
-    ctx.dpiScale = s;
-    ctx.x = x;
-    ctx.y = y;
-    ctx.w = w;
-    ctx.h = h;
-    const QPointF center = ctx.freeAngleCenter();
+    // The free-angle centre of the element drawing (only a turned element needs it).
+    QPointF center;
+    if (angle != 0) {
+        ElementDrawContext ctx{*this, obj, surface, *painter};
+        ctx.dpiScale = s;
+        ctx.x = x;
+        ctx.y = y;
+        ctx.w = w;
+        ctx.h = h;
+        center = ctx.freeAngleCenter();
+    }
     turned(center, [&] { surface.drawSelectedRangeWithXPixel(x, y, w, h, t); });
 
-    if (obj.isLocked() || isLocked())
+    if (obj.isLocked() || pass.labelLocked)
         return;
     const quint32 kind = ElementDrawRegistry::kindBitFor(obj.classType());
     const bool textLike = kind == ClassType::Text;

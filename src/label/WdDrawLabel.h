@@ -207,9 +207,26 @@ public:
     // The fixed print offset (mm) of the desktop family for this label; 0 otherwise.
     double familyFixedOffset() const;
 
+    // What the last walk of all elements on the screen drew: the elements
+    // and the selected ones given frames and handles (the walk leaves out
+    // those outside the repainted region).
+    struct ScreenWalk {
+        int elements = 0;
+        int decorated = 0;
+    };
+    const ScreenWalk &lastScreenWalk() const { return m_lastScreenWalk; }
+
 private:
+    // What the frames and handles of one pass share, read once for all.
+    struct DecorationPass {
+        double lineWidth = 1;
+        bool hidingHandles = false;
+        int editMode = 0;
+        bool labelLocked = false;
+    };
+    DecorationPass decorationPass() const;
     void drawSelectionDecorations(WdRectObject &obj, AtBitmapHelper &surface, bool isOutlineView, double x,
-                                  double y);
+                                  double y, const DecorationPass &pass);
     void drawBackgroundPicture(QPainter &painter);
     void requestBackgroundPicture();
     QImage decodedBackground() const;
@@ -222,6 +239,7 @@ private:
     QPointer<QObject> m_labelView;
     QPointer<QObject> m_labelEditor;
     bool m_isDrawOutlineView = false;
+    ScreenWalk m_lastScreenWalk;
     std::unique_ptr<AtBitmapHelper> m_drawBitmapHelper;
     std::unique_ptr<AtBitmapHelper> m_atBitmapHelper;
     bool m_hasRenderPrinter = false;

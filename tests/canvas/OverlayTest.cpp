@@ -9,6 +9,7 @@
 #include "document/settings/SLTable.h"
 #include "document/settings/SLText.h"
 #include "elements/WdTable.h"
+#include "render/ScreenPixelCache.h"
 
 #include <QAction>
 #include <QApplication>
@@ -343,4 +344,39 @@ TEST_F(OverlayTest, GroupHandleScalesEveryMemberAndAFlatGroupOnlyAlongItsLength)
         EXPECT_EQ(a->rect()->bounds(), c.a);
         EXPECT_EQ(b->rect()->bounds(), c.b);
     }
+}
+
+// A paint costs what it shows anew: a small region draws the frames and
+// handles of the selected elements it reaches, not of the whole selection,
+// and a paint with nothing changed puts back the overlay's picture without
+// drawing an element; after a change the overlay draws again.
+TEST_F(OverlayTest, APaintDrawsOnlyWhatItReachesAndNothingWhenUnchanged)
+{
+    SLRectangle settings;
+    for (int i = 0; i < 400; ++i)
+        place(0x1000, &settings, QRectF(5 + (i % 20) * 5, 5 + (i / 20) * 5, 4, 4));
+    label->selectChildren(label->children_());
+    endEvent();
+    ASSERT_EQ(label->selectedChildren().size(), 400);
+    overlay()->repaint();
+    EXPECT_EQ(label->lastScreenWalk().decorated, 400);
+
+    // Nothing changed: the picture comes back instead of a drawing.
+    const qint64 putBack = overlay()->picturesPutBack();
+    overlay()->repaint();
+    EXPECT_EQ(overlay()->picturesPutBack(), putBack + 1);
+
+    // About one element's box at (50, 50) mm, drawn without the picture.
+    ScreenPixelCache::shared().setEnabled(false);
+    overlay()->repaint(QRect(at({50, 50}), QSize(10, 10)));
+    ScreenPixelCache::shared().setEnabled(true);
+    EXPECT_EQ(overlay()->picturesPutBack(), putBack + 1);
+    EXPECT_GT(label->lastScreenWalk().decorated, 0);
+    EXPECT_LE(label->lastScreenWalk().decorated, 25);
+
+    label->children_().first()->setRect(WdRect::rectWithX(6, 6, 4, 4));
+    endEvent();
+    overlay()->repaint();
+    EXPECT_EQ(overlay()->picturesPutBack(), putBack + 1);
+    EXPECT_EQ(label->lastScreenWalk().decorated, 400);
 }

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 
+#include "canvas/widgets/WdLabelDrawView.h"
 #include "canvas/widgets/WdLabelEditor.h"
 #include "canvas/widgets/WdLabelView.h"
 #include "document/settings/SLText.h"
@@ -37,6 +38,12 @@ struct Canvas {
         editor->render(&image);
         return image;
     }
+    // The overlay drawn again, its texts put back from their pixels.
+    QImage redrawn(qreal dpr)
+    {
+        editor->labelDrawView()->reload();
+        return shot(dpr);
+    }
     // Every element drawn, nothing put back.
     QImage drawn(qreal dpr)
     {
@@ -60,17 +67,23 @@ int differing(const QImage &a, const QImage &b)
     return n;
 }
 
-// Drawn afresh, then twice more: the second time every unchanged text comes
-// back from its pixels, and each time the pixels are those of drawing.
+// Drawn afresh, then three times more: the overlay drawn again with every
+// unchanged text back from its pixels, then a paint with nothing changed,
+// which puts back the overlay's whole picture; each time the pixels are
+// those of drawing.
 void expectSameAsDrawing(Canvas &canvas, const char *what)
 {
+    WdLabelDrawView *overlay = canvas.editor->labelDrawView();
     for (qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(testing::Message() << what << " at " << dpr << "x");
         const QImage drawn = canvas.drawn(dpr);
-        EXPECT_EQ(differing(canvas.shot(dpr), drawn), 0);
+        EXPECT_EQ(differing(canvas.redrawn(dpr), drawn), 0);
         const qint64 hits = ScreenPixelCache::shared().hits();
+        EXPECT_EQ(differing(canvas.redrawn(dpr), drawn), 0);
+        EXPECT_GT(ScreenPixelCache::shared().hits(), hits) << "no text came back from pixels";
+        const qint64 putBack = overlay->picturesPutBack();
         EXPECT_EQ(differing(canvas.shot(dpr), drawn), 0);
-        EXPECT_GT(ScreenPixelCache::shared().hits(), hits) << "nothing came back from pixels";
+        EXPECT_GT(overlay->picturesPutBack(), putBack) << "the overlay drew an unchanged label again";
     }
 }
 

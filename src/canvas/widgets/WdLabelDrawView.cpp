@@ -7,6 +7,8 @@
 #include "elements/WdText.h"
 #include "platform/NotificationCenter.h"
 #include "context/MenuHelper.h"
+#include "render/ScreenPixelCache.h"
+#include "render/edit/TextEditSession.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,9 +19,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <any>
+#include <cstring>
 
 namespace {
 
@@ -60,6 +64,46 @@ bool elementClipboardHoldsSomething()
         || !CanvasCommands::readFromPasteBoard().isEmpty();
 }
 
+// The 32-bit image a painter paints on (the window's backing store or a
+// grab), or null.
+QImage *paintedImage(QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    return image->depth() == 32 ? image : nullptr;
+}
+
+// Copies the pixels of `region` (device pixels of `from`, less `origin` on
+// `to`) between images of one format.
+void copyPixels(const QImage &from, QPoint fromOrigin, QImage &to, QPoint toOrigin, const QRegion &region)
+{
+    for (const QRect &r : region) {
+        const size_t row = size_t(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(to.scanLine(y - toOrigin.y()) + size_t(r.x() - toOrigin.x()) * 4,
+                        from.constScanLine(y - fromOrigin.y()) + size_t(r.x() - fromOrigin.x()) * 4, row);
+    }
+}
+
+bool samePixels(const QImage &device, const QImage &kept, QPoint keptOrigin, const QRegion &region)
+{
+    for (const QRect &r : region) {
+        const size_t row = size_t(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (std::memcmp(device.constScanLine(y) + size_t(r.x()) * 4,
+                            kept.constScanLine(y - keptOrigin.y()) + size_t(r.x() - keptOrigin.x()) * 4, row)
+                != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 WdLabelDrawView::WdLabelDrawView(QWidget *parent)
@@ -70,6 +114,9 @@ WdLabelDrawView::WdLabelDrawView(QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    // A font added while the program runs may change any text's look.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { redraw(); });
 }
 
 WdLabelDrawView::~WdLabelDrawView()
@@ -94,7 +141,7 @@ void WdLabelDrawView::setLabel(WdLabel *label)
     m_watchedCanvas = parentWidget();
     if (m_watchedCanvas)
         m_watchedCanvas->installEventFilter(this);
-    update();
+    redraw();
 }
 
 void WdLabelDrawView::setScale(double scale)
@@ -103,7 +150,7 @@ void WdLabelDrawView::setScale(double scale)
         return;
     m_scale = scale;
     WdRect::setDragButtonWidth(52 / dotsPerMM(label()) / scale);
-    update();
+    redraw();
 }
 
 QPointF WdLabelDrawView::labelPoint(QPointF p) const
@@ -117,6 +164,7 @@ void WdLabelDrawView::reload(std::function<void()> block)
 {
     if (block)
         m_didFinishedDrawLabelBlock = std::move(block);
+    ++m_generation;
     if (!MenuHelper::shared().isPrinting())
         update();
 }
@@ -130,9 +178,78 @@ void WdLabelDrawView::setMenuPresenter(MenuPresenter presenter)
 
 void WdLabelDrawView::reloadLabel()
 {
+    ++m_generation;
     if (m_isDragged || MenuHelper::shared().isPrinting())
         return;
     update();
+}
+
+void WdLabelDrawView::redraw(const QRegion &region)
+{
+    ++m_generation;
+    if (region.isEmpty())
+        update();
+    else
+        update(region);
+}
+
+void WdLabelDrawView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ++m_generation;
+}
+
+// A paint that comes while nothing has asked the overlay to draw again (a
+// window or the save's progress sign over it, an expose) puts back the
+// pixels the last drawing left where the pixels under it are the same as
+// then: its cost follows the pixels painted, not the elements.
+bool WdLabelDrawView::putBackPicture(QPainter &painter)
+{
+    m_picture.pending = QRegion();
+    const WdLabel *l = label();
+    QImage *image = paintedImage(painter);
+    const QTransform t = painter.deviceTransform();
+    if (!l || !image || m_isDragged || l->isObjMoving() || !ScreenPixelCache::shared().isEnabled()
+        || t.type() > QTransform::TxScale || TextEditSession::shared().isOpen())
+        return false;
+    const QRect visible = t.mapRect(QRectF(rect())).toAlignedRect() & image->rect();
+    const QRegion clip = painter.paintEngine()->systemClip();
+    const QRegion painted = clip.isEmpty() ? QRegion(visible) : clip & visible;
+    if (painted.isEmpty())
+        return false;
+    Picture &p = m_picture;
+    const bool same = p.generation == m_generation && p.transform == t && p.under.format() == image->format()
+        && QRect(p.origin, p.under.size()) == visible;
+    if (same && painted.subtracted(p.drawn).isEmpty() && samePixels(*image, p.under, p.origin, painted)) {
+        copyPixels(p.over, p.origin, *image, QPoint(), painted);
+        ++m_picturesPutBack;
+        return true;
+    }
+    if (!same) {
+        p.generation = m_generation;
+        p.transform = t;
+        p.origin = visible.topLeft();
+        p.under = QImage(visible.size(), image->format());
+        p.over = QImage(visible.size(), image->format());
+        p.drawn = QRegion();
+        if (p.under.isNull() || p.over.isNull())
+            return false;
+    }
+    copyPixels(*image, QPoint(), p.under, p.origin, painted);
+    p.drawn -= painted;
+    p.pending = painted;
+    return false;
+}
+
+void WdLabelDrawView::keepPicture(QPainter &painter)
+{
+    Picture &p = m_picture;
+    QImage *image = paintedImage(painter);
+    if (p.pending.isEmpty() || !image || p.generation != m_generation)
+        return;
+    copyPixels(*image, QPoint(), p.over, p.origin, p.pending);
+    p.drawn += p.pending;
+    p.pending = QRegion();
 }
 
 QRegion WdLabelDrawView::selectionDamage() const
@@ -177,14 +294,17 @@ void WdLabelDrawView::paintEvent(QPaintEvent *event)
     // outside it are skipped, and with no clip of its own the canvas can put
     // back the pixels of unchanged texts.
     QPainter painter(this);
-    painter.save();
-    l->drawInWidth(&painter, width(), height(), m_scale / dotsPerMM(l));
-    painter.restore();
+    if (!putBackPicture(painter)) {
+        painter.save();
+        l->drawInWidth(&painter, width(), height(), m_scale / dotsPerMM(l));
+        painter.restore();
+        keepPicture(painter);
+    }
     // Guide lines found in this pass that the damaged region missed.
     const QPointF lines(MenuHelper::shared().guideLineX(), MenuHelper::shared().guideLineY());
     if (m_isDragged && lines != m_paintedGuideLines) {
         m_paintedGuideLines = lines;
-        update(selectionDamage());
+        redraw(selectionDamage());
     }
     // Never re-lays out anything: the block only hears that a frame was drawn.
     if (m_didFinishedDrawLabelBlock) {
@@ -319,11 +439,11 @@ void WdLabelDrawView::mouseMoveEvent(QMouseEvent *event)
         // Measured from where the button went down, so the element follows
         // the pointer exactly and the handle pressed is the one dragged.
         l->handleBeginDragWithPoint(labelPoint(m_pressPoint), event->modifiers());
-        update();
+        redraw();
     }
     const QRegion before = selectionDamage();
     l->handleDragingWithPoint(p, event->modifiers() & Qt::ShiftModifier);
-    update(before + selectionDamage());
+    redraw(before + selectionDamage());
 }
 
 void WdLabelDrawView::mouseReleaseEvent(QMouseEvent *event)
@@ -338,7 +458,7 @@ void WdLabelDrawView::mouseReleaseEvent(QMouseEvent *event)
         if (m_isDragged) {
             l->setIsHidingHandles(false);
             m_isDragged = false;
-            update();
+            redraw();
             NotificationCenter::shared().post(QStringLiteral("SLDidEndMovedObjectNotic"));
             l->handleEndDragWithPoint(p);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
     static void setMenuPresenter(MenuPresenter presenter);
 
     bool isDragged() const { return m_isDragged; }
+    // Paints that put back the picture the overlay last left instead of
+    // drawing the label (tests).
+    qint64 picturesPutBack() const { return m_picturesPutBack; }
     // What a drag step may change on screen: the selected elements' boxes
     // with their handles and the guide lines drawn last (overlay points).
     QRegion selectionDamage() const;
@@ -59,6 +63,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -69,6 +74,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Everything that asks the overlay to draw again comes here: the picture
+    // it left is no longer what drawing gives.
+    void redraw(const QRegion &region = QRegion());
+    bool putBackPicture(QPainter &painter);
+    void keepPicture(QPainter &painter);
     void routePress(QMouseEvent *event, bool doubleClick);
     void pointerMoved(QPointF overlayPoint);
 
@@ -79,6 +89,19 @@ private:
     QPointF m_pressPoint;
     QPointer<QObject> m_watchedCanvas;
     QPointF m_paintedGuideLines;
+    // The window's pixels under and over the overlay where its last drawing
+    // since a change went (device pixels, from the overlay's corner).
+    struct Picture {
+        quint64 generation = 0;
+        QTransform transform; // the painter's device transform
+        QPoint origin;    // of the overlay's visible part on the device
+        QImage under;
+        QImage over;
+        QRegion drawn;
+        QRegion pending; // of the paint running now
+    } m_picture;
+    quint64 m_generation = 1;
+    qint64 m_picturesPutBack = 0;
     std::function<void()> m_mouseDownCallBack;
     std::function<void(QMouseEvent *)> m_selectLayerCallBack;
     std::function<void()> m_unSelectLayerCallBack;
