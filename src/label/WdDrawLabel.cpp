@@ -22,6 +22,7 @@
 #include "util/ColorExt.h"
 #include "util/ImageExt.h"
 
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QPaintEngine>
@@ -925,7 +926,15 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
                     clip = back.map(engine->systemClip());
             }
         }
-        if (clipped) {
+        // A walk with a time budget (the canvas's) leaves the elements it
+        // reaches after the budget for a later paint of what they cover, so
+        // that the window answers in between.
+        const bool budgeted = m_screenWalkBudgetMs > 0 && !printing && !isCreatePreviewOrPrintView && !isCover;
+        QElapsedTimer walkClock;
+        if (budgeted)
+            walkClock.start();
+        QRectF left;
+        if (clipped || budgeted) {
             const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
             margin = 40 / zoom + 2 * DPIScale();
         }
@@ -938,7 +947,7 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             const std::shared_ptr<WdRectObject> element = children_().at(i);
             if (!element || !element->isCreated())
                 continue;
-            if (clipped) {
+            if (clipped || budgeted) {
                 const WdRectPtr &box = element->roteDashTranRect() && element->tranRotate() != 0
                                            ? element->roteDashTranRect()
                                            : element->tranRect();
@@ -946,8 +955,13 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
                     const double s = DPIScale();
                     const QRectF r(box->x() * s - margin, box->y() * s - margin, box->width() * s + 2 * margin,
                                    box->height() * s + 2 * margin);
-                    if (!clip.intersects(r.toAlignedRect())) {
+                    if (clipped && !clip.intersects(r.toAlignedRect())) {
                         ++drawn; // still on the label: guide lines count it
+                        continue;
+                    }
+                    if (budgeted && walked >= kWalkedBeforeBudget && (!left.isEmpty() || walkClock.elapsed() > m_screenWalkBudgetMs)) {
+                        left |= r;
+                        ++drawn;
                         continue;
                     }
                 }
@@ -978,7 +992,7 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
         if (!selected.isEmpty())
             painter->restore();
         if (!printing && !isCreatePreviewOrPrintView && !isCover)
-            m_lastScreenWalk = {walked, int(selected.size())};
+            m_lastScreenWalk = {walked, int(selected.size()), left};
     }
     // Guide lines belong to the canvas only, never to an image.
     if (!obj && !printing && isObjMoving() && drawn > 1 && MainQueue::isMainThread()

@@ -213,8 +213,16 @@ public:
     struct ScreenWalk {
         int elements = 0;
         int decorated = 0;
+        // Label pixels of the elements left for a later paint (with room
+        // for their handles); empty when the walk drew everything it reached.
+        QRectF left;
     };
     const ScreenWalk &lastScreenWalk() const { return m_lastScreenWalk; }
+    // How long the canvas's walk of all elements may draw before it leaves
+    // the rest (0: no limit). At least kWalkedBeforeBudget elements are
+    // drawn each time, so a walk of a few elements is never cut.
+    static constexpr int kWalkedBeforeBudget = 1000;
+    void setScreenWalkBudgetMs(qint64 ms) { m_screenWalkBudgetMs = ms; }
 
 private:
     // What the frames and handles of one pass share, read once for all.
@@ -240,6 +248,7 @@ private:
     QPointer<QObject> m_labelEditor;
     bool m_isDrawOutlineView = false;
     ScreenWalk m_lastScreenWalk;
+    qint64 m_screenWalkBudgetMs = 0;
     std::unique_ptr<AtBitmapHelper> m_drawBitmapHelper;
     std::unique_ptr<AtBitmapHelper> m_atBitmapHelper;
     bool m_hasRenderPrinter = false;

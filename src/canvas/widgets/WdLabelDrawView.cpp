@@ -22,6 +22,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <any>
 #include <cstring>
 
@@ -296,9 +297,29 @@ void WdLabelDrawView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!putBackPicture(painter)) {
         painter.save();
+        // Only the window's own paints are drawn in parts; a drag's steps
+        // are small.
+        const bool inParts = !m_isDragged && paintedImage(painter);
+        l->setScreenWalkBudgetMs(inParts ? kWalkBudgetMs : 0);
         l->drawInWidth(&painter, width(), height(), m_scale / dotsPerMM(l));
+        l->setScreenWalkBudgetMs(0);
         painter.restore();
         keepPicture(painter);
+        // What the walk left is drawn by the next paints, the window
+        // answering in between.
+        if (const QRectF left = inParts ? l->lastScreenWalk().left : QRectF(); !left.isEmpty()) {
+            const QPointF origin = l->reSetRect().topLeft();
+            const double k = m_scale / dotsPerMM(l);
+            const QRect rest = QRectF(origin.x() + left.x() * k, origin.y() + left.y() * k, left.width() * k,
+                                      left.height() * k)
+                                   .toAlignedRect()
+                                   .adjusted(-2, -2, 2, 2);
+            QPointer<WdLabelDrawView> self(this);
+            QTimer::singleShot(0, this, [self, rest] {
+                if (self)
+                    self->redraw(rest);
+            });
+        }
     }
     // Guide lines found in this pass that the damaged region missed.
     const QPointF lines(MenuHelper::shared().guideLineX(), MenuHelper::shared().guideLineY());

@@ -88,6 +88,9 @@ private:
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointer<QObject> m_watchedCanvas;
+    // How long one paint draws elements before it leaves the rest for the
+    // next paints.
+    static constexpr qint64 kWalkBudgetMs = 150;
     QPointF m_paintedGuideLines;
     // The window's pixels under and over the overlay where its last drawing
     // since a change went (device pixels, from the overlay's corner).
