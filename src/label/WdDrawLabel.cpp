@@ -933,8 +933,8 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
         QElapsedTimer walkClock;
         if (budgeted)
             walkClock.start();
-        QRectF left;
-        if (clipped || budgeted) {
+        int resumeAt = -1;
+        if (clipped) {
             const double zoom = surface->scale() > 0 ? surface->scale() : 1.0;
             margin = 40 / zoom + 2 * DPIScale();
         }
@@ -947,7 +947,13 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             const std::shared_ptr<WdRectObject> element = children_().at(i);
             if (!element || !element->isCreated())
                 continue;
-            if (clipped || budgeted) {
+            if (i < m_screenWalkFrom)
+                continue;
+            if (budgeted && walked >= kWalkedBeforeBudget && walkClock.elapsed() > m_screenWalkBudgetMs) {
+                resumeAt = int(i);
+                break;
+            }
+            if (clipped) {
                 const WdRectPtr &box = element->roteDashTranRect() && element->tranRotate() != 0
                                            ? element->roteDashTranRect()
                                            : element->tranRect();
@@ -955,13 +961,8 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
                     const double s = DPIScale();
                     const QRectF r(box->x() * s - margin, box->y() * s - margin, box->width() * s + 2 * margin,
                                    box->height() * s + 2 * margin);
-                    if (clipped && !clip.intersects(r.toAlignedRect())) {
+                    if (!clip.intersects(r.toAlignedRect())) {
                         ++drawn; // still on the label: guide lines count it
-                        continue;
-                    }
-                    if (budgeted && walked >= kWalkedBeforeBudget && (!left.isEmpty() || walkClock.elapsed() > m_screenWalkBudgetMs)) {
-                        left |= r;
-                        ++drawn;
                         continue;
                     }
                 }
@@ -973,6 +974,17 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
             if (element->isSelected())
                 selected.append(element);
             ++drawn;
+        }
+        // A walk in parts puts frames and handles over all elements once,
+        // when its last part is drawn.
+        if (resumeAt >= 0)
+            selected.clear();
+        else if (m_screenWalkFrom > 0) {
+            selected.clear();
+            for (const std::shared_ptr<WdRectObject> &element : children_()) {
+                if (element && element->isCreated() && element->isSelected())
+                    selected.append(element);
+            }
         }
         const DecorationPass pass = selected.isEmpty() ? DecorationPass() : decorationPass();
         const double offset = !selected.isEmpty() && (isCreatePreviewOrPrintView || isCover) ? familyFixedOffset() : 0;
@@ -992,7 +1004,7 @@ void WdDrawLabel::drawWithPrinting(bool printing, AtBitmapHelper *surface, WdRec
         if (!selected.isEmpty())
             painter->restore();
         if (!printing && !isCreatePreviewOrPrintView && !isCover)
-            m_lastScreenWalk = {walked, int(selected.size()), left};
+            m_lastScreenWalk = {walked, int(selected.size()), resumeAt};
     }
     // Guide lines belong to the canvas only, never to an image.
     if (!obj && !printing && isObjMoving() && drawn > 1 && MainQueue::isMainThread()
@@ -1290,6 +1302,20 @@ void WdDrawLabel::drawInWidth(QPainter *painter, double width, double height, do
         surface->drawLabelBorderWithXPixel(bx * s, by * s, bw * s, bh * s, borderWidth() * s, lineType(),
                                            borderColor().value_or(QString()), masksToBoundsType());
     }
+    painter->restore();
+    surface->setContext(nullptr);
+}
+
+void WdDrawLabel::continueScreenWalk(QPainter *painter, double scale, int from)
+{
+    if (!painter || from <= 0)
+        return;
+    AtBitmapHelper *surface = drawBitmapHelper();
+    painter->save();
+    surface->startDrawImageWithScale(painter, scale, DPI(), labelContentView(), false);
+    m_screenWalkFrom = from;
+    drawWithPrinting(false, surface, nullptr, false, false);
+    m_screenWalkFrom = 0;
     painter->restore();
     surface->setContext(nullptr);
 }

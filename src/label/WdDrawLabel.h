@@ -213,9 +213,9 @@ public:
     struct ScreenWalk {
         int elements = 0;
         int decorated = 0;
-        // Label pixels of the elements left for a later paint (with room
-        // for their handles); empty when the walk drew everything it reached.
-        QRectF left;
+        // The first element left for a later part (frames and handles wait
+        // for the last part); -1 when the walk drew everything it reached.
+        int resumeAt = -1;
     };
     const ScreenWalk &lastScreenWalk() const { return m_lastScreenWalk; }
     // How long the canvas's walk of all elements may draw before it leaves
@@ -223,6 +223,10 @@ public:
     // drawn each time, so a walk of a few elements is never cut.
     static constexpr int kWalkedBeforeBudget = 1000;
     void setScreenWalkBudgetMs(qint64 ms) { m_screenWalkBudgetMs = ms; }
+    // Draws the elements from `from` on over what the walk's first parts
+    // left on the painter's device (the canvas's picture of them), then,
+    // with the last part, every selected element's frame and handles.
+    void continueScreenWalk(QPainter *painter, double scale, int from);
 
 private:
     // What the frames and handles of one pass share, read once for all.
@@ -249,6 +253,7 @@ private:
     bool m_isDrawOutlineView = false;
     ScreenWalk m_lastScreenWalk;
     qint64 m_screenWalkBudgetMs = 0;
+    int m_screenWalkFrom = 0;
     std::unique_ptr<AtBitmapHelper> m_drawBitmapHelper;
     std::unique_ptr<AtBitmapHelper> m_atBitmapHelper;
     bool m_hasRenderPrinter = false;

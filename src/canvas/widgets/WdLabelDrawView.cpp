@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -242,6 +243,36 @@ bool WdLabelDrawView::putBackPicture(QPainter &painter)
     return false;
 }
 
+void WdLabelDrawView::continueLater(int from)
+{
+    QPointer<WdLabelDrawView> self(this);
+    const quint64 generation = m_generation;
+    QTimer::singleShot(0, this, [self, generation, from] {
+        if (self)
+            self->continueDrawing(generation, from);
+    });
+}
+
+// The next part of a walk left unfinished, drawn onto the picture, which the
+// next paint puts back; a change meanwhile starts a drawing of its own.
+void WdLabelDrawView::continueDrawing(quint64 generation, int from)
+{
+    WdLabel *l = label();
+    Picture &p = m_picture;
+    if (!l || generation != m_generation || p.generation != generation || p.over.isNull() || p.drawn.isEmpty())
+        return;
+    {
+        QPainter painter(&p.over);
+        painter.setTransform(p.transform * QTransform::fromTranslate(-p.origin.x(), -p.origin.y()));
+        l->setScreenWalkBudgetMs(kWalkBudgetMs);
+        l->continueScreenWalk(&painter, m_scale / dotsPerMM(l), from);
+        l->setScreenWalkBudgetMs(0);
+    }
+    update(p.transform.inverted().map(p.drawn.translated(p.origin)));
+    if (const int next = l->lastScreenWalk().resumeAt; next > from)
+        continueLater(next);
+}
+
 void WdLabelDrawView::keepPicture(QPainter &painter)
 {
     Picture &p = m_picture;
@@ -297,29 +328,20 @@ void WdLabelDrawView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!putBackPicture(painter)) {
         painter.save();
-        // Only the window's own paints are drawn in parts; a drag's steps
-        // are small.
-        const bool inParts = !m_isDragged && paintedImage(painter);
+        // Only the window's own paints whose picture is kept: its next parts
+        // are drawn onto the picture.
+        QBackingStore *store = window() ? window()->backingStore() : nullptr;
+        const bool inParts = !m_isDragged && !m_picture.pending.isEmpty() && store
+            && painter.paintEngine()->paintDevice() == store->paintDevice();
         l->setScreenWalkBudgetMs(inParts ? kWalkBudgetMs : 0);
         l->drawInWidth(&painter, width(), height(), m_scale / dotsPerMM(l));
         l->setScreenWalkBudgetMs(0);
         painter.restore();
         keepPicture(painter);
-        // What the walk left is drawn by the next paints, the window
+        // What the walk left is drawn onto the picture in parts, the window
         // answering in between.
-        if (const QRectF left = inParts ? l->lastScreenWalk().left : QRectF(); !left.isEmpty()) {
-            const QPointF origin = l->reSetRect().topLeft();
-            const double k = m_scale / dotsPerMM(l);
-            const QRect rest = QRectF(origin.x() + left.x() * k, origin.y() + left.y() * k, left.width() * k,
-                                      left.height() * k)
-                                   .toAlignedRect()
-                                   .adjusted(-2, -2, 2, 2);
-            QPointer<WdLabelDrawView> self(this);
-            QTimer::singleShot(0, this, [self, rest] {
-                if (self)
-                    self->redraw(rest);
-            });
-        }
+        if (const int from = inParts ? l->lastScreenWalk().resumeAt : -1; from > 0)
+            continueLater(from);
     }
     // Guide lines found in this pass that the damaged region missed.
     const QPointF lines(MenuHelper::shared().guideLineX(), MenuHelper::shared().guideLineY());

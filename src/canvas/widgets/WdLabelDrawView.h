@@ -79,6 +79,8 @@ private:
     void redraw(const QRegion &region = QRegion());
     bool putBackPicture(QPainter &painter);
     void keepPicture(QPainter &painter);
+    void continueLater(int from);
+    void continueDrawing(quint64 generation, int from);
     void routePress(QMouseEvent *event, bool doubleClick);
     void pointerMoved(QPointF overlayPoint);
 
