@@ -53,7 +53,7 @@ QString AddPrinterWarning::informativeText()
         const QList<PrinterInfo> passed =
             PrintQueueChooser::passedOver(context.printerInfoArray(), PrintQueueChooser::connectedPrinterOf(*device));
         for (const PrinterInfo &queue : passed)
-            text += QLatin1Char('\n')
+            text += QStringLiteral("\n\n")
                     + DzLanguage::stringForKey("打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。")
                           .arg(queue.printerID(), queue.model().trimmed());
     }
