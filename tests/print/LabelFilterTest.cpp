@@ -382,19 +382,7 @@ QByteArray twoMillionPages()
         "<< /Type /Pages /Parent 2 0 R /Kids [" + QByteArray("4 0 R ").repeated(1000) + "] /Count 1000 >>",
         "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 144 72] >>",
     };
-    QByteArray out = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << out.size();
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype table = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-           + QByteArray::number(table) + "\n%%EOF\n";
-    return out;
+    return MiniPdf::writeObjects(objects);
 }
 
 // A file of a few kilobytes whose page tree lists each node 1,000 times,
@@ -408,19 +396,7 @@ QByteArray aTrillionPages()
                        + QByteArray(3 * (4 - level), '0') + " >>";
     }
     objects << "<< /Type /Page /MediaBox [0 0 144 72] >>";
-    QByteArray out = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << out.size();
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype table = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-           + QByteArray::number(table) + "\n%%EOF\n";
-    return out;
+    return MiniPdf::writeObjects(objects);
 }
 
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
