@@ -60,6 +60,9 @@ QByteArray textLine(double x, double y, double size, const QByteArray &text);
 // A file whose table points nowhere and whose catalogue is missing, so
 // nothing can be rebuilt from it.
 QByteArray unrepairable();
+// A file of the objects as written ("<< /Type /Catalog ... >>"), object n
+// being objects[n - 1], with a correct table; object 1 is the catalogue.
+QByteArray objects(const QList<QByteArray> &objects);
 // The same file as `write`, its table's offsets shifted so that a reader
 // must rebuild them from the objects.
 QByteArray shiftedTable(const Document &document);
