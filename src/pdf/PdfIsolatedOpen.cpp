@@ -490,7 +490,11 @@ PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString
             slow.seconds = (limit + 999) / 1000;
             return slow;
         }
-        // Cancelled, or a reader that ends without an answer crashed on the file.
+        // A reader killed from outside says nothing about the file; one that
+        // ends without an answer otherwise crashed on it. Cancelled: an
+        // error nobody needs.
+        if (why == Wait::Closed && reader.endedFromOutside())
+            return errorOf(PdfError::Kind::ReaderKilled, path);
         return errorOf(PdfError::Kind::Damaged, path);
     };
     Wait sent = reader.send(openRequest(data), deadline, cancel);

@@ -188,7 +188,7 @@ TEST_F(Files, APdfTheLibraryNeverFinishesEndsWithAClearErrorAndNothingStaysBusy)
     panelAnswers(path);
     menu->action(MainMenu::openItem)->trigger();
     ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; }, 10000));
-    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds; it may be damaged.");
+    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds.");
     EXPECT_EQ(tabs->documentCount(), 0);
     // The reader was killed and the worker is free again.
     EXPECT_TRUE(UiTest::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
