@@ -26,6 +26,9 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -217,13 +220,17 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
                 + "</y><width>10</width><height>1</height><id>" + QByteArray::number(i) + "</id></Line>\r\n";
     const QByteArray whole = body + "</contents></WdPage></contents>\r\n</KVLabel>\r\n";
     ASSERT_GT(whole.size(), KVTabVC::kBackgroundOpenBytes);
+    enum class End { Opens, Refused, CancelledByEscape, CancelledByButton };
     const struct {
         const char *name;
         QByteArray bytes;
-        bool opens;
+        End end;
     } cases[] = {
-        {"Large", whole, true},
-        {"Cut", whole.left(whole.size() - 40), false},
+        // Cancelled on the progress panel: no tab, no word.
+        {"Escaped", whole, End::CancelledByEscape},
+        {"Cancelled", whole, End::CancelledByButton},
+        {"Large", whole, End::Opens},
+        {"Cut", whole.left(whole.size() - 40), End::Refused},
     };
     for (const auto &c : cases) {
         const QString path = home + "/in/" + c.name + ".kvl";
@@ -240,8 +247,17 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
         EXPECT_TRUE(tabs->isOpeningDocument()) << c.name;
         EXPECT_EQ(tabs->documentCount(), before) << c.name;
         menu->action(MainMenu::openItem)->trigger();
+        if (c.end == End::CancelledByEscape) {
+            // As the system hands a key over: through the window, where shortcuts are looked for.
+            ASSERT_TRUE(QApplication::activeWindow());
+            QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Escape);
+        } else if (c.end == End::CancelledByButton) {
+            const auto buttons = window->findChildren<QPushButton *>("loadingCancel");
+            ASSERT_EQ(buttons.size(), 1) << c.name;
+            QTest::mouseClick(buttons[0], Qt::LeftButton);
+        }
         ASSERT_TRUE(UiTest::waitFor([&] { return !tabs->isOpeningDocument(); }, 60000)) << c.name;
-        if (c.opens) {
+        if (c.end == End::Opens) {
             ASSERT_EQ(tabs->documentCount(), before + 1) << c.name;
             WdLabel *label = tabs->pageAt(before + 1)->editLabel();
             EXPECT_EQ(label->fileName(), c.name);
@@ -249,10 +265,15 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
             EXPECT_EQ(MenuHelper::shared().editLabel(), label);
             // Recorded among the recent labels, as a small file is.
             EXPECT_TRUE(UiTest::waitFor([&] { return WdConfigHelper::recentlyUseLabelPathArr().contains(path); }));
-        } else {
+        } else if (c.end == End::Refused) {
             EXPECT_EQ(tabs->documentCount(), before) << c.name;
             ASSERT_EQ(alerts.size(), 1) << c.name;
             EXPECT_TRUE(alerts[0].contains(QString(c.name) + ".kvl")) << alerts[0].toStdString();
+        } else {
+            EXPECT_EQ(tabs->documentCount(), before) << c.name;
+            settle();
+            EXPECT_TRUE(alerts.isEmpty()) << c.name;
+            EXPECT_FALSE(loadingShown()) << c.name;
         }
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

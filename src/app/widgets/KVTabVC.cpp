@@ -402,16 +402,18 @@ void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::functi
             MainQueue::async([showProgress, percent] { showProgress(percent); });
         }, cancel.get()));
         HandOver::sent(parsed.get());
-        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened, failed, watch] {
+        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened, failed, cancel, watch] {
             HandOver::received(parsed.get());
+            // A cancelled reading ends without a word, also when it had
+            // finished before the cancel came.
+            const bool cancelled = parsed->cancelled || cancel->load();
             delete watch.data();
             if (panel)
                 panel->dismiss();
             if (!self)
                 return;
             self->m_opening.remove(name);
-            // A cancelled reading ends without a word.
-            if (parsed->cancelled || self->m_fileNames.contains(name))
+            if (cancelled || self->m_fileNames.contains(name))
                 return;
             QString reason;
             std::unique_ptr<WdLabel> label = LabelFileReader::labelWithParsed(*parsed, &reason);
