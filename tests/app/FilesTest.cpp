@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "platform/AppDelay.h"
 #include "support/TestEnv.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
@@ -33,6 +34,7 @@
 #include <QThreadPool>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
@@ -78,6 +80,12 @@ protected:
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    // Until a flood of files handed over is over: nothing more came for a while.
+    static void waitPastFlood()
+    {
+        UiTest::waitPastTimers(int(std::ceil(KVTabVC::kFloodQuietMs * AppDelay::timeScale())) + 1);
     }
 
     bool loadingShown() const
@@ -389,11 +397,11 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
     const int refused = 40;
     int most = 0;
     tabs->applicationOpenFile(label);
-    for (int i = 0; i < KVTabVC::kMaxPendingOpens - 1 + refused; ++i) {
+    for (int i = 0; i < KVTabVC::kMaxOpensAtOnce - 1 + refused; ++i) {
         tabs->applicationOpenFile(home + QStringLiteral("/gone/missing-%1.kvl").arg(i));
         most = std::max(most, tabs->pendingOpenCount());
     }
-    EXPECT_EQ(most, KVTabVC::kMaxPendingOpens);
+    EXPECT_EQ(most, KVTabVC::kMaxOpensAtOnce);
     ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }, 120000));
     settle();
     ASSERT_EQ(alerts.size(), 1);
@@ -402,7 +410,7 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
         << told.toStdString();
     EXPECT_EQ(told.count(".kvl — "), KVTabVC::kMaxListedFailures);
     EXPECT_TRUE(told.contains(QStringLiteral("Files not listed here that could not be opened: %1")
-                                  .arg(KVTabVC::kMaxPendingOpens - 1 - KVTabVC::kMaxListedFailures)))
+                                  .arg(KVTabVC::kMaxOpensAtOnce - 1 - KVTabVC::kMaxListedFailures)))
         << told.toStdString();
     EXPECT_TRUE(told.contains(
         QStringLiteral("Files not opened because too many were asked for at once: %1").arg(refused)))
@@ -410,10 +418,39 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
     EXPECT_EQ(tabs->pendingOpenCount(), 0);
     EXPECT_EQ(tabs->fileNameArray(), QStringList{"Real"});
 
-    // Later failures come in an alert of their own.
+    // Later failures, once the flood is over, come in an alert of their own.
+    waitPastFlood();
     tabs->applicationOpenFile(home + "/gone/later.kvl");
     ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 2; }));
     EXPECT_EQ(alerts[1], "These files could not be opened:\nlater.kvl — the file does not exist");
+}
+
+// A flood of real labels handed over by the desktop: a bounded number open,
+// the rest are told in one alert; once the flood is over, the next file opens.
+TEST_F(Files, AFloodOfLabelsOpensABoundedNumberAndTellsTheRest)
+{
+    const QString first = writeLabel(home + "/flood", "Label0");
+    const int refused = 30;
+    QStringList paths{first};
+    for (int i = 1; i < KVTabVC::kMaxOpensAtOnce + refused; ++i) {
+        paths << home + QStringLiteral("/flood/Label%1.kvl").arg(i);
+        ASSERT_TRUE(QFile::copy(first, paths.last()));
+    }
+    for (const QString &path : paths)
+        tabs->applicationOpenFile(path);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }));
+    settle();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], QStringLiteral("Files not opened because too many were asked for at once: %1").arg(refused));
+    EXPECT_EQ(tabs->documentCount(), KVTabVC::kMaxOpensAtOnce);
+    EXPECT_EQ(tabs->pendingOpenCount(), 0);
+
+    // Over: a file handed over later opens.
+    waitPastFlood();
+    tabs->applicationOpenFile(paths.last());
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == KVTabVC::kMaxOpensAtOnce + 1; }));
+    settle();
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 // A stored list found damaged is set aside, and the program says so once,
