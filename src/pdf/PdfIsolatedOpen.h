@@ -30,7 +30,7 @@ class PdfIsolatedOpen {
 public:
     static constexpr int kDefaultTimeLimitMs = 30000;
     static constexpr int kDefaultPageTimeLimitMs = 10000;
-    static constexpr int kWindowWaitMs = 1000;
+    static constexpr int kWindowWaitMs = 750;
     static constexpr int kMaxReaders = 8;
     static constexpr int kMaxWindowJobs = 2;
     static constexpr int kMaxWaitingWindowJobs = 8;
