@@ -11,6 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <unicode/uloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -288,6 +289,48 @@ void readOutline(QPDF &pdf, const std::vector<QPDFPageObjectHelper> &pages, PdfF
     facts.outline = std::move(root);
 }
 
+// Pages under a page-tree node, each subtree counted once however often it
+// is listed; none for a tree that holds itself or runs too deep.
+class PageTreeCounter {
+public:
+    static constexpr int kMaxDepth = 1024;
+    // Counts stop growing here: far past any cap, far below overflow.
+    static constexpr qint64 kSaturated = qint64(1) << 60;
+
+    std::optional<qint64> count(QPDFObjectHandle node, int depth)
+    {
+        QPDFObjectHandle kids = node.isDictionary() ? node.getKey("/Kids") : QPDFObjectHandle::newNull();
+        if (!kids.isArray())
+            return 1; // a page
+        if (depth > kMaxDepth)
+            return std::nullopt;
+        const QPDFObjGen id = node.getObjGen();
+        const bool indirect = node.isIndirect();
+        if (indirect) {
+            if (const auto known = m_counted.find(id); known != m_counted.end())
+                return known->second;
+            if (!m_open.insert(id).second)
+                return std::nullopt; // the tree holds itself
+        }
+        qint64 total = 0;
+        for (const QPDFObjectHandle &kid : kids.aitems()) {
+            const std::optional<qint64> under = count(kid, depth + 1);
+            if (!under)
+                return std::nullopt;
+            total = std::min(kSaturated, total + *under);
+        }
+        if (indirect) {
+            m_open.erase(id);
+            m_counted.emplace(id, total);
+        }
+        return total;
+    }
+
+private:
+    std::map<QPDFObjGen, qint64> m_counted;
+    std::set<QPDFObjGen> m_open;
+};
+
 std::shared_ptr<const PdfFacts> readFacts(const QByteArray &bytes, const QString &password, int pageCount)
 {
     auto facts = std::make_shared<PdfFacts>();
@@ -465,5 +508,18 @@ QByteArray PdfFile::onePageFile(int index, const QRectF &media, const std::optio
         return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
     } catch (...) {
         return {};
+    }
+}
+
+std::optional<qint64> PdfFile::pageTreeCount(const QByteArray &bytes, const QString &password)
+{
+    try {
+        const std::unique_ptr<QPDF> pdf = openPdf(bytes, password);
+        QPDFObjectHandle pages = pdf->getRoot().getKey("/Pages");
+        if (!pages.isDictionary())
+            return std::nullopt;
+        return PageTreeCounter().count(pages, 0);
+    } catch (...) {
+        return std::nullopt;
     }
 }

@@ -152,7 +152,7 @@ TEST_F(DocumentFactsTest, HostileOutlinesAreCutWhereTheyLoop)
                                   "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
                                   "<< /Length 0 >>\nstream\n\nendstream"};
-        return MiniPdf::objects(objects + outline);
+        return MiniPdf::writeObjects(objects + outline);
     };
     QList<QByteArray> chain{"<< /First 6 0 R >>"};
     for (int n = 6; n < 6 + 100; ++n)

@@ -51,9 +51,7 @@ std::pair<int, int> outlineObjects(const QList<OutlineItem> &items, int parent, 
     return {numbers.value(0), numbers.value(numbers.size() - 1)};
 }
 
-// The objects numbered from 1 with their table (offsets moved by
-// `offsetShift`) and a trailer naming object 1 as the catalogue.
-QByteArray written(const QList<QByteArray> &objects, qint64 offsetShift, const QByteArray &idArray)
+QByteArray fileOf(const QList<QByteArray> &objects, qint64 offsetShift, const QByteArray &idArray)
 {
     QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     QList<qint64> offsets;
@@ -149,7 +147,7 @@ QByteArray build(const Document &document, qint64 offsetShift)
         objects[0].insert(objects[0].size() - 3, " /PageLabels " + labels);
     }
 
-    return written(objects, offsetShift, document.idArray);
+    return fileOf(objects, offsetShift, document.idArray);
 }
 
 } // namespace
@@ -159,14 +157,14 @@ QByteArray write(const Document &document)
     return build(document, 0);
 }
 
-QByteArray objects(const QList<QByteArray> &objects)
-{
-    return written(objects, 0, {});
-}
-
 QByteArray shiftedTable(const Document &document)
 {
     return build(document, 7);
+}
+
+QByteArray writeObjects(const QList<QByteArray> &objects)
+{
+    return fileOf(objects, 0, {});
 }
 
 QByteArray square(double x, double y, double side, double pageHeight)

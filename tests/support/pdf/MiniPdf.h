@@ -51,6 +51,9 @@ struct Document {
 
 // The file's bytes, with a correct cross-reference table.
 QByteArray write(const Document &document);
+// A file of these objects as they are, numbered from 1 (the first the
+// catalogue), with a correct cross-reference table.
+QByteArray writeObjects(const QList<QByteArray> &objects);
 // A filled black square at (x, y) (top-left origin, points) of a page of
 // height `pageHeight`, as content-stream text.
 QByteArray square(double x, double y, double side, double pageHeight);
@@ -60,9 +63,6 @@ QByteArray textLine(double x, double y, double size, const QByteArray &text);
 // A file whose table points nowhere and whose catalogue is missing, so
 // nothing can be rebuilt from it.
 QByteArray unrepairable();
-// A file of the objects as written ("<< /Type /Catalog ... >>"), object n
-// being objects[n - 1], with a correct table; object 1 is the catalogue.
-QByteArray objects(const QList<QByteArray> &objects);
 // The same file as `write`, its table's offsets shifted so that a reader
 // must rebuild them from the objects.
 QByteArray shiftedTable(const Document &document);
