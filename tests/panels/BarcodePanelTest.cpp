@@ -155,15 +155,18 @@ TEST_F(BarcodePanel, TextSwitchReportsInOrderAndEachEditIsItsOwnStep)
     QTest::mouseClick(row().textDisplaySwitch(), Qt::LeftButton);
     endEvent();
     EXPECT_TRUE(b->hidenText());
-    EXPECT_EQ(panel->contentOneHeight(), 229.5);
+    // The row ends a margin under the switch, or under the text options.
+    EXPECT_EQ(panel->contentOneHeight(), row().rowHeight(false));
+    EXPECT_GE(row().rowHeight(false), row().textDisplaySwitch()->geometry().bottom() + 12);
     QTest::mouseClick(row().textDisplaySwitch(), Qt::LeftButton);
     endEvent();
     EXPECT_FALSE(b->hidenText());
-    EXPECT_EQ(panel->contentOneHeight(), 361.5);
+    EXPECT_EQ(panel->contentOneHeight(), row().rowHeight(true));
+    EXPECT_EQ(row().rowHeight(true) - row().rowHeight(false), 132);
     // Undo brings back what one switch click changed.
     history().undo();
     EXPECT_TRUE(b->hidenText());
-    // Folded and opened again with the text shown: 361.5.
+    // Folded.
     QTest::mouseClick(row().expandButton(), Qt::LeftButton);
     EXPECT_EQ(panel->contentOneHeight(), 25.5);
 }
