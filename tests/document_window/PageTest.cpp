@@ -158,9 +158,10 @@ TEST_F(Page, FirstSaveAsWritesTheTypedNameIntoTheFile)
                 return panel && field && panel->isAncestorOf(field);
             }));
             if (panel && field && panel->isAncestorOf(field)) {
+                // Into the test's home, not the user's documents.
                 QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(field, "TAB2026XY");
-                typedInto = field->text();
+                QTest::keyClicks(field, home + "/TAB2026XY");
+                typedInto = QFileInfo(field->text()).fileName();
                 QTest::keyClick(field, Qt::Key_Return);
             }
             // Whatever else is up (no name field with the keyboard) is closed.
@@ -172,7 +173,7 @@ TEST_F(Page, FirstSaveAsWritesTheTypedNameIntoTheFile)
         EXPECT_EQ(typedInto, "TAB2026XY");
         ASSERT_TRUE(UiTest::waitFor([&] { return completed; }));
         const QString path = label->systemDire().value_or("");
-        EXPECT_EQ(QFileInfo(path).fileName(), "TAB2026XY.kvl");
+        EXPECT_EQ(path, home + "/TAB2026XY.kvl");
         const auto written = WdLabel::initWithPath(path);
         ASSERT_TRUE(written);
         EXPECT_EQ(written->labelName().value_or(""), "TAB2026XY");
