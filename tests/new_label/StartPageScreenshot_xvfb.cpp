@@ -1,15 +1,19 @@
 #include "label/WdLabel.h"
 #include "context/WdConfigHelper.h"
 #include "new_label/widgets/NewsLabelVC.h"
+#include "new_label/widgets/RecentUseItem.h"
 #include "new_label/widgets/RecentlyUsedView.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnv.h"
 #include "support/UiTest.h"
+#include "util/DzLanguage.h"
 #include "util/StringExt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListView>
+#include <QPainter>
 
 // The start page as a user first sees it: tiles, title and a grid of covers.
 TEST(StartPageScreen, TilesAndAGridOfCovers)
@@ -54,4 +58,62 @@ TEST(StartPageScreen, TilesAndAGridOfCovers)
     EXPECT_EQ(at(list->viewport(), cell.topLeft() + QPoint(4, 4)), "#3f3f47");
     auto *tile = UiTest::find<QWidget>(&page, "newsButton");
     EXPECT_EQ(at(tile, QPoint(tile->width() / 2, 0)), "#ffffff");
+}
+
+// In Japanese a recent label's caption keeps the tails of its letters: the
+// caption on screen shows every row of ink the name has when drawn whole.
+TEST(StartPageScreen, JapaneseCaptionsAreWhole)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    UiTest::prepareScreenshot();
+    const QString home = TestEnv::freshHome();
+    UserDefaults::standard().setObject(1, QStringLiteral("WdNewbieGuideToken"));
+    UserDefaults::standard().setObject(QString("yes"), "kRemoveWrongData");
+    DzLanguage::setLanguage(QStringLiteral("ja"));
+    const QString sample = TestEnv::dataPath("document/sample-label.kvl");
+    const QStringList names = {QStringLiteral("新規ラベル1"), QStringLiteral("Shipping jpg")};
+    QDir().mkpath(home + "/labels");
+    for (const QString &name : names) {
+        const QString path = home + "/labels/" + name + ".kvl";
+        ASSERT_TRUE(QFile::copy(sample, path));
+        WdConfigHelper::addRecentlyUseLabelPath(path);
+    }
+    NewsLabelVC page;
+    page.resize(1200, 760);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, TestEnv::kPatienceMs));
+    ASSERT_TRUE(UiTest::waitFor([&] { return page.groupCollectionView()->isVisible() && !page.isChecking(); }, 5000));
+    const QImage shot = UiTest::grabScreen("start-page-ja.png");
+    QListView *list = page.groupCollectionView()->collectionView();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QRect cell = list->visualRect(index);
+        const QString name = RecentUseItem::shownName(*RecentLabelsListModel::recordOf(index));
+        SCOPED_TRACE(name.toStdString());
+        // Rows of ink under the cover, on screen and in the name drawn whole.
+        const QRect captionArea(list->viewport()->mapToGlobal(cell.topLeft() + QPoint(0, int(RecentUseItem::kWidth) + 4)),
+                                QSize(cell.width(), 60));
+        const auto inkRows = [](const QImage &image, const QRect &area) {
+            int rows = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                bool ink = false;
+                for (int x = area.left(); x <= area.right() && !ink; ++x)
+                    ink = image.pixelColor(x, y).lightness() > 160;
+                rows += ink;
+            }
+            return rows;
+        };
+        QImage whole(cell.width(), 60, QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        {
+            QPainter p(&whole);
+            QFont font = list->font();
+            font.setPixelSize(15);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(0, 8, cell.width(), 52), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, name);
+        }
+        EXPECT_EQ(inkRows(shot, captionArea), inkRows(whole, whole.rect()));
+    }
+    DzLanguage::setLanguage(QString());
 }
