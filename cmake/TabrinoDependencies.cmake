@@ -33,7 +33,8 @@ pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET GLOBAL libqpdf)
 pkg_check_modules(SYNCTEX REQUIRED IMPORTED_TARGET GLOBAL synctex)
 # Vector loading animations.
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET GLOBAL rlottie)
-# The key-repeat delay of an X11 desktop (type-to-select in lists).
+# The headers for the key-repeat delay of an X11 desktop (type-to-select in
+# lists); the library is the one the platform plugin loads, never linked.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET GLOBAL x11)
 
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)

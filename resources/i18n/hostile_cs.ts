@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Soubor PDF se nepodařilo přečíst do %1 s; může být poškozený.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Soubor PDF se nepodařilo přečíst do %1 s.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>uložený seznam</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Čtečka PDF byla ukončena dříve, než soubor přečetla. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>soubor štítku je vnořen příliš hluboko (více než %1 úrovní)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>prvek souboru štítku má příliš mnoho atributů (více než %1)</translation>
     </message>
 </context>
 </TS>

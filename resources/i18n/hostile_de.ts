@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Die PDF-Datei konnte nicht innerhalb von %1 Sekunden gelesen werden; sie ist möglicherweise beschädigt.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Die PDF-Datei konnte nicht innerhalb von %1 Sekunden gelesen werden.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>Eine gespeicherte Liste</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Das PDF-Leseprogramm wurde beendet, bevor es die Datei gelesen hatte. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>die Etikettendatei ist zu tief verschachtelt (mehr als %1 Ebenen)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>ein Element der Etikettendatei hat zu viele Attribute (mehr als %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>The PDF file could not be read within %1 seconds; it may be damaged.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>The PDF file could not be read within %1 seconds.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>A stored list</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>The PDF reader was stopped before it had read the file. Please try again.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>the label file is nested too deeply (more than %1 levels)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>an element of the label file has too many attributes (more than %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>No se pudo leer el archivo PDF en %1 segundos; puede estar dañado.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>No se pudo leer el archivo PDF en %1 segundos.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>una lista guardada</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>El lector de PDF se detuvo antes de terminar de leer el archivo. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>el archivo de etiqueta está anidado a demasiada profundidad (más de %1 niveles)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>un elemento del archivo de etiqueta tiene demasiados atributos (más de %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Le fichier PDF n’a pas pu être lu en %1 secondes ; il est peut-être endommagé.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Le fichier PDF n’a pas pu être lu en %1 secondes.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>une liste enregistrée</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Le lecteur PDF a été arrêté avant d’avoir lu le fichier. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>le fichier d’étiquette est imbriqué trop profondément (plus de %1 niveaux)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>un élément du fichier d’étiquette a trop d’attributs (plus de %1)</translation>
     </message>
 </context>
 </TS>

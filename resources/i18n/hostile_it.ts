@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Impossibile leggere il file PDF entro %1 secondi; potrebbe essere danneggiato.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Impossibile leggere il file PDF entro %1 secondi.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>un elenco salvato</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Il lettore PDF è stato interrotto prima di aver letto il file. Riprova.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>il file di etichetta è annidato troppo in profondità (più di %1 livelli)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>un elemento del file di etichetta ha troppi attributi (più di %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>PDFファイルを%1秒以内に読み込めませんでした。ファイルが破損している可能性があります。</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>PDFファイルを%1秒以内に読み込めませんでした。</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>保存された一覧</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>PDF読み込みプログラムがファイルを読み終える前に終了しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>ラベルファイルの入れ子が深すぎます（%1階層を超えています）</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>ラベルファイルの要素の属性が多すぎます（%1個を超えています）</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Nie udało się odczytać pliku PDF w ciągu %1 s; plik może być uszkodzony.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Nie udało się odczytać pliku PDF w ciągu %1 s.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>zapisana lista</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Czytnik PDF został zatrzymany, zanim odczytał plik. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>plik etykiety jest zagnieżdżony zbyt głęboko (ponad %1 poziomów)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>element pliku etykiety ma zbyt wiele atrybutów (ponad %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Não foi possível ler o ficheiro PDF em %1 segundos; pode estar danificado.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Não foi possível ler o ficheiro PDF em %1 segundos.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>uma lista guardada</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>O leitor de PDF foi terminado antes de ler o ficheiro. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>o ficheiro de etiqueta está aninhado a demasiada profundidade (mais de %1 níveis)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>um elemento do ficheiro de etiqueta tem demasiados atributos (mais de %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Fișierul PDF nu a putut fi citit în %1 secunde; este posibil să fie deteriorat.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Fișierul PDF nu a putut fi citit în %1 secunde.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>o listă salvată</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Cititorul PDF a fost oprit înainte de a citi fișierul. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>fișierul de etichetă este imbricat prea adânc (mai mult de %1 niveluri)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>un element al fișierului de etichetă are prea multe atribute (mai mult de %1)</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>PDF文件在%1秒内未能读完，文件可能已损坏。</source>
-        <translation>Не удалось прочитать PDF-файл за %1 с; возможно, он повреждён.</translation>
+        <source>PDF文件在%1秒内未能读完。</source>
+        <translation>Не удалось прочитать PDF-файл за %1 с.</translation>
     </message>
     <message>
         <source>无法启动PDF读取程序：%1</source>
@@ -74,6 +74,18 @@
     <message>
         <source>一个保存的列表</source>
         <translation>сохранённый список</translation>
+    </message>
+    <message>
+        <source>PDF读取程序在读完文件之前被终止了。请再试一次。</source>
+        <translation>Программа чтения PDF была остановлена, не дочитав файл. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>标签文件的元素嵌套太深（超过%1层）</source>
+        <translation>файл этикетки имеет слишком глубокую вложенность (более %1 уровней)</translation>
+    </message>
+    <message>
+        <source>标签文件中有元素的属性太多（超过%1个）</source>
+        <translation>у элемента файла этикетки слишком много атрибутов (более %1)</translation>
     </message>
 </context>
 </TS>

@@ -172,6 +172,10 @@
         <translation>Přidejte tiskárnu v nastavení tiskáren svého pracovního prostředí nebo na stránce tiskového serveru %2 tlačítkem „Přidat tiskárnu“ a zvolte ovladač „%1“. Případně odpojte kabel USB tiskárny a znovu jej připojte.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>Tisková fronta „%1“ je na adrese této tiskárny, ale byla vytvořena s ovladačem „%2“ jiného výrobce: tiskárna nepřečte, co tato fronta posílá, proto se nepoužívá.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>Tiskárna byla odpojena; štítek nebyl vytištěn celý.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Fügen Sie den Drucker in den Druckereinstellungen Ihres Desktops hinzu oder auf der Seite des Druckservers %2 mit „Drucker hinzufügen“, und wählen Sie den Treiber „%1“. Oder ziehen Sie das USB-Kabel des Druckers ab und stecken Sie es wieder ein.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>Die Druckwarteschlange „%1“ liegt an der Adresse dieses Druckers, wurde aber mit „%2“ eingerichtet, dem Treiber eines anderen Herstellers: Der Drucker kann nicht lesen, was diese Warteschlange sendet, daher wird sie nicht verwendet.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>Der Drucker wurde getrennt; das Etikett wurde nicht vollständig gedruckt.</translation>
     </message>

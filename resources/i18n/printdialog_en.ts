@@ -172,6 +172,10 @@
         <translation>Add the printer in your desktop’s printer settings, or on the print server’s page %2 with “Add Printer”, and choose the driver “%1”. Or unplug the printer’s USB cable and plug it in again.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>The print queue “%1” is at this printer’s address but was made with “%2”, another maker’s driver: the printer cannot read what that queue sends, so it is not used.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>The printer was disconnected; the label was not printed completely.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Añada la impresora en la configuración de impresoras del escritorio, o en la página %2 del servidor de impresión con «Añadir impresora», y elija el controlador «%1». O bien desconecte el cable USB de la impresora y vuelva a conectarlo.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>La cola de impresión «%1» está en la dirección de esta impresora, pero se creó con «%2», el controlador de otro fabricante: la impresora no puede leer lo que envía esa cola, por lo que no se usa.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>La impresora se desconectó; la etiqueta no se imprimió por completo.</translation>
     </message>

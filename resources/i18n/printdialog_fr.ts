@@ -172,6 +172,10 @@
         <translation>Ajoutez l'imprimante dans les paramètres d'impression de votre bureau, ou sur la page %2 du serveur d'impression avec « Ajouter une imprimante », et choisissez le pilote « %1 ». Ou débranchez le câble USB de l'imprimante et rebranchez-le.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>La file d'impression « %1 » se trouve à l'adresse de cette imprimante, mais elle a été créée avec « %2 », le pilote d'un autre fabricant : l'imprimante ne peut pas lire ce que cette file envoie, elle n'est donc pas utilisée.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>L'imprimante a été déconnectée ; l'étiquette n'a pas été entièrement imprimée.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Aggiungi la stampante nelle impostazioni delle stampanti del desktop oppure nella pagina %2 del server di stampa con «Aggiungi stampante», e scegli il driver «%1». Oppure scollega il cavo USB della stampante e ricollegalo.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>La coda di stampa «%1» si trova all'indirizzo di questa stampante, ma è stata creata con «%2», il driver di un altro produttore: la stampante non può leggere ciò che quella coda invia, quindi non viene usata.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>La stampante è stata disconnessa; l'etichetta non è stata stampata completamente.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Dodaj drukarkę w ustawieniach drukarek pulpitu albo na stronie serwera wydruku %2 przyciskiem „Dodaj drukarkę” i wybierz sterownik „%1”. Możesz też odłączyć kabel USB drukarki i podłączyć go ponownie.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>Kolejka wydruku „%1” jest pod adresem tej drukarki, ale utworzono ją ze sterownikiem „%2” innego producenta: drukarka nie odczyta tego, co wysyła ta kolejka, dlatego nie jest używana.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>Drukarka została odłączona; etykieta nie została wydrukowana w całości.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Adicione a impressora nas definições de impressoras do ambiente de trabalho, ou na página %2 do servidor de impressão com «Adicionar impressora», e escolha o controlador «%1». Ou desligue o cabo USB da impressora e volte a ligá-lo.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>A fila de impressão «%1» está no endereço desta impressora, mas foi criada com «%2», o controlador de outro fabricante: a impressora não consegue ler o que essa fila envia, por isso não é utilizada.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>A impressora foi desligada; a etiqueta não foi impressa por completo.</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Adăugați imprimanta din setările de imprimante ale desktopului sau pe pagina %2 a serverului de imprimare cu „Adaugă imprimantă” și alegeți driverul „%1”. Sau deconectați cablul USB al imprimantei și conectați-l din nou.</translation>
     </message>
     <message>
+        <source>打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。</source>
+        <translation>Coada de imprimare „%1” se află la adresa acestei imprimante, dar a fost creată cu „%2”, driverul altui producător: imprimanta nu poate citi ce trimite această coadă, așa că nu este folosită.</translation>
+    </message>
+    <message>
         <source>打印机已断开连接，标签未完整打印。</source>
         <translation>Imprimanta a fost deconectată; eticheta nu a fost imprimată complet.</translation>
     </message>

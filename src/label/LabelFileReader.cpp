@@ -512,7 +512,8 @@ std::unique_ptr<WdLabel> labelWithRoot(const DzXMLElement &root, const QString &
 
 namespace {
 
-ParsedFile parseBytes(QByteArray data, const QString &fileName, const Progress &progress)
+ParsedFile parseBytes(QByteArray data, const QString &fileName, const Progress &progress,
+                      const std::atomic<bool> *cancel)
 {
     ParsedFile parsed;
     parsed.fileName = fileName;
@@ -521,9 +522,25 @@ ParsedFile parseBytes(QByteArray data, const QString &fileName, const Progress &
     parser.setRecordLimit(kMaxElements);
     if (progress)
         parser.setProgress(progress);
+    parser.setCancel(cancel);
     parsed.root = parser.elementWithData(std::move(data));
     if (!parsed.root) {
-        parsed.error = QStringLiteral("the label file is damaged or incomplete (not well-formed XML)");
+        switch (parser.failure()) {
+        case DzXML::Failure::Cancelled:
+            parsed.cancelled = true;
+            break;
+        case DzXML::Failure::TooDeep:
+            parsed.error = DzLanguage::stringForKey(QStringLiteral("标签文件的元素嵌套太深（超过%1层）"))
+                               .arg(DzXML::kMaxDepth);
+            break;
+        case DzXML::Failure::TooManyAttributes:
+            parsed.error = DzLanguage::stringForKey(QStringLiteral("标签文件中有元素的属性太多（超过%1个）"))
+                               .arg(DzXML::kMaxAttributes);
+            break;
+        default:
+            parsed.error = QStringLiteral("the label file is damaged or incomplete (not well-formed XML)");
+            break;
+        }
         return parsed;
     }
     parsed.leftOut = parser.rawRecordCount();
@@ -567,10 +584,10 @@ std::unique_ptr<WdLabel> labelWithParsed(const ParsedFile &parsed, QString *erro
 
 std::unique_ptr<WdLabel> labelWithData(QByteArray data, const QString &fileName, QString *error)
 {
-    return labelWithParsed(parseBytes(std::move(data), fileName, {}), error);
+    return labelWithParsed(parseBytes(std::move(data), fileName, {}, nullptr), error);
 }
 
-ParsedFile parseFile(const QString &path, const Progress &progress)
+ParsedFile parseFile(const QString &path, const Progress &progress, const std::atomic<bool> *cancel)
 {
     ParsedFile parsed;
     parsed.fileName = String::fileNameWithoutExtension(path);
@@ -596,6 +613,10 @@ ParsedFile parseFile(const QString &path, const Progress &progress)
     QByteArray data;
     data.reserve(qsizetype(std::max<qint64>(size, 0)));
     for (;;) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            parsed.cancelled = true;
+            return parsed;
+        }
         const QByteArray chunk = file.read(qint64(1) << 22);
         if (chunk.isEmpty())
             break;
@@ -611,7 +632,7 @@ ParsedFile parseFile(const QString &path, const Progress &progress)
         parsed.error = QStringLiteral("the label file cannot be read: %1").arg(file.errorString());
         return parsed;
     }
-    return parseBytes(std::move(data), parsed.fileName, part(progress, 30, 100));
+    return parseBytes(std::move(data), parsed.fileName, part(progress, 30, 100), cancel);
 }
 
 std::unique_ptr<WdLabel> labelWithPath(const QString &path, QString *error)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +38,12 @@ struct ParsedFile {
     int leftOut = 0;                    // records over kMaxElements, kept as written
     QString fileName;                   // without folder and extension
     QString error;                      // why there is no root
+    bool cancelled = false;             // the reading was cancelled (no error to show)
 };
 // Reads and parses the file; makes no label object, so it may run on any
-// thread. `progress` gets 0..100 on that thread.
-ParsedFile parseFile(const QString &path, const Progress &progress = {});
+// thread. `progress` gets 0..100 on that thread; once `cancel` is set the
+// reading ends soon, with `cancelled`.
+ParsedFile parseFile(const QString &path, const Progress &progress = {}, const std::atomic<bool> *cancel = nullptr);
 // The label of a parsed file, made on the thread that will use it; null
 // with the reason in `error` as `labelWithPath`.
 std::unique_ptr<WdLabel> labelWithParsed(const ParsedFile &parsed, QString *error = nullptr);

@@ -85,6 +85,11 @@ PdfDoc::Opened PdfDoc::load(const QByteArray &data, const QString &path, const P
                             const QString &password)
 {
     Reporter report{progress};
+    // The page library makes room for every page its tree lists before it
+    // counts them: a file of a few kilobytes that lists one node over and
+    // over would take more memory than there is. Such a file has too many.
+    if (const std::optional<qint64> listed = PdfFile::pageTreeCount(data, password); listed && *listed > kMaxPages)
+        return {nullptr, failure(PdfError::Kind::TooManyPages, path, *listed)};
     auto loaded = std::make_shared<LoadedPdf>();
     loaded->buffer.setData(data);
     loaded->buffer.open(QIODevice::ReadOnly);

@@ -23,9 +23,11 @@ QString PdfError::message() const
     case Kind::Unreadable:
         return DzLanguage::stringForKey(QStringLiteral("无法读取文件：%1")).arg(reason);
     case Kind::TooSlow:
-        return DzLanguage::stringForKey(QStringLiteral("PDF文件在%1秒内未能读完，文件可能已损坏。")).arg(seconds);
+        return DzLanguage::stringForKey(QStringLiteral("PDF文件在%1秒内未能读完。")).arg(seconds);
     case Kind::ReaderFailed:
         return DzLanguage::stringForKey(QStringLiteral("无法启动PDF读取程序：%1")).arg(reason);
+    case Kind::ReaderKilled:
+        return DzLanguage::stringForKey(QStringLiteral("PDF读取程序在读完文件之前被终止了。请再试一次。"));
     }
     return {};
 }

@@ -13,6 +13,7 @@ struct PdfError {
         Unreadable,   // the system would not give the file's bytes
         TooSlow,      // the reader did not finish with the file in time
         ReaderFailed, // the reader program could not be started
+        ReaderKilled, // the reader program was killed from outside before it finished
     };
 
     Kind kind = Kind::None;

@@ -5,14 +5,16 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <unicode/uloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -170,55 +172,164 @@ void readPages(const std::vector<QPDFPageObjectHelper> &pages, PdfFacts &facts)
     }
 }
 
+// The outline is walked here rather than by libqpdf's outline helper, which
+// builds the whole tree first and never ends on an item whose /First or
+// /Next leads back to itself. Each item is read once: a link to an item
+// already read (a loop, or an item listed twice) ends its list there.
 struct OutlineReader {
+    QPDF &pdf;
     const std::map<QPDFObjGen, int> &pageIndex;
     int items = 0;
+    std::set<QPDFObjGen> seen;
+    QPDFObjectHandle dests;                              // the catalogue's /Dests
+    std::unique_ptr<QPDFNameTreeObjectHelper> namedDests; // /Names /Dests
+    bool namedDestsLooked = false;
 
-    void read(QPDFOutlineObjectHelper item, PdfOutline &into, int depth)
+    // Whether the item may be read: a dictionary not read before.
+    bool take(QPDFObjectHandle item)
     {
-        into.title = pdfFileText(item.getTitle());
-        QPDFObjectHandle page = item.getDestPage();
+        if (!item.isDictionary())
+            return false;
+        const QPDFObjGen id = item.getObjGen();
+        return !id.isIndirect() || seen.insert(id).second;
+    }
+
+    // A named destination's array (or its dictionary's /D).
+    QPDFObjectHandle named(QPDFObjectHandle name)
+    {
+        QPDFObjectHandle found = QPDFObjectHandle::newNull();
+        if (name.isName()) {
+            if (!dests.isInitialized())
+                dests = pdf.getRoot().getKey("/Dests");
+            if (dests.isDictionary())
+                found = dests.getKey(name.getName());
+        } else if (name.isString()) {
+            if (!namedDestsLooked) {
+                namedDestsLooked = true;
+                QPDFObjectHandle names = pdf.getRoot().getKey("/Names");
+                QPDFObjectHandle tree = names.isDictionary() ? names.getKey("/Dests") : QPDFObjectHandle::newNull();
+                if (tree.isDictionary())
+                    namedDests = std::make_unique<QPDFNameTreeObjectHelper>(tree, pdf, false);
+            }
+            try {
+                if (namedDests)
+                    namedDests->findObject(name.getUTF8Value(), found);
+            } catch (...) {
+                // A broken tree names no page; the outline stands.
+                found = QPDFObjectHandle::newNull();
+            }
+        }
+        if (found.isDictionary())
+            found = found.getKey("/D");
+        return found;
+    }
+
+    // The page an item's destination (or its go-to action's) names.
+    QPDFObjectHandle destinationPage(QPDFObjectHandle item)
+    {
+        QPDFObjectHandle dest = item.getKey("/Dest");
+        if (dest.isNull()) {
+            QPDFObjectHandle action = item.getKey("/A");
+            if (action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoTo"))
+                dest = action.getKey("/D");
+        }
+        if (dest.isName() || dest.isString())
+            dest = named(dest);
+        if (dest.isArray() && dest.getArrayNItems() > 0)
+            return dest.getArrayItem(0);
+        return QPDFObjectHandle::newNull();
+    }
+
+    void readItem(QPDFObjectHandle item, PdfOutline &into, int depth)
+    {
+        QPDFObjectHandle title = item.getKey("/Title");
+        if (title.isString())
+            into.title = pdfFileText(title.getUTF8Value());
+        QPDFObjectHandle page = destinationPage(item);
         if (page.isIndirect()) {
             const auto found = pageIndex.find(page.getObjGen());
             if (found != pageIndex.end())
                 into.pageIndex = found->second;
         }
-        QPDFObjectHandle action = item.getObjectHandle().getKey("/A");
+        QPDFObjectHandle action = item.getKey("/A");
         if (action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoToR")) {
             QPDFObjectHandle dest = action.getKey("/D");
             if (dest.isArray() && dest.getArrayNItems() > 0 && dest.getArrayItem(0).isInteger()
                 && dest.getArrayItem(0).getIntValue() >= 0)
                 into.actionPageIndex = dest.getArrayItem(0).getIntValue();
         }
-        if (depth >= kMaxOutlineDepth)
-            return;
-        for (QPDFOutlineObjectHelper kid : item.getKids()) {
+        if (depth < kMaxOutlineDepth)
+            readList(item.getKey("/First"), into, depth + 1);
+    }
+
+    // An item and the ones its /Next links lead to, as children of `into`.
+    void readList(QPDFObjectHandle item, PdfOutline &into, int depth)
+    {
+        for (; take(item); item = item.getKey("/Next")) {
             if (++items > kMaxOutlineItems)
                 return;
             into.children.append(PdfOutline());
-            read(kid, into.children.last(), depth + 1);
+            readItem(item, into.children.last(), depth);
         }
     }
 };
 
 void readOutline(QPDF &pdf, const std::vector<QPDFPageObjectHelper> &pages, PdfFacts &facts)
 {
-    QPDFOutlineDocumentHelper outlines(pdf);
-    if (!outlines.hasOutlines())
+    QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+    if (!outlines.isDictionary() || !outlines.getKey("/First").isDictionary())
         return;
     std::map<QPDFObjGen, int> pageIndex;
     for (size_t i = 0; i < pages.size(); ++i)
         pageIndex.emplace(pages[i].getObjectHandle().getObjGen(), int(i));
-    OutlineReader reader{pageIndex};
+    OutlineReader reader{pdf, pageIndex};
+    reader.take(outlines);
     PdfOutline root;
-    for (QPDFOutlineObjectHelper item : outlines.getTopLevelOutlines()) {
-        if (++reader.items > kMaxOutlineItems)
-            break;
-        root.children.append(PdfOutline());
-        reader.read(item, root.children.last(), 1);
-    }
+    reader.readList(outlines.getKey("/First"), root, 1);
     facts.outline = std::move(root);
 }
+
+// Pages under a page-tree node, each subtree counted once however often it
+// is listed; none for a tree that holds itself or runs too deep.
+class PageTreeCounter {
+public:
+    static constexpr int kMaxDepth = 1024;
+    // Counts stop growing here: far past any cap, far below overflow.
+    static constexpr qint64 kSaturated = qint64(1) << 60;
+
+    std::optional<qint64> count(QPDFObjectHandle node, int depth)
+    {
+        QPDFObjectHandle kids = node.isDictionary() ? node.getKey("/Kids") : QPDFObjectHandle::newNull();
+        if (!kids.isArray())
+            return 1; // a page
+        if (depth > kMaxDepth)
+            return std::nullopt;
+        const QPDFObjGen id = node.getObjGen();
+        const bool indirect = node.isIndirect();
+        if (indirect) {
+            if (const auto known = m_counted.find(id); known != m_counted.end())
+                return known->second;
+            if (!m_open.insert(id).second)
+                return std::nullopt; // the tree holds itself
+        }
+        qint64 total = 0;
+        for (const QPDFObjectHandle &kid : kids.aitems()) {
+            const std::optional<qint64> under = count(kid, depth + 1);
+            if (!under)
+                return std::nullopt;
+            total = std::min(kSaturated, total + *under);
+        }
+        if (indirect) {
+            m_open.erase(id);
+            m_counted.emplace(id, total);
+        }
+        return total;
+    }
+
+private:
+    std::map<QPDFObjGen, qint64> m_counted;
+    std::set<QPDFObjGen> m_open;
+};
 
 std::shared_ptr<const PdfFacts> readFacts(const QByteArray &bytes, const QString &password, int pageCount)
 {
@@ -397,5 +508,18 @@ QByteArray PdfFile::onePageFile(int index, const QRectF &media, const std::optio
         return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
     } catch (...) {
         return {};
+    }
+}
+
+std::optional<qint64> PdfFile::pageTreeCount(const QByteArray &bytes, const QString &password)
+{
+    try {
+        const std::unique_ptr<QPDF> pdf = openPdf(bytes, password);
+        QPDFObjectHandle pages = pdf->getRoot().getKey("/Pages");
+        if (!pages.isDictionary())
+            return std::nullopt;
+        return PageTreeCounter().count(pages, 0);
+    } catch (...) {
+        return std::nullopt;
     }
 }

@@ -135,6 +135,12 @@ public:
     // Empty when libqpdf cannot read or write it.
     QByteArray onePageFile(int index, const QRectF &media = {}, const std::optional<QRectF> &crop = {}) const;
 
+    // How many pages the file's page tree holds, a node listed twice
+    // counted twice (as the page library counts them), read without reading
+    // a page. None when libqpdf cannot read the file or the tree holds
+    // itself or runs deeper than a page library follows.
+    static std::optional<qint64> pageTreeCount(const QByteArray &bytes, const QString &password = {});
+
 private:
     QByteArray m_bytes;
     QString m_path;

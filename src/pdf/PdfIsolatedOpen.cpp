@@ -364,15 +364,20 @@ private:
 // their own, at most kMaxWaitingWindowJobs waiting; the same request as one
 // waiting or running joins it. The window waits for its request a moment at
 // most; what comes later goes to the request's `late`, for the next time.
+// Once a wait of a document has run out, the window waits for none of that
+// document's requests until the work it gave up on has ended: each would
+// wait behind it (or for it) as long again.
 class WindowJobs {
 public:
     struct Job {
         QByteArray key;
+        quint64 document = 0;
         std::function<std::any()> work;
         std::function<void(std::any &&)> late;
         // Under the pool's lock:
         int waiters = 0;
         bool done = false;
+        bool givenUp = false; // the window stopped waiting for it
         std::any result;
     };
 
@@ -383,8 +388,9 @@ public:
     }
 
     // The result of the request, or nothing when it did not come in time
-    // (or could not be taken).
-    std::any run(const QByteArray &key, std::function<std::any()> work, std::function<void(std::any &&)> late)
+    // (or could not be taken, or the document's earlier work is still going).
+    std::any run(quint64 document, const QByteArray &key, std::function<std::any()> work,
+                 std::function<void(std::any &&)> late)
     {
         QMutexLocker lock(&m_lock);
         std::shared_ptr<Job> job = m_byKey.value(key).lock();
@@ -393,6 +399,7 @@ public:
                 return {};
             job = std::make_shared<Job>();
             job->key = key;
+            job->document = document;
             job->work = std::move(work);
             job->late = std::move(late);
             m_waiting.push_back(job);
@@ -407,18 +414,26 @@ public:
                 }
             }
         }
+        if (m_givenUp.value(document) > 0) {
+            giveUp(*job);
+            return {};
+        }
         ++job->waiters;
         const QDeadlineTimer wait(g_windowWaitMs.load());
         while (!job->done && m_finished.wait(&m_lock, wait)) {
         }
         --job->waiters;
+        if (!job->done) {
+            ++m_waitsRunOut;
+            giveUp(*job);
+        }
         return job->done ? job->result : std::any();
     }
 
     PdfIsolatedOpen::InFlight inFlight() const
     {
         QMutexLocker lock(&m_lock);
-        return {m_running, int(m_waiting.size()), 0, m_taken};
+        return {m_running, int(m_waiting.size()), 0, m_taken, m_waitsRunOut};
     }
 
 private:
@@ -434,6 +449,7 @@ private:
             lock.relock();
             m_byKey.remove(job->key);
             job->done = true;
+            ended(*job);
             if (job->waiters > 0) {
                 job->result = std::move(result);
                 m_finished.wakeAll();
@@ -451,19 +467,38 @@ private:
         for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
             if ((*it)->waiters == 0) {
                 m_byKey.remove((*it)->key);
+                ended(**it);
                 m_waiting.erase(it);
                 return true;
             }
         }
         return false;
     }
+    void giveUp(Job &job)
+    {
+        if (job.givenUp || job.done)
+            return;
+        job.givenUp = true;
+        ++m_givenUp[job.document];
+    }
+    // The job will not run, or has run.
+    void ended(Job &job)
+    {
+        if (!job.givenUp)
+            return;
+        job.givenUp = false;
+        if (--m_givenUp[job.document] <= 0)
+            m_givenUp.remove(job.document);
+    }
 
     mutable QMutex m_lock;
     QWaitCondition m_finished;
     std::deque<std::shared_ptr<Job>> m_waiting;
     QHash<QByteArray, std::weak_ptr<Job>> m_byKey;
+    QHash<quint64, int> m_givenUp; // per document: jobs given up on, not ended
     int m_running = 0;
     qint64 m_taken = 0;
+    qint64 m_waitsRunOut = 0;
 };
 
 QByteArray openRequest(const QByteArray &data)
@@ -490,7 +525,11 @@ PdfError checkIn(PdfReaderProcess &reader, const QByteArray &data, const QString
             slow.seconds = (limit + 999) / 1000;
             return slow;
         }
-        // Cancelled, or a reader that ends without an answer crashed on the file.
+        // A reader killed from outside says nothing about the file; one that
+        // ends without an answer otherwise crashed on it. Cancelled: an
+        // error nobody needs.
+        if (why == Wait::Closed && reader.endedFromOutside())
+            return errorOf(PdfError::Kind::ReaderKilled, path);
         return errorOf(PdfError::Kind::Damaged, path);
     };
     Wait sent = reader.send(openRequest(data), deadline, cancel);
@@ -614,7 +653,7 @@ public:
             return drawNow(index, pixels, flags);
         auto self = shared_from_this();
         const std::any drawn = WindowJobs::shared().run(
-            requestKey('D', {index, pixels.width(), pixels.height(), flags}),
+            id(), requestKey('D', {index, pixels.width(), pixels.height(), flags}),
             [self, index, pixels, flags]() -> std::any {
                 QImage image = self->drawNow(index, pixels, flags);
                 return image.isNull() ? std::any() : std::any(std::move(image));
@@ -643,7 +682,7 @@ public:
             return readText(index, start, length);
         auto self = shared_from_this();
         const std::any read = WindowJobs::shared().run(
-            requestKey('X', {index, start, length}),
+            id(), requestKey('X', {index, start, length}),
             [self, index, start, length]() -> std::any {
                 std::optional<PdfPage::Text> text = self->readText(index, start, length);
                 return text ? std::any(std::move(*text)) : std::any();
@@ -671,7 +710,7 @@ public:
         for (const double n : {from.x(), from.y(), to.x(), to.y()})
             appendNumber(key, n);
         const std::any read = WindowJobs::shared().run(
-            key,
+            id(), key,
             [self, index, from, to]() -> std::any {
                 const std::optional<std::pair<int, int>> range = self->readBetween(index, from, to);
                 return range ? std::any(*range) : std::any();

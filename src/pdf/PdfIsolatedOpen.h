@@ -16,7 +16,9 @@
 // page. A page that crashes the reader or takes longer is unreadable (a null
 // picture and no text, as any page that cannot be drawn); the next page gets
 // a new reader. The window's thread never waits for a page longer than
-// kWindowWaitMs: a slower picture or text is kept for its next request.
+// kWindowWaitMs: a slower picture or text is kept for its next request, and
+// until the work given up on has ended, the document's further requests are
+// not waited for (they are placeholders at once, their results kept).
 //
 // The work in flight is bounded: at most kMaxReaders reader processes live
 // (busy or waiting for their document's next page; one more takes the place
@@ -28,7 +30,7 @@ class PdfIsolatedOpen {
 public:
     static constexpr int kDefaultTimeLimitMs = 30000;
     static constexpr int kDefaultPageTimeLimitMs = 10000;
-    static constexpr int kWindowWaitMs = 1000;
+    static constexpr int kWindowWaitMs = 750;
     static constexpr int kMaxReaders = 8;
     static constexpr int kMaxWindowJobs = 2;
     static constexpr int kMaxWaitingWindowJobs = 8;
@@ -67,6 +69,7 @@ public:
         int windowJobsWaiting = 0;
         int readers = 0;
         qint64 windowJobsTaken = 0; // since the start
+        qint64 windowWaitsRunOut = 0; // since the start: waits of the window's thread that ran their whole time
     };
     static InFlight inFlight();
 

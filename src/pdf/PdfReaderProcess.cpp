@@ -79,6 +79,41 @@ void PdfReaderProcess::kill()
     }
 }
 
+bool PdfReaderProcess::endedFromOutside()
+{
+    if (m_pid <= 0)
+        return false;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    // Its line has closed: it has ended or is ending. One that lingers is
+    // ended here, and then it did not end from outside.
+    int status = 0;
+    pid_t reaped = 0;
+    const QDeadlineTimer linger(2000);
+    while ((reaped = ::waitpid(m_pid, &status, WNOHANG)) == 0 && !linger.hasExpired())
+        ::usleep(10 * 1000);
+    if (reaped != m_pid) {
+        kill();
+        return false;
+    }
+    m_pid = -1;
+    if (const std::function<void()> onEnd = std::exchange(m_onEnd, {}))
+        onEnd();
+    if (!WIFSIGNALED(status))
+        return false;
+    switch (WTERMSIG(status)) {
+    case SIGKILL:
+    case SIGTERM:
+    case SIGINT:
+    case SIGHUP:
+        return true;
+    default:
+        return false; // a crash on the file
+    }
+}
+
 namespace {
 std::atomic<bool> g_countProcessorTime{false};
 } // namespace

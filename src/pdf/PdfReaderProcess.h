@@ -32,6 +32,10 @@ public:
 
     // Ends the process at once (SIGKILL) and reaps it; runs the end hook once.
     void kill();
+    // After a wait ended Closed: reaps the process and tells whether a
+    // signal from outside ended it (killed, as by the system short of
+    // memory, or asked to stop) rather than its own end or a crash.
+    bool endedFromOutside();
     bool isRunning() const { return m_pid > 0; }
     // Run once when the process has ended (killed or this gone), on that thread.
     void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }

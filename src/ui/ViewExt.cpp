@@ -70,10 +70,12 @@ namespace {
 const char *kItemsProperty = kColumnItemsProperty;
 
 // The item's width, widened for its whole title (and the header's padding)
-// as far as its maximum allows.
+// as far as its maximum allows. A title of megabytes (a spreadsheet's first
+// row) is measured by its beginning, already wider than any column may be.
 int clampedWidth(const TableColumnItem &item, const QFontMetrics &header)
 {
-    const double wanted = std::max(item.width, double(header.horizontalAdvance(item.title.value_or(QString())) + 20));
+    const QString title = item.title.value_or(QString()).left(1000);
+    const double wanted = std::max(item.width, double(header.horizontalAdvance(title) + 20));
     return int(std::clamp(wanted, item.minWidth, std::max(item.minWidth, item.maxWidth)));
 }
 }

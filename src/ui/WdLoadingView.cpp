@@ -6,10 +6,15 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <utility>
 
 namespace {
 constexpr int kLoadingPanelW = 180;
 constexpr int kLoadingPanelH = 108;
+// Room for the Cancel button under the text.
+constexpr int kCancelRowH = 36;
 } // namespace
 
 WdLoadingView::WdLoadingView(QWidget *parent)
@@ -48,8 +53,35 @@ void WdLoadingView::centrePanel()
 {
     if (m_dim)
         m_dim->setGeometry(rect());
+    const int h = kLoadingPanelH + (m_cancel ? kCancelRowH : 0);
     if (m_panel)
-        m_panel->setGeometry((width() - kLoadingPanelW) / 2, (height() - kLoadingPanelH) / 2, kLoadingPanelW, kLoadingPanelH);
+        m_panel->setGeometry((width() - kLoadingPanelW) / 2, (height() - h) / 2, kLoadingPanelW, h);
+}
+
+void WdLoadingView::setCancelAction(std::function<void()> cancel)
+{
+    m_cancelAction = std::move(cancel);
+    if (!m_panel || m_cancel)
+        return;
+    m_cancel = new QPushButton(DzLanguage::stringForKey(QStringLiteral("取消")), m_panel);
+    m_cancel->setObjectName(QStringLiteral("loadingCancel"));
+    m_cancel->setGeometry((kLoadingPanelW - 100) / 2, kLoadingPanelH, 100, 26);
+    m_cancel->show();
+    connect(m_cancel, &QPushButton::clicked, this, &WdLoadingView::cancel);
+    // Wherever the focus is in the window.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &WdLoadingView::cancel);
+    m_cancel->setFocus(Qt::OtherFocusReason);
+    centrePanel();
+}
+
+void WdLoadingView::cancel()
+{
+    if (const std::function<void()> action = std::exchange(m_cancelAction, {})) {
+        m_cancel->setEnabled(false);
+        action();
+    }
 }
 
 void WdLoadingView::showinView(QWidget *host)

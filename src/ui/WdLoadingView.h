@@ -3,8 +3,10 @@
 #include "ui/SLBaseView.h"
 
 #include <QPointer>
+#include <functional>
 
 class QLabel;
+class QPushButton;
 class TBMainView;
 
 // A loading overlay with a playing animation and a text. The cropping mode
@@ -22,6 +24,11 @@ public:
     // panel is built on the first showing and reused.
     void showinVideoView(QWidget *host);
     void dismiss();
+    // Work that can be stopped: a Cancel button under the text (taking the
+    // keyboard focus) and Escape in the host's window call `cancel`, once.
+    // The caller dismisses the panel when the work has ended.
+    void setCancelAction(std::function<void()> cancel);
+    QPushButton *cancelButton() const { return m_cancel; }
 
     bool isFullScreen() const { return m_isFullScreen; }
     void setIsFullScreen(bool v) { m_isFullScreen = v; }
@@ -36,6 +43,7 @@ protected:
 private:
     void attach(QWidget *host);
     void centrePanel();
+    void cancel();
     QLabel *makeText(const QString &key, int y, const QColor &color);
 
     QPointer<QWidget> m_host;
@@ -43,6 +51,8 @@ private:
     SLBaseView *m_panel = nullptr;
     TBMainView *m_animation = nullptr;
     QLabel *m_text = nullptr;
+    QPushButton *m_cancel = nullptr;
+    std::function<void()> m_cancelAction;
     bool m_isFullScreen = false;
     bool m_deleteOnDismiss = false;
 };

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "platform/AppDelay.h"
 #include "support/TestEnv.h"
 #include "app/widgets/KVTabBarView.h"
 #include "datasource/DzExcel.h"
@@ -26,10 +27,14 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QSignalSpy>
 #include <QThreadPool>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
@@ -75,6 +80,12 @@ protected:
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    // Until a flood of files handed over is over: nothing more came for a while.
+    static void waitPastFlood()
+    {
+        UiTest::waitPastTimers(int(std::ceil(KVTabVC::kFloodQuietMs * AppDelay::timeScale())) + 1);
     }
 
     bool loadingShown() const
@@ -188,7 +199,7 @@ TEST_F(Files, APdfTheLibraryNeverFinishesEndsWithAClearErrorAndNothingStaysBusy)
     panelAnswers(path);
     menu->action(MainMenu::openItem)->trigger();
     ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 1; }, 10000));
-    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds; it may be damaged.");
+    EXPECT_EQ(alerts[0], "The PDF file could not be read within 2 seconds.");
     EXPECT_EQ(tabs->documentCount(), 0);
     // The reader was killed and the worker is free again.
     EXPECT_TRUE(UiTest::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
@@ -217,13 +228,17 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
                 + "</y><width>10</width><height>1</height><id>" + QByteArray::number(i) + "</id></Line>\r\n";
     const QByteArray whole = body + "</contents></WdPage></contents>\r\n</KVLabel>\r\n";
     ASSERT_GT(whole.size(), KVTabVC::kBackgroundOpenBytes);
+    enum class End { Opens, Refused, CancelledByEscape, CancelledByButton };
     const struct {
         const char *name;
         QByteArray bytes;
-        bool opens;
+        End end;
     } cases[] = {
-        {"Large", whole, true},
-        {"Cut", whole.left(whole.size() - 40), false},
+        // Cancelled on the progress panel: no tab, no word.
+        {"Escaped", whole, End::CancelledByEscape},
+        {"Cancelled", whole, End::CancelledByButton},
+        {"Large", whole, End::Opens},
+        {"Cut", whole.left(whole.size() - 40), End::Refused},
     };
     for (const auto &c : cases) {
         const QString path = home + "/in/" + c.name + ".kvl";
@@ -240,8 +255,17 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
         EXPECT_TRUE(tabs->isOpeningDocument()) << c.name;
         EXPECT_EQ(tabs->documentCount(), before) << c.name;
         menu->action(MainMenu::openItem)->trigger();
+        if (c.end == End::CancelledByEscape) {
+            // As the system hands a key over: through the window, where shortcuts are looked for.
+            ASSERT_TRUE(QApplication::activeWindow());
+            QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Escape);
+        } else if (c.end == End::CancelledByButton) {
+            const auto buttons = window->findChildren<QPushButton *>("loadingCancel");
+            ASSERT_EQ(buttons.size(), 1) << c.name;
+            QTest::mouseClick(buttons[0], Qt::LeftButton);
+        }
         ASSERT_TRUE(UiTest::waitFor([&] { return !tabs->isOpeningDocument(); }, 60000)) << c.name;
-        if (c.opens) {
+        if (c.end == End::Opens) {
             ASSERT_EQ(tabs->documentCount(), before + 1) << c.name;
             WdLabel *label = tabs->pageAt(before + 1)->editLabel();
             EXPECT_EQ(label->fileName(), c.name);
@@ -249,10 +273,15 @@ TEST_F(Files, LargeLabelFilesAreReadOffTheWindowsThreadAndTheirTabFollows)
             EXPECT_EQ(MenuHelper::shared().editLabel(), label);
             // Recorded among the recent labels, as a small file is.
             EXPECT_TRUE(UiTest::waitFor([&] { return WdConfigHelper::recentlyUseLabelPathArr().contains(path); }));
-        } else {
+        } else if (c.end == End::Refused) {
             EXPECT_EQ(tabs->documentCount(), before) << c.name;
             ASSERT_EQ(alerts.size(), 1) << c.name;
             EXPECT_TRUE(alerts[0].contains(QString(c.name) + ".kvl")) << alerts[0].toStdString();
+        } else {
+            EXPECT_EQ(tabs->documentCount(), before) << c.name;
+            settle();
+            EXPECT_TRUE(alerts.isEmpty()) << c.name;
+            EXPECT_FALSE(loadingShown()) << c.name;
         }
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -368,11 +397,11 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
     const int refused = 40;
     int most = 0;
     tabs->applicationOpenFile(label);
-    for (int i = 0; i < KVTabVC::kMaxPendingOpens - 1 + refused; ++i) {
+    for (int i = 0; i < KVTabVC::kMaxOpensAtOnce - 1 + refused; ++i) {
         tabs->applicationOpenFile(home + QStringLiteral("/gone/missing-%1.kvl").arg(i));
         most = std::max(most, tabs->pendingOpenCount());
     }
-    EXPECT_EQ(most, KVTabVC::kMaxPendingOpens);
+    EXPECT_EQ(most, KVTabVC::kMaxOpensAtOnce);
     ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }, 120000));
     settle();
     ASSERT_EQ(alerts.size(), 1);
@@ -381,7 +410,7 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
         << told.toStdString();
     EXPECT_EQ(told.count(".kvl — "), KVTabVC::kMaxListedFailures);
     EXPECT_TRUE(told.contains(QStringLiteral("Files not listed here that could not be opened: %1")
-                                  .arg(KVTabVC::kMaxPendingOpens - 1 - KVTabVC::kMaxListedFailures)))
+                                  .arg(KVTabVC::kMaxOpensAtOnce - 1 - KVTabVC::kMaxListedFailures)))
         << told.toStdString();
     EXPECT_TRUE(told.contains(
         QStringLiteral("Files not opened because too many were asked for at once: %1").arg(refused)))
@@ -389,10 +418,39 @@ TEST_F(Files, AFloodOfFailedOpensIsBoundedAndToldInOneAlert)
     EXPECT_EQ(tabs->pendingOpenCount(), 0);
     EXPECT_EQ(tabs->fileNameArray(), QStringList{"Real"});
 
-    // Later failures come in an alert of their own.
+    // Later failures, once the flood is over, come in an alert of their own.
+    waitPastFlood();
     tabs->applicationOpenFile(home + "/gone/later.kvl");
     ASSERT_TRUE(UiTest::waitFor([&] { return alerts.size() == 2; }));
     EXPECT_EQ(alerts[1], "These files could not be opened:\nlater.kvl — the file does not exist");
+}
+
+// A flood of real labels handed over by the desktop: a bounded number open,
+// the rest are told in one alert; once the flood is over, the next file opens.
+TEST_F(Files, AFloodOfLabelsOpensABoundedNumberAndTellsTheRest)
+{
+    const QString first = writeLabel(home + "/flood", "Label0");
+    const int refused = 30;
+    QStringList paths{first};
+    for (int i = 1; i < KVTabVC::kMaxOpensAtOnce + refused; ++i) {
+        paths << home + QStringLiteral("/flood/Label%1.kvl").arg(i);
+        ASSERT_TRUE(QFile::copy(first, paths.last()));
+    }
+    for (const QString &path : paths)
+        tabs->applicationOpenFile(path);
+    ASSERT_TRUE(UiTest::waitFor([&] { return !alerts.isEmpty(); }));
+    settle();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], QStringLiteral("Files not opened because too many were asked for at once: %1").arg(refused));
+    EXPECT_EQ(tabs->documentCount(), KVTabVC::kMaxOpensAtOnce);
+    EXPECT_EQ(tabs->pendingOpenCount(), 0);
+
+    // Over: a file handed over later opens.
+    waitPastFlood();
+    tabs->applicationOpenFile(paths.last());
+    ASSERT_TRUE(UiTest::waitFor([&] { return tabs->documentCount() == KVTabVC::kMaxOpensAtOnce + 1; }));
+    settle();
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 // A stored list found damaged is set aside, and the program says so once,

@@ -3,6 +3,7 @@
 #include "datasource/widgets/ImportExcelDataResultVC.h"
 #include "datasource/widgets/ImportExcelDataVC.h"
 #include "datasource/widgets/DataNavigationView.h"
+#include "datasource/widgets/TableDataDelegate.h"
 
 #include "DataFiles.h"
 #include "canvas/widgets/WdLabelEditor.h"
@@ -409,6 +410,32 @@ TEST_F(ImportData, StepTwoReadsEveryKind)
         EXPECT_EQ(headers(vc), c.titles);
         EXPECT_EQ(firstRecord(vc), c.first);
     }
+}
+
+// Cells of megabytes (the largest csv taken): the table and its titles show
+// their beginning, drawn as any cell is, and the records keep them whole.
+TEST_F(ImportData, StepTwoShowsTheBeginningOfAHugeCell)
+{
+    const QByteArray title = "T" + QByteArray(4 * 1000 * 1000, 't');
+    const QByteArray cell = "C" + QByteArray(4 * 1000 * 1000, 'c');
+    auto d = step2(DataFiles::write(QStringLiteral("huge.csv"), title + ",b\n" + cell + ",d\n"));
+    auto *vc = d->findChild<ImportExcelDataResultVC *>();
+    QAbstractItemModel *m = vc->tableView()->model();
+    ASSERT_TRUE(UiTest::waitFor([&] { return m->rowCount() == 1; }));
+    const qsizetype most = TableDataDelegate::kMaxShownCharacters + 1; // and the ellipsis
+    for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)}) {
+        const QString shownTitle = m->headerData(1, Qt::Horizontal, role).toString();
+        EXPECT_EQ(shownTitle.size(), most) << role;
+        EXPECT_TRUE(shownTitle.startsWith("Tttt")) << role;
+        const QString shown = m->index(0, 1).data(role).toString();
+        EXPECT_EQ(shown.size(), most) << role;
+        EXPECT_TRUE(shown.startsWith("Cccc")) << role;
+        EXPECT_EQ(m->index(0, 2).data(role).toString(), "d") << role;
+    }
+    EXPECT_EQ(m->index(0, 1).data(Qt::EditRole).toString().toUtf8(), cell);
+    // The window draws it.
+    const QImage drawn = d->grab().toImage();
+    EXPECT_FALSE(drawn.isNull());
 }
 
 // Titles on and off, the check-all header, and Import dimmed with nothing ticked.

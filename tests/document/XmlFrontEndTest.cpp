@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -354,6 +355,62 @@ TEST(XmlParser, BrokenInputGivesNoRoot)
     auto again = parser.elementWithData("<c/>");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->name(), QStringLiteral("c"));
+}
+
+// Why a parse gave nothing: too deep, an element with more attributes than
+// any file has (looked at before the parser, which compares them pairwise),
+// cancelled, or not well-formed. Attributes are counted in tags only.
+TEST(XmlParser, RefusalsSayWhy)
+{
+    using Failure = DzXML::Failure;
+    const auto attributes = [](int count, const QByteArray &quote = "\"") {
+        QByteArray tag = "<KVLabel";
+        for (int i = 0; i < count; ++i)
+            tag += " a" + QByteArray::number(i) + "=" + quote + "x" + quote;
+        return tag + "/>";
+    };
+    const auto nested = [](int depth) { return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth); };
+    const QByteArray manyEqualSigns = "<a>" + QByteArray("<!-- = -->").repeated(1000) + "<![CDATA["
+                                      + QByteArray("=").repeated(1000) + "]]>" + "<?pi " + QByteArray("=").repeated(1000)
+                                      + "?><b c=\"" + QByteArray("=").repeated(1000) + "\"/></a>";
+    const struct {
+        const char *name;
+        QByteArray xml;
+        Failure failure;
+    } cases[] = {
+        {"as many attributes as allowed", attributes(DzXML::kMaxAttributes), Failure::None},
+        {"one more", attributes(DzXML::kMaxAttributes + 1), Failure::TooManyAttributes},
+        {"80,000 in single quotes", attributes(80000, "'"), Failure::TooManyAttributes},
+        {"80,000 in UTF-16", QByteArray("\xFF\xFE") + [&] {
+             const QString text = QString::fromLatin1(attributes(80000));
+             return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+         }(), Failure::TooManyAttributes},
+        {"equal signs in comments, sections, instructions and values", manyEqualSigns, Failure::None},
+        {"10,000 levels deep", nested(10000), Failure::TooDeep},
+        {"not well-formed", "<a><b></a>", Failure::Malformed},
+        {"a document type", "<!DOCTYPE a><a/>", Failure::Malformed},
+    };
+    for (const auto &c : cases) {
+        DzXML parser;
+        const auto root = parser.elementWithData(c.xml);
+        EXPECT_EQ(bool(root), c.failure == Failure::None) << c.name;
+        EXPECT_EQ(parser.failure(), c.failure) << c.name;
+    }
+
+    // A cancel ends the parse, before or while the parser runs.
+    std::atomic<bool> cancel{true};
+    DzXML parser;
+    parser.setCancel(&cancel);
+    EXPECT_FALSE(parser.elementWithData(nested(200)));
+    EXPECT_EQ(parser.failure(), Failure::Cancelled);
+    cancel = false;
+    QByteArray many = "<a>" + QByteArray("<b/>").repeated(100000) + "</a>";
+    parser.setProgress([&](int percent) {
+        if (percent >= 10)
+            cancel = true;
+    });
+    EXPECT_FALSE(parser.elementWithData(many));
+    EXPECT_EQ(parser.failure(), Failure::Cancelled);
 }
 
 TEST(XmlParser, ReadsFilesAndReportsMissingOnes)

@@ -112,12 +112,24 @@ TEST(ReaderLabel, BadInputIsRefusedWithAReason)
         {"not xml", "hello", "damaged"},
         {"other root", "<plist version=\"1.0\"><dict/></plist>", "not a label file"},
         {"version garbage", file(" version=\"x.y\"", ""), "version"},
+        {"well-formed, nested 10,000 levels deep",
+         file(" version=\"1.6\"", QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000)),
+         "is nested too deeply (more than 256 levels)"},
+        {"an element with 80,000 attributes", file(" version=\"1.6\"", [] {
+             QByteArray tag = "<labelName";
+             for (int i = 0; i < 80000; ++i)
+                 tag += " a" + QByteArray::number(i) + "=\"\"";
+             return tag + "/>";
+         }()),
+         "an element of the label file has too many attributes (more than 256)"},
     };
+    DzLanguage::setLanguage(QStringLiteral("en"));
     for (const Case &c : cases) {
         QString error;
         EXPECT_FALSE(labelWithData(c.data, QStringLiteral("bad"), &error)) << c.what;
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.what << ": " << error.toStdString();
     }
+    DzLanguage::setLanguage(QString());
 
     const QString home = TestEnv::freshHome();
     QString error;

@@ -140,6 +140,79 @@ TEST_F(DocumentFactsTest, OutlinesGivePagesLabelsAndDepth)
     EXPECT_FALSE(PDFDocument::outlineRoot(*open(pages(1))));
 }
 
+// Outlines whose links lead back into themselves, or on and on: each is
+// read to where it loops or to its bounds, and the file's other facts stand.
+TEST_F(DocumentFactsTest, HostileOutlinesAreCutWhereTheyLoop)
+{
+    // Objects 1 to 4: catalogue (naming the outline 5 and `more`), page
+    // tree, one page, its content.
+    const auto file = [](const QByteArray &more, const QList<QByteArray> &outline) {
+        QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R /Outlines 5 0 R /PageLayout /SinglePage " + more
+                                      + " >>",
+                                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
+                                  "<< /Length 0 >>\nstream\n\nendstream"};
+        return MiniPdf::writeObjects(objects + outline);
+    };
+    QList<QByteArray> chain{"<< /First 6 0 R >>"};
+    for (int n = 6; n < 6 + 100; ++n)
+        chain << "<< /Title (Deep) /First " + QByteArray::number(n + 1) + " 0 R >>";
+    chain << "<< /Title (Bottom) >>";
+    QList<QByteArray> longList{"<< /First 6 0 R >>"};
+    for (int n = 6; n < 6 + 25000; ++n)
+        longList << "<< /Title (Next) /Next " + QByteArray::number(n + 1) + " 0 R >>";
+    longList << "<< /Title (Last) >>";
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QStringList top;   // the top items' titles
+        int deepest;       // levels under the root
+        int firstPage;     // the first item's page
+    };
+    const QList<Case> cases{
+        // As the fuzz corpus's file: libqpdf's outline helper never returns from it.
+        {"an item whose first child and next item are itself", file({}, {"<< /First 6 0 R /Last 6 0 R /Count 1 >>",
+                  "<< /Title (Loop) /Parent 5 0 R /Dest [3 0 R /Fit] /First 6 0 R /Last 6 0 R /Next 6 0 R >>"}),
+         {"Loop"}, 1, 0},
+        {"two items each other's next",
+         file({}, {"<< /First 6 0 R >>", "<< /Title (A) /Next 7 0 R /Dest [3 0 R /Fit] >>",
+                   "<< /Title (B) /Next 6 0 R >>"}),
+         {"A", "B"}, 1, 0},
+        {"a child whose next is its parent",
+         file({}, {"<< /First 6 0 R >>", "<< /Title (Parent) /First 7 0 R >>", "<< /Title (Child) /Next 6 0 R >>"}),
+         {"Parent"}, 2, -1},
+        {"a child whose first child is the outline's root",
+         file({}, {"<< /First 6 0 R >>", "<< /Title (Item) /First 5 0 R >>"}), {"Item"}, 1, -1},
+        {"named destinations: a name, and a string in a name tree that holds itself",
+         file("/Dests << /There [3 0 R /Fit] >> /Names << /Dests 8 0 R >>",
+              {"<< /First 6 0 R >>", "<< /Title (Named) /Dest /There /Next 7 0 R >>",
+               "<< /Title (InTree) /Dest (there) >>", "<< /Kids [8 0 R] >>"}),
+         {"Named", "InTree"}, 1, 0},
+        {"a chain of first children 100 deep", file({}, chain), {"Deep"}, 64, -1},
+        {"a list of 25,001 items", file({}, longList), QStringList(), 1, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfFile pdf(c.bytes, {}, 1);
+        const auto facts = pdf.facts();
+        ASSERT_TRUE(facts->readable);
+        EXPECT_EQ(facts->pages.size(), 1);
+        ASSERT_TRUE(facts->outline);
+        const PdfOutline &root = *facts->outline;
+        ASSERT_FALSE(root.children.isEmpty());
+        if (!c.top.isEmpty()) {
+            QStringList titles;
+            for (const PdfOutline &item : root.children)
+                titles << item.title;
+            EXPECT_EQ(titles, c.top);
+        } else {
+            EXPECT_EQ(root.children.size(), 20000); // the bound on items
+        }
+        EXPECT_EQ(PDFOutline::deepestLevel(root), c.deepest);
+        EXPECT_EQ(root.children.first().pageIndex, c.firstPage);
+    }
+}
+
 TEST_F(DocumentFactsTest, FilesLibqpdfCannotReadGiveNoFacts)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("not a PDF at all"), MiniPdf::unrepairable()}) {

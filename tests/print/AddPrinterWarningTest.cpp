@@ -26,6 +26,7 @@ protected:
     void TearDown() override
     {
         MenuHelper::shared().setConnectDevice(nullptr);
+        MenuHelper::shared().setPrinterInfoArray({});
         AddPrinterWarning::setOpener({});
         DzLanguage::setLanguage(QString());
         cupsSetServer(nullptr);
@@ -122,6 +123,38 @@ TEST_F(AddPrinterWarningTest, TellsWhereToAddThePrinterInTheUsersLanguage)
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A queue at the plugged printer's own address made with another maker's
+// description is named, with why it is not used; one at another printer's
+// address, or made with our description, is not.
+TEST_F(AddPrinterWarningTest, NamesTheQueueAtThePrintersAddressMadeWithAnotherMakersDescription)
+{
+    DzLanguage::setLanguage(QStringLiteral("en"));
+    connect(QStringLiteral("LP1"));
+    MenuHelper::shared().connectDevice()->setSerialNumber(QStringLiteral("A1B2C3"));
+    MenuHelper::shared().setPrinterInfoArray({
+        PrinterInfo("office_laser", "HP LaserJet 1020 ", "usb://Tabrino%20Test/LP?serial=A1B2C3"),
+        PrinterInfo("elsewhere", "HP LaserJet 1020", "usb://Tabrino%20Test/LP?serial=ZZZ999"),
+    });
+    const QString text = AddPrinterWarning::informativeText();
+    EXPECT_TRUE(text.contains("driver “Label Printer”")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The print queue “office_laser” is at this printer’s address but was made with "
+                              "“HP LaserJet 1020”, another maker’s driver: the printer cannot read what that "
+                              "queue sends, so it is not used."))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("elsewhere")) << text.toStdString();
+
+    DzLanguage::setLanguage(QStringLiteral("de"));
+    const QString german = AddPrinterWarning::informativeText();
+    EXPECT_TRUE(german.contains("„office_laser“")) << german.toStdString();
+    for (const QChar ch : german)
+        EXPECT_FALSE(ch.script() == QChar::Script_Han) << german.toStdString();
+
+    // Made with one of our descriptions, it is the printer's queue: no warning names it.
+    MenuHelper::shared().setPrinterInfoArray(
+        {PrinterInfo("mine", "Label Printer", "usb://Tabrino%20Test/LP?serial=A1B2C3")});
+    EXPECT_FALSE(AddPrinterWarning::informativeText().contains("mine"));
 }
 
 // The driver named is the one whose queues the program finds for the printer.

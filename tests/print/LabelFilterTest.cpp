@@ -6,6 +6,7 @@
 #include "printer/Product.h"
 #include "render/raster/Data.h"
 #include "render/raster/LLOpenCVWrapper.h"
+#include "support/UiTest.h"
 #include "support/pdf/MiniPdf.h"
 #include "support/sim/SimJobParser.h"
 
@@ -381,19 +382,21 @@ QByteArray twoMillionPages()
         "<< /Type /Pages /Parent 2 0 R /Kids [" + QByteArray("4 0 R ").repeated(1000) + "] /Count 1000 >>",
         "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 144 72] >>",
     };
-    QByteArray out = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << out.size();
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    return MiniPdf::writeObjects(objects);
+}
+
+// A file of a few kilobytes whose page tree lists each node 1,000 times,
+// four levels deep: 10^12 pages, more than memory holds room for.
+QByteArray aTrillionPages()
+{
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    for (int level = 0; level < 4; ++level) {
+        const QByteArray kid = QByteArray::number(level + 3) + " 0 R ";
+        objects << "<< /Type /Pages /Kids [" + kid.repeated(1000) + "] /Count 1"
+                       + QByteArray(3 * (4 - level), '0') + " >>";
     }
-    const qsizetype table = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-           + QByteArray::number(table) + "\n%%EOF\n";
-    return out;
+    objects << "<< /Type /Page /MediaBox [0 0 144 72] >>";
+    return MiniPdf::writeObjects(objects);
 }
 
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
@@ -436,7 +439,8 @@ QByteArray jpegClaiming(quint16 side, const QByteArray &jpeg)
 // The program as the print server runs it, on documents it cannot print:
 // each ends with a plain reason in the log ("ERROR: ..."), an error status
 // and nothing for the printer, those the PDF library would never finish
-// with included (they end at the filter's time limit, here a short one).
+// with included: they end at the reading's time limit, the filter's own or
+// a shorter one set for the test.
 TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
 {
     QTemporaryDir dir;
@@ -449,6 +453,7 @@ TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
         QString options;
         QString copies;
         QString reason;
+        QString seconds = "10"; // the time limit, empty for the filter's own
     };
     const QList<Case> cases{
         {"empty", {}, {}, "1", "not a readable JPEG, PNG or PDF"},
@@ -461,8 +466,11 @@ TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
         {"page too small", jpeg, "PageSize=Custom.10x10", "1", "smaller than the printer's minimum"},
         {"PDF page too large", pdfOf({{50, 25}, {400, 100}}), {}, "1", "page 2 of 400.0 x "},
         {"no copies", jpeg, {}, "0", "copy count 0"},
-        {"page tree holding itself", selfHoldingTree(), {}, "1", "not read and drawn within the time limit of 10 seconds"},
+        {"page tree holding itself", selfHoldingTree(), {}, "1", "not read within the time limit of 10 seconds"},
+        {"page tree holding itself, the filter's own limit", selfHoldingTree(), {}, "1",
+         "the document was not read within the time limit of 30 seconds", {}},
         {"two million pages", twoMillionPages(), {}, "1", "has 2000000 pages, more than the 10000 a job may have"},
+        {"a trillion pages", aTrillionPages(), {}, "1", "has 1000000000000 pages, more than the 10000 a job may have"},
         {"PNG of 100,000 x 100,000", pngClaiming(100000), {}, "1",
          "picture of 100000 x 100000 pixels is larger than the printer's maximum"},
         {"JPEG of 65,500 x 65,500", jpegClaiming(65500, jpeg), {}, "1",
@@ -474,8 +482,10 @@ TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.document);
         file.close();
-        const FilterRun run = runProgram({"1", "user", "title", c.copies, c.options, file.fileName()}, dir.path(),
-                                         {{"TABRINO_LABEL_FILTER_SECONDS", "10"}});
+        QMap<QString, QString> env;
+        if (!c.seconds.isEmpty())
+            env.insert("TABRINO_LABEL_FILTER_SECONDS", c.seconds);
+        const FilterRun run = runProgram({"1", "user", "title", c.copies, c.options, file.fileName()}, dir.path(), env);
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.out.isEmpty());
         const QStringList lines = run.err.split('\n');
@@ -486,6 +496,39 @@ TEST(LabelFilter, BrokenInputsWriteNothingAndSayWhy)
     // Nothing is left behind, the spool of the job that was stopped included.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"document"}));
+}
+
+// The print server cancels a job by ending its filter: the reading child
+// ends with it, the printer gets nothing, and nothing is left in the
+// server's temporary folder, Qt's runtime folder included.
+TEST(LabelFilter, CancelledJobLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("document.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(selfHoldingTree());
+    file.close();
+    const QString spool = dir.filePath("spool");
+    ASSERT_TRUE(QDir().mkpath(spool));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PPD", TABRINO_DRIVER_PPD_DIR "/tabrino-label-printer.ppd");
+    env.insert("TMPDIR", spool);
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess filter;
+    filter.setProcessEnvironment(env);
+    filter.start(TABRINO_LABEL_FILTER, {"14", "user", "title", "1", "", file.fileName()});
+    ASSERT_TRUE(filter.waitForStarted());
+    // The spool is made just before the document is read: the job is under way.
+    const auto inSpool = [&] {
+        return QDir(spool).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(UiTest::waitFor([&] { return inSpool().size() == 2; })) << inSpool().join(' ').toStdString();
+    filter.terminate();
+    ASSERT_TRUE(filter.waitForFinished(-1));
+    EXPECT_EQ(filter.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(filter.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(inSpool(), QStringList());
 }
 
 // The filter's one file is its spool, in the temporary folder the print
@@ -811,4 +854,28 @@ TEST(LabelFilter, NamedSizesPrintTheSizeTheirNamesSay)
             EXPECT_EQ(page.height, dots.height());
         }
     }
+}
+
+// A grey picture of 8000 x 8000 pixels is within the filter's pixel limit
+// and prints, fitted to the description's page.
+TEST(LabelFilter, LargeGreyPictureWithinThePixelLimitPrints)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage grey(8000, 8000, QImage::Format_Grayscale8);
+    grey.fill(255);
+    QPainter(&grey).fillRect(QRect(0, 0, 8000, 800), Qt::black);
+    QFile file(dir.filePath("grey.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pngOf(grey));
+    file.close();
+    const FilterRun run = runProgram({"15", "user", "title", "1", "PageSize=Custom.100x100mm Resolution=300dpi", file.fileName()},
+                                     dir.path());
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const Decoded d = decode(run.out);
+    ASSERT_EQ(d.pages.size(), 1);
+    // A tenth of the picture, along its top: 118 of the page's 1181 rows.
+    const QRect ink = inkBox(d.pages[0]);
+    EXPECT_LE(std::abs(ink.top()), 1);
+    EXPECT_LE(std::abs(ink.height() - 118), 2) << ink.height();
 }

@@ -139,13 +139,15 @@ TEST(PrintQueueChooser, WithoutADriverNameTheSerialOrTheDeviceIdFindsTheQueue)
         QStringList found;
     };
     const QList<Case> cases{
-        {"serial and model", {"D1", "", "", "", "A1B2C3", "Label Printer"}, {"bySerial", "byModel"}},
+        // The queue of that model at another printer's serial number is that printer's.
+        {"serial and model", {"D1", "", "", "", "A1B2C3", "Label Printer"}, {"bySerial"}},
         {"serial only", {"D1", "", "", "", "A1B2C3", ""}, {"bySerial"}},
         // The model of the device id matches whole, in any case, never as a part.
         {"model only", {"D1", "", "", "", "", " label printer "}, {"byModel"}},
         {"neither", {"D1", "", "", "", "ZZZ", "Other"}, {}},
-        // A driver name from the catalogue decides alone, as before.
-        {"named driver", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "A1B2C3", "Label Printer"}, {"near"}},
+        // A driver name from the catalogue decides, among the queues of no other printer.
+        {"named driver", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "", "Label Printer"}, {"near"}},
+        {"named driver, another printer's queue", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "A1B2C3", ""}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +200,8 @@ TEST(PrintQueueChooser, ShippedCataloguePrintersFindTheirQueuesOfOurDriver)
 // The queue at the plugged printer's own address (its USB serial number)
 // made with another of our descriptions is that printer's queue, whatever
 // description the catalogue names; one of another maker's description there
-// is not, and another unit's queue of the named model is not either.
+// is not (and is named as passed over), and another unit's queue of the
+// named model is not either.
 TEST(PrintQueueChooser, AQueueAtThePrintersAddressMadeWithAnotherOfOurDescriptionsIsUsed)
 {
     const QList<PrinterInfo> queues{
@@ -214,11 +217,52 @@ TEST(PrintQueueChooser, AQueueAtThePrintersAddressMadeWithAnotherOfOurDescriptio
     const QList<Case> cases{
         {"generic driver's model table", {"LabelPrinter393", "", PrintQueueChooser::kGenericDriverName, "", "S1", ""}, "mine"},
         {"own driver named", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "S1", ""}, "mine"},
-        {"another unit plugged", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "T7", ""}, "otherUnit"},
+        {"another unit plugged", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "T7", ""}, "<none>"},
         {"another maker's description at the address", {"D1", "_LABEL_PRINTER", "Nothing Here", "", "S2", ""}, "<none>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(chosenName(queues, c.printer, {"usb://Maker/393?serial=" + c.printer.serialNumber}), c.chosen);
+        const QList<PrinterInfo> passed = PrintQueueChooser::passedOver(queues, c.printer);
+        EXPECT_EQ(passed.size(), c.printer.serialNumber == "S2" ? 1 : 0);
+    }
+}
+
+// A queue whose device address carries another printer's serial number is
+// that printer's: with the plugged printer (A1B2C3) having no queue of its
+// own, none is chosen, whichever rule would have matched the other's. A
+// queue whose address names no serial number stays a candidate, and so
+// does every queue when the printer gives no true serial number ("(null)",
+// or its device id's model in its place).
+TEST(PrintQueueChooser, AQueueAtAnotherPrintersSerialIsNotThisOnes)
+{
+    const QString other = "usb://Tabrino%20Test/LP?serial=ZZZ999";
+    struct Case {
+        const char *name;
+        ConnectedPrinter printer;
+        QList<PrinterInfo> queues;
+        QString chosen;
+    };
+    const QList<Case> cases{
+        {"generic driver, white-list model", {"Z1", "", PrintQueueChooser::kGenericDriverName, "", "A1B2C3", ""},
+         {PrinterInfo("theirs", "Label Printer", other)}, "<none>"},
+        {"generic driver, model table", {"HB390", "", PrintQueueChooser::kGenericDriverName, "", "A1B2C3", ""},
+         {PrinterInfo("theirs", "Presko HB-390", other)}, "<none>"},
+        {"own driver by queue name", {"D1", "_LABEL_PRINTER", "Label Printer393", "", "A1B2C3", ""},
+         {PrinterInfo("_LABEL_PRINTER", "Label Printer393", other)}, "<none>"},
+        {"own driver by the catalogue's serial", {"D1", "_Q", "Driver P", "ZZZ999", "A1B2C3", ""},
+         {PrinterInfo("theirs", "x", other)}, "<none>"},
+        {"the other's queue passed over for one at no serial",
+         {"Z1", "", PrintQueueChooser::kGenericDriverName, "", "A1B2C3", ""},
+         {PrinterInfo("theirs", "Label Printer", other), PrinterInfo("net", "Label Printer", "ipp://host/printers/lp")},
+         "net"},
+        {"no serial reported", {"Z1", "", PrintQueueChooser::kGenericDriverName, "", "(null)", ""},
+         {PrinterInfo("theirs", "Label Printer", other)}, "theirs"},
+        {"the model in place of the serial", {"R1", "", PrintQueueChooser::kGenericDriverName, "", "R007", "R007"},
+         {PrinterInfo("theirs", "Label Printer", other)}, "theirs"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chosenName(c.queues, c.printer, {"usb://Tabrino%20Test/LP?serial=A1B2C3"}), c.chosen);
     }
 }

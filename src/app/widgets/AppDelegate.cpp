@@ -331,9 +331,10 @@ bool AppDelegate::application_openFile(const QString &path)
         return true;
     }
     showNewsWinDows();
-    // Until the tabs are there the files wait, as many as the tabs take.
-    if (m_waitingFiles.size() >= KVTabVC::kMaxPendingOpens) {
-        qWarning("Too many files to open at once; %s is not opened", qPrintable(path));
+    // Until the tabs are there the files wait, as many as the tabs take;
+    // the others are counted, to be told with the rest.
+    if (m_waitingFiles.size() >= KVTabVC::kMaxOpensAtOnce) {
+        ++m_refusedWaiting;
         return false;
     }
     m_waitingFiles << path;
@@ -344,9 +345,12 @@ bool AppDelegate::application_openFile(const QString &path)
         if (!self)
             return;
         const QStringList files = std::exchange(self->m_waitingFiles, {});
+        const int refused = std::exchange(self->m_refusedWaiting, 0);
+        if (!self->m_kvTabVC)
+            return;
         for (const QString &file : files)
-            if (self->m_kvTabVC)
-                self->m_kvTabVC->applicationOpenFile(file);
+            self->m_kvTabVC->applicationOpenFile(file);
+        self->m_kvTabVC->refuseOpens(refused);
     });
     return true;
 }

@@ -85,6 +85,7 @@ private:
     QPointer<MainMenu> m_menu;
     bool m_isLoadKvlFormUrl = false;
     QStringList m_waitingFiles; // handed over before the tabs were there
+    int m_refusedWaiting = 0;   // more than those, not taken
     CrashHandler::Rescue m_rescue;
     bool m_quitting = false;
     bool m_tellingSetAside = false;

@@ -28,6 +28,8 @@
 #include "ui/WdLoadingView.h"
 
 #include <algorithm>
+#include <atomic>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -386,21 +388,32 @@ void KVTabVC::openInBackground(const QString &path, bool isTemplate, std::functi
     };
     showProgress(0);
     QPointer<KVTabVC> self(this);
+    // Cancel, Escape, the window going or the program quitting end the reading.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    const auto stop = [cancel] { cancel->store(true); };
+    panel->setCancelAction(stop);
+    QPointer<QObject> watch(new QObject(this));
+    connect(watch, &QObject::destroyed, stop);
+    connect(qApp, &QCoreApplication::aboutToQuit, watch, stop);
     // Reading and parsing need no label object: elsewhere. The elements are
     // made here, where the label lives.
-    HandOver::startInPool([self, panel, showProgress, path, name, isTemplate, opened, failed] {
+    HandOver::startInPool([self, panel, showProgress, path, name, isTemplate, opened, failed, cancel, watch] {
         auto parsed = std::make_shared<LabelFileReader::ParsedFile>(LabelFileReader::parseFile(path, [showProgress](int percent) {
             MainQueue::async([showProgress, percent] { showProgress(percent); });
-        }));
+        }, cancel.get()));
         HandOver::sent(parsed.get());
-        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened, failed] {
+        MainQueue::async([self, panel, parsed, path, name, isTemplate, opened, failed, cancel, watch] {
             HandOver::received(parsed.get());
+            // A cancelled reading ends without a word, also when it had
+            // finished before the cancel came.
+            const bool cancelled = parsed->cancelled || cancel->load();
+            delete watch.data();
             if (panel)
                 panel->dismiss();
             if (!self)
                 return;
             self->m_opening.remove(name);
-            if (self->m_fileNames.contains(name))
+            if (cancelled || self->m_fileNames.contains(name))
                 return;
             QString reason;
             std::unique_ptr<WdLabel> label = LabelFileReader::labelWithParsed(*parsed, &reason);

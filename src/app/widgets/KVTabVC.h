@@ -76,13 +76,18 @@ public:
 
     // ---- files from the desktop, the Open panel and the save check ----
     // A file handed over by the desktop (argv, a second start): opened 0.5 s
-    // later, one after another; a ".pdf" is not opened this way. At most
-    // kMaxPendingOpens wait; further ones are not taken. Files that could not
-    // be opened (or taken) are told in one alert, with their list, once the
-    // waiting ones are done; those that fail while it shows, in the next.
-    static constexpr int kMaxPendingOpens = 64;
+    // later, one after another; a ".pdf" is not opened this way. One flood of
+    // files (handed over until none has come for kFloodQuietMs after the
+    // last was opened) takes at most kMaxOpensAtOnce; further ones are not
+    // taken. Files that could not be opened (or taken) are told in one alert,
+    // with their list, once the waiting ones are done; those that fail while
+    // it shows, in the next.
+    static constexpr int kMaxOpensAtOnce = 20;
+    static constexpr int kFloodQuietMs = 2000;
     static constexpr int kMaxListedFailures = 10;
     void applicationOpenFile(const QString &path);
+    // Files of a flood that were not taken before the tabs were there.
+    void refuseOpens(int count);
     int pendingOpenCount() const { return int(m_pendingOpens.size()); }
     // A new tab whose label pages through the PDF file. The file is read and
     // checked off the window's thread under a progress panel; a file that
@@ -144,6 +149,7 @@ private:
     void openInBackground(const QString &path, bool isTemplate, std::function<void(HomePageVC *)> opened,
                           OpenFailed failed);
     // The next file from the desktop, then the next after a turn of the loop.
+    void scheduleNextOpen();
     void openNextPending();
     void gatherFailedOpen(const QString &path, const QString &reason);
     void reportFailedOpens();
@@ -167,7 +173,9 @@ private:
     QStringList m_pendingOpens;   // files from the desktop not yet opened
     bool m_openScheduled = false;
     QList<std::pair<QString, QString>> m_failedOpens; // file name, reason
-    int m_refusedOpens = 0;       // over kMaxPendingOpens
+    int m_refusedOpens = 0;       // over kMaxOpensAtOnce
+    int m_floodTaken = 0;         // files taken in this flood
+    quint64 m_floodTurn = 0;      // a file handed over, or the flood's end looked at
     bool m_reportingFailures = false;
     bool m_isNewsPage = false;
     std::function<void()> m_designTips;

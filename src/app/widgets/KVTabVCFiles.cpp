@@ -58,11 +58,28 @@ void KVTabVC::applicationOpenFile(const QString &path)
     // The type is the suffix; a PDF handed over is not opened.
     if (suffixOf(path) == QLatin1StringView("pdf") || m_pendingOpens.contains(path))
         return;
-    if (m_pendingOpens.size() >= kMaxPendingOpens) {
+    // Every file keeps the flood going, taken or not.
+    ++m_floodTurn;
+    if (m_floodTaken >= kMaxOpensAtOnce) {
         ++m_refusedOpens;
-        return;
+    } else {
+        ++m_floodTaken;
+        m_pendingOpens << path;
     }
-    m_pendingOpens << path;
+    scheduleNextOpen();
+}
+
+void KVTabVC::refuseOpens(int count)
+{
+    if (count <= 0)
+        return;
+    ++m_floodTurn;
+    m_refusedOpens += count;
+    scheduleNextOpen();
+}
+
+void KVTabVC::scheduleNextOpen()
+{
     if (m_openScheduled)
         return;
     m_openScheduled = true;
@@ -78,6 +95,13 @@ void KVTabVC::openNextPending()
     m_openScheduled = false;
     if (m_pendingOpens.isEmpty()) {
         reportFailedOpens();
+        // The flood is over once nothing more has come for a while.
+        const quint64 turn = ++m_floodTurn;
+        QPointer<KVTabVC> self(this);
+        AppDelay::after(kFloodQuietMs, this, [self, turn] {
+            if (self && self->m_floodTurn == turn)
+                self->m_floodTaken = 0;
+        });
         return;
     }
     const QString path = m_pendingOpens.takeFirst();

@@ -7,6 +7,22 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+namespace {
+
+// What a cell or a title shows: the view lays the whole text out to shorten
+// it to its column, and a cell may hold megabytes.
+QString shownText(const QString &text)
+{
+    if (text.size() <= TableDataDelegate::kMaxShownCharacters)
+        return text;
+    qsizetype keep = TableDataDelegate::kMaxShownCharacters;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
+} // namespace
+
 TableDataDelegate::TableDataDelegate(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -129,7 +145,9 @@ QVariant TableDataDelegate::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) {
         const QVariant v = m_items->value(source, column.identifier);
-        return v.isValid() ? v.toString() : QString();
+        const QString text = v.isValid() ? v.toString() : QString();
+        // Edited whole; shown by its beginning.
+        return role == Qt::EditRole ? text : shownText(text);
     }
     return {};
 }
@@ -140,7 +158,7 @@ QVariant TableDataDelegate::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     const TableColumnItem &column = m_columns.at(section);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return column.title.value_or(QString());
+        return shownText(column.title.value_or(QString()));
     if (role == Qt::TextAlignmentRole)
         return int(column.headerAlignment | Qt::AlignVCenter);
     return {};

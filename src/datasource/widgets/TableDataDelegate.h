@@ -15,12 +15,15 @@
 // column description attached to the table (Table::xx_updateColumnsWithItems).
 // A text cell shows the record's value under the column identifier; a check
 // box shows and sets it as 0 or 1. Nothing is built per record: cells are
-// read when the table paints them.
+// read when the table paints them. A text is shown (and given as a tip) by
+// its first kMaxShownCharacters, edited whole.
 class TableDataDelegate : public QAbstractTableModel {
     Q_OBJECT
 public:
     using RowChanged = std::function<void(const QVariantMap &record, const QVariantMap &before, int row,
                                           const QString &identifier)>;
+
+    static constexpr qsizetype kMaxShownCharacters = 1000;
 
     explicit TableDataDelegate(QObject *parent = nullptr);
 

@@ -11,6 +11,7 @@
 
 DzXMLElement::Ptr DzXML::elementWithPath(const QString &path)
 {
+    m_failure = Failure::Malformed; // until the bytes are read
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
@@ -58,6 +59,101 @@ std::optional<QString> decoded(const QByteArray &data)
     return text;
 }
 
+// Start tags looked at before the parser reads them: Failure::TooManyAttributes
+// as soon as one has more attributes than the limit (counted by their "="
+// outside quoted values). Text between tags holds no "<", nor does an
+// attribute value; comments, CDATA sections, processing instructions and
+// declarations are stepped over. What cannot be followed is left to the
+// parser. One pass, looking at the cancel now and then.
+qsizetype xmlFind(QByteArrayView v, char c, qsizetype from)
+{
+    return v.indexOf(c, from);
+}
+qsizetype xmlFind(QStringView v, char c, qsizetype from)
+{
+    return v.indexOf(QLatin1Char(c), from);
+}
+qsizetype xmlFind(QByteArrayView v, const char *text, qsizetype from)
+{
+    return v.indexOf(QByteArrayView(text), from);
+}
+qsizetype xmlFind(QStringView v, const char *text, qsizetype from)
+{
+    return v.indexOf(QLatin1StringView(text), from);
+}
+bool xmlStartsAt(QByteArrayView v, qsizetype at, const char *text)
+{
+    return v.sliced(at).startsWith(QByteArrayView(text));
+}
+bool xmlStartsAt(QStringView v, qsizetype at, const char *text)
+{
+    return v.sliced(at).startsWith(QLatin1StringView(text));
+}
+char16_t xmlUnit(QByteArrayView v, qsizetype at)
+{
+    return uchar(v[at]);
+}
+char16_t xmlUnit(QStringView v, qsizetype at)
+{
+    return v[at].unicode();
+}
+
+template <class View>
+DzXML::Failure scanStartTags(View text, const std::atomic<bool> *cancel)
+{
+    constexpr qsizetype kLookEvery = qsizetype(1) << 20;
+    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    const qsizetype n = text.size();
+    qsizetype look = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (i >= look) {
+            if (cancelled())
+                return DzXML::Failure::Cancelled;
+            look = i + kLookEvery;
+        }
+        i = xmlFind(text, '<', i);
+        if (i < 0)
+            break;
+        qsizetype end;
+        if (xmlStartsAt(text, i, "<!--")) {
+            end = xmlFind(text, "-->", i + 4);
+        } else if (xmlStartsAt(text, i, "<![CDATA[")) {
+            end = xmlFind(text, "]]>", i + 9);
+        } else if (xmlStartsAt(text, i, "<?")) {
+            end = xmlFind(text, "?>", i + 2);
+        } else if (xmlStartsAt(text, i, "<!") || xmlStartsAt(text, i, "</")) {
+            end = xmlFind(text, '>', i + 1);
+        } else {
+            int attributes = 0;
+            char16_t quote = 0;
+            end = -1;
+            for (qsizetype j = i + 1; j < n; ++j) {
+                const char16_t c = xmlUnit(text, j);
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == u'"' || c == u'\'') {
+                    quote = c;
+                } else if (c == u'>') {
+                    end = j;
+                    break;
+                } else if (c == u'=' && ++attributes > DzXML::kMaxAttributes) {
+                    return DzXML::Failure::TooManyAttributes;
+                }
+                if (j >= look) {
+                    if (cancelled())
+                        return DzXML::Failure::Cancelled;
+                    look = j + kLookEvery;
+                }
+            }
+        }
+        if (end < 0)
+            break;
+        i = end + 1;
+    }
+    return DzXML::Failure::None;
+}
+
 // The element records past the limit, found by a plain walk over the
 // bytes (the XML parser reads only a few megabytes a second): each run of
 // such records in one record list, as written. The walk follows tags,
@@ -72,7 +168,7 @@ struct RawRun {
     QByteArray name; // of its first record
 };
 
-std::optional<QList<RawRun>> findRawRuns(const QByteArray &bytes, int limit)
+std::optional<QList<RawRun>> findRawRuns(const QByteArray &bytes, int limit, const std::atomic<bool> *cancel)
 {
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
@@ -100,7 +196,10 @@ std::optional<QList<RawRun>> findRawRuns(const QByteArray &bytes, int limit)
         return QByteArrayView(d + from, e - from);
     };
     qsizetype i = 0;
+    int steps = 0;
     while (i < n) {
+        if ((++steps & 0xFFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed))
+            return std::nullopt; // the parse that follows ends at once
         const void *lt = std::memchr(d + i, '<', size_t(n - i));
         if (!lt)
             break;
@@ -214,16 +313,28 @@ private:
 DzXMLElement::Ptr DzXML::elementWithData(QByteArray data)
 {
     m_rawRecords = 0;
-    if (m_recordLimit >= 0 && !isUtf8(data)) {
-        if (const std::optional<QString> text = decoded(data)) {
-            data = QByteArray(); // the text alone from here on (the caller may hand its bytes over)
-            QXmlStreamReader reader(*text);
-            RawSource source(&*text);
-            return parse(reader, &source, text->size());
-        }
+    m_failure = Failure::None;
+    // Other encodings are looked at and parsed as text, so that offsets
+    // point into it; a declared encoding not known here is left to the
+    // byte parse, which reports it.
+    std::optional<QString> text;
+    if (!isUtf8(data))
+        text = decoded(data);
+    const Failure scanned = text ? scanStartTags(QStringView(*text), m_cancel)
+                                 : scanStartTags(QByteArrayView(data), m_cancel);
+    if (scanned != Failure::None) {
+        m_failure = scanned;
+        return nullptr;
     }
+    if (m_recordLimit >= 0 && text) {
+        data = QByteArray(); // the text alone from here on (the caller may hand its bytes over)
+        QXmlStreamReader reader(*text);
+        RawSource source(&*text);
+        return parse(reader, &source, text->size());
+    }
+    text.reset();
     if (m_recordLimit >= 0) {
-        if (const std::optional<QList<RawRun>> runs = findRawRuns(data, m_recordLimit); runs && !runs->isEmpty()) {
+        if (const std::optional<QList<RawRun>> runs = findRawRuns(data, m_recordLimit, m_cancel); runs && !runs->isEmpty()) {
             // The parser gets the document without the runs, a mark in the
             // place of each; the runs are kept as written.
             QByteArray cut;
@@ -297,12 +408,20 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source, qint
     int nextRun = 0;
     int depth = 0;
     bool failed = false;
+    bool tooDeep = false;
     while (!reader.atEnd() && !failed) {
-        if ((++steps & 0x3FF) == 0)
+        if ((++steps & 0x3FF) == 0) {
             report();
+            if (cancelled()) {
+                m_failure = Failure::Cancelled;
+                failed = true;
+                break;
+            }
+        }
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (++depth > kMaxDepth) {
+                tooDeep = true;
                 failed = true;
                 break;
             }
@@ -378,8 +497,12 @@ DzXMLElement::Ptr DzXML::parse(QXmlStreamReader &reader, RawSource *source, qint
     DzXMLElement::Ptr root = std::move(m_rootElement);
     m_rootElement.reset();
     m_parentElement.reset();
-    if (failed || reader.hasError())
-        return nullptr; // a partly built tree is dropped
+    if (failed || reader.hasError()) {
+        // A partly built tree is dropped.
+        if (m_failure == Failure::None)
+            m_failure = tooDeep ? Failure::TooDeep : Failure::Malformed;
+        return nullptr;
+    }
     return root;
 }
 

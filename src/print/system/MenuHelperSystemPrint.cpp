@@ -37,18 +37,6 @@ void alert(const QString &title, const QString &message)
         qWarning().noquote() << title << message;
 }
 
-ConnectedPrinter connectedPrinter(const Product &product)
-{
-    ConnectedPrinter printer;
-    printer.productName = product.productName().value_or(QString());
-    printer.driverName = product.driverName().value_or(QString());
-    printer.trueDriverName = product.getTrueDriverName().value_or(QString());
-    printer.hardwareId = product.hardwareId().value_or(QString());
-    printer.serialNumber = product.serialNumber().value_or(QString());
-    printer.deviceIdModel = product.deviceIdModel().value_or(QString());
-    return printer;
-}
-
 QString printFilePath(const QString &printImageName)
 {
     if (QFileInfo(printImageName).isAbsolute())
@@ -81,7 +69,7 @@ void MenuHelper::preparePrint()
         return;
     const auto &attached = SystemPrintHooks::shared().attachedDeviceUris;
     m_currentPrintInfo = PrintQueueChooser::choose(m_printerInfoArray,
-                                                   connectedPrinter(*m_connectDevice),
+                                                   PrintQueueChooser::connectedPrinterOf(*m_connectDevice),
                                                    attached ? attached() : QStringList(), logSystemPrintLine);
 }
 

@@ -1,5 +1,7 @@
 #include "print/system/PrintQueueChooser.h"
 
+#include "printer/Product.h"
+
 #include <QSet>
 
 namespace {
@@ -35,9 +37,37 @@ QString uriText(const PrinterInfo &info)
     return info.uri();
 }
 
+// The attached printer's USB serial number when it has one: "(null)" stands
+// for none, and some printers carry their device id's model in its place.
+QString trueSerial(const ConnectedPrinter &printer)
+{
+    const QString serial = printer.serialNumber.trimmed();
+    if (serial.isEmpty() || serial == QLatin1String("(null)") || serial == printer.deviceIdModel.trimmed())
+        return {};
+    return printer.serialNumber;
+}
+
+// A device address that carries a serial number names that printer.
+bool namesAnotherPrinter(const PrinterInfo &info, const QString &serial)
+{
+    return !serial.isEmpty() && !info.serial().isEmpty() && info.serial() != serial;
+}
+
 } // namespace
 
 namespace PrintQueueChooser {
+
+ConnectedPrinter connectedPrinterOf(const Product &product)
+{
+    ConnectedPrinter printer;
+    printer.productName = product.productName().value_or(QString());
+    printer.driverName = product.driverName().value_or(QString());
+    printer.trueDriverName = product.getTrueDriverName().value_or(QString());
+    printer.hardwareId = product.hardwareId().value_or(QString());
+    printer.serialNumber = product.serialNumber().value_or(QString());
+    printer.deviceIdModel = product.deviceIdModel().value_or(QString());
+    return printer;
+}
 
 QStringList driverWhiteList()
 {
@@ -84,6 +114,7 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
         if (!found.isEmpty())
             return found;
     }
+    const QString serial = trueSerial(printer);
     if (printer.trueDriverName == kGenericDriverName) {
         const ModelRule *rule = nullptr;
         for (const ModelRule &r : kModelRules) {
@@ -94,6 +125,8 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
         }
         const QStringList whiteList = driverWhiteList();
         for (const PrinterInfo &info : queues) {
+            if (namesAnotherPrinter(info, serial))
+                continue;
             bool matches;
             if (rule) {
                 const QString model = QString::fromUtf8(rule->model);
@@ -115,6 +148,8 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
     const bool noDriver = printer.driverName.isEmpty();
     const QString deviceModel = printer.deviceIdModel.trimmed();
     for (const PrinterInfo &info : queues) {
+        if (namesAnotherPrinter(info, serial))
+            continue;
         const bool byName = !printer.driverName.isEmpty() && info.printerID() == printer.driverName;
         const bool byModel =
             !printer.trueDriverName.isEmpty() && info.model().contains(printer.trueDriverName);
@@ -130,6 +165,19 @@ QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedP
         }
     }
     return found;
+}
+
+QList<PrinterInfo> passedOver(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer)
+{
+    QList<PrinterInfo> passed;
+    if (printer.serialNumber.isEmpty())
+        return passed;
+    const QStringList ours = ourModels();
+    for (const PrinterInfo &info : queues) {
+        if (info.serial() == printer.serialNumber && !ours.contains(info.model().trimmed()))
+            passed.append(info);
+    }
+    return passed;
 }
 
 std::optional<PrinterInfo> choose(const QList<PrinterInfo> &queues,

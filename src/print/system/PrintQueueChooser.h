@@ -21,8 +21,13 @@ struct ConnectedPrinter {
     QString deviceIdModel;
 };
 
+class Product;
+
 // Finds the print queue that belongs to the connected printer.
 namespace PrintQueueChooser {
+
+// What the queue choice reads of the connected printer's record.
+ConnectedPrinter connectedPrinterOf(const Product &product);
 
 // Model names the generic driver is installed under.
 QStringList driverWhiteList();
@@ -46,9 +51,15 @@ using Log = std::function<void(const QString &)>;
 // description the catalogue names. Otherwise the catalogue's driver decides;
 // a printer whose catalogue entry names no driver (no `driverName`) also
 // owns the queues whose device address carries its USB serial number and
-// those whose description's model is the model of its device id.
+// those whose description's model is the model of its device id. A queue
+// whose device address carries another serial number is another printer's,
+// never this one's (when the attached printer's serial number is known).
 QList<PrinterInfo> candidates(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer,
                               const Log &log = {});
+// The queues at the attached printer's own address (its USB serial number)
+// made with a description that is not one of ours: what they send is
+// another maker's printer language, so the choice passes them over.
+QList<PrinterInfo> passedOver(const QList<PrinterInfo> &queues, const ConnectedPrinter &printer);
 // The chosen queue: the last candidate, after dropping those at another
 // socket of the same USB path when the candidates sit at several addresses
 // and `attachedUris` (the device addresses attached now) tells them apart.

@@ -51,6 +51,25 @@ std::pair<int, int> outlineObjects(const QList<OutlineItem> &items, int parent, 
     return {numbers.value(0), numbers.value(numbers.size() - 1)};
 }
 
+QByteArray fileOf(const QList<QByteArray> &objects, qint64 offsetShift, const QByteArray &idArray)
+{
+    QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    QList<qint64> offsets;
+    for (int n = 0; n < objects.size(); ++n) {
+        offsets << out.size();
+        out += QByteArray::number(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
+    }
+    const qint64 xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qint64 o : offsets)
+        out += QByteArray::number(o + offsetShift).rightJustified(10, '0') + " 00000 n \n";
+    QByteArray trailer = "<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R";
+    if (!idArray.isEmpty())
+        trailer += " /ID " + idArray;
+    out += "trailer\n" + trailer + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
 QByteArray build(const Document &document, qint64 offsetShift)
 {
     QList<QByteArray> objects; // object n is objects[n - 1]
@@ -128,21 +147,7 @@ QByteArray build(const Document &document, qint64 offsetShift)
         objects[0].insert(objects[0].size() - 3, " /PageLabels " + labels);
     }
 
-    QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    QList<qint64> offsets;
-    for (int n = 0; n < objects.size(); ++n) {
-        offsets << out.size();
-        out += QByteArray::number(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
-    }
-    const qint64 xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qint64 o : offsets)
-        out += QByteArray::number(o + offsetShift).rightJustified(10, '0') + " 00000 n \n";
-    QByteArray trailer = "<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R";
-    if (!document.idArray.isEmpty())
-        trailer += " /ID " + document.idArray;
-    out += "trailer\n" + trailer + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return out;
+    return fileOf(objects, offsetShift, document.idArray);
 }
 
 } // namespace
@@ -155,6 +160,11 @@ QByteArray write(const Document &document)
 QByteArray shiftedTable(const Document &document)
 {
     return build(document, 7);
+}
+
+QByteArray writeObjects(const QList<QByteArray> &objects)
+{
+    return fileOf(objects, 0, {});
 }
 
 QByteArray square(double x, double y, double side, double pageHeight)

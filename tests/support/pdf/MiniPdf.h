@@ -51,6 +51,9 @@ struct Document {
 
 // The file's bytes, with a correct cross-reference table.
 QByteArray write(const Document &document);
+// A file of these objects as they are, numbered from 1 (the first the
+// catalogue), with a correct cross-reference table.
+QByteArray writeObjects(const QList<QByteArray> &objects);
 // A filled black square at (x, y) (top-left origin, points) of a page of
 // height `pageHeight`, as content-stream text.
 QByteArray square(double x, double y, double side, double pageHeight);

@@ -19,8 +19,10 @@ namespace LabelFilter {
 
 namespace {
 
-// Bigger pictures are refused before decoding: 256 MB as RGB32.
+// Bigger pictures are refused before decoding: 256 MiB as RGB32, which
+// the picture reader is allowed (its own default is half of it).
 constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+constexpr int kMaxPictureMiB = int((kMaxPicturePixels * 4) >> 20);
 constexpr double kPointsPerMM = 72.0 / 25.4;
 // Sizes from text a hair past the range still count as inside it.
 constexpr double kSlack = 0.5;
@@ -477,15 +479,17 @@ DrawnPage pictureAsPage(const QByteArray &document, const char *format, const Se
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    reader.setAllocationLimit(kMaxPictureMiB);
     const QSize size = reader.size();
     if (!size.isValid()) {
         out.error = QStringLiteral("the document is not a readable %1 file").arg(kind);
         return out;
     }
     if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
-        out.error = QStringLiteral("the picture of %1 x %2 pixels is larger than the printer's maximum")
+        out.error = QStringLiteral("the picture of %1 x %2 pixels is larger than the printer's maximum of %3 pixels")
                         .arg(size.width())
-                        .arg(size.height());
+                        .arg(size.height())
+                        .arg(kMaxPicturePixels);
         return out;
     }
     out.points = settings.pagePoints;
@@ -540,7 +544,7 @@ DrawnPage pdfPageAsPage(const PdfDoc &document, int index, const Settings &setti
 
 } // namespace
 
-Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool)
+Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool, const Progress &progress)
 {
     if (!settings.pageError.isEmpty())
         return failed(settings.pageError);
@@ -577,6 +581,8 @@ Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &
     const bool repeatDocument = settings.collate && pageCount > 1 && settings.copies > 1;
     const int printCount = repeatDocument ? 1 : settings.copies;
 
+    if (progress)
+        progress(0, pageCount);
     for (int index = 0; index < pageCount; ++index) {
         const DrawnPage page = pdf ? pdfPageAsPage(*pdfDocument, index, settings)
                                    : pictureAsPage(document, jpeg ? "jpeg" : "png", settings);
@@ -590,6 +596,8 @@ Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &
             return failed(QStringLiteral("the raster of page %1 could not be packed").arg(index + 1));
         if (spool.write(*bytes) != bytes->size())
             return failed(QStringLiteral("the temporary file in %1 could not be written").arg(temporaryFolder()));
+        if (progress)
+            progress(index + 1, pageCount);
     }
     Result r;
     r.ok = true;

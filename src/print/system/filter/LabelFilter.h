@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -99,9 +100,14 @@ QString temporaryFolder();
 // The reason given when no temporary file can be made there.
 QString temporaryFolderError();
 
+// Told as the job is made: once with `made` 0 when the document is read and
+// its `count` pages are known, then after each page made.
+using Progress = std::function<void(int made, int count)>;
+
 // Converts the whole document into `spool`, one page at a time: the job for
 // one round of the document.
-Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool);
+Result makeJob(const QByteArray &document, const Settings &settings, QIODevice &spool,
+               const Progress &progress = {});
 // Writes the job in `spool` to `output` `rounds` times; false when it
 // cannot be read back or written.
 bool writeJob(QIODevice &spool, int rounds, QIODevice &output);

@@ -38,18 +38,26 @@ QUrl AddPrinterWarning::settingsUrl()
 
 QString AddPrinterWarning::driverName()
 {
-    ConnectedPrinter printer;
-    if (const auto &device = MenuHelper::shared().connectDevice()) {
-        printer.productName = device->productName().value_or(QString());
-        printer.trueDriverName = device->getTrueDriverName().value_or(QString());
-    }
-    return PrintQueueChooser::driverModelFor(printer);
+    const auto &device = MenuHelper::shared().connectDevice();
+    return PrintQueueChooser::driverModelFor(device ? PrintQueueChooser::connectedPrinterOf(*device) : ConnectedPrinter());
 }
 
 QString AddPrinterWarning::informativeText()
 {
-    return DzLanguage::stringForKey("请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB")
-        .arg(driverName(), settingsUrl().toString());
+    QString text = DzLanguage::stringForKey("请在桌面的打印机设置中，或在打印服务器的网页 %2 上点击“添加打印机”，选择“%1”驱动；或者重新插拔打印机USB")
+                       .arg(driverName(), settingsUrl().toString());
+    // A queue the user made for this very printer, with the wrong driver,
+    // would otherwise look like the one the warning asks for.
+    const MenuHelper &context = MenuHelper::shared();
+    if (const auto &device = context.connectDevice()) {
+        const QList<PrinterInfo> passed =
+            PrintQueueChooser::passedOver(context.printerInfoArray(), PrintQueueChooser::connectedPrinterOf(*device));
+        for (const PrinterInfo &queue : passed)
+            text += QStringLiteral("\n\n")
+                    + DzLanguage::stringForKey("打印队列“%1”位于这台打印机的地址，但它是用另一厂商的驱动“%2”建立的：这台打印机读不懂该队列发送的内容，因此不使用它。")
+                          .arg(queue.printerID(), queue.model().trimmed());
+    }
+    return text;
 }
 
 void AddPrinterWarning::setOpener(std::function<void(const QUrl &)> f)

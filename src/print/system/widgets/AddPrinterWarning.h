@@ -22,7 +22,9 @@ public:
     // its queue is found again.
     static QString driverName();
     // How to add the printer: the desktop's printer settings or the server's
-    // page, "Add Printer", that driver; or replugging the printer.
+    // page, "Add Printer", that driver; or replugging the printer. Each
+    // queue at the printer's own address made with another maker's
+    // description is named, with why it is not used.
     static QString informativeText();
     // Replaces the opening of the settings (tests).
     static void setOpener(std::function<void(const QUrl &)> opener);
