@@ -57,10 +57,11 @@ VideoMediaPlayer::VideoMediaPlayer(QWidget *surfaceParent)
     m_player->setAudioOutput(m_audio);
     m_player->setVideoSink(m_sink);
     connect(m_sink, &QVideoSink::videoFrameChanged, view, &FrameView::setFrame);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this] {
-        // The backend drops a seek asked before the copy's first picture.
-        if (m_resumeAt >= 0 && m_copyLoaded)
-            QMetaObject::invokeMethod(this, &VideoMediaPlayer::resumeOnCopy, Qt::QueuedConnection);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        if (m_resumeAt >= 0 && m_copyOpened && frame.isValid()) {
+            m_copyPictured = true;
+            resumeWhenCopyReady();
+        }
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
         // While the item moves to its copy, the backend's times are the
@@ -90,8 +91,12 @@ VideoMediaPlayer::VideoMediaPlayer(QWidget *surfaceParent)
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (m_resumeAt >= 0) {
+            // Reports before the copy was opened are the stream's, as it stops.
+            if (!m_copyOpened)
+                return;
             if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
                 m_copyLoaded = true;
+                resumeWhenCopyReady();
             } else if (status == QMediaPlayer::InvalidMedia) {
                 m_resumeAt = -1;
             }
@@ -304,6 +309,15 @@ void VideoMediaPlayer::moveHeldSeekToCopy()
     m_resumePlaying = playing;
 }
 
+void VideoMediaPlayer::resumeWhenCopyReady()
+{
+    // The backend drops a seek asked before the copy has loaded and shown its
+    // first picture. It reports the two in either order (the picture first,
+    // mostly), so the resume waits for whichever comes last.
+    if (m_copyLoaded && (m_copyPictured || !m_player->hasVideo()))
+        QMetaObject::invokeMethod(this, &VideoMediaPlayer::resumeOnCopy, Qt::QueuedConnection);
+}
+
 void VideoMediaPlayer::resumeOnCopy()
 {
     if (m_resumeAt < 0 || !m_onCopy)
@@ -331,8 +345,14 @@ void VideoMediaPlayer::moveToCopy(qint64 ms)
     m_resumePlaying = m_player->playbackState() == QMediaPlayer::PlayingState;
     m_resumeAt = ms;
     m_onCopy = true;
+    m_copyOpened = false;
     m_copyLoaded = false;
+    m_copyPictured = false;
     m_player->setSource(QUrl::fromLocalFile(m_copy->fileName()));
+    // What the backend reports from here on is the copy's: while it stopped
+    // the stream it reported the stream's end, and a stream that had not
+    // buffered yet reported nothing new.
+    m_copyOpened = true;
     // A new source loads only once it is asked to show something.
     m_player->pause();
     emit timeChanged(ms);

@@ -84,6 +84,7 @@ private:
     void moveHeldSeekToCopy();
     // Reopens the item from the copy at `ms`, playing or paused as now.
     void moveToCopy(qint64 ms);
+    void resumeWhenCopyReady();
     void resumeOnCopy();
     void settleAt(qint64 ms);
     bool seekPending() const { return m_heldSeek >= 0; }
@@ -105,7 +106,10 @@ private:
     // The copy loads; then it goes to this position (-1: not moving).
     qint64 m_resumeAt = -1;
     bool m_resumePlaying = false;
+    // The copy is the backend's source, has loaded, has shown a picture.
+    bool m_copyOpened = false;
     bool m_copyLoaded = false;
+    bool m_copyPictured = false;
     // A seek on the copy until the backend stands there (-1: none).
     qint64 m_settleAt = -1;
     int m_settleTries = 0;

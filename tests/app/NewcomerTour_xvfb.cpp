@@ -140,15 +140,19 @@ protected:
     }
 
     // What the user sees of a window: the chosen language only, and no text
-    // cut or run over.
-    void expectSound(QWidget *top, const QString &where)
+    // cut or run over. With `guideUp` the guide's bubble lies over the page
+    // beside what it points at, as it is meant to.
+    void expectSound(QWidget *top, const QString &where, bool guideUp = false)
     {
         const QStringList foreign = foreignTexts(top, folder);
         EXPECT_TRUE(foreign.isEmpty()) << where.toStdString() << "\n" << foreign.join(u'\n').toStdString();
         // The canvas shows the user's elements and their handles over the
         // paper's own marks: what they cover is the user's doing, not the layout's.
         QStringList faults = UiTest::layoutFaults(top);
-        faults.removeIf([](const QString &f) { return f.section(u' ', 0, 0).contains(QLatin1String("/labelEditor/")); });
+        faults.removeIf([guideUp](const QString &f) {
+            return f.section(u' ', 0, 0).contains(QLatin1String("/labelEditor/"))
+                   || (guideUp && f.endsWith(QLatin1String(" is partly under content/guideBubble")));
+        });
         EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << "\n" << faults.join(u'\n').toStdString();
     }
     // The whole label lies in the canvas's visible part.
@@ -249,10 +253,16 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     HWGuidePageManager &guide = HWGuidePageManager::shared();
     KVTabVC *tabs = app->kvTabVC();
     ASSERT_TRUE(tabs->isNewsPage());
-    expectSound(window, QStringLiteral("start page"));
+    // The first screen: the start page with the start guide's bubble at New,
+    // which comes to the resting newcomer shortly after the launch (the
+    // checks wait for it rather than race it). The page alone is looked at
+    // when the tour comes back to it.
+    ASSERT_TRUE(UiTest::waitFor([&] { return guide.shownType() == 0; })) << guide.endReason().toStdString();
+    expectSound(window, QStringLiteral("start page and its guide"), true);
     shot(QStringLiteral("start"));
 
-    // New, while the start guide is due: the wizard, then a label.
+    // New, while the start guide shows: the press ends the guide and still
+    // opens the wizard; then a label.
     bool made = false;
     UiTest::whenModal(window, [&](QWidget *modal) {
         // 60 x 40 mm, in inches where the language's unit is the inch.
@@ -337,6 +347,9 @@ TEST_P(NewcomerTour, StartToPrintDialog)
     QPointer<HomePageVC> closing(page);
     UiTest::clickThrough(tab->closeButton());
     ASSERT_TRUE(UiTest::waitFor([&] { return !closing && tabs->isNewsPage(); }));
+    ASSERT_TRUE(UiTest::waitForAnimations());
+    EXPECT_EQ(guide.shownType(), -1);
+    expectSound(window, QStringLiteral("start page"));
     UiTest::clickThrough(window->findChild<QWidget *>(QStringLiteral("openButton")));
     ASSERT_TRUE(UiTest::waitFor([&] { return !tabs->isNewsPage() && tabs->currentHomeVC(); }));
     page = tabs->currentHomeVC();

@@ -162,6 +162,27 @@ TEST(VideoMediaPlayerCopy, SeekBeforeTheCopyIsWholeWaitsForIt)
         EXPECT_GE(t, 2000) << "the time went back to the copy's start";
 }
 
+// The copy takes over whatever the stream last reported: here a stream that
+// has stopped, so that it reports nothing as it makes way (as one that has
+// loaded but not yet buffered, on a busy machine). The copy shows its first
+// picture before it reports its load; the seek and the play still happen.
+TEST(VideoMediaPlayerCopy, SeekOnTheCopyWhateverTheStreamLastReported)
+{
+    VideoClipServer clip(TestEnv::dataPath(QStringLiteral("prefs/VideoClip.webm")));
+    ASSERT_TRUE(clip.ready());
+    QWidget parent;
+    VideoMediaPlayer player(&parent);
+    player.setSource(QUrl(clip.url()));
+    player.pause();
+    ASSERT_TRUE(UiTest::waitFor([&] { return player.isCopyComplete() && player.duration() > 0; }));
+    player.mediaPlayer()->stop();
+    player.seek(2000);
+    player.play();
+    ASSERT_TRUE(UiTest::waitFor([&] { return player.isPlayingFromCopy() && player.mediaPlayer()->position() >= 2300; }))
+        << player.position();
+    EXPECT_EQ(player.mediaPlayer()->playbackState(), QMediaPlayer::PlayingState);
+}
+
 // The copy is the served file, private to the user, and goes with the item:
 // a new item drops it, a video that cannot be fetched leaves none, and a
 // local file needs none.
