@@ -11,13 +11,13 @@
         <source>管理联系人</source>
         <translation>Spravovat kontakty</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>celkem: </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> ks</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>celkem: %n ks</numerusform>
+            <numerusform>celkem: %n ks</numerusform>
+            <numerusform>celkem: %n ks</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +28,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>V tomto seznamu nejsou žádné kontakty.
-Pomocí „Spravovat kontakty“ přidejte
-nebo importujte kontakty do tohoto seznamu.</translation>
+Pomocí „Spravovat kontakty“ přidejte nebo importujte kontakty do tohoto seznamu.</translation>
     </message>
     <message>
         <source>搜索</source>

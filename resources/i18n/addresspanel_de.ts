@@ -11,13 +11,12 @@
         <source>管理联系人</source>
         <translation>Kontakte verwalten</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>insgesamt </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> Kontakte</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>insgesamt %n Kontakt</numerusform>
+            <numerusform>insgesamt %n Kontakte</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +27,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Diese Liste enthält keine Kontakte.
-Mit „Kontakte verwalten“ können Sie
-Kontakte hinzufügen oder importieren.</translation>
+Mit „Kontakte verwalten“ können Sie Kontakte hinzufügen oder importieren.</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,12 @@
         <source>管理联系人</source>
         <translation>Manage Contacts</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>total </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> contacts</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>total %n contact</numerusform>
+            <numerusform>total %n contacts</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +27,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>There are no contacts in this list.
-Use “Manage Contacts” to add
-or import contacts for this list.</translation>
+Use “Manage Contacts” to add or import contacts for this list.</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,12 @@
         <source>管理联系人</source>
         <translation>Gérer les contacts</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>total </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> contacts</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>total %n contact</numerusform>
+            <numerusform>total %n contacts</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +27,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Cette liste ne contient aucun contact.
-Utilisez « Gérer les contacts » pour ajouter
-ou importer des contacts dans cette liste.</translation>
+Utilisez « Gérer les contacts » pour ajouter ou importer des contacts dans cette liste.</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,12 @@
         <source>管理联系人</source>
         <translation>Gestisci contatti</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>totale </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> contatti</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>totale %n contatto</numerusform>
+            <numerusform>totale %n contatti</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +27,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Non ci sono contatti in questo elenco.
-Usa «Gestisci contatti» per aggiungere
-o importare contatti in questo elenco.</translation>
+Usa «Gestisci contatti» per aggiungere o importare contatti in questo elenco.</translation>
     </message>
     <message>
         <source>搜索</source>

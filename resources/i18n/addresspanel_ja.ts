@@ -11,13 +11,11 @@
         <source>管理联系人</source>
         <translation>連絡先を管理</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>合計</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>件</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>合計%n件</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +26,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>このリストには連絡先がありません。
-「連絡先を管理」でこのリストに
-連絡先を追加またはインポートしてください。</translation>
+「連絡先を管理」でこのリストに連絡先を追加またはインポートしてください。</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,13 @@
         <source>管理联系人</source>
         <translation>Zarządzaj kontaktami</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>łącznie: </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> szt.</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>łącznie: %n szt.</numerusform>
+            <numerusform>łącznie: %n szt.</numerusform>
+            <numerusform>łącznie: %n szt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +28,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Na tej liście nie ma kontaktów.
-Użyj „Zarządzaj kontaktami”, aby dodać
-lub zaimportować kontakty do tej listy.</translation>
+Użyj „Zarządzaj kontaktami”, aby dodać lub zaimportować kontakty do tej listy.</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,12 @@
         <source>管理联系人</source>
         <translation>Gerir contactos</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>total </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> contactos</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>total %n contacto</numerusform>
+            <numerusform>total %n contactos</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +27,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Não há contactos nesta lista.
-Utilize «Gerir contactos» para adicionar
-ou importar contactos para esta lista.</translation>
+Utilize «Gerir contactos» para adicionar ou importar contactos para esta lista.</translation>
     </message>
     <message>
         <source>搜索</source>

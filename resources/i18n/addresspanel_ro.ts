@@ -11,13 +11,13 @@
         <source>管理联系人</source>
         <translation>Gestionați contactele</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>total </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> contacte</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>total %n contact</numerusform>
+            <numerusform>total %n contacte</numerusform>
+            <numerusform>total %n de contacte</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +28,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>Nu există contacte în această listă.
-Folosiți „Gestionați contactele” pentru a adăuga
-sau importa contacte în această listă.</translation>
+Folosiți „Gestionați contactele” pentru a adăuga sau importa contacte în această listă.</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -11,13 +11,13 @@
         <source>管理联系人</source>
         <translation>Управление контактами</translation>
     </message>
-    <message>
-        <source>共</source>
-        <translation>всего: </translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation> шт.</translation>
+    <message numerus="yes">
+        <source>共%n个</source>
+        <translation>
+            <numerusform>всего: %n шт.</numerusform>
+            <numerusform>всего: %n шт.</numerusform>
+            <numerusform>всего: %n шт.</numerusform>
+        </translation>
     </message>
     <message>
         <source>新建列表</source>
@@ -28,8 +28,7 @@
 使用“管理联系人”功能为此列表
 添加或导入联系人。</source>
         <translation>В этом списке нет контактов.
-Добавьте или импортируйте контакты
-с помощью «Управление контактами».</translation>
+Добавьте или импортируйте контакты с помощью «Управление контактами».</translation>
     </message>
     <message>
         <source>搜索</source>

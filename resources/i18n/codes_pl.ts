@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>磅</source>
-        <translation>pkt</translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>布局</source>

@@ -23,13 +23,21 @@
         <source>”列表？</source>
         <translation>“?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> kontaktů</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n kontakt</numerusform>
+            <numerusform>%n kontakty</numerusform>
+            <numerusform>%n kontaktů</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Vybráno:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Vybráno: %n ks</numerusform>
+            <numerusform>Vybráno: %n ks</numerusform>
+            <numerusform>Vybráno: %n ks</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

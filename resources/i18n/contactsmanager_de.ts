@@ -23,13 +23,19 @@
         <source>”列表？</source>
         <translation>“ wirklich löschen?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> Kontakte</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n Kontakt</numerusform>
+            <numerusform>%n Kontakte</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Ausgewählt:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Ausgewählt: %n Kontakt</numerusform>
+            <numerusform>Ausgewählt: %n Kontakte</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

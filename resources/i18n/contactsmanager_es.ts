@@ -23,13 +23,19 @@
         <source>”列表？</source>
         <translation>»?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> contactos</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n contacto</numerusform>
+            <numerusform>%n contactos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Seleccionados:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Seleccionados: %n contacto</numerusform>
+            <numerusform>Seleccionados: %n contactos</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

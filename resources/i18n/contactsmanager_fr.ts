@@ -23,13 +23,19 @@
         <source>”列表？</source>
         <translation> » ?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> contacts</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n contact</numerusform>
+            <numerusform>%n contacts</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Sélectionnés :</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Sélectionnés : %n contact</numerusform>
+            <numerusform>Sélectionnés : %n contacts</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

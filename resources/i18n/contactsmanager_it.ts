@@ -23,13 +23,19 @@
         <source>”列表？</source>
         <translation>»?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> contatti</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n contatto</numerusform>
+            <numerusform>%n contatti</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Selezionati:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Selezionati: %n contatto</numerusform>
+            <numerusform>Selezionati: %n contatti</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

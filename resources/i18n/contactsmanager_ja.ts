@@ -23,13 +23,17 @@
         <source>”列表？</source>
         <translation>」を削除してもよろしいですか？</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> 件の連絡先</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n 件の連絡先</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>選択済み:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>選択済み: %n 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

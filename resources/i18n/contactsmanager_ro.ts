@@ -23,13 +23,21 @@
         <source>”列表？</source>
         <translation>”?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> contacte</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n contact</numerusform>
+            <numerusform>%n contacte</numerusform>
+            <numerusform>%n de contacte</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Selectate:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Selectate: %n contact</numerusform>
+            <numerusform>Selectate: %n contacte</numerusform>
+            <numerusform>Selectate: %n de contacte</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

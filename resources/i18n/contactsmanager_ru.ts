@@ -23,13 +23,21 @@
         <source>”列表？</source>
         <translation>»?</translation>
     </message>
-    <message>
-        <source>个联系人</source>
-        <translation> контактов</translation>
+    <message numerus="yes">
+        <source>%n个联系人</source>
+        <translation>
+            <numerusform>%n контакт</numerusform>
+            <numerusform>%n контакта</numerusform>
+            <numerusform>%n контактов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>已选择</source>
-        <translation>Выбрано:</translation>
+    <message numerus="yes">
+        <source>已选择 %n 个</source>
+        <translation>
+            <numerusform>Выбрано: %n шт.</numerusform>
+            <numerusform>Выбрано: %n шт.</numerusform>
+            <numerusform>Выбрано: %n шт.</numerusform>
+        </translation>
     </message>
     <message>
         <source>删除所选的联系人</source>

@@ -25,6 +25,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CrashHandler.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "printer/ConsumableInfo.h"
 #include "printer/J917btUsbTool.h"
@@ -530,7 +531,11 @@ void HomePageVC::bindLabel(std::unique_ptr<WdLabel> label)
         m_label->didChangedLabelHandler([self, label](bool) {
             if (!self)
                 return;
-            if (!label->selectedChildren().isEmpty() || label->excel() || label->pdf())
+            // An undo or redo with nothing selected still changes what the
+            // panel's boxes show.
+            const UndoManager *history = label->undoManagerMain();
+            const bool replayed = history && (history->isUndoing() || history->isRedoing());
+            if (!label->selectedChildren().isEmpty() || label->excel() || label->pdf() || replayed)
                 self->showArrayProperty();
             self->reloadSaveStatus();
         });
@@ -876,15 +881,26 @@ void HomePageVC::saveAs(std::function<void()> completion)
         return;
     }
     const QString baseName = QFileInfo(path).completeBaseName();
+    // The file holds the name it is saved under: named before it is written,
+    // and named back when the write fails.
+    const std::optional<QString> oldLabelName = m_label->labelName();
+    const QString oldFileName = m_label->fileName();
+    m_label->setLabelName(typed);
+    m_label->setFileName(baseName);
     QPointer<HomePageVC> self(this);
-    writeLabel(path, [self, path, baseName, proposed, typed, completion](bool ok) {
-        if (!ok)
+    QPointer<WdLabel> named(m_label.get());
+    writeLabel(path, [self, named, path, baseName, proposed, typed, oldLabelName, oldFileName,
+                      completion](bool ok) {
+        if (!ok) {
+            if (named) {
+                named->setLabelName(oldLabelName);
+                named->setFileName(oldFileName);
+            }
             return;
+        }
         WdLabel *label = self->m_label.get();
         if (typed != proposed && self->m_changeFileName)
             self->m_changeFileName(baseName);
-        label->setLabelName(typed);
-        label->setFileName(baseName);
         // Later saves go to the new file, and it is a document of its own now.
         label->setSystemDire(path);
         label->setIsTemplate(false);

@@ -30,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -111,31 +112,43 @@ void BarCodePropertyOptionCell::setUpView()
             textDidChange();
     });
 
+    // The counter is as wide as the box above it and the mark has a line of
+    // its own under it, as in the 2D-code rows: neither is cut at any count.
     m_textLengthLabel = caption(QString(), 10.5, Theme::Disabled, this);
     m_textLengthLabel->setObjectName(QStringLiteral("barcodeCounter"));
-    m_textLengthLabel->setGeometry(12, 169, 110, 15);
+    const int counterHeight = std::max(15, m_textLengthLabel->fontMetrics().height());
+    m_textLengthLabel->setGeometry(12, 169, 210, counterHeight);
+    const int markTop = 169 + counterHeight + 6;
     m_warnningView = new InvalidDataMark(this);
     m_warnningView->setObjectName(QStringLiteral("barcodeInvalidMark"));
-    m_warnningView->move(124, 169);
+    m_warnningView->setRoom(QRect(12, markTop, 210, 15));
     m_warnningView->hide();
 
+    const int switchTop = markTop + 15 + 12;
     m_textDisplaySwitch = new WdSwitch(this);
     m_textDisplaySwitch->setObjectName(QStringLiteral("barcodeTextSwitch"));
-    m_textDisplaySwitch->setGeometry(12, 196, 36, 21);
+    m_textDisplaySwitch->setGeometry(12, switchTop, 36, 21);
     m_textDisplaySwitch->setChecked(true);
     connect(m_textDisplaySwitch, &QAbstractButton::clicked, this, [this] { switchAction(); });
     auto *switchCaption = caption(DzLanguage::stringForKey("显示文本"), 10.5, Theme::Text, this);
-    switchCaption->setGeometry(54, 199, 150, 15);
+    switchCaption->setGeometry(54, switchTop + 3, 150, 15);
 
     m_containerView = new QWidget(this);
     m_containerView->setObjectName(QStringLiteral("barcodeTextArea"));
-    m_containerView->setGeometry(12, 217, 225, 162);
+    m_containerView->setGeometry(12, switchTop + 21, 225, 162);
     m_checkboxOne = checkBox(DzLanguage::stringForKey("上方"), m_containerView);
     m_checkboxOne->setObjectName(QStringLiteral("barcodeTextAbove"));
-    m_checkboxOne->setGeometry(0, 15, 70, 18);
     m_checkboxTwo = checkBox(DzLanguage::stringForKey("下方"), m_containerView);
     m_checkboxTwo->setObjectName(QStringLiteral("barcodeTextBelow"));
-    m_checkboxTwo->setGeometry(94, 15, 70, 18);
+    // Both as wide as the longer word with room to each side of it, at
+    // least 70.
+    int choiceWidth = 70;
+    for (QToolButton *b : {m_checkboxOne, m_checkboxTwo}) {
+        b->ensurePolished();
+        choiceWidth = std::max(choiceWidth, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    }
+    m_checkboxOne->setGeometry(0, 15, choiceWidth, 18);
+    m_checkboxTwo->setGeometry(std::max(94, choiceWidth + 12), 15, choiceWidth, 18);
     setChecks(false);
     connect(m_checkboxOne, &QToolButton::clicked, this, [this] { checkState(true); });
     connect(m_checkboxTwo, &QToolButton::clicked, this, [this] { checkState(false); });
@@ -210,11 +223,12 @@ QList<WdBarcode *> BarCodePropertyOptionCell::selectedBarcodes() const
 void BarCodePropertyOptionCell::showCounter(qsizetype length, int limit)
 {
     m_textLengthLabel->setText(CodeContentRules::counterText(length, limit));
-    // The mark follows the counter's text on its line, up to the row's
-    // margin, and may take a second line above the text switch.
-    m_textLengthLabel->ensurePolished();
-    const int left = 12 + m_textLengthLabel->fontMetrics().horizontalAdvance(m_textLengthLabel->text()) + 8;
-    m_warnningView->setRoom(QRect(left, 167, 222 - left, m_textDisplaySwitch->y() - 167));
+}
+
+double BarCodePropertyOptionCell::rowHeight(bool textShown) const
+{
+    // Under the switch: a margin, or the text options.
+    return m_containerView->y() + (textShown ? 144.5 : 12.5);
 }
 
 void BarCodePropertyOptionCell::setChecks(bool above)

@@ -47,6 +47,8 @@ public:
 
     qint64 barcodeType() const { return m_barcodeType; }
     bool isDsiplayText() const { return m_isDsiplayText; }
+    // The open row's height, with the text options shown or not.
+    double rowHeight(bool textShown) const;
     void setIsDsiplayText(bool shown);
     bool isExpand() const { return m_isExpand; }
 

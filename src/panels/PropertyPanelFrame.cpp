@@ -173,10 +173,30 @@ WdLabel *PropertyPanelFrame::label() const
 void PropertyPanelFrame::showArrayProperty(WdLabel *l)
 {
     m_editLabel = l;
-    if (l)
-        fillFromLabel(*l);
-    else
+    if (!l) {
+        m_shownElement.reset();
         fillFromDefaults();
+        return;
+    }
+    QList<std::shared_ptr<WdRectObject>> &selection = l->selectedChildren();
+    if (!selection.isEmpty()) {
+        if (selection.last() && isPanelElement(*selection.last()))
+            m_shownElement = selection.last();
+        fillFromLabel(*l);
+        return;
+    }
+    // With nothing selected the rows go on showing the element they showed,
+    // as it is now: an undo or redo may have changed it since. The fill reads
+    // it as the selection, for the fill only.
+    const std::shared_ptr<WdRectObject> shown = m_shownElement.lock();
+    if (!shown || !l->children_().contains(shown)) {
+        fillFromLabel(*l);
+        return;
+    }
+    selection = {shown};
+    fillFromLabel(*l);
+    if (selection.size() == 1 && selection.first() == shown)
+        selection.clear();
 }
 
 // ---- rows

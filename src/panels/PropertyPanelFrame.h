@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -71,7 +72,9 @@ public:
     void setLabelEditor(QObject *editor);
     QObject *labelEditor() const { return m_labelEditor; }
     // Fills the rows from the label's last selected element of the panel's
-    // kind, or from the defaults with no label.
+    // kind, or from the defaults with no label. With nothing selected the
+    // rows show the element of the panel's kind they showed last, as it is
+    // now, while it is on the label.
     void showArrayProperty(WdLabel *label);
     // The label last given to showArrayProperty (null after a fill from the defaults).
     WdLabel *editLabel() const;
@@ -155,6 +158,7 @@ private:
     Setup m_setup;
     QPointer<QObject> m_labelEditor;
     QPointer<WdLabel> m_editLabel;
+    std::weak_ptr<WdRectObject> m_shownElement;
     QLabel *m_title = nullptr;
     QPushButton *m_addButton = nullptr;
     QScrollArea *m_scrollView = nullptr;

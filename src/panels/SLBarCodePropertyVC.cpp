@@ -11,8 +11,6 @@
 #include <QPointer>
 
 namespace {
-constexpr double kShownHeight = 361.5;
-constexpr double kHiddenHeight = 229.5;
 constexpr double kLayoutHeight = 181.5;
 } // namespace
 
@@ -23,7 +21,7 @@ SLBarCodePropertyVC::SLBarCodePropertyVC(QWidget *parent)
     setObjectName(QStringLiteral("SLBarCodePropertyVC"));
     m_optionCell = new BarCodePropertyOptionCell;
     m_layoutCell = new BarCodePropertyLayoutCell;
-    addRow(m_optionCell, kHiddenHeight);
+    addRow(m_optionCell, m_optionCell->rowHeight(false));
     addRow(m_layoutCell, kLayoutHeight);
     installBlocks();
 
@@ -52,7 +50,7 @@ void SLBarCodePropertyVC::addAction()
 void SLBarCodePropertyVC::reloadDisplayText()
 {
     if (m_optionCell->isExpand())
-        setRowHeight(0, m_isDisplayText ? kShownHeight : kHiddenHeight);
+        setRowHeight(0, m_optionCell->rowHeight(m_isDisplayText));
     m_optionCell->setIsDsiplayText(m_isDisplayText);
 }
 
@@ -82,7 +80,7 @@ void SLBarCodePropertyVC::installBlocks()
     BarCodePropertyOptionCell *o = m_optionCell;
     o->expandCllBack = [self](int open) {
         if (self)
-            self->setRowHeight(0, open ? (self->m_isDisplayText ? kShownHeight : kHiddenHeight) : kFoldedHeight);
+            self->setRowHeight(0, open ? self->m_optionCell->rowHeight(self->m_isDisplayText) : kFoldedHeight);
     };
     m_layoutCell->expandCllBack = [self](int open) {
         if (self)

@@ -107,21 +107,15 @@ void COLUIHelper::col_askSheetForWindow(QWidget *window, const QString &title, c
     }
     if (!made->isEmpty())
         box->setEscapeButton(made->last());
-    // The answer comes once, whether a button was pressed or the box closed.
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(box, &QMessageBox::buttonClicked, box, [made, answer, answered](QAbstractButton *b) {
-        if (*answered)
-            return;
-        *answered = true;
+    // The answer comes once, whether a button was pressed or the box closed,
+    // and only after the box is gone: what it opens (a save question, a save
+    // panel) is then the window in front, with the keyboard.
+    auto chosen = std::make_shared<int>(-1);
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
+                     [made, chosen](QAbstractButton *b) { *chosen = int(made->indexOf(b)); });
+    QObject::connect(box, &QMessageBox::finished, box, [answer, chosen](int) {
         if (answer)
-            answer(int(made->indexOf(b)));
-    });
-    QObject::connect(box, &QMessageBox::finished, box, [answer, answered](int) {
-        if (*answered)
-            return;
-        *answered = true;
-        if (answer)
-            answer(-1);
+            QMetaObject::invokeMethod(qApp, [answer, chosen] { answer(*chosen); }, Qt::QueuedConnection);
     });
     box->open();
 }

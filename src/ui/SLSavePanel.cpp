@@ -65,6 +65,15 @@ std::optional<SLSavePanel::Result> runDialog(const SLSavePanel::Request &request
     }
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    // The panel takes the keyboard once it is up, whatever window had it
+    // before (a question that just closed, a window behind).
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            dialog.raise();
+            dialog.activateWindow();
+        },
+        Qt::QueuedConnection);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     SLSavePanel::Result result;

@@ -318,11 +318,11 @@ void DzLanguage::setLanguage(const QString &code)
 
 namespace {
 
-std::optional<QString> lookUp(const QList<QTranslator *> &tables, const char *table, const char *key)
+std::optional<QString> lookUp(const QList<QTranslator *> &tables, const char *table, const char *key, int count = -1)
 {
     // The last loaded table wins, as with installed translators.
     for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
-        QString text = (*it)->translate(table, key);
+        QString text = (*it)->translate(table, key, nullptr, count);
         if (!text.isNull())
             return text;
     }
@@ -372,6 +372,21 @@ QString lookUpOrMiss(const QString &key, const QString &table, bool countMiss)
 QString DzLanguage::stringForKey(const QString &key, const QString &table)
 {
     return lookUpOrMiss(key, table, true);
+}
+
+QString DzLanguage::stringForCount(const QString &key, int count, const QString &table)
+{
+    shared();
+    const QByteArray t = table.toUtf8();
+    const QByteArray k = key.toUtf8();
+    std::optional<QString> text;
+    {
+        QMutexLocker lock(&g_tablesMutex);
+        text = lookUp(g_tables, t.constData(), k.constData(), count);
+        if (!text && g_folder != QLatin1String("zh-Hans"))
+            text = lookUp(g_english, t.constData(), k.constData(), count);
+    }
+    return text.value_or(key).replace(QLatin1String("%n"), QString::number(count));
 }
 
 DzLanguage::PluralForm DzLanguage::pluralForm(const QString &folder, qint64 count)

@@ -42,6 +42,10 @@ public:
     static PluralForm pluralForm(const QString &folder, qint64 count);
     // The text of the form `count` takes in the loaded language.
     static QString stringForCount(qint64 count, const CountKeys &keys);
+    // A counted text whose entries are Qt's plural forms ("numerus" entries,
+    // chosen by the language's own rules): `key` with its "%n" in the form
+    // `count` takes, "%n" replaced by the count.
+    static QString stringForCount(const QString &key, int count, const QString &table = QStringLiteral("Localizable"));
     // The start-up choice: the stored "appLanguage" or the system's first
     // language picks the language and the unit (inches for English only), and
     // the raw text becomes MenuHelper's appLanguage.

@@ -3,7 +3,8 @@
 // Add, a click into the box or a double click on the element), typed into
 // with real key events on the focused widget (Ctrl+A, the text, End, more
 // text), then read in the element and in the saved file. A panel box's
-// visit is one undo step that the box shows undone and redone.
+// visit is one undo step that the box shows undone and redone, with the
+// element selected or nothing selected.
 #include "AppFixture.h"
 
 #include "app/widgets/KVTabBarView.h"
@@ -25,7 +26,9 @@
 #include "elements/WdText.h"
 #include "elements/WdTime.h"
 #include "label/WdLabel.h"
+#include "panels/BarCodePropertyCells.h"
 #include "panels/PropertyPanelFrame.h"
+#include "panels/SLBarCodePropertyVC.h"
 #include "panels/widgets/PrefixAndSuffixCell.h"
 #include "render/edit/TextEditSession.h"
 #include "ui/TouchButton.h"
@@ -306,6 +309,28 @@ TEST_P(PanelTyping, WhatIsTypedIsWhatTheElementAndTheFileHold)
             settle();
             EXPECT_EQ(c.read(element), kTyped);
             EXPECT_EQ(shownIn(box), kTyped);
+
+            // With nothing selected (a click on the empty canvas), Ctrl+Z and
+            // Ctrl+Shift+Z still show in the box, and in the barcode's counter.
+            QTest::mouseClick(overlayOf(page), Qt::LeftButton, {}, QPoint(4, 4));
+            settle();
+            ASSERT_TRUE(page->editLabel()->selectedChildren().isEmpty());
+            ASSERT_TRUE(box->isVisible());
+            auto *barcodePanel = qobject_cast<SLBarCodePropertyVC *>(panelOf(page));
+            const auto counterShows = [&](const QString &text) {
+                return !barcodePanel || barcodePanel->optionCell()->counterText().startsWith(
+                                            QStringLiteral("%1/").arg(text.size()));
+            };
+            QTest::keyClick(overlayOf(page), Qt::Key_Z, Qt::ControlModifier);
+            settle();
+            EXPECT_EQ(c.read(element), before) << "undone with nothing selected";
+            EXPECT_EQ(shownIn(box), before);
+            EXPECT_TRUE(counterShows(before)) << barcodePanel->optionCell()->counterText().toStdString();
+            QTest::keyClick(overlayOf(page), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            settle();
+            EXPECT_EQ(c.read(element), kTyped);
+            EXPECT_EQ(shownIn(box), kTyped);
+            EXPECT_TRUE(counterShows(kTyped)) << barcodePanel->optionCell()->counterText().toStdString();
         }
 
         const QString file = savedFile(page);

@@ -1,9 +1,9 @@
 // The element panels as a user meets them on a real X server, in the
 // languages whose words run longest or differ most: each panel with its
-// element added, the barcode panel with content its symbology refuses, the
-// date and time panel with its format list open, the text panel while a
-// text is edited in place. Every screen is saved, and none shows a cut or
-// overlapping text.
+// element added, the barcode panel with content its symbology refuses (at
+// a one- and a two-digit count), the date and time panel with its format
+// list open, the text panel while a text is edited in place. Every screen
+// is saved, and none shows a cut or overlapping text.
 #include "AppFixture.h"
 
 #include "canvas/widgets/WdLabelDrawView.h"
@@ -15,6 +15,7 @@
 #include "document_window/textedit/TextEditorHost.h"
 #include "label/WdLabel.h"
 #include "panels/BarCodePropertyCells.h"
+#include "panels/PanelRowPieces.h"
 #include "panels/PropertyPanelFrame.h"
 #include "panels/SLBarCodePropertyVC.h"
 #include "panels/SLDateAndTimePropertyVC.h"
@@ -25,6 +26,7 @@
 #include "util/DzLanguage.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +106,17 @@ TEST_P(PanelsOnScreen, ChangedPanels)
     settle();
     ASSERT_TRUE(barcode->optionCell()->isWarningShown());
     look(page, QStringLiteral("barcode-invalid"));
+    // At a two-digit count the counter is whole and the mark stays one line.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("defghij"));
+    settle();
+    ASSERT_TRUE(barcode->optionCell()->isWarningShown());
+    EXPECT_TRUE(barcode->optionCell()->counterText().startsWith(QStringLiteral("12/")))
+        << barcode->optionCell()->counterText().toStdString();
+    auto *mark = barcode->findChild<InvalidDataMark *>(QStringLiteral("barcodeInvalidMark"));
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->findChild<QLabel *>()->wordWrap());
+    look(page, QStringLiteral("barcode-two-digit-count"));
 
     addWith(page, 9);
     auto *dates = qobject_cast<SLDateAndTimePropertyVC *>(shownPanel(page));

@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QStackedWidget>
@@ -133,6 +135,72 @@ TEST_F(Page, SaveAsProposesTheNameTheTabShows)
     page->editLabel()->setFileName("");
     page->saveAs();
     EXPECT_EQ(requests.last().nameFieldValue, "Custom Label.kvl");
+}
+
+// The first Save As of a new label: the name typed into the save panel is
+// the name inside the file it writes, not the label's old one.
+TEST_F(Page, FirstSaveAsWritesTheTypedNameIntoTheFile)
+{
+    SLSavePanel::setRunner({}); // the real panel
+    for (const char *language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        DzLanguage::setLanguage(QString::fromLatin1(language));
+        newPage();
+        WdLabel *label = page->editLabel();
+        ASSERT_EQ(label->labelName().value_or(""), "Custom Label");
+        QString typedInto;
+        UiTest::whenModal(page.get(), [&](QWidget *modal) {
+            auto *panel = qobject_cast<QFileDialog *>(modal);
+            // The panel's name field has the keyboard, without a click.
+            QLineEdit *field = nullptr;
+            EXPECT_TRUE(UiTest::waitFor([&] {
+                field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                return panel && field && panel->isAncestorOf(field);
+            }));
+            if (panel && field && panel->isAncestorOf(field)) {
+                // Into the test's home, not the user's documents.
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, home + "/TAB2026XY");
+                typedInto = QFileInfo(field->text()).fileName();
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+            // Whatever else is up (no name field with the keyboard) is closed.
+            if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
+                dialog->reject();
+        });
+        bool completed = false;
+        page->saveAs([&] { completed = true; });
+        EXPECT_EQ(typedInto, "TAB2026XY");
+        ASSERT_TRUE(UiTest::waitFor([&] { return completed; }));
+        const QString path = label->systemDire().value_or("");
+        EXPECT_EQ(path, home + "/TAB2026XY.kvl");
+        const auto written = WdLabel::initWithPath(path);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->labelName().value_or(""), "TAB2026XY");
+        EXPECT_EQ(label->labelName().value_or(""), "TAB2026XY");
+        EXPECT_FALSE(label->needSave());
+        QFile::remove(path);
+    }
+    DzLanguage::setLanguage(QString());
+}
+
+// A Save As that cannot write keeps the label's names.
+TEST_F(Page, FailedSaveAsKeepsTheOldName)
+{
+    newPage();
+    const QString fileName = page->editLabel()->fileName();
+    // A folder that cannot be made: a file is in its place.
+    QFile blocker(home + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    panelAnswer = "blocker/x.kvl";
+    bool completed = false;
+    page->saveAs([&] { completed = true; });
+    EXPECT_FALSE(completed);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(page->editLabel()->labelName().value_or(""), "Custom Label");
+    EXPECT_EQ(page->editLabel()->fileName(), fileName);
+    EXPECT_FALSE(page->editLabel()->systemDire().has_value() && !page->editLabel()->systemDire()->isEmpty());
 }
 
 // The panel has a translated title and starts in the documents folder, or

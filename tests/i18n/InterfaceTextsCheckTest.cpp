@@ -26,6 +26,7 @@ struct Entry {
 struct Tables {
     QMap<QString, QMap<QString, Entry>> byFolder;
     QStringList duplicates;
+    QStringList countless; // plural forms without their count
 };
 
 Tables readTables()
@@ -41,15 +42,30 @@ Tables readTables()
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         QXmlStreamReader xml(&file);
         QString source;
+        bool numerus = false;
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement())
                 continue;
-            if (xml.name() == QLatin1String("source")) {
+            if (xml.name() == QLatin1String("message")) {
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
                 const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-                const QString text = xml.readElementText();
+                // A counted text's plural forms, one a line; each shows the count.
+                QString text;
+                if (numerus) {
+                    QStringList forms;
+                    while (xml.readNextStartElement())
+                        forms << xml.readElementText();
+                    for (const QString &form : std::as_const(forms))
+                        if (!form.contains(QLatin1String("%n")))
+                            tables.countless.append(QStringLiteral("%1: \"%2\"").arg(name, form));
+                    text = forms.join(QLatin1Char('\n'));
+                } else {
+                    text = xml.readElementText();
+                }
                 auto &map = tables.byFolder[folder];
                 if (map.contains(source))
                     tables.duplicates.append(QStringLiteral("\"%1\" in %2 and %3").arg(source, map[source].table, name));
@@ -109,7 +125,7 @@ Sources readSources()
 {
     Sources sources;
     static const QRegularExpression call(QStringLiteral(
-        R"re(DzLanguage::stringForKey\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|u)?"((?:[^"\\\n]|\\.)*)")re"));
+        R"re(DzLanguage::stringFor(?:Key|Count)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|u)?"((?:[^"\\\n]|\\.)*)")re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     QDirIterator it(kSourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -216,6 +232,11 @@ TEST_F(InterfaceTexts, TranslationsKeepThePlaceholdersOfTheirKey)
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(InterfaceTexts, EveryPluralFormShowsItsCount)
+{
+    EXPECT_TRUE(s_tables->countless.isEmpty()) << s_tables->countless.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(InterfaceTexts, EachTextLivesInOneTableOfItsLanguage)

@@ -69,6 +69,29 @@ const Case kCases[] = {
     {"zh-Hans", "新建%1(Command+N)", "新建%1(Ctrl+N)"},
 };
 
+// A counted text takes its language's plural form: the singular for one
+// contact (French also for none), Russian, Polish and Czech their few and
+// many forms.
+TEST_F(LanguageTables, CountedTextsTakeTheLanguagesPluralForm)
+{
+    struct Counted {
+        const char *folder;
+        int count;
+        const char *expected;
+    };
+    const Counted cases[] = {
+        {"de", 1, "1 Kontakt"},   {"de", 2, "2 Kontakte"},  {"en", 1, "1 contact"},   {"en", 0, "0 contacts"},
+        {"fr", 0, "0 contact"},   {"ru", 1, "1 контакт"},   {"ru", 3, "3 контакта"},  {"ru", 11, "11 контактов"},
+        {"ru", 21, "21 контакт"}, {"pl", 22, "22 kontakty"}, {"pl", 5, "5 kontaktów"}, {"cs", 3, "3 kontakty"},
+        {"ja", 1, "1 件の連絡先"}, {"zh-Hans", 2, "2个联系人"},
+    };
+    for (const Counted &c : cases) {
+        DzLanguage::setLanguage(QString::fromUtf8(c.folder));
+        EXPECT_EQ(DzLanguage::stringForCount(QStringLiteral("%n个联系人"), c.count), QString::fromUtf8(c.expected))
+            << c.folder << " " << c.count;
+    }
+}
+
 TEST_F(LanguageTables, EachLanguageReadsItsOwnTexts)
 {
     for (const Case &c : kCases) {

@@ -2,6 +2,7 @@
 // shown, a chosen border inserted with its record, favourites rebuilt from
 // the record store, and cloud texts that never become keys or paths.
 #include "BorderPickerFixture.h"
+#include "OfflineNoteCheck.h"
 
 #include "render/BorderArtworkDrawing.h"
 
@@ -126,20 +127,7 @@ TEST_F(BorderPickerOffline, WithoutCloudOrFavouritesOnlyTheEmptyFavouritesShowAn
 {
     withPickerFromPanel([&](BorderTabVC *picker) {
         EXPECT_TRUE(picker->tabBarView()->tabbarItemArray().isEmpty());
-        // The reason has a line of its own under the strip, in the size of
-        // the window's other texts, clear of the favourites.
-        EXPECT_FALSE(picker->tabBarView()->noteLabel());
-        QLabel *note = picker->offlineNote();
-        ASSERT_TRUE(note);
-        EXPECT_TRUE(note->isVisible());
-        EXPECT_EQ(note->text(), MaterialNetWorkTool::unavailableNote());
-        EXPECT_GE(note->font().pointSizeF(), 10.5);
-        EXPECT_GE(note->y(), picker->tabBarView()->geometry().bottom());
-        EXPECT_EQ(note->width(), BorderTabVC::kWidth - 48);
-        EXPECT_LE(note->heightForWidth(note->width()), note->height());
-        const QRect grid(picker->childAt(0)->groupCollectionView()->mapTo(picker, QPoint()),
-                         picker->childAt(0)->groupCollectionView()->size());
-        EXPECT_FALSE(note->geometry().intersects(grid));
+        expectOfflineNoteClearOf(picker, {picker->childAt(0)->groupCollectionView()});
         EXPECT_EQ(picker->childCount(), 1);
         EXPECT_TRUE(picker->childAt(0)->contentDataArr().isEmpty());
         EXPECT_FALSE(picker->doneBtn()->enable());

@@ -1,4 +1,5 @@
 // The picture picker on a clip-art section, as the screen shows it.
+#include "OfflineNoteCheck.h"
 #include "PickerFixture.h"
 
 using namespace pickertest;
@@ -14,7 +15,7 @@ protected:
 
 TEST_F(PickerScreenshot, ClipArtSection)
 {
-    for (const char *language : {"en", "de", "fr"}) {
+    for (const char *language : {"en", "de", "fr", "ja"}) {
         SCOPED_TRACE(language);
         DzLanguage::setLanguage(QString::fromLatin1(language));
         LogoTabVC *picker = openPicker();
@@ -41,12 +42,9 @@ TEST_F(PickerScreenshot, ClipArtSection)
             for (int x = 4; x < 47; ++x)
                 ink += at(grid->viewport(), first.topLeft() + QPoint(x, y)).lightness() < 60;
         EXPECT_GT(ink, 30);
-        // The cloud note is read whole inside the bar, clear of the arrow.
-        QLabel *note = picker->tabBarView()->noteLabel();
-        ASSERT_TRUE(note);
-        EXPECT_LE(note->geometry().bottom(), LogoTabVC::kBarHeight - 1);
-        EXPECT_LE(note->heightForWidth(note->width()), note->height());
-        EXPECT_LT(note->geometry().right(), picker->tabBarView()->rightArrow()->x());
+        // The offline reason is read whole on its line under the strip, clear
+        // of the section list and the grid.
+        expectOfflineNoteClearOf(picker, {clipArt->menuView(), grid});
         picker->clickCloseBtn();
         ASSERT_TRUE(UiTest::waitFor([&] { return !shownPicker(); }));
     }

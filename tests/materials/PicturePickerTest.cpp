@@ -1,5 +1,6 @@
 // The picture picker as a user meets it: opened from the page's tool bar,
 // against a loopback cloud, inserting into the page.
+#include "OfflineNoteCheck.h"
 #include "PickerFixture.h"
 #include "support/TestEnv.h"
 
@@ -48,7 +49,7 @@ TEST_F(PicturePicker, OpensFromTheToolBarAndStepsItsGroupStrip)
     for (LogoItemView *item : bar->tabbarItemArray())
         titles << item->title();
     EXPECT_EQ(titles, QStringList({"Clip art", "Food", "Travel and transport", "Household"}));
-    EXPECT_EQ(bar->noteLabel(), nullptr); // the cloud is there
+    EXPECT_EQ(picker->offlineNote(), nullptr); // the cloud is there
     EXPECT_EQ(picker->childCount(), 1);
     EXPECT_EQ(picker->selectedTabIndex(), 0);
     EXPECT_FALSE(picker->doneBtn()->enable());
@@ -277,8 +278,8 @@ TEST_F(OfflinePicker, ShowsTheClipArtAndSendsNothing)
     for (LogoItemView *item : picker->tabBarView()->tabbarItemArray())
         titles << item->title();
     EXPECT_EQ(titles, QStringList{"Clip art"});
-    ASSERT_TRUE(picker->tabBarView()->noteLabel());
-    EXPECT_EQ(picker->tabBarView()->noteLabel()->text(), MaterialNetWorkTool::unavailableNote());
+    // The reason has the line under the strip the border picker's has.
+    expectOfflineNoteClearOf(picker, {picker->childAt(0)->groupCollectionView()});
     // The user clicks the clip-art tab as soon as the window is up: it is
     // the tab shown and marked, and stays so.
     LogoTabBarView *bar = picker->tabBarView();
@@ -286,6 +287,7 @@ TEST_F(OfflinePicker, ShowsTheClipArtAndSendsNothing)
     auto *clipArt = qobject_cast<ClipArtGroupVC *>(picker->childAt(1));
     ASSERT_TRUE(clipArt);
     EXPECT_EQ(clipArt->logoSectionArray().size(), 8);
+    expectOfflineNoteClearOf(picker, {clipArt->menuView(), clipArt->groupCollectionView()});
     EXPECT_FALSE(clipArt->groupCollectionView()->itemAt(0)->thumbnail().isNull());
     ASSERT_TRUE(UiTest::waitFor([&] { return settled(); }));
     EXPECT_TRUE(server->requests().isEmpty());

@@ -3,6 +3,8 @@
 
 #include "new_label/widgets/LabelSizeInputMenuView.h"
 #include "new_label/widgets/LabelSizeVC.h"
+#include "new_label/widgets/LabelUnitView.h"
+#include "new_label/widgets/SystemLabelView.h"
 #include "new_label/widgets/NewsGuideVC.h"
 #include "new_label/widgets/TagModeVC.h"
 #include "new_label/widgets/WdMaskToBoundsTypeView.h"
@@ -15,6 +17,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
 #include <QScreen>
 
 // The wizard and the picker as a person sees them.
@@ -85,4 +89,54 @@ TEST_F(WizardTest, OfflinePickerOnScreenInGerman)
     UiTest::grabScreen("new-label-picker-offline-de.png");
     EXPECT_EQ(UiTest::clippedTexts(&window), QStringList());
     EXPECT_EQ(UiTest::chineseTexts(&window), QStringList());
+
+    // The unit list: both names whole, starting level after the chosen mark.
+    LabelUnitView *unit = picker->labelUnitView();
+    QTest::mouseClick(unit, Qt::LeftButton);
+    ASSERT_TRUE(unit->isOpen());
+    const QImage shot = UiTest::grabScreen("new-label-picker-units-de.png");
+    QListWidget *list = unit->tableView();
+    QList<int> starts;
+    for (int row = 0; row < list->count(); ++row) {
+        // The name's ink, right of the mark's room.
+        const QRect item = list->visualItemRect(list->item(row));
+        const QRect text(list->viewport()->mapToGlobal(item.topLeft() + QPoint(list->iconSize().width() + 4, 0)),
+                         QSize(item.width() - list->iconSize().width() - 4, item.height()));
+        int left = -1, right = -1;
+        for (int x = text.left(); x <= text.right(); ++x)
+            for (int y = text.top(); y <= text.bottom(); ++y)
+                if (shot.pixelColor(x, y).lightness() > 150) {
+                    if (left < 0)
+                        left = x;
+                    right = x;
+                    break;
+                }
+        const QString name = list->item(row)->text();
+        ASSERT_GE(left, 0) << name.toStdString();
+        starts << left;
+        // Whole: as much ink across as the name drawn whole (not cut to "…"),
+        // clear of the list's edge.
+        QImage whole(400, item.height(), QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        {
+            QPainter p(&whole);
+            p.setFont(list->item(row)->font());
+            p.setPen(Qt::white);
+            p.drawText(whole.rect().adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
+        }
+        int wholeLeft = -1, wholeRight = -1;
+        for (int x = 0; x < whole.width(); ++x)
+            for (int y = 0; y < whole.height(); ++y)
+                if (whole.pixelColor(x, y).lightness() > 150) {
+                    if (wholeLeft < 0)
+                        wholeLeft = x;
+                    wholeRight = x;
+                    break;
+                }
+        EXPECT_LE(std::abs((right - left) - (wholeRight - wholeLeft)), 1) << name.toStdString();
+        EXPECT_LT(right, list->viewport()->mapToGlobal(QPoint(list->viewport()->width(), 0)).x() - 2) << name.toStdString();
+    }
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[0], starts[1]);
+    unit->dismiss();
 }

@@ -254,6 +254,10 @@ TEST_F(AddressPanel, RowsAreGroupedByTheirFirstCharacter)
         MenuHelper::shared().setAppLanguage(QString::fromLatin1(language));
         EXPECT_EQ(AddressBookCell::selectAllCaption(4), QString::fromUtf8(caption)) << language;
     }
+    // One contact in the singular.
+    DzLanguage::setLanguage(QStringLiteral("de"));
+    MenuHelper::shared().setAppLanguage(QStringLiteral("de"));
+    EXPECT_EQ(AddressBookCell::selectAllCaption(1), QStringLiteral("Alles auswählen（insgesamt 1 Kontakt）"));
     MenuHelper::shared().setAppLanguage(QString());
     DzLanguage::setLanguage(QStringLiteral("zh-Hans"));
 }

@@ -155,15 +155,18 @@ TEST_F(BarcodePanel, TextSwitchReportsInOrderAndEachEditIsItsOwnStep)
     QTest::mouseClick(row().textDisplaySwitch(), Qt::LeftButton);
     endEvent();
     EXPECT_TRUE(b->hidenText());
-    EXPECT_EQ(panel->contentOneHeight(), 229.5);
+    // The row ends a margin under the switch, or under the text options.
+    EXPECT_EQ(panel->contentOneHeight(), row().rowHeight(false));
+    EXPECT_GE(row().rowHeight(false), row().textDisplaySwitch()->geometry().bottom() + 12);
     QTest::mouseClick(row().textDisplaySwitch(), Qt::LeftButton);
     endEvent();
     EXPECT_FALSE(b->hidenText());
-    EXPECT_EQ(panel->contentOneHeight(), 361.5);
+    EXPECT_EQ(panel->contentOneHeight(), row().rowHeight(true));
+    EXPECT_EQ(row().rowHeight(true) - row().rowHeight(false), 132);
     // Undo brings back what one switch click changed.
     history().undo();
     EXPECT_TRUE(b->hidenText());
-    // Folded and opened again with the text shown: 361.5.
+    // Folded.
     QTest::mouseClick(row().expandButton(), Qt::LeftButton);
     EXPECT_EQ(panel->contentOneHeight(), 25.5);
 }
@@ -215,31 +218,28 @@ TEST_F(BarcodePanel, DeletingATagKeepsThePrefixAndTheOtherColumn)
     EXPECT_EQ(row().contentTextView()->toPlainText(), b->content().value_or(QString()));
 }
 
-// The invalid-data mark shows its whole text, in the program's style, in
-// English, German and Russian, after the counter and inside the row's
-// margin (on two lines where one cannot hold it).
+// The invalid-data mark shows its whole text, in the program's style, on
+// its line under the counter, inside the row's margin.
 TEST_F(BarcodePanel, InvalidDataMarkShowsItsWholeText)
 {
     qApp->setStyleSheet(Theme::styleSheet());
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru")}) {
+    // In every language, at a two-digit count: the counter whole too.
+    for (const QString &language : DzLanguage::folderNames()) {
         SCOPED_TRACE(language.toStdString());
         DzLanguage::setLanguage(language);
         panel = std::make_unique<SLBarCodePropertyVC>();
         panel->resize(234, 700);
         panel->show();
-        addBarcode(0, "abc");
+        addBarcode(0, "abc defghijk");
         refresh();
         ASSERT_TRUE(row().isWarningShown());
         auto *mark = panel->findChild<InvalidDataMark *>(QStringLiteral("barcodeInvalidMark"));
         ASSERT_TRUE(mark);
         auto *text = mark->findChild<QLabel *>();
         ASSERT_TRUE(text);
-        // Whole, or cut with an ellipsis and whole in the mark's tip.
-        const QString whole = DzLanguage::stringForKey(QStringLiteral("无效数据"));
-        EXPECT_TRUE(text->text() == whole || (text->text().endsWith(QChar(0x2026)) && mark->toolTip() == whole))
-            << text->text().toStdString();
-        if (language != QLatin1String("ru"))
-            EXPECT_EQ(text->text(), whole);
+        EXPECT_EQ(text->text(), DzLanguage::stringForKey(QStringLiteral("无效数据")));
+        EXPECT_FALSE(text->wordWrap());
+        EXPECT_TRUE(row().counterText().startsWith(QStringLiteral("12/"))) << row().counterText().toStdString();
         EXPECT_LE(mark->x() + mark->width(), mark->parentWidget()->width() - 12);
         const QStringList faults = UiTest::layoutFaults(panel.get());
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

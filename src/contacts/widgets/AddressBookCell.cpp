@@ -300,10 +300,7 @@ QString AddressBookCell::selectAllCaption(qsizetype count)
     const QString all = DzLanguage::stringForKey(QStringLiteral("全选"));
     if (MenuHelper::isRoLanguage())
         return QStringLiteral("%1 %2%3").arg(all, QStringLiteral("Un total de „”")).arg(count);
-    return QStringLiteral("%1（%2%3%4）")
-        .arg(all, DzLanguage::stringForKey(QStringLiteral("共")))
-        .arg(count)
-        .arg(DzLanguage::stringForKey(QStringLiteral("个")));
+    return QStringLiteral("%1（%2）").arg(all, DzLanguage::stringForCount(QStringLiteral("共%n个"), int(count)));
 }
 
 QList<AddressBookCell::Row> AddressBookCell::sy_search(const QList<Row> &rows, const QString &t)

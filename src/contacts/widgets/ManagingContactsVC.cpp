@@ -586,9 +586,9 @@ void ManagingContactsVC::reloadInfo()
         m_contactLabel->setText(localized("第%d个联系人").replace(QStringLiteral("%d"), count));
         m_selectedStatusLabel->setText(localized("已选择%d项。").replace(QStringLiteral("%d"), selected));
     } else {
-        m_contactLabel->setText(count + localized("个联系人"));
-        // The pieces carry their own spacing in some languages.
-        m_selectedStatusLabel->setText(localized("已选择").trimmed() + QLatin1Char(' ') + selected + QLatin1Char(' ') + localized("个").trimmed());
+        // One contact reads in the singular: the language's plural forms.
+        m_contactLabel->setText(DzLanguage::stringForCount(QStringLiteral("%n个联系人"), int(n)));
+        m_selectedStatusLabel->setText(DzLanguage::stringForCount(QStringLiteral("已选择 %n 个"), int(s)));
     }
     m_allContactStatusLabel->adjustSize();
     m_allContactStatusLabel->move(m_selectedCheckbox->geometry().right() + 1 + 6,

@@ -238,37 +238,14 @@ void BorderTabVC::setUpView()
     QStringList titles;
     for (const auto &group : MaterialNetWorkTool::shared().borderGroupArray())
         titles << (group ? group->frameGroupName.value_or(QString()) : QString());
-    // Offline the strip has no groups, and the reason gets a line of its
-    // own under it, across the window in the size of the other offline
-    // sentences, clear of the favourites below.
-    if (!MaterialNetWorkTool::isAvailable()) {
-        m_offlineNote = new QLabel(MaterialNetWorkTool::unavailableNote(), this);
-        m_offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        m_offlineNote->setTextFormat(Qt::PlainText);
-        m_offlineNote->setWordWrap(true);
-        m_offlineNote->setAlignment(Qt::AlignCenter);
-        QFont f = m_offlineNote->font();
-        f.setPointSizeF(10.5);
-        m_offlineNote->setFont(f);
-        m_offlineNote->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Text.name()));
-        // At least its usual height, taller where the language's lines need it.
-        m_offlineNote->ensurePolished();
-        const int noteHeight = std::max(kNoteHeight, m_offlineNote->heightForWidth(kWidth - 48) + 2);
-        m_offlineNote->setGeometry(24, kBarHeight, kWidth - 48, noteHeight);
-        m_offlineNote->show();
-    }
-    makeTabBar(titles, QString(), [this](int index) { selectGroupTab(index); });
+    // Offline the strip has no groups: the reason shows under it.
+    if (!MaterialNetWorkTool::isAvailable())
+        showOfflineNote();
+    makeTabBar(titles, [this](int index) { selectGroupTab(index); });
     auto *favourites = new BorderFavoriteVC();
     favourites->setObjectName(QStringLiteral("borderFavoriteTab"));
     addChild(favourites);
-    if (m_offlineNote) {
-        // The favourites start under the reason's line.
-        QWidget *grid = favourites->groupCollectionView();
-        const QRect r = grid->geometry();
-        const int top = m_offlineNote->height() + 4;
-        grid->setGeometry(r.x(), top, r.width(), std::max(0, r.bottom() + 1 - top));
-        m_offlineNote->raise();
-    }
+    keepClearOfOfflineNote(favourites, favourites->groupCollectionView());
     reloadBottomBtn();
 }
 

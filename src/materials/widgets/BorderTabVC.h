@@ -93,8 +93,6 @@ class BorderTabVC : public PickerDialog {
 public:
     static constexpr const char *kStoryboardName = "BorderSB";
     static constexpr const char *kStoryboardID = "BorderTabID";
-    // The offline reason's line under the strip, above the favourites.
-    static constexpr int kNoteHeight = 40;
 
     // Registers the window under its name.
     static void install();
@@ -108,8 +106,6 @@ public:
     SLBorder *border() const;
 
     BorderGridVC *childAt(int index) const;
-    // Why there are no border groups (no cloud service); null online.
-    QLabel *offlineNote() const { return m_offlineNote; }
 
     void featchData();
     void setUpView();
@@ -124,5 +120,4 @@ private:
     void addChild(BorderGridVC *child);
 
     QPointer<SLBorder> m_border;
-    QLabel *m_offlineNote = nullptr;
 };

@@ -85,11 +85,9 @@ void LogoItemView::resizeEvent(QResizeEvent *event)
     m_textf->setGeometry(rect());
 }
 
-LogoTabBarView::LogoTabBarView(const QRect &frame, const QStringList &titleArray, const QString &note,
-                               QWidget *parent)
+LogoTabBarView::LogoTabBarView(const QRect &frame, const QStringList &titleArray, QWidget *parent)
     : SLBaseView(parent)
     , m_titleArray(titleArray)
-    , m_noteText(note)
 {
     setGeometry(frame);
     setObjectName(QStringLiteral("logoTabBar"));
@@ -163,18 +161,6 @@ void LogoTabBarView::setUpMenuBar()
         item->setClickItemCallBack([this](int index) { clickItem(index); });
         m_tabbarItemArray << item;
     }
-    if (!m_noteText.isEmpty()) {
-        // Shown only while there are no cloud groups: it takes the free part
-        // of the strip, wrapped, and does not scroll.
-        m_note = new QLabel(m_noteText, this);
-        m_note->setObjectName(QStringLiteral("cloudNote"));
-        m_note->setWordWrap(true);
-        QFont f = titleFont(this);
-        f.setPixelSize(10);
-        m_note->setFont(f);
-        m_note->setStyleSheet(labelStyle(Theme::Placeholder.color()));
-        m_note->setToolTip(m_noteText);
-    }
 }
 
 void LogoTabBarView::layoutSubViews()
@@ -188,13 +174,6 @@ void LogoTabBarView::layoutSubViews()
         x += w;
     }
     m_allW = x;
-    if (m_note) {
-        const int left = m_menuBar->mapTo(this, QPoint(0, 0)).x() + int(std::ceil(x)) + 6;
-        const int w = std::max(60, m_rightArrow->x() - 3 - left);
-        const int h = std::min(height(), m_note->heightForWidth(w));
-        const int centre = m_pill->geometry().center().y();
-        m_note->setGeometry(left, std::clamp(centre - h / 2, 0, height() - h), w, h);
-    }
     m_stripContent->resize(int(std::ceil(std::max(x, kStripWidth))), m_menuBar->height());
 }
 

@@ -47,9 +47,7 @@ public:
     static constexpr double kStep = 12;
     static constexpr int kTimerMs = 200;
 
-    // `note`, when not empty, follows the entries in the strip in grey.
-    LogoTabBarView(const QRect &frame, const QStringList &titleArray, const QString &note = {},
-                   QWidget *parent = nullptr);
+    LogoTabBarView(const QRect &frame, const QStringList &titleArray, QWidget *parent = nullptr);
 
     const QStringList &titleArray() const { return m_titleArray; }
     const QList<LogoItemView *> &tabbarItemArray() const { return m_tabbarItemArray; }
@@ -69,7 +67,6 @@ public:
     HorverImageView *rightArrow() const { return m_rightArrow; }
     QWidget *favoritePill() const { return m_pill; }
     QWidget *menuBar() const { return m_menuBar; }
-    QLabel *noteLabel() const { return m_note; }
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -84,7 +81,6 @@ private:
     void stopTimer();
 
     QStringList m_titleArray;
-    QString m_noteText;
     QList<LogoItemView *> m_tabbarItemArray;
     std::function<void(int)> m_selectedIndexCallBack;
     std::function<void()> m_clickFavoriteCallBack;
@@ -97,7 +93,6 @@ private:
     QWidget *m_stripContainer = nullptr;
     SLBaseView *m_menuBar = nullptr;
     QWidget *m_stripContent = nullptr;
-    QLabel *m_note = nullptr;
     HorverImageView *m_leftArrow = nullptr;
     HorverImageView *m_rightArrow = nullptr;
 };

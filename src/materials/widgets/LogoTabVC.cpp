@@ -51,8 +51,10 @@ void LogoTabVC::setUpView()
     QStringList titles{DzLanguage::stringForKey(QStringLiteral("剪贴画"))};
     for (const auto &group : MaterialNetWorkTool::shared().firstMaterialGroupArray())
         titles << (group ? group->materialGroupName.value_or(QString()) : QString());
-    const QString note = MaterialNetWorkTool::isAvailable() ? QString() : MaterialNetWorkTool::unavailableNote();
-    makeTabBar(titles, note, [this](int t) { selectGroupTab(t); });
+    // Offline only the clip art is in the strip: the reason shows under it.
+    if (!MaterialNetWorkTool::isAvailable())
+        showOfflineNote();
+    makeTabBar(titles, [this](int t) { selectGroupTab(t); });
     auto *favourites = new FavoriteVC();
     favourites->setObjectName(QStringLiteral("favoriteTab"));
     addChild(favourites);
@@ -61,6 +63,7 @@ void LogoTabVC::setUpView()
 
 void LogoTabVC::addChild(LogoVC *child)
 {
+    keepClearOfOfflineNote(child, child->groupCollectionView());
     child->setSelectedCallBack([this] { reloadBottomBtn(); });
     connect(child, &LogoVC::pictureChosen, this, &LogoTabVC::clickDoneBtn);
     m_tabView->addWidget(child);

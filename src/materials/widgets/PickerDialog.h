@@ -6,6 +6,7 @@
 
 class LogoTabBarView;
 class PreNextBtn;
+class QLabel;
 class QStackedWidget;
 
 // The frame the picture and border pickers share: a strip of group tabs over
@@ -17,6 +18,8 @@ public:
     static constexpr int kWidth = 414;
     static constexpr int kHeight = 509;
     static constexpr int kBarHeight = 66;
+    // The offline reason's line under the strip, at least this tall.
+    static constexpr int kNoteHeight = 40;
 
     LogoTabBarView *tabBarView() const { return m_tabBarView; }
     PreNextBtn *doneBtn() const { return m_doneBtn; }
@@ -26,6 +29,8 @@ public:
     int selectedTabIndex() const;
     // Whether the group list has been asked for and the tabs are built.
     bool isSetUp() const { return m_tabBarView != nullptr; }
+    // Why the cloud's groups are missing (no cloud service); null online.
+    QLabel *offlineNote() const { return m_offlineNote; }
 
     // OK follows the shown grid's choice.
     virtual void reloadBottomBtn() = 0;
@@ -40,9 +45,16 @@ protected:
     void selectTab(int index);
     // The strip of tabs: its favourites entry shows tab 0, a group entry
     // calls `selectGroup` with its index in the strip.
-    void makeTabBar(const QStringList &titles, const QString &note, std::function<void(int)> selectGroup);
+    void makeTabBar(const QStringList &titles, std::function<void(int)> selectGroup);
+    // Offline, the reason gets a line of its own under the strip, across
+    // the window in the size of the other offline sentences.
+    void showOfflineNote();
+    // Moves a tab's content under the reason's line: every piece down, the
+    // grid keeping its bottom. Nothing online.
+    void keepClearOfOfflineNote(QWidget *tab, QWidget *grid);
 
     LogoTabBarView *m_tabBarView = nullptr;
+    QLabel *m_offlineNote = nullptr;
     QStackedWidget *m_tabView;
     PreNextBtn *m_doneBtn;
     PreNextBtn *m_closeBtn;

@@ -9,10 +9,13 @@
 #include "ui/UsageTag.h"
 #include "util/DzLanguage.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -22,19 +25,32 @@ QString unitName(bool mm)
 {
     return DzLanguage::stringForKey(mm ? QStringLiteral("毫米(mm)") : QStringLiteral("英寸(in)"));
 }
-QIcon blankMark(const QSize &size)
+// Every row's mark takes the same room, drawn or not, so that both names
+// start level.
+constexpr QSize kMarkSize(16, 16);
+
+QIcon unitMark(bool chosen)
 {
-    QPixmap blank(size.isEmpty() ? QSize(16, 16) : size);
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap mark(kMarkSize * ratio);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    if (chosen) {
+        QPainter painter(&mark);
+        UiImage::draw(painter, QRectF(2, 2, 12, 12), QStringLiteral("选中勾"));
+    }
+    return QIcon(mark);
 }
 } // namespace
 
 int LabelUnitView::neededWidth()
 {
-    // The longer unit name beside the arrow, as resizeEvent lays them out.
+    // The longer unit name beside the arrow, as resizeEvent lays them out,
+    // and in the list below, after the mark, with the item's margins.
     const double name = std::max(NewLabelLook::textWidth(unitName(true), 12), NewLabelLook::textWidth(unitName(false), 12));
-    return int(std::ceil(name)) + 6 + 23 + 2;
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int inList = kMarkSize.width() + 4 * margin + 4;
+    return int(std::ceil(name)) + std::max(6 + 23 + 2, inList);
 }
 
 LabelUnitView::LabelUnitView(QWidget *parent)
@@ -88,6 +104,7 @@ void LabelUnitView::setUpContentView()
                                           "QListWidget::item:hover { background: %3; }")
                                .arg(Theme::Panel.name(), Theme::Text.name(), Theme::ToolBar.name()));
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setIconSize(kMarkSize);
     connect(m_table, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { chooseRow(m_table->row(item)); });
     reloadTable();
 }
@@ -102,8 +119,7 @@ void LabelUnitView::reloadTable()
         auto *item = new QListWidgetItem(unitName(mm));
         item->setSizeHint(QSize(0, 49));
         item->setFont(NewLabelLook::font(12));
-        // The unchosen row keeps the mark's room, so both names start level.
-        item->setIcon(mm == m_isMMUnit ? UiImage::icon(QStringLiteral("选中勾")) : blankMark(m_table->iconSize()));
+        item->setIcon(unitMark(mm == m_isMMUnit));
         m_table->addItem(item);
     }
 }

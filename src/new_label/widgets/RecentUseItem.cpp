@@ -7,7 +7,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 RecentUseItem::RecentUseItem(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -25,9 +29,32 @@ QString RecentUseItem::shownName(const RecentlyLabelModel &record)
     return given && !given->isEmpty() ? *given : record.labelName;
 }
 
-QSize RecentUseItem::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+namespace {
+QFont nameFont(const QFont &base)
 {
-    return QSize(qCeil(kWidth), qCeil(kHeight));
+    QFont font = base;
+    font.setPixelSize(15);
+    return font;
+}
+
+// The name's line under the cover: as tall as the line the name takes,
+// whose letters may come from a font with longer ascents and descents
+// than the interface font (Japanese).
+qreal nameHeight(const QFont &font, const QString &name)
+{
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return std::max(RecentUseItem::kHeight - RecentUseItem::kWidth - 12, line.isValid() ? std::ceil(line.height()) : 0);
+}
+} // namespace
+
+QSize RecentUseItem::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const RecentLabels::Record record = RecentLabelsListModel::recordOf(index);
+    const qreal name = record ? nameHeight(nameFont(option.font), shownName(*record)) : kHeight - kWidth - 12;
+    return QSize(qCeil(kWidth), qCeil(kWidth + 12 + name));
 }
 
 void RecentUseItem::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -50,12 +77,11 @@ void RecentUseItem::paint(QPainter *p, const QStyleOptionViewItem &option, const
         const QImage &cover = record->labelImage;
         p->drawImage(RecentLabels::coverFrame(QSizeF(cover.size())), cover);
     }
-    QFont font = option.font;
-    font.setPixelSize(15);
+    const QFont font = nameFont(option.font);
     p->setFont(font);
     p->setPen(Theme::Text.color());
-    const QRectF nameRect(0, kWidth + 12, kWidth, kHeight - kWidth - 12);
     const QString name = QFontMetrics(font).elidedText(shownName(*record), Qt::ElideRight, int(kWidth));
+    const QRectF nameRect(0, kWidth + 12, kWidth, nameHeight(font, name));
     p->drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop, name);
     if (record->inMnagementStatus)
         UiImage::draw(*p, checkBoxRect(), record->isSelected ? QStringLiteral("CheckBox") : QStringLiteral("CheckBox NO"));
