@@ -15,10 +15,10 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
-#include <atomic>
+#include <QThread>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -40,26 +40,30 @@ public:
     WindowAnswers()
     {
         m_lastAnswer = Clock::now();
-        m_asker = std::thread([this] {
-            while (!m_stop.load()) {
-                const Clock::time_point asked = Clock::now();
-                QMetaObject::invokeMethod(
-                    &m_receiver,
-                    [this, asked] {
-                        const Clock::time_point now = Clock::now();
-                        m_longestGap = std::max(m_longestGap, std::chrono::duration<double, std::milli>(now - m_lastAnswer).count());
-                        m_longestWait = std::max(m_longestWait, std::chrono::duration<double, std::milli>(now - asked).count());
-                        m_lastAnswer = now;
-                    },
-                    Qt::QueuedConnection);
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+        // The asker runs its own loop: a timer there posts the questions.
+        auto *timer = new QTimer;
+        timer->setInterval(10);
+        timer->moveToThread(&m_asker);
+        QObject::connect(timer, &QTimer::timeout, timer, [this] {
+            const Clock::time_point asked = Clock::now();
+            QMetaObject::invokeMethod(
+                &m_receiver,
+                [this, asked] {
+                    const Clock::time_point now = Clock::now();
+                    m_longestGap = std::max(m_longestGap, std::chrono::duration<double, std::milli>(now - m_lastAnswer).count());
+                    m_longestWait = std::max(m_longestWait, std::chrono::duration<double, std::milli>(now - asked).count());
+                    m_lastAnswer = now;
+                },
+                Qt::QueuedConnection);
         });
+        QObject::connect(&m_asker, &QThread::started, timer, qOverload<>(&QTimer::start));
+        QObject::connect(&m_asker, &QThread::finished, timer, &QObject::deleteLater);
+        m_asker.start();
     }
     ~WindowAnswers()
     {
-        m_stop = true;
-        m_asker.join();
+        m_asker.quit();
+        m_asker.wait();
         // Questions still queued go unanswered.
         QCoreApplication::removePostedEvents(&m_receiver);
     }
@@ -70,8 +74,7 @@ public:
 
 private:
     QObject m_receiver;
-    std::atomic<bool> m_stop{false};
-    std::thread m_asker;
+    QThread m_asker;
     Clock::time_point m_lastAnswer;
     double m_longestGap = 0;
     double m_longestWait = 0;
